@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the program and the tests need, when any is missing.
+set -euo pipefail
+
+pakiety=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-translations-l10n
+  libjpeg62-turbo-dev libexif-dev
+  libgtest-dev libgmock-dev
+  imagemagick
+)
+
+brakujace=()
+for pakiet in "${pakiety[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$pakiet" 2>/dev/null | grep -q 'install ok installed'; then
+    brakujace+=("$pakiet")
+  fi
+done
+[ ${#brakujace[@]} -eq 0 ] && exit 0
+
+jako_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  jako_root=(sudo)
+fi
+echo "Instaluję: ${brakujace[*]}"
+"${jako_root[@]}" apt-get update -q
+DEBIAN_FRONTEND=noninteractive "${jako_root[@]}" apt-get install -y -q --no-install-recommends "${brakujace[@]}"

@@ -1,0 +1,81 @@
+#include "cli/argumenty.h"
+
+#include "gallery/pola_ustawien.h"
+#include "platform/blad.h"
+
+namespace {
+
+QString Wartosc(const QStringList& argumenty, int& i, const QString& opcja)
+{
+    if (i + 1 >= argumenty.size())
+        throw Blad(QStringLiteral("Opcja %1 wymaga wartości.").arg(opcja));
+    return argumenty[++i];
+}
+
+void Ustaw(UstawieniaGalerii& ustawienia, const QString& przypisanie)
+{
+    const qsizetype rownosc = przypisanie.indexOf(u'=');
+    if (rownosc <= 0)
+        throw Blad(QStringLiteral("Opcja --ustaw oczekuje POLE=WARTOŚĆ, podano „%1”.").arg(przypisanie));
+    UstawPole(ustawienia, przypisanie.left(rownosc), przypisanie.mid(rownosc + 1));
+}
+
+int LiczbaWatkow(const QString& tekst)
+{
+    bool ok = false;
+    const int watki = tekst.toInt(&ok);
+    if (!ok || watki < 1)
+        throw Blad(QStringLiteral("Opcja --watki oczekuje liczby dodatniej, podano „%1”.").arg(tekst));
+    return watki;
+}
+
+} // namespace
+
+ArgumentyCli CzytajArgumenty(const QStringList& argumenty)
+{
+    ArgumentyCli wynik;
+    for (int i = 0; i < argumenty.size(); ++i) {
+        const QString& argument = argumenty[i];
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h") || argument == QLatin1String("--pomoc"))
+            wynik.pomoc = true;
+        else if (argument == QLatin1String("--cel"))
+            wynik.katalogDocelowy = Wartosc(argumenty, i, argument);
+        else if (argument == QLatin1String("--ustaw"))
+            Ustaw(wynik.ustawienia, Wartosc(argumenty, i, argument));
+        else if (argument == QLatin1String("--watki"))
+            wynik.watki = LiczbaWatkow(Wartosc(argumenty, i, argument));
+        else if (argument.startsWith(QLatin1String("--")))
+            throw Blad(QStringLiteral("Nieznana opcja %1. Pomoc: kadrel-cli --help").arg(argument));
+        else if (!wynik.katalogZrodlowy.isEmpty())
+            throw Blad(QStringLiteral("Podano więcej niż jeden katalog źródłowy: „%1”.").arg(argument));
+        else
+            wynik.katalogZrodlowy = argument;
+    }
+    if (!wynik.pomoc && wynik.katalogZrodlowy.isEmpty())
+        throw Blad(QStringLiteral("Nie podano katalogu źródłowego. Pomoc: kadrel-cli --help"));
+    return wynik;
+}
+
+QString TekstPomocy()
+{
+    return QStringLiteral(
+               "Użycie: kadrel-cli [--cel KATALOG] [--ustaw POLE=WARTOŚĆ]... [--watki N] KATALOG_ZRODLOWY\n"
+               "\n"
+               "Tworzy galerię HTML ze zdjęć JPEG z katalogu źródłowego. Opisy zdjęć są brane\n"
+               "z pliku opisy.txt w tym katalogu (przed odczytem powstaje jego kopia dnia tygodnia).\n"
+               "\n"
+               "Opcje:\n"
+               "  --cel KATALOG         katalog, w którym powstanie katalog galerii\n"
+               "                        (domyślnie: %1)\n"
+               "  --ustaw POLE=WARTOŚĆ  ustawia pole ustawień galerii; można powtarzać.\n"
+               "                        Teksty jak podane, liczby jako tekst, kolory jako #RRGGBB,\n"
+               "                        przełączniki jako T albo N, np.\n"
+               "                        --ustaw NazwaGalerii=Wakacje --ustaw PokazOpisZdjecia=T\n"
+               "  --watki N             najwyżej N wątków roboczych (domyślnie: wszystkie rdzenie)\n"
+               "  --help                ten opis\n"
+               "\n"
+               "Pola: %2\n"
+               "\n"
+               "Po zakończeniu wypisuje katalog galerii. Kod wyjścia 0 oznacza sukces.\n")
+        .arg(QStringLiteral("~/usun_galerie/"), NazwyPol().join(QStringLiteral(", ")));
+}

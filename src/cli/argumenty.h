@@ -1,0 +1,19 @@
+#pragma once
+
+#include "gallery/ustawienia_galerii.h"
+
+#include <QString>
+#include <QStringList>
+
+struct ArgumentyCli {
+    QString katalogZrodlowy;
+    QString katalogDocelowy; // empty: the default target folder
+    int watki = 0;           // 0: every core
+    UstawieniaGalerii ustawienia;
+    bool pomoc = false;
+};
+
+// Throws Blad with a message for the user when the command line is malformed.
+ArgumentyCli CzytajArgumenty(const QStringList& argumenty);
+
+QString TekstPomocy();

@@ -1,0 +1,68 @@
+#include "cli/argumenty.h"
+#include "cli/postep_terminala.h"
+#include "gallery/generuj_galerie.h"
+#include "photos/lista_plikow.h"
+#include "platform/blad.h"
+#include "platform/pliki.h"
+#include "platform/tekst.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+void Wypisz(std::FILE* wyjscie, const QString& tekst)
+{
+    std::fputs(tekst.toUtf8().constData(), wyjscie);
+}
+
+QString KatalogBezwzgledny(const QString& katalog)
+{
+    return ZUkosnikiem(QDir(katalog).absolutePath());
+}
+
+int Uruchom(const ArgumentyCli& argumenty)
+{
+    const QString zrodla = KatalogBezwzgledny(argumenty.katalogZrodlowy);
+    if (!KatalogIstnieje(zrodla))
+        throw Blad(QStringLiteral("Katalog źródłowy %1 nie istnieje.").arg(zrodla));
+    const ListaPlikow lista = WczytajListe(zrodla, QDate::currentDate());
+    const QString brak = PierwszyBrak(argumenty.ustawienia, lista.LiczbaZdjec());
+    if (brak == QLatin1String("LiczbaZdjec"))
+        throw Blad(QStringLiteral("W katalogu %1 nie ma zdjęć .jpg.").arg(zrodla));
+    if (!brak.isEmpty())
+        throw Blad(QStringLiteral("Brak wartości pola %1 (ustaw je opcją --ustaw %1=...).").arg(brak));
+
+    const QString cel = argumenty.katalogDocelowy.isEmpty() ? DomyslnyKatalogDocelowy()
+                                                            : KatalogBezwzgledny(argumenty.katalogDocelowy);
+    PostepTerminala postep(lista.LiczbaZdjec(), stderr, ::isatty(STDERR_FILENO) == 1);
+    OpcjeGeneracji opcje;
+    opcje.watki = argumenty.watki;
+    const QString galeria = GenerujGalerie(argumenty.ustawienia, lista, zrodla, cel, postep, opcje);
+    Wypisz(stdout, galeria + u'\n');
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication aplikacja(argc, argv);
+    try {
+        const ArgumentyCli argumenty = CzytajArgumenty(aplikacja.arguments().mid(1));
+        if (argumenty.pomoc) {
+            Wypisz(stdout, TekstPomocy());
+            return 0;
+        }
+        return Uruchom(argumenty);
+    } catch (const Blad& blad) {
+        Wypisz(stderr, QStringLiteral("kadrel-cli: ") + blad.komunikat() + u'\n');
+    } catch (const std::bad_alloc&) {
+        Wypisz(stderr, QStringLiteral("kadrel-cli: za mało pamięci.\n"));
+    }
+    return 1;
+}

@@ -1,0 +1,171 @@
+#include "gallery/generuj_galerie.h"
+
+#include "gallery/potok_zdjec.h"
+#include "gallery/strona_indeksu.h"
+#include "gallery/strona_pokazu.h"
+#include "gallery/strona_zdjecia.h"
+#include "gallery/wspolne.h"
+#include "platform/blad.h"
+#include "platform/pliki.h"
+#include "platform/tekst.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+
+namespace {
+
+// The gallery name becomes one folder inside the target folder and nothing else.
+void SprawdzNazweGalerii(const QString& nazwa)
+{
+    if (nazwa.contains(u'/') || nazwa == QLatin1String(".") || nazwa == QLatin1String(".."))
+        throw Blad(QStringLiteral("Nazwa galerii „%1” nie może zawierać znaku „/” ani być „.” lub „..”.").arg(nazwa));
+}
+
+void SprawdzKompletnosc(const UstawieniaGalerii& u, int liczbaZdjec)
+{
+    const QString brak = PierwszyBrak(u, liczbaZdjec);
+    if (brak == QLatin1String("LiczbaZdjec"))
+        throw Blad(QStringLiteral("Lista zdjęć jest pusta: nie ma z czego wygenerować galerii."));
+    if (!brak.isEmpty())
+        throw Blad(QStringLiteral("Nie ustawiono pola %1 ustawień galerii.").arg(brak));
+}
+
+// The folder is read once, so finding the file of each of thousands of entries costs no scan.
+class NazwyWKatalogu {
+public:
+    explicit NazwyWKatalogu(const QString& katalog)
+    {
+        const QStringList wpisy = QDir(katalog).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        for (const QString& wpis : wpisy) {
+            dokladne_.insert(wpis);
+            if (!wedlugMalych_.contains(wpis.toLower()) || wpis == wpis.toLower())
+                wedlugMalych_.insert(wpis.toLower(), wpis);
+        }
+    }
+
+    // The real name for a list entry: its own on-disk name when still there, else the name
+    // compared without regard to case.
+    QString Znajdz(const PozycjaListy& pozycja, const QString& nazwa) const
+    {
+        if (!pozycja.NazwaNaDysku.isEmpty() && dokladne_.contains(pozycja.NazwaNaDysku))
+            return pozycja.NazwaNaDysku;
+        if (dokladne_.contains(nazwa))
+            return nazwa;
+        return wedlugMalych_.value(nazwa.toLower());
+    }
+
+private:
+    QSet<QString> dokladne_;
+    QHash<QString, QString> wedlugMalych_;
+};
+
+QList<ZadanieZdjecia> IstniejaceZdjecia(const ListaPlikow& lista, const QString& katalogZrodlowy)
+{
+    QList<ZadanieZdjecia> zadania;
+    const NazwyWKatalogu nazwy(katalogZrodlowy);
+    for (int k = 1; k <= lista.LiczbaZdjec(); ++k) {
+        const PozycjaListy& pozycja = lista.Pozycje[k - 1];
+        const QString nazwa = Przytnij(pozycja.NazwaPliku).toLower();
+        if (nazwa.isEmpty())
+            continue;
+        const QString naDysku = nazwy.Znajdz(pozycja, nazwa);
+        if (naDysku.isEmpty())
+            continue;
+        zadania.append({k, nazwa, katalogZrodlowy + naDysku, pozycja.Opis});
+    }
+    return zadania;
+}
+
+void SkopiujTlo(const UstawieniaGalerii& u, const QString& katalogGalerii)
+{
+    const QString tlo = Przytnij(u.TloStrony);
+    if (!tlo.isEmpty())
+        KopiujZAtrybutami(tlo, katalogGalerii + NazwaTla(u));
+}
+
+// Puts a photo's images in place as a one-photo-at-a-time run would leave them: on a failure,
+// the thumbnail's old file is gone, and so is the large image's when the thumbnail was made.
+void ZatwierdzObrazy(const GotoweZdjecie& gotowe, const QString& katalogGalerii, const QString& nazwa)
+{
+    const QString maly = katalogGalerii + QStringLiteral("maly_") + nazwa;
+    const QString duzy = katalogGalerii + QStringLiteral("duzy_") + nazwa;
+    try {
+        if (gotowe.malyGotowy)
+            ZastapPlik(gotowe.tymczasowyMaly, maly);
+        else
+            UsunPlik(maly);
+        if (!gotowe.blad.isEmpty()) {
+            if (gotowe.malyGotowy)
+                UsunPlik(duzy);
+            throw Blad(gotowe.blad);
+        }
+        ZastapPlik(gotowe.tymczasowyDuzy, duzy);
+    } catch (...) {
+        QFile::remove(gotowe.tymczasowyMaly);
+        QFile::remove(gotowe.tymczasowyDuzy);
+        throw;
+    }
+}
+
+void ZapiszStronyZdjecia(const UstawieniaGalerii& u, const QString& katalogGalerii, const ZadanieZdjecia& zadanie,
+                         int n, int m)
+{
+    const QString numer = QString::number(n);
+    const QString nazwaGalerii = Przytnij(u.NazwaGalerii);
+    DaneStrony dane{katalogGalerii + QStringLiteral("zdj") + numer + QStringLiteral(".htm"),
+                    QStringLiteral("ani") + numer + QStringLiteral(".htm"),
+                    nazwaGalerii,
+                    nazwaGalerii,
+                    QStringLiteral("duzy_") + zadanie.nazwa,
+                    n,
+                    m,
+                    zadanie.opis};
+    ZapiszStroneZdjecia(u, dane, QDate::currentDate());
+    dane.sciezka = katalogGalerii + QStringLiteral("ani") + numer + QStringLiteral(".htm");
+    dane.stronaPowiazana = QStringLiteral("zdj") + numer + QStringLiteral(".htm");
+    ZapiszStronePokazu(u, dane, CzasPrzejsciaLiczba(u), QDate::currentDate());
+}
+
+} // namespace
+
+QString KatalogGalerii(const UstawieniaGalerii& ustawienia, const QString& katalogDocelowy)
+{
+    return ZUkosnikiem(katalogDocelowy) + Przytnij(ustawienia.NazwaGalerii).toLower() + u'/';
+}
+
+QString GenerujGalerie(const UstawieniaGalerii& u, const ListaPlikow& lista, const QString& katalogZrodlowy,
+                       const QString& katalogDocelowy, PostepGeneracji& postep, const OpcjeGeneracji& opcje)
+{
+    SprawdzKompletnosc(u, lista.LiczbaZdjec());
+    SprawdzNazweGalerii(Przytnij(u.NazwaGalerii));
+    const QString katalogGalerii = KatalogGalerii(u, Przytnij(katalogDocelowy));
+    UtworzKatalog(ZUkosnikiem(Przytnij(katalogDocelowy)));
+    UtworzKatalog(katalogGalerii);
+    SkopiujTlo(u, katalogGalerii);
+
+    const int iloscKolumn = IloscKolumnLiczba(u);
+    StronaIndeksu indeks(u, katalogGalerii, iloscKolumn);
+    indeks.ZapiszNaglowekIndeksu(QDate::currentDate());
+
+    const QString zrodla = ZUkosnikiem(Przytnij(katalogZrodlowy));
+    const QList<ZadanieZdjecia> zadania = IstniejaceZdjecia(lista, zrodla);
+    const int m = static_cast<int>(zadania.size());
+    PotokZdjec potok(zadania, katalogGalerii, {SzerokoscWymiaru(u.WielkoscMiniatur), WysokoscWymiaru(u.WielkoscMiniatur)},
+                     {SzerokoscWymiaru(u.WielkoscObrazu), WysokoscWymiaru(u.WielkoscObrazu)}, opcje.watki,
+                     opcje.limity);
+    const auto przepusc = [&postep] { postep.PrzepuscKomunikaty(); };
+    for (int i = 0; i < m; ++i) {
+        const ZadanieZdjecia& zadanie = zadania[i];
+        postep.UstawPozycje(zadanie.pozycja - 1);
+        const GotoweZdjecie gotowe = potok.Odbierz(i, przepusc);
+        postep.PokazZdjecie(zadanie.sciezkaZrodla, gotowe.miniatura);
+        ZatwierdzObrazy(gotowe, katalogGalerii, zadanie.nazwa);
+        ZapiszStronyZdjecia(u, katalogGalerii, zadanie, i + 1, m);
+        indeks.DodajMiniature(i + 1, zadanie.nazwa, m);
+        postep.PrzepuscKomunikaty();
+    }
+    indeks.ZakonczIndeks(m);
+    postep.Zamknij();
+    return katalogGalerii;
+}

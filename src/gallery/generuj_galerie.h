@@ -1,0 +1,24 @@
+#pragma once
+
+#include "gallery/postep_generacji.h"
+#include "gallery/ustawienia_galerii.h"
+#include "imaging/jpeg_dekoder.h"
+#include "photos/lista_plikow.h"
+
+#include <QString>
+
+struct OpcjeGeneracji {
+    int watki = 0; // worker threads; 0 means every core
+    LimityDekodowania limity;
+};
+
+// The gallery's folder: the target folder + the trimmed, lower-cased gallery name + "/".
+QString KatalogGalerii(const UstawieniaGalerii& ustawienia, const QString& katalogDocelowy);
+
+// Writes the gallery of the listed photos that exist, in list order, and returns its folder.
+// Throws Blad when the settings are incomplete, the gallery name is not a plain folder name, a
+// folder cannot be created, a photo cannot be read or scaled, or an image or page cannot be
+// written; what was written before the failing photo stays.
+QString GenerujGalerie(const UstawieniaGalerii& ustawienia, const ListaPlikow& lista,
+                       const QString& katalogZrodlowy, const QString& katalogDocelowy, PostepGeneracji& postep,
+                       const OpcjeGeneracji& opcje = {});

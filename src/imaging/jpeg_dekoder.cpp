@@ -1,0 +1,148 @@
+#include "imaging/jpeg_dekoder.h"
+
+#include "imaging/bledy_jpeg.h"
+#include "platform/blad.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+struct Monitor {
+    jpeg_progress_mgr mgr;
+    int maksSkanow = 0;
+};
+
+extern "C" void PilnujSkanowJpeg(j_common_ptr info)
+{
+    auto* dekompresja = reinterpret_cast<j_decompress_ptr>(info);
+    auto* monitor = reinterpret_cast<Monitor*>(info->progress);
+    if (dekompresja->input_scan_number > monitor->maksSkanow)
+        PrzerwijZaDuzoSkanow(info);
+}
+
+} // namespace
+
+struct DekoderJpeg::Stan {
+    jpeg_decompress_struct info{};
+    BledyJpeg bledy{};
+    Monitor monitor{};
+    QByteArray dane;
+    std::vector<std::uint8_t> wiersz;
+    bool utworzony = false;
+};
+
+// Each call into libjpeg that can fail runs in one of these: they hold no C++ object with a
+// destructor across the jump, so a longjmp back is well-defined.
+namespace {
+
+bool CzytajNaglowek(jpeg_decompress_struct* info, BledyJpeg* bledy, const unsigned char* dane, unsigned long rozmiar)
+{
+    if (setjmp(bledy->skok))
+        return false;
+    jpeg_mem_src(info, dane, rozmiar);
+    jpeg_read_header(info, TRUE);
+    return true;
+}
+
+bool Rozpocznij(jpeg_decompress_struct* info, BledyJpeg* bledy)
+{
+    if (setjmp(bledy->skok))
+        return false;
+    jpeg_start_decompress(info);
+    return true;
+}
+
+bool CzytajLinie(jpeg_decompress_struct* info, BledyJpeg* bledy, unsigned char* wiersz)
+{
+    if (setjmp(bledy->skok))
+        return false;
+    JSAMPROW wiersze[1] = {wiersz};
+    // A memory source never suspends, so no row is a broken decoder rather than a retry.
+    return jpeg_read_scanlines(info, wiersze, 1) == 1;
+}
+
+bool Zakoncz(jpeg_decompress_struct* info, BledyJpeg* bledy)
+{
+    if (setjmp(bledy->skok))
+        return false;
+    jpeg_finish_decompress(info);
+    return true;
+}
+
+} // namespace
+
+DekoderJpeg::DekoderJpeg(const QString& sciezka, const QByteArray& dane, const LimityDekodowania& limity)
+    : stan_(std::make_unique<Stan>()), sciezka_(sciezka)
+{
+    Stan& s = *stan_;
+    s.dane = dane;
+    s.info.err = PodlaczBledy(s.bledy);
+    jpeg_create_decompress(&s.info);
+    s.utworzony = true;
+
+    s.monitor.mgr.progress_monitor = PilnujSkanowJpeg;
+    s.monitor.maksSkanow = limity.maksSkanow;
+    s.info.progress = &s.monitor.mgr;
+
+    if (!CzytajNaglowek(&s.info, &s.bledy, reinterpret_cast<const unsigned char*>(s.dane.constData()),
+                        static_cast<unsigned long>(s.dane.size())))
+        zglosBlad();
+
+    const std::int64_t piksele = std::int64_t{s.info.image_width} * std::int64_t{s.info.image_height};
+    if (piksele > limity.maksPikseli)
+        throw Blad(QStringLiteral("Zdjęcie %1 ma %2 × %3 pikseli, więcej niż dopuszczalne %4 megapikseli.")
+                       .arg(sciezka_)
+                       .arg(s.info.image_width)
+                       .arg(s.info.image_height)
+                       .arg(limity.maksPikseli / 1'000'000));
+    // libjpeg's working memory (the coefficient buffer of a progressive file among it) is bounded
+    // by what a photo at the pixel limit needs.
+    s.info.mem->max_memory_to_use = static_cast<long>(std::min<std::int64_t>(limity.maksPikseli * 8, 0x7FFFFFFF));
+    s.info.out_color_space = JCS_RGB;
+}
+
+DekoderJpeg::~DekoderJpeg()
+{
+    if (stan_->utworzony)
+        jpeg_destroy_decompress(&stan_->info);
+}
+
+int DekoderJpeg::szerokosc() const { return static_cast<int>(stan_->info.image_width); }
+int DekoderJpeg::wysokosc() const { return static_cast<int>(stan_->info.image_height); }
+bool DekoderJpeg::progresywny() const { return jpeg_has_multiple_scans(&stan_->info); }
+
+void DekoderJpeg::rozpocznij()
+{
+    Stan& s = *stan_;
+    if (!Rozpocznij(&s.info, &s.bledy))
+        zglosBlad();
+    s.wiersz.resize(std::size_t{s.info.output_width} * static_cast<std::size_t>(s.info.output_components));
+}
+
+const std::uint8_t* DekoderJpeg::czytajWiersz()
+{
+    Stan& s = *stan_;
+    if (s.info.output_scanline >= s.info.output_height)
+        return nullptr;
+    if (!CzytajLinie(&s.info, &s.bledy, s.wiersz.data()))
+        zglosBlad();
+    return s.wiersz.data();
+}
+
+void DekoderJpeg::zakoncz()
+{
+    Stan& s = *stan_;
+    if (!Zakoncz(&s.info, &s.bledy))
+        zglosBlad();
+}
+
+void DekoderJpeg::zglosBlad()
+{
+    Stan& s = *stan_;
+    if (s.bledy.zaDuzoSkanow)
+        throw Blad(QStringLiteral("Zdjęcie %1 ma więcej niż %2 skanów progresywnych; dekodowanie przerwano.")
+                       .arg(sciezka_)
+                       .arg(s.monitor.maksSkanow));
+    throw Blad(QStringLiteral("JPEG error #%1").arg(s.bledy.kod));
+}

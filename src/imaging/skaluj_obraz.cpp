@@ -1,0 +1,71 @@
+#include "imaging/skaluj_obraz.h"
+
+#include "imaging/jpeg_koder.h"
+#include "imaging/orientacja.h"
+#include "imaging/probkowanie.h"
+#include "platform/blad.h"
+#include "platform/pliki.h"
+#include "platform/tekst.h"
+
+#include <QFile>
+
+std::vector<Przeskalowany> SkalujDane(const QString& zrodlo, const QByteArray& dane,
+                                      const std::vector<Pudelko>& pudelka, const LimityDekodowania& limity)
+{
+    DekoderJpeg dekoder(zrodlo, dane, limity);
+    const int orientacja = OdczytajOrientacje(dane);
+    std::vector<Probkownik> probkowniki;
+    probkowniki.reserve(pudelka.size());
+    for (const Pudelko& pudelko : pudelka)
+        probkowniki.emplace_back(dekoder.szerokosc(), dekoder.wysokosc(), orientacja, pudelko.szerokosc,
+                                 pudelko.wysokosc);
+
+    dekoder.rozpocznij();
+    int y = 0;
+    while (const std::uint8_t* wiersz = dekoder.czytajWiersz()) {
+        for (Probkownik& probkownik : probkowniki)
+            probkownik.dodajWiersz(y, wiersz);
+        ++y;
+    }
+    dekoder.zakoncz();
+
+    std::vector<Przeskalowany> wyniki;
+    wyniki.reserve(probkowniki.size());
+    for (Probkownik& probkownik : probkowniki) {
+        Przeskalowany wynik;
+        wynik.obraz = std::move(probkownik.wynik());
+        wynik.jpeg = KodujJpeg(wynik.obraz);
+        wyniki.push_back(std::move(wynik));
+    }
+    return wyniki;
+}
+
+std::vector<Przeskalowany> SkalujPlik(const QString& zrodlo, const std::vector<Pudelko>& pudelka,
+                                      const LimityDekodowania& limity)
+{
+    return SkalujDane(zrodlo, CzytajPlik(zrodlo), pudelka, limity);
+}
+
+void ZapiszPlikObrazu(const QString& cel, const QByteArray& dane, const QString& nazwaWKomunikacie)
+{
+    const QString nazwa = nazwaWKomunikacie.isEmpty() ? cel : nazwaWKomunikacie;
+    QFile plik(cel);
+    if (!plik.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw Blad(QStringLiteral("Cannot create file %1").arg(nazwa));
+    const bool zapisane = plik.write(dane) == dane.size() && plik.flush();
+    plik.close();
+    if (!zapisane || plik.error() != QFileDevice::NoError) {
+        QFile::remove(cel);
+        throw Blad(QStringLiteral("Nie można zapisać pliku %1: %2").arg(nazwa, plik.errorString()));
+    }
+}
+
+void SkalujObraz(int szerokosc, int wysokosc, const QString& zrodlo, const QString& cel,
+                 const LimityDekodowania& limity)
+{
+    if (Przytnij(zrodlo).isEmpty() || Przytnij(cel).isEmpty())
+        return;
+    UsunZAtrybutami(cel);
+    const auto wyniki = SkalujPlik(zrodlo, {Pudelko{szerokosc, wysokosc}}, limity);
+    ZapiszPlikObrazu(cel, wyniki.front().jpeg);
+}

@@ -1,0 +1,42 @@
+#include "photos/lista_plikow.h"
+
+#include "photos/narzedzia.h"
+#include "photos/opisy.h"
+#include "platform/pliki.h"
+#include "platform/tekst.h"
+
+QString PlikOpisow(const QString& katalogZrodlowy)
+{
+    return katalogZrodlowy.isEmpty() ? QString() : katalogZrodlowy + QStringLiteral("opisy.txt");
+}
+
+QString PrzyrostekKopii(const QDate& dzien)
+{
+    return u'_' + BezPolskichZnakow(DzienTygodnia(dzien)).toLower().left(3);
+}
+
+ListaPlikow WczytajListe(const QString& katalogZrodlowy, const QDate& dzis)
+{
+    ListaPlikow lista;
+    const QString katalog = Przytnij(katalogZrodlowy);
+    if (katalog.isEmpty())
+        return lista;
+    const QStringList nazwy = PlikiZRozszerzeniem(katalog, QStringLiteral("jpg"));
+    lista.Pozycje.reserve(nazwy.size());
+    for (const QString& nazwa : nazwy) {
+        PozycjaListy pozycja;
+        pozycja.Lp = u' ' + QString::number(lista.Pozycje.size() + 1);
+        pozycja.NazwaPliku = MaleLitery(nazwa);
+        pozycja.NazwaNaDysku = nazwa;
+        lista.Pozycje.append(pozycja);
+    }
+
+    const QString plikOpisow = PlikOpisow(katalog);
+    if (!PlikIstnieje(plikOpisow))
+        return lista;
+    KopiaZapasowa(plikOpisow, PrzyrostekKopii(dzis));
+    const OpisyZPliku opisy = WczytajOpisy(plikOpisow);
+    for (PozycjaListy& pozycja : lista.Pozycje)
+        pozycja.Opis = opisy.ZnajdzOpis(pozycja.NazwaPliku + u'#');
+    return lista;
+}

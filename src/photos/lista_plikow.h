@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+// One photo of the list. NazwaPliku is the shown, lower-cased name that pages, "maly_"/"duzy_"
+// images and the descriptions file use; NazwaNaDysku is the real name that file operations use.
+struct PozycjaListy {
+    QString Lp;
+    QString NazwaPliku;
+    QString Opis;
+    QString NazwaNaDysku;
+
+    bool operator==(const PozycjaListy&) const = default;
+};
+
+struct ListaPlikow {
+    QList<PozycjaListy> Pozycje;
+
+    int LiczbaZdjec() const { return static_cast<int>(Pozycje.size()); }
+};
+
+QString PlikOpisow(const QString& katalogZrodlowy);
+
+// The suffix of the day's backup of "opisy.txt": "_pon" … "_nie".
+QString PrzyrostekKopii(const QDate& dzien);
+
+// Lists the folder's ".jpg" photos, makes the day's backup of "opisy.txt" when it exists and
+// fills each photo's description from it. An empty folder path gives an empty list.
+ListaPlikow WczytajListe(const QString& katalogZrodlowy, const QDate& dzis);

@@ -1,0 +1,68 @@
+#include "photos/opisy.h"
+
+#include "platform/blad.h"
+#include "platform/kodowanie.h"
+#include "platform/pliki.h"
+#include "platform/tekst.h"
+
+void OpisyZPliku::DodajLinie(const QString& linia)
+{
+    for (qsizetype krzyzyk = linia.indexOf(u'#'); krzyzyk >= 0; krzyzyk = linia.indexOf(u'#', krzyzyk + 1)) {
+        const QString klucz = linia.left(krzyzyk + 1);
+        if (!opisy_.contains(klucz))
+            opisy_.insert(klucz, Przytnij(linia.mid(krzyzyk + 1)));
+    }
+}
+
+QString OpisyZPliku::ZnajdzOpis(const QString& klucz) const
+{
+    return opisy_.value(klucz.toLower());
+}
+
+OpisyZPliku WczytajOpisy(const QString& sciezka)
+{
+    OpisyZPliku opisy;
+    const QString plik = Przytnij(sciezka);
+    if (plik.isEmpty() || !PlikIstnieje(plik))
+        return opisy;
+    QByteArray dane;
+    try {
+        dane = CzytajPlik(plik);
+    } catch (const Blad&) {
+        return opisy;
+    }
+    for (const QString& linia : PodzielNaLinie(ZCp1250(dane)))
+        opisy.DodajLinie(linia);
+    return opisy;
+}
+
+QString ZnajdzOpis(const QString& sciezka, const QString& klucz)
+{
+    if (klucz.isEmpty())
+        return {};
+    return WczytajOpisy(sciezka).ZnajdzOpis(klucz);
+}
+
+QStringList LinieOpisow(const ListaPlikow& lista)
+{
+    QStringList linie;
+    for (const PozycjaListy& pozycja : lista.Pozycje) {
+        const QString nazwa = Przytnij(pozycja.NazwaPliku);
+        if (!nazwa.isEmpty())
+            linie.append(nazwa + u'#' + Przytnij(pozycja.Opis));
+    }
+    return linie;
+}
+
+void ZapiszOpisy(const ListaPlikow& lista, const QString& plikOpisow)
+{
+    const QString plik = Przytnij(plikOpisow);
+    if (plik.isEmpty())
+        return;
+    const QStringList linie = LinieOpisow(lista);
+    if (linie.isEmpty()) {
+        UsunZAtrybutami(plik);
+        return;
+    }
+    ZapiszAtomowo(plik, LinieCp1250(linie, ZnakSpoza::Pytajnik), true);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "photos/lista_plikow.h"
+
+#include <QHash>
+#include <QString>
+
+// The descriptions file read once: every line "name#description" answers the keys that are its
+// prefixes up to a "#", the first line winning, exactly as a scan of the file line by line would.
+class OpisyZPliku {
+public:
+    void DodajLinie(const QString& linia);
+    QString ZnajdzOpis(const QString& klucz) const;
+
+private:
+    QHash<QString, QString> opisy_;
+};
+
+// A file that cannot be read gives no descriptions, like a missing one.
+OpisyZPliku WczytajOpisy(const QString& sciezka);
+
+// The description stored for a key of the form NazwaPliku + "#", or an empty text.
+QString ZnajdzOpis(const QString& sciezka, const QString& klucz);
+
+// The lines "name#description" of the list's rows that have a name, in list order.
+QStringList LinieOpisow(const ListaPlikow& lista);
+
+// Rewrites the file from the list, atomically and read-only afterwards; an empty list leaves
+// no file. Throws Blad when the file cannot be written; the previous file then stays whole.
+void ZapiszOpisy(const ListaPlikow& lista, const QString& plikOpisow);

@@ -1,0 +1,6 @@
+#include "platform/blad.h"
+
+Blad::Blad(QString komunikat)
+    : komunikat_(std::move(komunikat)), utf8_(komunikat_.toUtf8())
+{
+}

@@ -1,0 +1,212 @@
+#include "platform/pliki.h"
+
+#include "platform/blad.h"
+#include "platform/tekst.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr QFileDevice::Permissions kPrawaZapisu =
+    QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+
+QString OpisBleduSystemu(int kod)
+{
+    return QString::fromLocal8Bit(std::strerror(kod));
+}
+
+[[noreturn]] void BladZapisu(const QString& sciezka, int kod)
+{
+    throw Blad(QStringLiteral("Nie można zapisać pliku %1: %2").arg(sciezka, OpisBleduSystemu(kod)));
+}
+
+// Writes everything or reports the errno of the first failure.
+int ZapiszWszystko(int deskryptor, const QByteArray& dane)
+{
+    const char* wsk = dane.constData();
+    qsizetype zostalo = dane.size();
+    while (zostalo > 0) {
+        const ssize_t zapisano = ::write(deskryptor, wsk, static_cast<size_t>(zostalo));
+        if (zapisano < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        wsk += zapisano;
+        zostalo -= zapisano;
+    }
+    return 0;
+}
+
+void SynchronizujKatalog(const QString& katalog)
+{
+    const int deskryptor = ::open(QFile::encodeName(katalog).constData(), O_RDONLY | O_DIRECTORY);
+    if (deskryptor >= 0) {
+        ::fsync(deskryptor);
+        ::close(deskryptor);
+    }
+}
+
+} // namespace
+
+void UstawTylkoArchiwum(const QString& sciezka)
+{
+    QFile plik(sciezka);
+    if (plik.exists())
+        plik.setPermissions(plik.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+}
+
+void UstawTylkoDoOdczytu(const QString& sciezka)
+{
+    QFile plik(sciezka);
+    if (plik.exists())
+        plik.setPermissions(plik.permissions() & ~kPrawaZapisu);
+}
+
+bool JestTylkoDoOdczytu(const QString& sciezka)
+{
+    const QFileInfo info(sciezka);
+    return info.exists() && !(info.permissions() & kPrawaZapisu);
+}
+
+bool PlikIstnieje(const QString& sciezka)
+{
+    const QFileInfo info(sciezka);
+    return info.exists() && !info.isDir();
+}
+
+bool KatalogIstnieje(const QString& sciezka)
+{
+    return QFileInfo(sciezka).isDir();
+}
+
+bool UsunZAtrybutami(const QString& sciezka)
+{
+    if (!PlikIstnieje(sciezka))
+        return false;
+    UstawTylkoArchiwum(sciezka);
+    return QFile::remove(sciezka);
+}
+
+bool KopiujZAtrybutami(const QString& zrodlo, const QString& cel)
+{
+    if (!PlikIstnieje(zrodlo) || cel.isEmpty())
+        return PlikIstnieje(cel);
+    if (PlikIstnieje(cel)) {
+        if (JestTylkoDoOdczytu(cel))
+            return true;
+        QFile::remove(cel);
+    }
+    if (QFile::copy(zrodlo, cel))
+        QFile::setPermissions(cel, QFile::permissions(zrodlo));
+    return PlikIstnieje(cel);
+}
+
+QString ZnajdzNazweWKatalogu(const QString& katalog, const QString& nazwa)
+{
+    if (nazwa.isEmpty())
+        return {};
+    if (PlikIstnieje(katalog + nazwa))
+        return nazwa;
+    const QDir dir(katalog);
+    const QStringList wpisy = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString& wpis : wpisy) {
+        if (wpis.compare(nazwa, Qt::CaseInsensitive) == 0)
+            return wpis;
+    }
+    return {};
+}
+
+QStringList PlikiZRozszerzeniem(const QString& katalog, const QString& rozszerzenie)
+{
+    if (katalog.isEmpty())
+        return {};
+    const QDir dir(katalog);
+    const QString koncowka = u'.' + rozszerzenie;
+    QStringList wynik;
+    const QFileInfoList wpisy = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+    for (const QFileInfo& info : wpisy) {
+        if (info.fileName().endsWith(koncowka, Qt::CaseInsensitive))
+            wynik.append(info.fileName());
+    }
+    QCollator porzadek{QLocale(QLocale::Polish)};
+    porzadek.setNumericMode(true);
+    porzadek.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(wynik.begin(), wynik.end(), [&porzadek](const QString& a, const QString& b) {
+        const int wynikPorownania = porzadek.compare(a, b);
+        return wynikPorownania != 0 ? wynikPorownania < 0 : a < b;
+    });
+    return wynik;
+}
+
+QByteArray CzytajPlik(const QString& sciezka)
+{
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::ReadOnly))
+        throw Blad(QStringLiteral("Cannot open file %1").arg(sciezka));
+    QByteArray dane = plik.readAll();
+    if (plik.error() != QFileDevice::NoError)
+        throw Blad(QStringLiteral("Nie można odczytać pliku %1: %2").arg(sciezka, plik.errorString()));
+    return dane;
+}
+
+void ZapiszAtomowo(const QString& sciezka, const QByteArray& dane, bool tylkoDoOdczytu)
+{
+    const QFileInfo info(sciezka);
+    const QString katalog = info.absolutePath();
+    const QByteArray wzor = QFile::encodeName(katalog + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+    QByteArray nazwaTymczasowa = wzor;
+    const int deskryptor = ::mkstemp(nazwaTymczasowa.data());
+    if (deskryptor < 0)
+        BladZapisu(sciezka, errno);
+
+    int blad = ZapiszWszystko(deskryptor, dane);
+    if (blad == 0 && ::fsync(deskryptor) != 0)
+        blad = errno;
+    const mode_t prawa = tylkoDoOdczytu ? 0444 : 0644;
+    if (blad == 0 && ::fchmod(deskryptor, prawa) != 0)
+        blad = errno;
+    if (::close(deskryptor) != 0 && blad == 0)
+        blad = errno;
+    if (blad == 0 && ::rename(nazwaTymczasowa.constData(), QFile::encodeName(sciezka).constData()) != 0)
+        blad = errno;
+    if (blad != 0) {
+        ::unlink(nazwaTymczasowa.constData());
+        BladZapisu(sciezka, blad);
+    }
+    SynchronizujKatalog(katalog);
+}
+
+void ZastapPlik(const QString& gotowy, const QString& cel)
+{
+    if (::rename(QFile::encodeName(gotowy).constData(), QFile::encodeName(cel).constData()) != 0)
+        BladZapisu(cel, errno);
+}
+
+void DopiszBajty(const QString& sciezka, const QByteArray& dane)
+{
+    const int deskryptor = ::open(QFile::encodeName(sciezka).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (deskryptor < 0)
+        BladZapisu(sciezka, errno);
+    int blad = ZapiszWszystko(deskryptor, dane);
+    if (::close(deskryptor) != 0 && blad == 0)
+        blad = errno;
+    if (blad != 0)
+        BladZapisu(sciezka, blad);
+}
+
+QString DomyslnyKatalogDocelowy()
+{
+    return ZUkosnikiem(QDir::homePath()) + QStringLiteral("usun_galerie/");
+}

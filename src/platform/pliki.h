@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// File attributes as the program's rules know them, mapped onto permission bits:
+// "read-only" is a file nobody may write; "archive only" gives the owner write access back.
+void UstawTylkoArchiwum(const QString& sciezka);
+void UstawTylkoDoOdczytu(const QString& sciezka);
+bool JestTylkoDoOdczytu(const QString& sciezka);
+
+bool PlikIstnieje(const QString& sciezka);     // a file, not a folder
+bool KatalogIstnieje(const QString& sciezka);
+
+// Deletes a file after clearing its read-only attribute; tells whether it is gone now.
+bool UsunZAtrybutami(const QString& sciezka);
+
+// Copies a file, replacing the target unless that is read-only; the copy keeps the source's
+// permissions. Tells whether a file exists at the target afterwards.
+bool KopiujZAtrybutami(const QString& zrodlo, const QString& cel);
+
+// The names in a folder are matched without regard to letter case, the exact name first.
+// Returns the real name on disk, or an empty text when nothing matches.
+QString ZnajdzNazweWKatalogu(const QString& katalog, const QString& nazwa);
+
+// The folder's files (hidden ones included, folders excluded) whose extension is the given one
+// in any letter case, in natural case-insensitive order: foto2 before foto10.
+QStringList PlikiZRozszerzeniem(const QString& katalog, const QString& rozszerzenie);
+
+// Reads a whole file; throws Blad when it cannot be opened or read.
+QByteArray CzytajPlik(const QString& sciezka);
+
+// Writes the bytes into a temporary file beside the target, syncs it and renames it over the
+// target, so a failure at any point leaves the previous file whole. Throws Blad on failure.
+void ZapiszAtomowo(const QString& sciezka, const QByteArray& dane, bool tylkoDoOdczytu);
+
+// Puts a finished file in place of the target, replacing it even when it is read-only.
+// Throws Blad on failure.
+void ZastapPlik(const QString& gotowy, const QString& cel);
+
+// Appends bytes to a file, creating it; throws Blad when not everything reached the file.
+void DopiszBajty(const QString& sciezka, const QByteArray& dane);
+
+// The folder under which galleries go when the user has chosen none.
+QString DomyslnyKatalogDocelowy();
