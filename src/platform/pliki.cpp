@@ -18,8 +18,9 @@
 
 namespace {
 
+// The mode bits only: "writable by the current user" is always true for root.
 constexpr QFileDevice::Permissions kPrawaZapisu =
-    QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
 
 QString OpisBleduSystemu(int kod)
 {
@@ -49,6 +50,15 @@ int ZapiszWszystko(int deskryptor, const QByteArray& dane)
     return 0;
 }
 
+// Mode bits straight from stat: Qt's permissions() also reports what the current user may do,
+// which for root is everything.
+void KopiujPrawa(const QString& zrodlo, const QString& cel)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(zrodlo).constData(), &info) == 0)
+        ::chmod(QFile::encodeName(cel).constData(), info.st_mode & 07777);
+}
+
 void SynchronizujKatalog(const QString& katalog)
 {
     const int deskryptor = ::open(QFile::encodeName(katalog).constData(), O_RDONLY | O_DIRECTORY);
@@ -64,14 +74,14 @@ void UstawTylkoArchiwum(const QString& sciezka)
 {
     QFile plik(sciezka);
     if (plik.exists())
-        plik.setPermissions(plik.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+        plik.setPermissions(plik.permissions() | QFileDevice::WriteOwner);
 }
 
 void UstawTylkoDoOdczytu(const QString& sciezka)
 {
     QFile plik(sciezka);
     if (plik.exists())
-        plik.setPermissions(plik.permissions() & ~kPrawaZapisu);
+        plik.setPermissions(plik.permissions() & ~(kPrawaZapisu | QFileDevice::WriteUser));
 }
 
 bool JestTylkoDoOdczytu(const QString& sciezka)
@@ -109,7 +119,7 @@ bool KopiujZAtrybutami(const QString& zrodlo, const QString& cel)
         QFile::remove(cel);
     }
     if (QFile::copy(zrodlo, cel))
-        QFile::setPermissions(cel, QFile::permissions(zrodlo));
+        KopiujPrawa(zrodlo, cel);
     return PlikIstnieje(cel);
 }
 

@@ -1,0 +1,260 @@
+#include "gallery/generuj_galerie.h"
+#include "gallery/strona_indeksu.h"
+#include "photos/lista_plikow.h"
+#include "platform/blad.h"
+#include "platform/pliki.h"
+#include "wspolne/jpeg_testowy.h"
+#include "wspolne/pliki_testowe.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <jpeglib.h>
+#include <jerror.h>
+
+namespace {
+
+class ZapisPostepu : public PostepGeneracji {
+public:
+    void PokazZdjecie(const QString& sciezka, const ObrazRgb& miniatura) override
+    {
+        pokazane << QFileInfo(sciezka).fileName();
+        if (!miniatura.pusty())
+            ++miniatur;
+    }
+    void UstawPozycje(int pozycja) override { pozycje.push_back(pozycja); }
+    void PrzepuscKomunikaty() override { ++komunikatow; }
+    void Zamknij() override { ++zamkniec; }
+
+    QStringList pokazane;
+    std::vector<int> pozycje;
+    int miniatur = 0;
+    int komunikatow = 0;
+    int zamkniec = 0;
+};
+
+class GenerujGalerieTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        QDir(katalog_.path()).mkdir(QStringLiteral("zdjecia"));
+        zrodla_ = katalog_.path() + QStringLiteral("/zdjecia/");
+        cel_ = katalog_.path() + QStringLiteral("/cel/");
+    }
+
+    void Zdjecie(const char* nazwa, int szerokosc = 48, int wysokosc = 32, const OpcjeJpeg& opcje = {})
+    {
+        ZapiszTestowy(zrodla_ + QString::fromUtf8(nazwa), szerokosc, wysokosc, opcje);
+    }
+
+    ListaPlikow Lista() const { return WczytajListe(zrodla_, QDate::currentDate()); }
+
+    QString Generuj(const ListaPlikow& lista, int watki = 0)
+    {
+        OpcjeGeneracji opcje;
+        opcje.watki = watki;
+        return GenerujGalerie(ustawienia_, lista, zrodla_, cel_, postep_, opcje);
+    }
+
+    QString Galeria() const { return cel_ + QStringLiteral("galeria zdjęć/"); }
+
+    QTemporaryDir katalog_;
+    QString zrodla_;
+    QString cel_;
+    UstawieniaGalerii ustawienia_;
+    ZapisPostepu postep_;
+};
+
+// Every file of a folder with its bytes, for comparing two galleries whole.
+QMap<QString, QByteArray> Zawartosc(const QString& katalog)
+{
+    QMap<QString, QByteArray> pliki;
+    for (const QString& nazwa : NazwyWKatalogu(katalog))
+        pliki.insert(nazwa, CzytajBajty(katalog + nazwa));
+    return pliki;
+}
+
+} // namespace
+
+TEST_F(GenerujGalerieTest, TrzyZdjeciaZUstawieniamiDomyslnymi)
+{
+    Zdjecie("Pierwsze.JPG", 60, 40);
+    Zdjecie("drugie.jpg", 40, 60);
+    Zdjecie("trzecie.jpg", 30, 30);
+    ustawienia_.NazwaGalerii = QStringLiteral("  Galeria zdjęć ");
+
+    EXPECT_EQ(Generuj(Lista()), Galeria());
+    EXPECT_EQ(NazwyWKatalogu(Galeria()),
+              (QStringList{"ani1.htm", "ani2.htm", "ani3.htm", "duzy_drugie.jpg", "duzy_pierwsze.jpg", "duzy_trzecie.jpg",
+                           "index.html", "maly_drugie.jpg", "maly_pierwsze.jpg", "maly_trzecie.jpg", "zdj1.htm",
+                           "zdj2.htm", "zdj3.htm"}));
+
+    const UstawieniaGalerii& u = ustawienia_;
+    int licznik = 0;
+    QStringList indeks = LinieNaglowkaIndeksu(u, 4, QDate::currentDate());
+    for (const auto& [n, nazwa] : {std::pair{1, "drugie.jpg"}, {2, "pierwsze.jpg"}, {3, "trzecie.jpg"}})
+        indeks << LinieMiniatury(u, n, QString::fromLatin1(nazwa), 3, 4, licznik);
+    indeks << LinieZakonczeniaIndeksu(u, 3, 4);
+    EXPECT_EQ(CzytajBajty(Galeria() + QStringLiteral("index.html")), BajtyLinii(indeks));
+
+    const ObrazRgb maly = DekodujPlik(Galeria() + QStringLiteral("maly_pierwsze.jpg"));
+    EXPECT_EQ(std::pair(maly.szerokosc, maly.wysokosc), std::pair(100, 75));
+    const ObrazRgb duzy = DekodujPlik(Galeria() + QStringLiteral("duzy_trzecie.jpg"));
+    EXPECT_EQ(std::pair(duzy.szerokosc, duzy.wysokosc), std::pair(390, 520)) << "a square photo gets the turned box";
+
+    EXPECT_EQ(postep_.pokazane, (QStringList{"drugie.jpg", "Pierwsze.JPG", "trzecie.jpg"}));
+    EXPECT_EQ(postep_.pozycje, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(postep_.miniatur, 3);
+    EXPECT_EQ(postep_.zamkniec, 1);
+}
+
+TEST_F(GenerujGalerieTest, ZniknieteZdjecieNieZostawiaDziurWNumeracji)
+{
+    Zdjecie("a.jpg");
+    Zdjecie("b.jpg");
+    Zdjecie("c.jpg");
+    ZapiszBajty(zrodla_ + QStringLiteral("opisy.txt"), "a.jpg#Opis A\r\nb.jpg#Opis B\r\nc.jpg#Opis C\r\n");
+    ustawienia_.PokazOpisZdjecia = true;
+    const ListaPlikow lista = Lista();
+    QFile::remove(zrodla_ + QStringLiteral("b.jpg"));
+
+    Generuj(lista);
+    EXPECT_FALSE(QFile::exists(Galeria() + QStringLiteral("zdj3.htm")));
+    const QString druga = QString::fromLatin1(CzytajBajty(Galeria() + QStringLiteral("zdj2.htm")));
+    EXPECT_TRUE(druga.contains(QStringLiteral("duzy_c.jpg")));
+    EXPECT_TRUE(druga.contains(QStringLiteral(">2 z 2<")));
+    EXPECT_TRUE(druga.contains(QStringLiteral(">Opis C<"))) << "each page takes its own photo's description";
+    EXPECT_TRUE(CzytajBajty(Galeria() + QStringLiteral("zdj2.htm")).contains("\"zdj2.htm\" CLASS=\"odnosnik\">\xBB"))
+        << "the last page is the second";
+    const QByteArray indeks = CzytajBajty(Galeria() + QStringLiteral("index.html"));
+    EXPECT_EQ(indeks.count(R"(<TD ALIGN="center" WIDTH="115"></TD>)"), 2) << "fillers count the written photos";
+    EXPECT_EQ(postep_.pozycje, (std::vector<int>{0, 2})) << "the gauge still counts list positions";
+}
+
+TEST_F(GenerujGalerieTest, ZdjecieZnalezioneBezWzgleduNaWielkoscLiter)
+{
+    Zdjecie("Lato.JPG");
+    ListaPlikow lista;
+    lista.Pozycje.append({QStringLiteral(" 1"), QStringLiteral("lato.jpg"), QString(), QString()});
+    Generuj(lista);
+    EXPECT_TRUE(QFile::exists(Galeria() + QStringLiteral("maly_lato.jpg")));
+}
+
+TEST_F(GenerujGalerieTest, DrugiPrzebiegPrzepisujeStronyIZostawiaStare)
+{
+    Zdjecie("a.jpg");
+    Zdjecie("b.jpg");
+    Zdjecie("c.jpg");
+    Generuj(Lista());
+    const QByteArray pierwszyIndeks = CzytajBajty(Galeria() + QStringLiteral("index.html"));
+    UstawTylkoDoOdczytu(Galeria() + QStringLiteral("index.html"));
+    QFile::remove(zrodla_ + QStringLiteral("c.jpg"));
+
+    Generuj(Lista());
+    const QByteArray drugiIndeks = CzytajBajty(Galeria() + QStringLiteral("index.html"));
+    EXPECT_NE(drugiIndeks, pierwszyIndeks);
+    EXPECT_EQ(drugiIndeks.count("<HTML>"), 1) << "rewritten, not appended to";
+    EXPECT_TRUE(CzytajBajty(Galeria() + QStringLiteral("zdj2.htm")).contains(">2 z 2<"));
+    EXPECT_TRUE(QFile::exists(Galeria() + QStringLiteral("zdj3.htm"))) << "pages of removed photos stay";
+}
+
+TEST_F(GenerujGalerieTest, TloKopiowaneZWielkosciaLiter)
+{
+    Zdjecie("a.jpg");
+    ZapiszBajty(katalog_.filePath(QStringLiteral("Niebo.GIF")), "GIF89a");
+    ustawienia_.TloStrony = katalog_.filePath(QStringLiteral("Niebo.GIF"));
+    Generuj(Lista());
+    EXPECT_EQ(CzytajBajty(Galeria() + QStringLiteral("Niebo.GIF")), QByteArray("GIF89a"));
+    EXPECT_TRUE(CzytajBajty(Galeria() + QStringLiteral("zdj1.htm")).contains(R"(BACKGROUND="Niebo.GIF")"));
+
+    ustawienia_.TloStrony = katalog_.filePath(QStringLiteral("brak.jpg"));
+    Generuj(Lista());
+    EXPECT_FALSE(QFile::exists(Galeria() + QStringLiteral("brak.jpg")));
+    EXPECT_TRUE(CzytajBajty(Galeria() + QStringLiteral("ani1.htm")).contains(R"(BACKGROUND="brak.jpg")"));
+}
+
+TEST_F(GenerujGalerieTest, NazwaGaleriiPozaKatalogiemDocelowymJestOdrzucona)
+{
+    Zdjecie("a.jpg");
+    for (const char* nazwa : {"../poza", "a/b", ".", " .. "}) {
+        SCOPED_TRACE(nazwa);
+        ustawienia_.NazwaGalerii = QString::fromLatin1(nazwa);
+        EXPECT_THROW(Generuj(Lista()), Blad);
+        EXPECT_FALSE(QFile::exists(cel_));
+        EXPECT_FALSE(QFile::exists(katalog_.filePath(QStringLiteral("poza"))));
+    }
+}
+
+TEST_F(GenerujGalerieTest, BrakRodzicaKataloguDocelowego)
+{
+    Zdjecie("a.jpg");
+    cel_ = katalog_.path() + QStringLiteral("/nie/ma/");
+    try {
+        Generuj(Lista());
+        FAIL() << "no error";
+    } catch (const Blad& blad) {
+        EXPECT_TRUE(blad.komunikat().contains(cel_)) << blad.komunikat().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(katalog_.filePath(QStringLiteral("nie"))));
+    EXPECT_EQ(postep_.zamkniec, 0);
+}
+
+TEST_F(GenerujGalerieTest, StronaKtorejNieMoznaZapisacKonczyPrzebieg)
+{
+    Zdjecie("a.jpg");
+    Zdjecie("b.jpg");
+    QDir().mkpath(Galeria() + QStringLiteral("zdj2.htm"));
+    EXPECT_THROW(Generuj(Lista()), Blad);
+    EXPECT_FALSE(CzytajBajty(Galeria() + QStringLiteral("index.html")).contains("</HTML>"));
+    EXPECT_EQ(NazwyWKatalogu(Galeria()).filter(QStringLiteral(".tmp")), QStringList());
+}
+
+TEST_F(GenerujGalerieTest, ZleZdjecieZostawiaToCoPrzebiegSekwencyjny)
+{
+    const char* nazwy[] = {"z01.jpg", "z02.jpg", "z03.jpg", "z04.jpg", "z05.jpg", "z06.jpg", "z07.jpg", "z08.jpg"};
+    for (const char* nazwa : nazwy)
+        Zdjecie(nazwa, 64, 40);
+    ZapiszBajty(zrodla_ + QStringLiteral("z03.jpg"), "to nie jest JPEG");
+    const ListaPlikow lista = Lista();
+
+    QMap<QString, QByteArray> galerie[2];
+    for (int proba = 0; proba < 2; ++proba) {
+        QDir(Galeria()).removeRecursively();
+        // An older gallery of the same name: the failing photo's old large image stays, as it
+        // would after a one-photo-at-a-time run, while its thumbnail is gone.
+        QDir().mkpath(Galeria());
+        ZapiszBajty(Galeria() + QStringLiteral("maly_z03.jpg"), "stary");
+        ZapiszBajty(Galeria() + QStringLiteral("duzy_z03.jpg"), "stary");
+        try {
+            Generuj(lista, proba == 0 ? 1 : 8);
+            ADD_FAILURE() << "no error";
+        } catch (const Blad& blad) {
+            EXPECT_EQ(blad.komunikat(), QStringLiteral("JPEG error #%1").arg(JERR_NO_SOI));
+        }
+        galerie[proba] = Zawartosc(Galeria());
+    }
+    EXPECT_EQ(galerie[0].keys(), (QStringList{"ani1.htm", "ani2.htm", "duzy_z01.jpg", "duzy_z02.jpg", "duzy_z03.jpg",
+                                              "index.html", "maly_z01.jpg", "maly_z02.jpg", "zdj1.htm", "zdj2.htm"}));
+    EXPECT_EQ(galerie[0], galerie[1]) << "one worker and eight leave the same files";
+    EXPECT_FALSE(galerie[0].value(QStringLiteral("index.html")).contains("</CENTER>")) << "the index has no tail";
+}
+
+TEST_F(GenerujGalerieTest, JedenWatekIWieleDajaTeSameBajty)
+{
+    for (int i = 1; i <= 12; ++i) {
+        const std::string nazwa = "foto" + std::to_string(i) + ".jpg";
+        Zdjecie(nazwa.c_str(), 40 + i * 7, 30 + (i % 5) * 11, {.progresywny = i % 3 == 0, .orientacja = i % 9});
+    }
+    ustawienia_.PokazOpisZdjecia = true;
+    ustawienia_.WielkoscObrazu = QStringLiteral("160x120");
+    Generuj(Lista(), 1);
+    const QMap<QString, QByteArray> jeden = Zawartosc(Galeria());
+    QDir(Galeria()).removeRecursively();
+    Generuj(Lista(), 6);
+    EXPECT_EQ(jeden.size(), 12 * 4 + 1);
+    EXPECT_EQ(Zawartosc(Galeria()), jeden);
+}

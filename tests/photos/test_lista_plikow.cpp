@@ -1,0 +1,68 @@
+#include "photos/lista_plikow.h"
+#include "photos/opisy.h"
+#include "platform/pliki.h"
+#include "wspolne/pliki_testowe.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDate kSroda(2009, 12, 9);
+
+QStringList Nazwy(const ListaPlikow& lista)
+{
+    QStringList nazwy;
+    for (const PozycjaListy& p : lista.Pozycje)
+        nazwy << p.Lp + u'|' + p.NazwaPliku + u'|' + p.NazwaNaDysku + u'|' + p.Opis;
+    return nazwy;
+}
+
+} // namespace
+
+TEST(WczytajListe, TylkoPlikiJpgMaleLiteryNaturalnyPorzadek)
+{
+    QTemporaryDir katalog;
+    const QString k = katalog.path() + u'/';
+    for (const char* nazwa : {"B.JPG", "a.jpg", "c.jpeg", "Ż10.jpg", "ż9.jpg"})
+        ZapiszBajty(k + QString::fromUtf8(nazwa), "x");
+    QDir(k).mkdir(QStringLiteral("album.jpg"));
+
+    const ListaPlikow lista = WczytajListe(k, kSroda);
+    EXPECT_EQ(Nazwy(lista), (QStringList{QStringLiteral(" 1|a.jpg|a.jpg|"), QStringLiteral(" 2|b.jpg|B.JPG|"),
+                                         QStringLiteral(" 3|ż9.jpg|ż9.jpg|"), QStringLiteral(" 4|ż10.jpg|Ż10.jpg|")}));
+    EXPECT_EQ(lista.LiczbaZdjec(), 4);
+    EXPECT_TRUE(NazwyWKatalogu(k).filter(QStringLiteral("opisy")).isEmpty()) << "no descriptions file, no backup";
+}
+
+TEST(WczytajListe, PustyKatalogToPustaLista)
+{
+    EXPECT_EQ(WczytajListe(QStringLiteral("  "), kSroda).LiczbaZdjec(), 0);
+}
+
+TEST(WczytajListe, OpisyIKopiaDniaTygodnia)
+{
+    QTemporaryDir katalog;
+    const QString k = katalog.path() + u'/';
+    for (const char* nazwa : {"a.jpg", "b.jpg", "aa.jpg", "c.jpg"})
+        ZapiszBajty(k + QString::fromLatin1(nazwa), "x");
+    const QByteArray opisy = "a.jpg#Morze\r\nb.jpg#\r\na.jpg#Inne\nC.jpg#Wielka litera\raa.jpg# Dwa # krzy\xBF" "e \r\n";
+    ZapiszBajty(k + QStringLiteral("opisy.txt"), opisy);
+    UstawTylkoDoOdczytu(k + QStringLiteral("opisy.txt"));
+
+    const ListaPlikow lista = WczytajListe(k, kSroda);
+    EXPECT_EQ(Nazwy(lista), (QStringList{QStringLiteral(" 1|a.jpg|a.jpg|Morze"), QStringLiteral(" 2|aa.jpg|aa.jpg|Dwa # krzyże"),
+                                         QStringLiteral(" 3|b.jpg|b.jpg|"), QStringLiteral(" 4|c.jpg|c.jpg|")}));
+    EXPECT_EQ(CzytajBajty(k + QStringLiteral("opisy_sro.txt")), opisy);
+    EXPECT_TRUE(JestTylkoDoOdczytu(k + QStringLiteral("opisy_sro.txt")));
+}
+
+TEST(PrzyrostekKopii, SiedemDniTygodnia)
+{
+    QStringList przyrostki;
+    for (int dzien = 7; dzien <= 13; ++dzien) // 7 December 2009 was a Monday
+        przyrostki << PrzyrostekKopii(QDate(2009, 12, dzien));
+    EXPECT_EQ(przyrostki, (QStringList{"_pon", "_wto", "_sro", "_czw", "_pia", "_sob", "_nie"}));
+}

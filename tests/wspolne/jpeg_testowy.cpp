@@ -1,0 +1,187 @@
+#include "wspolne/jpeg_testowy.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+#include <jpeglib.h>
+
+namespace {
+
+// A minimal little-endian TIFF block with one IFD entry: Orientation (0x0112), SHORT, 1 value.
+QByteArray BlokExif(int orientacja)
+{
+    QByteArray blok("Exif\0\0", 6);
+    blok.append("II*\0", 4);
+    blok.append("\x08\0\0\0", 4);
+    blok.append("\x01\0", 2);
+    blok.append("\x12\x01\x03\0\x01\0\0\0", 8);
+    blok.append(static_cast<char>(orientacja & 0xFF)).append(static_cast<char>(orientacja >> 8));
+    blok.append("\0\0", 2);
+    blok.append("\0\0\0\0", 4);
+    return blok;
+}
+
+} // namespace
+
+ObrazRgb WzorTestowy(int szerokosc, int wysokosc)
+{
+    ObrazRgb obraz{szerokosc, wysokosc, {}};
+    obraz.piksele.resize(static_cast<std::size_t>(szerokosc) * static_cast<std::size_t>(wysokosc) * 3);
+    for (int y = 0; y < wysokosc; ++y) {
+        for (int x = 0; x < szerokosc; ++x) {
+            std::uint8_t* p = obraz.piksele.data() + (static_cast<std::size_t>(y) * szerokosc + x) * 3;
+            p[0] = static_cast<std::uint8_t>((x * 255) / std::max(1, szerokosc - 1));
+            p[1] = static_cast<std::uint8_t>((y * 255) / std::max(1, wysokosc - 1));
+            p[2] = static_cast<std::uint8_t>(((x / 4 + y / 4) % 2) * 200 + 20);
+        }
+    }
+    return obraz;
+}
+
+QByteArray KodujTestowy(const ObrazRgb& obraz, const OpcjeJpeg& opcje)
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr bledy{};
+    info.err = jpeg_std_error(&bledy);
+    jpeg_create_compress(&info);
+    unsigned char* bufor = nullptr;
+    unsigned long rozmiar = 0;
+    jpeg_mem_dest(&info, &bufor, &rozmiar);
+    info.image_width = static_cast<JDIMENSION>(obraz.szerokosc);
+    info.image_height = static_cast<JDIMENSION>(obraz.wysokosc);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, opcje.jakosc, TRUE);
+    if (opcje.szary)
+        jpeg_set_colorspace(&info, JCS_GRAYSCALE);
+    if (opcje.progresywny)
+        jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    if (opcje.orientacja > 0) {
+        const QByteArray exif = BlokExif(opcje.orientacja);
+        jpeg_write_marker(&info, JPEG_APP0 + 1, reinterpret_cast<const JOCTET*>(exif.constData()),
+                          static_cast<unsigned int>(exif.size()));
+    }
+    const std::size_t krok = static_cast<std::size_t>(obraz.szerokosc) * 3;
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW wiersz = const_cast<JSAMPLE*>(obraz.piksele.data() + info.next_scanline * krok);
+        jpeg_write_scanlines(&info, &wiersz, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray wynik(reinterpret_cast<const char*>(bufor), static_cast<qsizetype>(rozmiar));
+    std::free(bufor);
+    return wynik;
+}
+
+void ZapiszTestowy(const QString& sciezka, const ObrazRgb& obraz, const OpcjeJpeg& opcje)
+{
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::WriteOnly) || plik.write(KodujTestowy(obraz, opcje)) < 0)
+        throw std::runtime_error("cannot write test JPEG");
+}
+
+void ZapiszTestowy(const QString& sciezka, int szerokosc, int wysokosc, const OpcjeJpeg& opcje)
+{
+    ZapiszTestowy(sciezka, WzorTestowy(szerokosc, wysokosc), opcje);
+}
+
+ObrazRgb DekodujCaly(const QByteArray& jpeg)
+{
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr bledy{};
+    info.err = jpeg_std_error(&bledy);
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(jpeg.constData()), static_cast<unsigned long>(jpeg.size()));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    ObrazRgb obraz{static_cast<int>(info.output_width), static_cast<int>(info.output_height), {}};
+    obraz.piksele.resize(static_cast<std::size_t>(obraz.szerokosc) * static_cast<std::size_t>(obraz.wysokosc) * 3);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW wiersz = obraz.piksele.data() + static_cast<std::size_t>(info.output_scanline) * obraz.szerokosc * 3;
+        jpeg_read_scanlines(&info, &wiersz, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return obraz;
+}
+
+ObrazRgb DekodujPlik(const QString& sciezka)
+{
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read JPEG");
+    return DekodujCaly(plik.readAll());
+}
+
+ObrazRgb ObrocWedlugExif(const ObrazRgb& z, int orientacja)
+{
+    const bool zamiana = orientacja >= 5;
+    const int w = z.szerokosc;
+    const int h = z.wysokosc;
+    ObrazRgb wynik{zamiana ? h : w, zamiana ? w : h, {}};
+    wynik.piksele.resize(z.piksele.size());
+    for (int uy = 0; uy < wynik.wysokosc; ++uy) {
+        for (int ux = 0; ux < wynik.szerokosc; ++ux) {
+            int sx = ux;
+            int sy = uy;
+            switch (orientacja) {
+            case 2: sx = w - 1 - ux; break;
+            case 3: sx = w - 1 - ux; sy = h - 1 - uy; break;
+            case 4: sy = h - 1 - uy; break;
+            case 5: sx = uy; sy = ux; break;             // transpose
+            case 6: sx = uy; sy = h - 1 - ux; break;     // turned a quarter clockwise
+            case 7: sx = w - 1 - uy; sy = h - 1 - ux; break;
+            case 8: sx = w - 1 - uy; sy = ux; break;     // turned a quarter anticlockwise
+            default: break;
+            }
+            std::copy_n(z.piksele.data() + (static_cast<std::size_t>(sy) * w + sx) * 3, 3,
+                        wynik.piksele.data() + (static_cast<std::size_t>(uy) * wynik.szerokosc + ux) * 3);
+        }
+    }
+    return wynik;
+}
+
+ObrazRgb RozciagnijNajblizszym(const ObrazRgb& z, int szerokosc, int wysokosc)
+{
+    ObrazRgb wynik{szerokosc, wysokosc, {}};
+    wynik.piksele.resize(static_cast<std::size_t>(szerokosc) * static_cast<std::size_t>(wysokosc) * 3);
+    for (int y = 0; y < wysokosc; ++y) {
+        // The centre of destination pixel y, (y + 0.5) * S / D, rounded down.
+        const int sy = static_cast<int>(((y + 0.5) * z.wysokosc) / wysokosc);
+        for (int x = 0; x < szerokosc; ++x) {
+            const int sx = static_cast<int>(((x + 0.5) * z.szerokosc) / szerokosc);
+            std::copy_n(z.piksele.data() + (static_cast<std::size_t>(sy) * z.szerokosc + sx) * 3, 3,
+                        wynik.piksele.data() + (static_cast<std::size_t>(y) * szerokosc + x) * 3);
+        }
+    }
+    return wynik;
+}
+
+int NajwiekszaRoznica(const ObrazRgb& a, const ObrazRgb& b)
+{
+    if (a.szerokosc != b.szerokosc || a.wysokosc != b.wysokosc)
+        return 256;
+    int roznica = 0;
+    for (std::size_t i = 0; i < a.piksele.size(); ++i)
+        roznica = std::max(roznica, std::abs(int{a.piksele[i]} - int{b.piksele[i]}));
+    return roznica;
+}
+
+double SredniaRoznica(const ObrazRgb& a, const ObrazRgb& b)
+{
+    if (a.szerokosc != b.szerokosc || a.wysokosc != b.wysokosc || a.piksele.empty())
+        return 256;
+    double suma = 0;
+    for (std::size_t i = 0; i < a.piksele.size(); ++i)
+        suma += std::abs(int{a.piksele[i]} - int{b.piksele[i]});
+    return suma / static_cast<double>(a.piksele.size());
+}

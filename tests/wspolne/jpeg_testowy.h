@@ -1,0 +1,39 @@
+#pragma once
+
+#include "imaging/obraz_rgb.h"
+
+#include <QByteArray>
+#include <QString>
+
+// Test photographs made with libjpeg directly, and the straightforward reference the program's
+// streaming scaler must agree with: a full-size decode, turned upright, sampled pixel by pixel.
+
+struct OpcjeJpeg {
+    bool progresywny = false;
+    bool szary = false;
+    int orientacja = 0; // 0: no EXIF block at all
+    int jakosc = 95;
+};
+
+// A picture whose every pixel differs from its neighbours, so a sampling off by one shows.
+ObrazRgb WzorTestowy(int szerokosc, int wysokosc);
+
+QByteArray KodujTestowy(const ObrazRgb& obraz, const OpcjeJpeg& opcje = {});
+void ZapiszTestowy(const QString& sciezka, const ObrazRgb& obraz, const OpcjeJpeg& opcje = {});
+void ZapiszTestowy(const QString& sciezka, int szerokosc, int wysokosc, const OpcjeJpeg& opcje = {});
+
+// The whole picture at full size, as libjpeg decodes it with its defaults into RGB.
+ObrazRgb DekodujCaly(const QByteArray& jpeg);
+ObrazRgb DekodujPlik(const QString& sciezka);
+
+// The picture as a viewer shows it for an EXIF orientation of 1 to 8.
+ObrazRgb ObrocWedlugExif(const ObrazRgb& obraz, int orientacja);
+
+// Nearest-pixel stretch into exactly szerokosc x wysokosc.
+ObrazRgb RozciagnijNajblizszym(const ObrazRgb& obraz, int szerokosc, int wysokosc);
+
+// The largest difference of one colour component between two rasters of one size.
+int NajwiekszaRoznica(const ObrazRgb& a, const ObrazRgb& b);
+
+// The mean absolute difference of the colour components; 256 for rasters of different sizes.
+double SredniaRoznica(const ObrazRgb& a, const ObrazRgb& b);
