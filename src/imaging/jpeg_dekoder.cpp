@@ -3,7 +3,10 @@
 #include "imaging/bledy_jpeg.h"
 #include "platform/blad.h"
 
+#include <QFile>
+
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -21,6 +24,13 @@ extern "C" void PilnujSkanowJpeg(j_common_ptr info)
         PrzerwijZaDuzoSkanow(info);
 }
 
+struct ZamknijPlik {
+    void operator()(std::FILE* plik) const { std::fclose(plik); }
+};
+
+// APP segments hold at most 64 KiB each; a camera's EXIF, ICC and maker notes fit well in this.
+constexpr qint64 kDlugoscPoczatku = 256 * 1024;
+
 } // namespace
 
 struct DekoderJpeg::Stan {
@@ -28,6 +38,7 @@ struct DekoderJpeg::Stan {
     BledyJpeg bledy{};
     Monitor monitor{};
     QByteArray dane;
+    std::unique_ptr<std::FILE, ZamknijPlik> plik;
     std::vector<std::uint8_t> wiersz;
     bool utworzony = false;
 };
@@ -36,11 +47,16 @@ struct DekoderJpeg::Stan {
 // destructor across the jump, so a longjmp back is well-defined.
 namespace {
 
-bool CzytajNaglowek(jpeg_decompress_struct* info, BledyJpeg* bledy, const unsigned char* dane, unsigned long rozmiar)
+// The memory source refuses empty input at once, so it is set up under the jump too.
+bool CzytajNaglowek(jpeg_decompress_struct* info, BledyJpeg* bledy, std::FILE* plik, const QByteArray* dane)
 {
     if (setjmp(bledy->skok))
         return false;
-    jpeg_mem_src(info, dane, rozmiar);
+    if (plik)
+        jpeg_stdio_src(info, plik);
+    else
+        jpeg_mem_src(info, reinterpret_cast<const unsigned char*>(dane->constData()),
+                     static_cast<unsigned long>(dane->size()));
     jpeg_read_header(info, TRUE);
     return true;
 }
@@ -75,18 +91,29 @@ bool Zakoncz(jpeg_decompress_struct* info, BledyJpeg* bledy)
 DekoderJpeg::DekoderJpeg(const QString& sciezka, const QByteArray& dane, const LimityDekodowania& limity)
     : stan_(std::make_unique<Stan>()), sciezka_(sciezka)
 {
+    stan_->dane = dane;
+    Przygotuj(limity);
+}
+
+DekoderJpeg::DekoderJpeg(const QString& sciezka, const LimityDekodowania& limity)
+    : stan_(std::make_unique<Stan>()), sciezka_(sciezka)
+{
+    stan_->plik.reset(std::fopen(QFile::encodeName(sciezka).constData(), "rb"));
+    if (!stan_->plik)
+        throw Blad(QStringLiteral("Cannot open file %1").arg(sciezka));
+    Przygotuj(limity);
+}
+
+void DekoderJpeg::Przygotuj(const LimityDekodowania& limity)
+{
     Stan& s = *stan_;
-    s.dane = dane;
     s.info.err = PodlaczBledy(s.bledy);
     jpeg_create_decompress(&s.info);
     s.utworzony = true;
-
     s.monitor.mgr.progress_monitor = PilnujSkanowJpeg;
     s.monitor.maksSkanow = limity.maksSkanow;
     s.info.progress = &s.monitor.mgr;
-
-    if (!CzytajNaglowek(&s.info, &s.bledy, reinterpret_cast<const unsigned char*>(s.dane.constData()),
-                        static_cast<unsigned long>(s.dane.size())))
+    if (!CzytajNaglowek(&s.info, &s.bledy, s.plik.get(), &s.dane))
         zglosBlad();
 
     const std::int64_t piksele = std::int64_t{s.info.image_width} * std::int64_t{s.info.image_height};
@@ -111,6 +138,24 @@ DekoderJpeg::~DekoderJpeg()
 int DekoderJpeg::szerokosc() const { return static_cast<int>(stan_->info.image_width); }
 int DekoderJpeg::wysokosc() const { return static_cast<int>(stan_->info.image_height); }
 bool DekoderJpeg::progresywny() const { return jpeg_has_multiple_scans(&stan_->info); }
+
+std::int64_t DekoderJpeg::pamiecDekodowania() const
+{
+    const jpeg_decompress_struct& info = stan_->info;
+    const std::int64_t wiersz = std::int64_t{info.image_width} * 3;
+    if (!progresywny())
+        return wiersz * 48;
+    std::int64_t bloki = 0;
+    for (int i = 0; i < info.num_components; ++i) {
+        const jpeg_component_info& skladowa = info.comp_info[i];
+        const std::int64_t szerokosc = (std::int64_t{info.image_width} * skladowa.h_samp_factor + 8 * info.max_h_samp_factor - 1)
+                                       / (8 * info.max_h_samp_factor);
+        const std::int64_t wysokosc = (std::int64_t{info.image_height} * skladowa.v_samp_factor + 8 * info.max_v_samp_factor - 1)
+                                      / (8 * info.max_v_samp_factor);
+        bloki += szerokosc * wysokosc;
+    }
+    return bloki * DCTSIZE2 * static_cast<std::int64_t>(sizeof(JCOEF)) + wiersz * 48;
+}
 
 void DekoderJpeg::rozpocznij()
 {
@@ -145,4 +190,12 @@ void DekoderJpeg::zglosBlad()
                        .arg(sciezka_)
                        .arg(s.monitor.maksSkanow));
     throw Blad(QStringLiteral("JPEG error #%1").arg(s.bledy.kod));
+}
+
+QByteArray CzytajPoczatekPliku(const QString& sciezka)
+{
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::ReadOnly))
+        throw Blad(QStringLiteral("Cannot open file %1").arg(sciezka));
+    return plik.read(kDlugoscPoczatku);
 }

@@ -12,12 +12,16 @@ struct LimityDekodowania {
     int maksSkanow = 500;
 };
 
-// A JPEG file decoded row by row into 8-bit RGB, so the full-size raster never exists at once.
-// Errors are raised as Blad: "JPEG error #%d" with libjpeg's message code, or the program's own
-// refusals (too many pixels, too many scans) naming the file.
+// A JPEG decoded row by row into 8-bit RGB, so the full-size raster never exists at once.
+// Errors are raised as Blad: "Cannot open file %s" for a file that cannot be opened,
+// "JPEG error #%d" with libjpeg's message code, or the program's own refusals (too many
+// pixels, too many scans) naming the file. The header is read by the constructor.
 class DekoderJpeg {
 public:
+    // Decodes bytes already in memory; sciezka only names them in messages.
     DekoderJpeg(const QString& sciezka, const QByteArray& dane, const LimityDekodowania& limity);
+    // Streams the file, so the compressed photo is not held in memory either.
+    DekoderJpeg(const QString& sciezka, const LimityDekodowania& limity);
     ~DekoderJpeg();
     DekoderJpeg(const DekoderJpeg&) = delete;
     DekoderJpeg& operator=(const DekoderJpeg&) = delete;
@@ -25,6 +29,9 @@ public:
     int szerokosc() const;
     int wysokosc() const;
     bool progresywny() const;
+    // What libjpeg itself will hold while decoding: the whole-image coefficient buffer of a
+    // progressive file, a few rows of a baseline one.
+    std::int64_t pamiecDekodowania() const;
 
     // Starts decompression; then czytajWiersz gives rows 0 to height-1 in order.
     void rozpocznij();
@@ -33,7 +40,12 @@ public:
 
 private:
     struct Stan;
+    void Przygotuj(const LimityDekodowania& limity);
     [[noreturn]] void zglosBlad();
     std::unique_ptr<Stan> stan_;
     QString sciezka_;
 };
+
+// The first bytes of a file, enough to hold the segments before the image data (EXIF among
+// them); "Cannot open file %s" when it cannot be read.
+QByteArray CzytajPoczatekPliku(const QString& sciezka);

@@ -9,11 +9,8 @@
 
 #include <QFile>
 
-std::vector<Przeskalowany> SkalujDane(const QString& zrodlo, const QByteArray& dane,
-                                      const std::vector<Pudelko>& pudelka, const LimityDekodowania& limity)
+std::vector<Przeskalowany> SkalujZDekodera(DekoderJpeg& dekoder, int orientacja, const std::vector<Pudelko>& pudelka)
 {
-    DekoderJpeg dekoder(zrodlo, dane, limity);
-    const int orientacja = OdczytajOrientacje(dane);
     std::vector<Probkownik> probkowniki;
     probkowniki.reserve(pudelka.size());
     for (const Pudelko& pudelko : pudelka)
@@ -40,10 +37,19 @@ std::vector<Przeskalowany> SkalujDane(const QString& zrodlo, const QByteArray& d
     return wyniki;
 }
 
+std::vector<Przeskalowany> SkalujDane(const QString& zrodlo, const QByteArray& dane,
+                                      const std::vector<Pudelko>& pudelka, const LimityDekodowania& limity)
+{
+    DekoderJpeg dekoder(zrodlo, dane, limity);
+    return SkalujZDekodera(dekoder, OdczytajOrientacje(dane), pudelka);
+}
+
 std::vector<Przeskalowany> SkalujPlik(const QString& zrodlo, const std::vector<Pudelko>& pudelka,
                                       const LimityDekodowania& limity)
 {
-    return SkalujDane(zrodlo, CzytajPlik(zrodlo), pudelka, limity);
+    const int orientacja = OdczytajOrientacje(CzytajPoczatekPliku(zrodlo));
+    DekoderJpeg dekoder(zrodlo, limity);
+    return SkalujZDekodera(dekoder, orientacja, pudelka);
 }
 
 void ZapiszPlikObrazu(const QString& cel, const QByteArray& dane, const QString& nazwaWKomunikacie)

@@ -18,13 +18,16 @@ struct Przeskalowany {
     QByteArray jpeg; // quality 90 baseline JFIF; empty for a box with a side of 0
 };
 
+// Decodes once from a decoder whose header has been read, one output per box.
+std::vector<Przeskalowany> SkalujZDekodera(DekoderJpeg& dekoder, int orientacja, const std::vector<Pudelko>& pudelka);
+
 // Decodes the JPEG bytes once and stretches the upright picture into every box (turned for a
 // picture that is not wider than high). The pixels are exactly those of nearest-pixel sampling
 // of the full-size decode.
 std::vector<Przeskalowany> SkalujDane(const QString& zrodlo, const QByteArray& dane,
                                       const std::vector<Pudelko>& pudelka, const LimityDekodowania& limity);
 
-// The same, reading the file first ("Cannot open file %s" when it cannot be read).
+// The same, streaming the file ("Cannot open file %s" when it cannot be read).
 std::vector<Przeskalowany> SkalujPlik(const QString& zrodlo, const std::vector<Pudelko>& pudelka,
                                       const LimityDekodowania& limity);
 
