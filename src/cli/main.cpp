@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <unistd.h>
@@ -42,6 +43,7 @@ int Uruchom(const ArgumentyCli& argumenty)
     PostepTerminala postep(lista.LiczbaZdjec(), stderr, ::isatty(STDERR_FILENO) == 1);
     OpcjeGeneracji opcje;
     opcje.watki = argumenty.watki;
+    opcje.katalogPamieci = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     const QString galeria = GenerujGalerie(argumenty.ustawienia, lista, zrodla, cel, postep, opcje);
     Wypisz(stdout, galeria + u'\n');
     return 0;
@@ -52,6 +54,7 @@ int Uruchom(const ArgumentyCli& argumenty)
 int main(int argc, char* argv[])
 {
     QCoreApplication aplikacja(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("kadrel"));
     try {
         const ArgumentyCli argumenty = CzytajArgumenty(aplikacja.arguments().mid(1));
         if (argumenty.pomoc) {

@@ -1,5 +1,6 @@
 #include "gallery/generuj_galerie.h"
 
+#include "gallery/pamiec_galerii.h"
 #include "gallery/potok_zdjec.h"
 #include "gallery/strona_indeksu.h"
 #include "gallery/strona_pokazu.h"
@@ -36,9 +37,10 @@ class NazwyWKatalogu {
 public:
     explicit NazwyWKatalogu(const QString& katalog)
     {
-        const QStringList wpisy = QDir(katalog).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-        for (const QString& wpis : wpisy) {
-            dokladne_.insert(wpis);
+        const QFileInfoList wpisy = QDir(katalog).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        for (const QFileInfo& info : wpisy) {
+            const QString wpis = info.fileName();
+            rozmiary_.insert(wpis, info.size());
             if (!wedlugMalych_.contains(wpis.toLower()) || wpis == wpis.toLower())
                 wedlugMalych_.insert(wpis.toLower(), wpis);
         }
@@ -48,15 +50,17 @@ public:
     // compared without regard to case.
     QString Znajdz(const PozycjaListy& pozycja, const QString& nazwa) const
     {
-        if (!pozycja.NazwaNaDysku.isEmpty() && dokladne_.contains(pozycja.NazwaNaDysku))
+        if (!pozycja.NazwaNaDysku.isEmpty() && rozmiary_.contains(pozycja.NazwaNaDysku))
             return pozycja.NazwaNaDysku;
-        if (dokladne_.contains(nazwa))
+        if (rozmiary_.contains(nazwa))
             return nazwa;
         return wedlugMalych_.value(nazwa.toLower());
     }
 
+    qint64 Rozmiar(const QString& naDysku) const { return rozmiary_.value(naDysku); }
+
 private:
-    QSet<QString> dokladne_;
+    QHash<QString, qint64> rozmiary_;
     QHash<QString, QString> wedlugMalych_;
 };
 
@@ -72,7 +76,7 @@ QList<ZadanieZdjecia> IstniejaceZdjecia(const ListaPlikow& lista, const QString&
         const QString naDysku = nazwy.Znajdz(pozycja, nazwa);
         if (naDysku.isEmpty())
             continue;
-        zadania.append({k, nazwa, katalogZrodlowy + naDysku, pozycja.Opis});
+        zadania.append({k, nazwa, katalogZrodlowy + naDysku, pozycja.Opis, nazwy.Rozmiar(naDysku)});
     }
     return zadania;
 }
@@ -86,10 +90,15 @@ void SkopiujTlo(const UstawieniaGalerii& u, const QString& katalogGalerii)
 
 // Puts a photo's images in place as a one-photo-at-a-time run would leave them: on a failure,
 // the thumbnail's old file is gone, and so is the large image's when the thumbnail was made.
-void ZatwierdzObrazy(const GotoweZdjecie& gotowe, const QString& katalogGalerii, const QString& nazwa)
+void ZatwierdzObrazy(const GotoweZdjecie& gotowe, const QString& katalogGalerii, const QString& nazwa,
+                     PamiecGalerii& pamiec)
 {
     const QString maly = katalogGalerii + QStringLiteral("maly_") + nazwa;
     const QString duzy = katalogGalerii + QStringLiteral("duzy_") + nazwa;
+    if (gotowe.zPamieci) {
+        pamiec.Zapamietaj(gotowe.wpis);
+        return;
+    }
     try {
         if (gotowe.malyGotowy)
             ZastapPlik(gotowe.tymczasowyMaly, maly);
@@ -101,6 +110,10 @@ void ZatwierdzObrazy(const GotoweZdjecie& gotowe, const QString& katalogGalerii,
             throw Blad(gotowe.blad);
         }
         ZastapPlik(gotowe.tymczasowyDuzy, duzy);
+        WpisPamieci wpis = gotowe.wpis;
+        wpis.stanMalego = OdczytajStan(maly);
+        wpis.stanDuzego = OdczytajStan(duzy);
+        pamiec.Zapamietaj(wpis);
     } catch (...) {
         QFile::remove(gotowe.tymczasowyMaly);
         QFile::remove(gotowe.tymczasowyDuzy);
@@ -151,16 +164,23 @@ QString GenerujGalerie(const UstawieniaGalerii& u, const ListaPlikow& lista, con
     const QString zrodla = ZUkosnikiem(Przytnij(katalogZrodlowy));
     const QList<ZadanieZdjecia> zadania = IstniejaceZdjecia(lista, zrodla);
     const int m = static_cast<int>(zadania.size());
-    PotokZdjec potok(zadania, katalogGalerii, {SzerokoscWymiaru(u.WielkoscMiniatur), WysokoscWymiaru(u.WielkoscMiniatur)},
-                     {SzerokoscWymiaru(u.WielkoscObrazu), WysokoscWymiaru(u.WielkoscObrazu)}, opcje.watki,
-                     opcje.limity);
+    const UstawieniaPotoku ustawieniaPotoku{{SzerokoscWymiaru(u.WielkoscMiniatur), WysokoscWymiaru(u.WielkoscMiniatur)},
+                                            {SzerokoscWymiaru(u.WielkoscObrazu), WysokoscWymiaru(u.WielkoscObrazu)},
+                                            opcje.watki, opcje.limity, opcje.budzetPamieci};
+    PamiecGalerii pamiec(opcje.katalogPamieci, katalogGalerii);
+    // What was committed is remembered whether the run ends well or not.
+    struct ZapisPamieci {
+        const PamiecGalerii& pamiec;
+        ~ZapisPamieci() { pamiec.Zapisz(); }
+    } zapisPamieci{pamiec};
+    PotokZdjec potok(zadania, katalogGalerii, ustawieniaPotoku, pamiec);
     const auto przepusc = [&postep] { postep.PrzepuscKomunikaty(); };
     for (int i = 0; i < m; ++i) {
         const ZadanieZdjecia& zadanie = zadania[i];
         postep.UstawPozycje(zadanie.pozycja - 1);
         const GotoweZdjecie gotowe = potok.Odbierz(i, przepusc);
         postep.PokazZdjecie(zadanie.sciezkaZrodla, gotowe.miniatura);
-        ZatwierdzObrazy(gotowe, katalogGalerii, zadanie.nazwa);
+        ZatwierdzObrazy(gotowe, katalogGalerii, zadanie.nazwa, pamiec);
         ZapiszStronyZdjecia(u, katalogGalerii, zadanie, i + 1, m);
         indeks.DodajMiniature(i + 1, zadanie.nazwa, m);
         postep.PrzepuscKomunikaty();

@@ -7,9 +7,15 @@
 
 #include <QString>
 
+#include <cstdint>
+
 struct OpcjeGeneracji {
     int watki = 0; // worker threads; 0 means every core
     LimityDekodowania limity;
+    std::int64_t budzetPamieci = std::int64_t{2} << 30; // for the decoders in flight together
+    // Where the record of a gallery's images is kept, so a re-run decodes only what changed;
+    // empty: no record, every photo is decoded.
+    QString katalogPamieci;
 };
 
 // The gallery's folder: the target folder + the trimmed, lower-cased gallery name + "/".

@@ -1,8 +1,11 @@
 #include "gallery/potok_zdjec.h"
 
+#include "imaging/orientacja.h"
+#include "imaging/wczytaj_obraz.h"
 #include "platform/blad.h"
 
 #include <QFile>
+#include <QThread>
 
 #include <algorithm>
 #include <chrono>
@@ -14,29 +17,41 @@ int LiczbaWatkow(int zadane)
     return zadane > 0 ? zadane : std::max(1, QThread::idealThreadCount());
 }
 
+QString NazwaTymczasowa(const QString& katalogGalerii, const QString& nazwa, int pozycja)
+{
+    return katalogGalerii + u'.' + nazwa + u'.' + QString::number(pozycja) + QStringLiteral(".tmp");
+}
+
 } // namespace
 
-PotokZdjec::PotokZdjec(QList<ZadanieZdjecia> zadania, QString katalogGalerii, Pudelko maly, Pudelko duzy, int watki,
-                       LimityDekodowania limity)
+PotokZdjec::PotokZdjec(QList<ZadanieZdjecia> zadania, QString katalogGalerii, UstawieniaPotoku ustawienia,
+                       const PamiecGalerii& pamiec)
     : zadania_(std::move(zadania)),
       katalogGalerii_(std::move(katalogGalerii)),
-      maly_(maly),
-      duzy_(duzy),
-      limity_(limity),
-      // Enough photos ahead to keep every worker busy while one waits to be committed,
-      // few enough that the decoders in flight bound the memory.
-      okno_(2 * LiczbaWatkow(watki)),
+      ustawienia_(ustawienia),
+      pamiec_(pamiec),
+      // Wide enough that a big photo enters long before its turn to be committed; the results
+      // waiting inside it hold only their thumbnails.
+      okno_(std::max(64, 16 * LiczbaWatkow(ustawienia.watki))),
       wyniki_(static_cast<std::size_t>(zadania_.size())),
       odebrane_(static_cast<std::size_t>(zadania_.size()), false)
 {
-    pula_.setMaxThreadCount(LiczbaWatkow(watki));
-    ZlecKolejne(std::min<int>(okno_, static_cast<int>(zadania_.size())));
+    Dopusc(std::min<int>(okno_, static_cast<int>(zadania_.size())));
+    const int watki = std::min<int>(LiczbaWatkow(ustawienia.watki), std::max<int>(1, static_cast<int>(zadania_.size())));
+    watki_.reserve(static_cast<std::size_t>(watki));
+    for (int i = 0; i < watki; ++i)
+        watki_.emplace_back([this] { Pracuj(); });
 }
 
 PotokZdjec::~PotokZdjec()
 {
-    przerwane_ = true;
-    pula_.waitForDone();
+    {
+        const std::lock_guard blokada(mutex_);
+        koniec_ = true;
+    }
+    zmiana_.notify_all();
+    for (std::thread& watek : watki_)
+        watek.join();
     for (std::size_t i = 0; i < wyniki_.size(); ++i) {
         if (wyniki_[i] && !odebrane_[i]) {
             QFile::remove(wyniki_[i]->tymczasowyMaly);
@@ -45,47 +60,98 @@ PotokZdjec::~PotokZdjec()
     }
 }
 
-QString PotokZdjec::NazwaTymczasowa(const QString& katalogGalerii, const QString& nazwa, int pozycja)
+void PotokZdjec::Dopusc(int doIndeksu)
 {
-    return katalogGalerii + u'.' + nazwa + u'.' + QString::number(pozycja) + QStringLiteral(".tmp");
+    for (; dopuszczone_ < doIndeksu; ++dopuszczone_)
+        kandydaci_.emplace(zadania_[dopuszczone_].rozmiar, -dopuszczone_);
 }
 
-void PotokZdjec::ZlecKolejne(int doIndeksu)
+void PotokZdjec::Pracuj()
 {
-    for (; zlecone_ < doIndeksu; ++zlecone_) {
-        const int i = zlecone_;
-        pula_.start([this, i] {
-            GotoweZdjecie wynik = przerwane_ ? GotoweZdjecie{} : Przetworz(zadania_[i]);
-            const std::lock_guard blokada(mutex_);
-            wyniki_[static_cast<std::size_t>(i)] = std::move(wynik);
-            gotowe_.notify_all();
-        });
+    std::unique_lock blokada(mutex_);
+    for (;;) {
+        zmiana_.wait(blokada, [this] { return koniec_ || !kandydaci_.empty(); });
+        if (koniec_)
+            return;
+        const int i = -kandydaci_.top().second;
+        kandydaci_.pop();
+        blokada.unlock();
+        GotoweZdjecie wynik = Przetworz(zadania_[i]);
+        blokada.lock();
+        wyniki_[static_cast<std::size_t>(i)] = std::move(wynik);
+        zmiana_.notify_all();
     }
 }
 
 GotoweZdjecie PotokZdjec::Odbierz(int i, const std::function<void()>& czekanie)
 {
-    ZlecKolejne(std::min<int>(i + okno_, static_cast<int>(zadania_.size())));
     std::unique_lock blokada(mutex_);
-    while (!wyniki_[static_cast<std::size_t>(i)]) {
-        if (!gotowe_.wait_for(blokada, std::chrono::milliseconds(40),
-                              [&] { return wyniki_[static_cast<std::size_t>(i)].has_value(); })) {
-            blokada.unlock();
-            czekanie();
-            blokada.lock();
-        }
+    Dopusc(std::min<int>(i + okno_, static_cast<int>(zadania_.size())));
+    zmiana_.notify_all();
+    const auto gotowy = [&] { return wyniki_[static_cast<std::size_t>(i)].has_value(); };
+    while (!zmiana_.wait_for(blokada, std::chrono::milliseconds(40), gotowy)) {
+        blokada.unlock();
+        czekanie();
+        blokada.lock();
     }
     odebrane_[static_cast<std::size_t>(i)] = true;
     return std::move(*wyniki_[static_cast<std::size_t>(i)]);
 }
 
-GotoweZdjecie PotokZdjec::Przetworz(const ZadanieZdjecia& zadanie) const
+void PotokZdjec::Zajmij(std::int64_t bajty)
+{
+    std::unique_lock blokada(mutexBudzetu_);
+    zwolnienie_.wait(blokada, [&] { return zajete_ == 0 || zajete_ + bajty <= ustawienia_.budzetPamieci; });
+    zajete_ += bajty;
+}
+
+void PotokZdjec::Zwolnij(std::int64_t bajty)
+{
+    {
+        const std::lock_guard blokada(mutexBudzetu_);
+        zajete_ -= bajty;
+    }
+    zwolnienie_.notify_all();
+}
+
+bool PotokZdjec::ZPamieci(GotoweZdjecie& wynik, const QString& malyDocelowy)
+{
+    if (!pamiec_.Aktualne(wynik.wpis))
+        return false;
+    wynik.zPamieci = true;
+    try {
+        wynik.miniatura = WczytajObraz(malyDocelowy, ustawienia_.limity);
+    } catch (const Blad&) {
+        // A thumbnail of 0 bytes (a box with a side of 0) has no picture to show.
+    }
+    return true;
+}
+
+GotoweZdjecie PotokZdjec::Przetworz(const ZadanieZdjecia& zadanie)
 {
     GotoweZdjecie wynik;
     const QString malyDocelowy = katalogGalerii_ + QStringLiteral("maly_") + zadanie.nazwa;
     const QString duzyDocelowy = katalogGalerii_ + QStringLiteral("duzy_") + zadanie.nazwa;
+    wynik.wpis = {zadanie.nazwa,         zadanie.sciezkaZrodla,      OdczytajStan(zadanie.sciezkaZrodla),
+                  ustawienia_.maly,      ustawienia_.duzy,           OdczytajStan(malyDocelowy),
+                  OdczytajStan(duzyDocelowy)};
+    if (ZPamieci(wynik, malyDocelowy))
+        return wynik;
     try {
-        auto obrazy = SkalujPlik(zadanie.sciezkaZrodla, {maly_, duzy_}, limity_);
+        const int orientacja = OdczytajOrientacje(CzytajPoczatekPliku(zadanie.sciezkaZrodla));
+        DekoderJpeg dekoder(zadanie.sciezkaZrodla, ustawienia_.limity);
+        std::vector<Przeskalowany> obrazy;
+        {
+            struct Rezerwacja {
+                PotokZdjec* potok;
+                std::int64_t bajty;
+                ~Rezerwacja() { potok->Zwolnij(bajty); }
+            };
+            const std::int64_t pamiec = dekoder.pamiecDekodowania();
+            Zajmij(pamiec);
+            const Rezerwacja rezerwacja{this, pamiec};
+            obrazy = SkalujZDekodera(dekoder, orientacja, {ustawienia_.maly, ustawienia_.duzy});
+        }
         wynik.tymczasowyMaly = NazwaTymczasowa(katalogGalerii_, QStringLiteral("maly_") + zadanie.nazwa, zadanie.pozycja);
         ZapiszPlikObrazu(wynik.tymczasowyMaly, obrazy[0].jpeg, malyDocelowy);
         wynik.malyGotowy = true;

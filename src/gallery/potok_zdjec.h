@@ -1,18 +1,20 @@
 #pragma once
 
+#include "gallery/pamiec_galerii.h"
 #include "imaging/jpeg_dekoder.h"
 #include "imaging/obraz_rgb.h"
 #include "imaging/skaluj_obraz.h"
 
 #include <QList>
 #include <QString>
-#include <QThreadPool>
 
-#include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <queue>
+#include <thread>
 #include <vector>
 
 struct ZadanieZdjecia {
@@ -20,6 +22,7 @@ struct ZadanieZdjecia {
     QString nazwa;         // the lower-cased name the gallery uses
     QString sciezkaZrodla; // the real file on disk
     QString opis;
+    qint64 rozmiar = 0;    // of the source file: the bigger, the sooner it is started
 };
 
 // A photo's two images, made by a worker and waiting under temporary names to be put in place.
@@ -29,15 +32,28 @@ struct GotoweZdjecie {
     ObrazRgb miniatura;
     QString blad;              // empty when both images were made
     bool malyGotowy = false;   // on a failure: the thumbnail had been made before it
+    bool zPamieci = false;     // both images on disk are still those of an earlier run
+    WpisPamieci wpis;          // what the images are made from
 };
 
-// Decodes every photo once on a pool of workers, a bounded number ahead of the one being
-// committed, and hands the results over in list order.
+struct UstawieniaPotoku {
+    Pudelko maly;
+    Pudelko duzy;
+    int watki = 0; // 0: every core
+    LimityDekodowania limity;
+    // What the decoders in flight may hold together; a progressive photo's coefficient buffer
+    // counts in full. One photo above it runs alone.
+    std::int64_t budzetPamieci = std::int64_t{2} << 30;
+};
+
+// Decodes every photo once on a pool of workers and hands the results over in list order.
+// Workers run at most a window of photos ahead of the one being committed, the largest first,
+// so one big photo does not run alone at the end while memory stays bounded on any folder.
 class PotokZdjec {
 public:
-    PotokZdjec(QList<ZadanieZdjecia> zadania, QString katalogGalerii, Pudelko maly, Pudelko duzy, int watki,
-               LimityDekodowania limity);
-    // Waits for the workers and removes the temporary files of results nobody took.
+    PotokZdjec(QList<ZadanieZdjecia> zadania, QString katalogGalerii, UstawieniaPotoku ustawienia,
+               const PamiecGalerii& pamiec);
+    // Stops the workers and removes the temporary files of results nobody took.
     ~PotokZdjec();
     PotokZdjec(const PotokZdjec&) = delete;
     PotokZdjec& operator=(const PotokZdjec&) = delete;
@@ -46,25 +62,31 @@ public:
     // milliseconds meanwhile, so a window stays responsive.
     GotoweZdjecie Odbierz(int i, const std::function<void()>& czekanie);
 
-    static QString NazwaTymczasowa(const QString& katalogGalerii, const QString& nazwa, int pozycja);
-
 private:
-    void ZlecKolejne(int doIndeksu);
-    GotoweZdjecie Przetworz(const ZadanieZdjecia& zadanie) const;
+    void Pracuj();
+    void Dopusc(int doIndeksu);
+    GotoweZdjecie Przetworz(const ZadanieZdjecia& zadanie);
+    bool ZPamieci(GotoweZdjecie& wynik, const QString& malyDocelowy);
+    void Zajmij(std::int64_t bajty);
+    void Zwolnij(std::int64_t bajty);
 
     const QList<ZadanieZdjecia> zadania_;
     const QString katalogGalerii_;
-    const Pudelko maly_;
-    const Pudelko duzy_;
-    const LimityDekodowania limity_;
+    const UstawieniaPotoku ustawienia_;
+    const PamiecGalerii& pamiec_;
     const int okno_;
 
     std::mutex mutex_;
-    std::condition_variable gotowe_;
+    std::condition_variable zmiana_;
+    std::priority_queue<std::pair<qint64, int>> kandydaci_; // (size, -index): largest, then earliest
+    int dopuszczone_ = 0;
     std::vector<std::optional<GotoweZdjecie>> wyniki_;
     std::vector<bool> odebrane_;
-    int zlecone_ = 0;
-    std::atomic<bool> przerwane_{false};
+    bool koniec_ = false;
 
-    QThreadPool pula_;
+    std::mutex mutexBudzetu_;
+    std::condition_variable zwolnienie_;
+    std::int64_t zajete_ = 0;
+
+    std::vector<std::thread> watki_;
 };

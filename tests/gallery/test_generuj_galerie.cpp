@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <jpeglib.h>
 #include <jerror.h>
 
@@ -53,10 +55,11 @@ protected:
 
     ListaPlikow Lista() const { return WczytajListe(zrodla_, QDate::currentDate()); }
 
-    QString Generuj(const ListaPlikow& lista, int watki = 0)
+    QString Generuj(const ListaPlikow& lista, int watki = 0, const QString& katalogPamieci = {})
     {
         OpcjeGeneracji opcje;
         opcje.watki = watki;
+        opcje.katalogPamieci = katalogPamieci;
         return GenerujGalerie(ustawienia_, lista, zrodla_, cel_, postep_, opcje);
     }
 
@@ -257,4 +260,74 @@ TEST_F(GenerujGalerieTest, JedenWatekIWieleDajaTeSameBajty)
     Generuj(Lista(), 6);
     EXPECT_EQ(jeden.size(), 12 * 4 + 1);
     EXPECT_EQ(Zawartosc(Galeria()), jeden);
+}
+
+class PonownyPrzebieg : public GenerujGalerieTest {
+protected:
+    void SetUp() override
+    {
+        GenerujGalerieTest::SetUp();
+        pamiec_ = katalog_.filePath(QStringLiteral("pamiec"));
+        for (const char* nazwa : {"a.jpg", "b.jpg", "c.jpg"})
+            Zdjecie(nazwa, 96, 64, {.progresywny = nazwa[0] == 'b'});
+        Generuj(Lista(), 2);
+        pelny_ = Zawartosc(Galeria());
+        QDir(Galeria()).removeRecursively();
+        Generuj(Lista(), 2, pamiec_);
+    }
+
+    // Rewrites a source with other bytes of the same length and the same modification time:
+    // a run that decodes it again cannot tell the difference from its record.
+    void PodmienZachowujacStan(const char* nazwa, const QByteArray& dane)
+    {
+        const QByteArray sciezka = QFile::encodeName(zrodla_ + QString::fromLatin1(nazwa));
+        struct stat przed {};
+        ASSERT_EQ(::stat(sciezka.constData(), &przed), 0);
+        ZapiszBajty(QFile::decodeName(sciezka), dane.leftJustified(przed.st_size, 'x', true));
+        const timespec czasy[2] = {przed.st_atim, przed.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, sciezka.constData(), czasy, 0), 0);
+    }
+
+    QString pamiec_;
+    QMap<QString, QByteArray> pelny_;
+};
+
+TEST_F(PonownyPrzebieg, NiezmienioneZdjeciaNieSaDekodowanePonownie)
+{
+    EXPECT_EQ(Zawartosc(Galeria()), pelny_);
+    PodmienZachowujacStan("b.jpg", "to nie jest JPEG");
+    ZapiszBajty(zrodla_ + QStringLiteral("opisy.txt"), "a.jpg#Nowy opis\r\n");
+    ustawienia_.PokazOpisZdjecia = true;
+
+    const int miniaturPrzed = postep_.miniatur;
+    ASSERT_NO_THROW(Generuj(Lista(), 2, pamiec_)) << "b.jpg was decoded again";
+    const QMap<QString, QByteArray> ponowny = Zawartosc(Galeria());
+    EXPECT_TRUE(ponowny.value(QStringLiteral("zdj1.htm")).contains(">Nowy opis<")) << "pages are always rewritten";
+    for (const QString& nazwa : pelny_.keys()) {
+        if (nazwa.startsWith(QLatin1String("maly_")) || nazwa.startsWith(QLatin1String("duzy_"))) {
+            EXPECT_EQ(ponowny.value(nazwa), pelny_.value(nazwa)) << nazwa.toStdString();
+        }
+    }
+    EXPECT_EQ(postep_.miniatur - miniaturPrzed, 3) << "the progress still shows each photo's thumbnail";
+    EXPECT_EQ(NazwyWKatalogu(Galeria()), pelny_.keys()) << "the record lives outside the gallery";
+}
+
+TEST_F(PonownyPrzebieg, ZmienioneWejscieLubWyjscieJestRobioneOdNowa)
+{
+    ZapiszBajty(Galeria() + QStringLiteral("maly_a.jpg"), "cudzy plik");
+    ZapiszTestowy(zrodla_ + QStringLiteral("c.jpg"), 64, 96);
+    Generuj(Lista(), 2, pamiec_);
+    EXPECT_EQ(CzytajBajty(Galeria() + QStringLiteral("maly_a.jpg")), pelny_.value(QStringLiteral("maly_a.jpg")));
+    EXPECT_EQ(DekodujPlik(Galeria() + QStringLiteral("duzy_c.jpg")).szerokosc, 390) << "the edited photo is upright now";
+
+    ustawienia_.WielkoscMiniatur = QStringLiteral("144x108");
+    PodmienZachowujacStan("b.jpg", "to nie jest JPEG");
+    EXPECT_THROW(Generuj(Lista(), 2, pamiec_), Blad) << "a new box needs a new decode";
+}
+
+TEST_F(PonownyPrzebieg, UsunietyRekordToPelnyPrzebieg)
+{
+    QDir(pamiec_).removeRecursively();
+    PodmienZachowujacStan("b.jpg", "to nie jest JPEG");
+    EXPECT_THROW(Generuj(Lista(), 2, pamiec_), Blad);
 }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "imaging/skaluj_obraz.h"
+
+#include <QHash>
+#include <QString>
+
+// A file as a re-run compares it: its size and modification time.
+struct StanPliku {
+    qint64 rozmiar = -1; // -1: no such file
+    qint64 czasNs = 0;
+
+    bool operator==(const StanPliku&) const = default;
+};
+StanPliku OdczytajStan(const QString& sciezka);
+
+// What one photo's images were made from, and how they stood on disk right after.
+struct WpisPamieci {
+    QString nazwa; // the lower-cased name the gallery uses
+    QString zrodlo;
+    StanPliku stanZrodla;
+    Pudelko maly;
+    Pudelko duzy;
+    StanPliku stanMalego;
+    StanPliku stanDuzego;
+
+    bool operator==(const WpisPamieci&) const;
+};
+
+// The record of a gallery's images kept in the user's cache folder, never in the gallery, so
+// that a re-run decodes only the photos whose source, box or images changed since.
+class PamiecGalerii {
+public:
+    // No cache folder: nothing is remembered and everything is made again.
+    PamiecGalerii(const QString& katalogPamieci, const QString& katalogGalerii);
+
+    bool Aktualne(const WpisPamieci& biezacy) const;
+    void Zapamietaj(const WpisPamieci& wpis);
+    // Writes what this run committed; the record of an earlier run is replaced whole.
+    void Zapisz() const;
+
+private:
+    QString plik_;
+    QHash<QString, WpisPamieci> poprzednie_;
+    QHash<QString, WpisPamieci> biezace_;
+};
