@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -15,6 +16,12 @@ struct DaneStrony {
     int N = 0;
     int M = 0;
     QString opis;
+};
+
+// A page ready to be written: its file and its bytes.
+struct GotowaStrona {
+    QString sciezka;
+    QByteArray bajty;
 };
 
 // Trims and lower-cases the names the way both writers do and fills an empty title and heading;

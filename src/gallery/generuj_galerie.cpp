@@ -76,7 +76,8 @@ QList<ZadanieZdjecia> IstniejaceZdjecia(const ListaPlikow& lista, const QString&
         const QString naDysku = nazwy.Znajdz(pozycja, nazwa);
         if (naDysku.isEmpty())
             continue;
-        zadania.append({k, nazwa, katalogZrodlowy + naDysku, pozycja.Opis, nazwy.Rozmiar(naDysku)});
+        const int numer = static_cast<int>(zadania.size()) + 1;
+        zadania.append({k, numer, nazwa, katalogZrodlowy + naDysku, pozycja.Opis, nazwy.Rozmiar(naDysku)});
     }
     return zadania;
 }
@@ -121,23 +122,27 @@ void ZatwierdzObrazy(const GotoweZdjecie& gotowe, const QString& katalogGalerii,
     }
 }
 
-void ZapiszStronyZdjecia(const UstawieniaGalerii& u, const QString& katalogGalerii, const ZadanieZdjecia& zadanie,
-                         int n, int m)
+std::vector<GotowaStrona> StronyZdjecia(const UstawieniaGalerii& u, const QString& katalogGalerii,
+                                        const ZadanieZdjecia& zadanie, int m)
 {
-    const QString numer = QString::number(n);
+    const QString numer = QString::number(zadanie.numer);
     const QString nazwaGalerii = Przytnij(u.NazwaGalerii);
     DaneStrony dane{katalogGalerii + QStringLiteral("zdj") + numer + QStringLiteral(".htm"),
                     QStringLiteral("ani") + numer + QStringLiteral(".htm"),
                     nazwaGalerii,
                     nazwaGalerii,
                     QStringLiteral("duzy_") + zadanie.nazwa,
-                    n,
+                    zadanie.numer,
                     m,
                     zadanie.opis};
-    ZapiszStroneZdjecia(u, dane, QDate::currentDate());
+    std::vector<GotowaStrona> strony;
+    if (auto strona = StronaZdjecia(u, dane, QDate::currentDate()))
+        strony.push_back(std::move(*strona));
     dane.sciezka = katalogGalerii + QStringLiteral("ani") + numer + QStringLiteral(".htm");
     dane.stronaPowiazana = QStringLiteral("zdj") + numer + QStringLiteral(".htm");
-    ZapiszStronePokazu(u, dane, CzasPrzejsciaLiczba(u), QDate::currentDate());
+    if (auto strona = StronaPokazu(u, dane, CzasPrzejsciaLiczba(u), QDate::currentDate()))
+        strony.push_back(std::move(*strona));
+    return strony;
 }
 
 } // namespace
@@ -173,7 +178,8 @@ QString GenerujGalerie(const UstawieniaGalerii& u, const ListaPlikow& lista, con
         const PamiecGalerii& pamiec;
         ~ZapisPamieci() { pamiec.Zapisz(); }
     } zapisPamieci{pamiec};
-    PotokZdjec potok(zadania, katalogGalerii, ustawieniaPotoku, pamiec);
+    PotokZdjec potok(zadania, katalogGalerii, ustawieniaPotoku, pamiec,
+                     [&](const ZadanieZdjecia& zadanie) { return StronyZdjecia(u, katalogGalerii, zadanie, m); });
     const auto przepusc = [&postep] { postep.PrzepuscKomunikaty(); };
     for (int i = 0; i < m; ++i) {
         const ZadanieZdjecia& zadanie = zadania[i];
@@ -181,8 +187,9 @@ QString GenerujGalerie(const UstawieniaGalerii& u, const ListaPlikow& lista, con
         const GotoweZdjecie gotowe = potok.Odbierz(i, przepusc);
         postep.PokazZdjecie(zadanie.sciezkaZrodla, gotowe.miniatura);
         ZatwierdzObrazy(gotowe, katalogGalerii, zadanie.nazwa, pamiec);
-        ZapiszStronyZdjecia(u, katalogGalerii, zadanie, i + 1, m);
-        indeks.DodajMiniature(i + 1, zadanie.nazwa, m);
+        for (const GotowaStrona& strona : gotowe.strony)
+            ZapiszNowyPlik(strona.sciezka, strona.bajty);
+        indeks.DodajMiniature(zadanie.numer, zadanie.nazwa, m);
         postep.PrzepuscKomunikaty();
     }
     indeks.ZakonczIndeks(m);

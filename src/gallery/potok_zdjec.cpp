@@ -25,11 +25,12 @@ QString NazwaTymczasowa(const QString& katalogGalerii, const QString& nazwa, int
 } // namespace
 
 PotokZdjec::PotokZdjec(QList<ZadanieZdjecia> zadania, QString katalogGalerii, UstawieniaPotoku ustawienia,
-                       const PamiecGalerii& pamiec)
+                       const PamiecGalerii& pamiec, PrzygotujStrony strony)
     : zadania_(std::move(zadania)),
       katalogGalerii_(std::move(katalogGalerii)),
       ustawienia_(ustawienia),
       pamiec_(pamiec),
+      strony_(std::move(strony)),
       // Wide enough that a big photo enters long before its turn to be committed; the results
       // waiting inside it hold only their thumbnails.
       okno_(std::max(64, 16 * LiczbaWatkow(ustawienia.watki))),
@@ -49,7 +50,7 @@ PotokZdjec::~PotokZdjec()
         const std::lock_guard blokada(mutex_);
         koniec_ = true;
     }
-    zmiana_.notify_all();
+    praca_.notify_all();
     for (std::thread& watek : watki_)
         watek.join();
     for (std::size_t i = 0; i < wyniki_.size(); ++i) {
@@ -60,40 +61,47 @@ PotokZdjec::~PotokZdjec()
     }
 }
 
-void PotokZdjec::Dopusc(int doIndeksu)
+int PotokZdjec::Dopusc(int doIndeksu)
 {
+    const int przed = dopuszczone_;
     for (; dopuszczone_ < doIndeksu; ++dopuszczone_)
         kandydaci_.emplace(zadania_[dopuszczone_].rozmiar, -dopuszczone_);
+    return dopuszczone_ - przed;
 }
 
 void PotokZdjec::Pracuj()
 {
     std::unique_lock blokada(mutex_);
     for (;;) {
-        zmiana_.wait(blokada, [this] { return koniec_ || !kandydaci_.empty(); });
+        praca_.wait(blokada, [this] { return koniec_ || !kandydaci_.empty(); });
         if (koniec_)
             return;
         const int i = -kandydaci_.top().second;
         kandydaci_.pop();
         blokada.unlock();
         GotoweZdjecie wynik = Przetworz(zadania_[i]);
+        if (wynik.blad.isEmpty())
+            wynik.strony = strony_(zadania_[i]);
         blokada.lock();
         wyniki_[static_cast<std::size_t>(i)] = std::move(wynik);
-        zmiana_.notify_all();
+        if (i == czekaNa_)
+            gotowe_.notify_one();
     }
 }
 
 GotoweZdjecie PotokZdjec::Odbierz(int i, const std::function<void()>& czekanie)
 {
     std::unique_lock blokada(mutex_);
-    Dopusc(std::min<int>(i + okno_, static_cast<int>(zadania_.size())));
-    zmiana_.notify_all();
+    for (int nowe = Dopusc(std::min<int>(i + okno_, static_cast<int>(zadania_.size()))); nowe > 0; --nowe)
+        praca_.notify_one();
+    czekaNa_ = i;
     const auto gotowy = [&] { return wyniki_[static_cast<std::size_t>(i)].has_value(); };
-    while (!zmiana_.wait_for(blokada, std::chrono::milliseconds(40), gotowy)) {
+    while (!gotowe_.wait_for(blokada, std::chrono::milliseconds(40), gotowy)) {
         blokada.unlock();
         czekanie();
         blokada.lock();
     }
+    czekaNa_ = -1;
     odebrane_[static_cast<std::size_t>(i)] = true;
     return std::move(*wyniki_[static_cast<std::size_t>(i)]);
 }

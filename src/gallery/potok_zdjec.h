@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gallery/dane_strony.h"
 #include "gallery/pamiec_galerii.h"
 #include "imaging/jpeg_dekoder.h"
 #include "imaging/obraz_rgb.h"
@@ -19,6 +20,7 @@
 
 struct ZadanieZdjecia {
     int pozycja = 0;       // k, the photo's position in the list
+    int numer = 0;         // N, its number in the gallery
     QString nazwa;         // the lower-cased name the gallery uses
     QString sciezkaZrodla; // the real file on disk
     QString opis;
@@ -34,7 +36,11 @@ struct GotoweZdjecie {
     bool malyGotowy = false;   // on a failure: the thumbnail had been made before it
     bool zPamieci = false;     // both images on disk are still those of an earlier run
     WpisPamieci wpis;          // what the images are made from
+    std::vector<GotowaStrona> strony; // its photo and slideshow pages, made by the worker too
 };
+
+// Makes a photo's pages; runs on the workers.
+using PrzygotujStrony = std::function<std::vector<GotowaStrona>(const ZadanieZdjecia&)>;
 
 struct UstawieniaPotoku {
     Pudelko maly;
@@ -52,7 +58,7 @@ struct UstawieniaPotoku {
 class PotokZdjec {
 public:
     PotokZdjec(QList<ZadanieZdjecia> zadania, QString katalogGalerii, UstawieniaPotoku ustawienia,
-               const PamiecGalerii& pamiec);
+               const PamiecGalerii& pamiec, PrzygotujStrony strony);
     // Stops the workers and removes the temporary files of results nobody took.
     ~PotokZdjec();
     PotokZdjec(const PotokZdjec&) = delete;
@@ -64,7 +70,7 @@ public:
 
 private:
     void Pracuj();
-    void Dopusc(int doIndeksu);
+    int Dopusc(int doIndeksu); // returns how many photos it let in
     GotoweZdjecie Przetworz(const ZadanieZdjecia& zadanie);
     bool ZPamieci(GotoweZdjecie& wynik, const QString& malyDocelowy);
     void Zajmij(std::int64_t bajty);
@@ -74,10 +80,13 @@ private:
     const QString katalogGalerii_;
     const UstawieniaPotoku ustawienia_;
     const PamiecGalerii& pamiec_;
+    const PrzygotujStrony strony_;
     const int okno_;
 
     std::mutex mutex_;
-    std::condition_variable zmiana_;
+    std::condition_variable praca_;  // workers: a photo to take, or the end
+    std::condition_variable gotowe_; // the committer: the photo it waits for is done
+    int czekaNa_ = -1;
     std::priority_queue<std::pair<qint64, int>> kandydaci_; // (size, -index): largest, then earliest
     int dopuszczone_ = 0;
     std::vector<std::optional<GotoweZdjecie>> wyniki_;

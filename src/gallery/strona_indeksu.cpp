@@ -103,15 +103,18 @@ StronaIndeksu::StronaIndeksu(const UstawieniaGalerii& ustawienia, const QString&
 void StronaIndeksu::ZapiszNaglowekIndeksu(const QDate& data)
 {
     komorekWWierszu_ = 0;
-    ZapiszStrone(sciezka_, LinieNaglowkaIndeksu(ustawienia_, iloscKolumn_, data));
+    plik_.reset();
+    plik_.emplace(sciezka_);
+    plik_->Dopisz(BajtyStrony(LinieNaglowkaIndeksu(ustawienia_, iloscKolumn_, data)));
 }
 
 void StronaIndeksu::DodajMiniature(int n, const QString& nazwa, int m)
 {
-    DopiszLinie(sciezka_, LinieMiniatury(ustawienia_, n, nazwa, m, iloscKolumn_, komorekWWierszu_));
+    plik_->Dopisz(BajtyStrony(LinieMiniatury(ustawienia_, n, nazwa, m, iloscKolumn_, komorekWWierszu_)));
 }
 
 void StronaIndeksu::ZakonczIndeks(int m)
 {
-    DopiszLinie(sciezka_, LinieZakonczeniaIndeksu(ustawienia_, m, iloscKolumn_));
+    plik_->Dopisz(BajtyStrony(LinieZakonczeniaIndeksu(ustawienia_, m, iloscKolumn_)));
+    plik_.reset();
 }

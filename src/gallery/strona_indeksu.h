@@ -1,10 +1,13 @@
 #pragma once
 
 #include "gallery/ustawienia_galerii.h"
+#include "platform/pliki.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // The side of a square thumbnail cell: the larger side of the thumbnail box plus 15.
 int RozmiarKomorki(const UstawieniaGalerii& u);
@@ -17,7 +20,7 @@ QStringList LinieMiniatury(const UstawieniaGalerii& u, int n, const QString& naz
 
 QStringList LinieZakonczeniaIndeksu(const UstawieniaGalerii& u, int m, int iloscKolumn);
 
-// "index.html", written in three pieces as a run reaches them.
+// "index.html", written in three pieces as a run reaches them, the file open meanwhile.
 class StronaIndeksu {
 public:
     StronaIndeksu(const UstawieniaGalerii& ustawienia, const QString& katalogGalerii, int iloscKolumn);
@@ -29,6 +32,7 @@ public:
 private:
     const UstawieniaGalerii& ustawienia_;
     QString sciezka_;
+    std::optional<PlikDopisywany> plik_;
     int iloscKolumn_;
     int komorekWWierszu_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "gallery/strona_pokazu.h"
 
 #include "gallery/wspolne.h"
+#include "platform/pliki.h"
 #include "platform/tekst.h"
 
 QStringList LinieStronyPokazu(const UstawieniaGalerii& u, const DaneStrony& d, int czasPrzejscia, const QDate& data)
@@ -57,9 +58,16 @@ QStringList LinieStronyPokazu(const UstawieniaGalerii& u, const DaneStrony& d, i
     return linie;
 }
 
-void ZapiszStronePokazu(const UstawieniaGalerii& u, const DaneStrony& dane, int czasPrzejscia, const QDate& data)
+std::optional<GotowaStrona> StronaPokazu(const UstawieniaGalerii& u, const DaneStrony& dane, int czasPrzejscia, const QDate& data)
 {
     const auto dopasowane = DopasujDaneStrony(dane);
-    if (dopasowane)
-        ZapiszStrone(dopasowane->sciezka, LinieStronyPokazu(u, *dopasowane, czasPrzejscia, data));
+    if (!dopasowane)
+        return std::nullopt;
+    return GotowaStrona{dopasowane->sciezka, BajtyStrony(LinieStronyPokazu(u, *dopasowane, czasPrzejscia, data))};
+}
+
+void ZapiszStronePokazu(const UstawieniaGalerii& u, const DaneStrony& dane, int czasPrzejscia, const QDate& data)
+{
+    if (const auto strona = StronaPokazu(u, dane, czasPrzejscia, data))
+        ZapiszNowyPlik(strona->sciezka, strona->bajty);
 }

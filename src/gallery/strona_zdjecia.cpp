@@ -1,6 +1,7 @@
 #include "gallery/strona_zdjecia.h"
 
 #include "gallery/wspolne.h"
+#include "platform/pliki.h"
 #include "platform/tekst.h"
 
 namespace {
@@ -83,9 +84,16 @@ QStringList LinieStronyZdjecia(const UstawieniaGalerii& u, const DaneStrony& d, 
     return linie;
 }
 
-void ZapiszStroneZdjecia(const UstawieniaGalerii& u, const DaneStrony& dane, const QDate& data)
+std::optional<GotowaStrona> StronaZdjecia(const UstawieniaGalerii& u, const DaneStrony& dane, const QDate& data)
 {
     const auto dopasowane = DopasujDaneStrony(dane);
-    if (dopasowane)
-        ZapiszStrone(dopasowane->sciezka, LinieStronyZdjecia(u, *dopasowane, data));
+    if (!dopasowane)
+        return std::nullopt;
+    return GotowaStrona{dopasowane->sciezka, BajtyStrony(LinieStronyZdjecia(u, *dopasowane, data))};
+}
+
+void ZapiszStroneZdjecia(const UstawieniaGalerii& u, const DaneStrony& dane, const QDate& data)
+{
+    if (const auto strona = StronaZdjecia(u, dane, data))
+        ZapiszNowyPlik(strona->sciezka, strona->bajty);
 }

@@ -55,16 +55,14 @@ void UtworzKatalog(const QString& sciezka)
         throw Blad(QStringLiteral("Nie można utworzyć katalogu %1").arg(sciezka));
 }
 
-void DopiszLinie(const QString& sciezka, const QStringList& linie)
+QByteArray BajtyStrony(const QStringList& linie)
 {
-    UstawTylkoArchiwum(sciezka);
-    DopiszBajty(sciezka, LinieCp1250(linie, ZnakSpoza::OdwolanieHtml));
+    return LinieCp1250(linie, ZnakSpoza::OdwolanieHtml);
 }
 
 void ZapiszStrone(const QString& sciezka, const QStringList& linie)
 {
-    UsunPlik(sciezka);
-    DopiszLinie(sciezka, linie);
+    ZapiszNowyPlik(sciezka, BajtyStrony(linie));
 }
 
 QString NazwaTla(const UstawieniaGalerii& u)

@@ -17,11 +17,12 @@ void UsunPlik(const QString& sciezka);
 // Creates the last level of a folder path when it is missing; throws Blad when that fails.
 void UtworzKatalog(const QString& sciezka);
 
-// Appends lines, each with CR LF, in Windows-1250 to a page file, creating it. A line that does
-// not reach the file ends the run with an error: a gallery with missing lines is no gallery.
-void DopiszLinie(const QString& sciezka, const QStringList& linie);
+// A page's lines as the file holds them: Windows-1250, each line ended by CR LF, and a
+// character outside the code page as a numeric character reference.
+QByteArray BajtyStrony(const QStringList& linie);
 
-// Replaces a page file by the given lines.
+// Replaces a page file by the given lines. A line that does not reach the file ends the run
+// with an error: a gallery with missing lines is no gallery.
 void ZapiszStrone(const QString& sciezka, const QStringList& linie);
 
 // Values that all three kinds of page share.

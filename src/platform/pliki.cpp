@@ -72,9 +72,10 @@ void SynchronizujKatalog(const QString& katalog)
 
 void UstawTylkoArchiwum(const QString& sciezka)
 {
-    QFile plik(sciezka);
-    if (plik.exists())
-        plik.setPermissions(plik.permissions() | QFileDevice::WriteOwner);
+    const QByteArray nazwa = QFile::encodeName(sciezka);
+    struct stat info {};
+    if (::stat(nazwa.constData(), &info) == 0 && !(info.st_mode & S_IWUSR))
+        ::chmod(nazwa.constData(), (info.st_mode & 07777) | S_IWUSR);
 }
 
 void UstawTylkoDoOdczytu(const QString& sciezka)
@@ -103,10 +104,9 @@ bool KatalogIstnieje(const QString& sciezka)
 
 bool UsunZAtrybutami(const QString& sciezka)
 {
-    if (!PlikIstnieje(sciezka))
-        return false;
-    UstawTylkoArchiwum(sciezka);
-    return QFile::remove(sciezka);
+    // Removing a name needs write access to its folder, not to the file: the read-only
+    // attribute has nothing to clear first here.
+    return ::unlink(QFile::encodeName(sciezka).constData()) == 0;
 }
 
 bool KopiujZAtrybutami(const QString& zrodlo, const QString& cel)
@@ -204,16 +204,31 @@ void ZastapPlik(const QString& gotowy, const QString& cel)
         BladZapisu(cel, errno);
 }
 
-void DopiszBajty(const QString& sciezka, const QByteArray& dane)
+void ZapiszNowyPlik(const QString& sciezka, const QByteArray& dane)
 {
-    const int deskryptor = ::open(QFile::encodeName(sciezka).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (deskryptor < 0)
+    PlikDopisywany plik(sciezka);
+    plik.Dopisz(dane);
+}
+
+PlikDopisywany::PlikDopisywany(const QString& sciezka)
+    : sciezka_(sciezka)
+{
+    const QByteArray nazwa = QFile::encodeName(sciezka);
+    ::unlink(nazwa.constData());
+    deskryptor_ = ::open(nazwa.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
+    if (deskryptor_ < 0)
         BladZapisu(sciezka, errno);
-    int blad = ZapiszWszystko(deskryptor, dane);
-    if (::close(deskryptor) != 0 && blad == 0)
-        blad = errno;
-    if (blad != 0)
-        BladZapisu(sciezka, blad);
+}
+
+PlikDopisywany::~PlikDopisywany()
+{
+    ::close(deskryptor_);
+}
+
+void PlikDopisywany::Dopisz(const QByteArray& dane)
+{
+    if (const int blad = ZapiszWszystko(deskryptor_, dane))
+        BladZapisu(sciezka_, blad);
 }
 
 QString DomyslnyKatalogDocelowy()

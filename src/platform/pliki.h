@@ -39,8 +39,24 @@ void ZapiszAtomowo(const QString& sciezka, const QByteArray& dane, bool tylkoDoO
 // Throws Blad on failure.
 void ZastapPlik(const QString& gotowy, const QString& cel);
 
-// Appends bytes to a file, creating it; throws Blad when not everything reached the file.
-void DopiszBajty(const QString& sciezka, const QByteArray& dane);
+// Replaces a file by the bytes, in one write; throws Blad when not everything reached it.
+void ZapiszNowyPlik(const QString& sciezka, const QByteArray& dane);
+
+// A file written in pieces while it stays open; it replaces any earlier file of its name.
+class PlikDopisywany {
+public:
+    explicit PlikDopisywany(const QString& sciezka);
+    ~PlikDopisywany();
+    PlikDopisywany(const PlikDopisywany&) = delete;
+    PlikDopisywany& operator=(const PlikDopisywany&) = delete;
+
+    // Throws Blad when not everything reached the file.
+    void Dopisz(const QByteArray& dane);
+
+private:
+    QString sciezka_;
+    int deskryptor_;
+};
 
 // The folder under which galleries go when the user has chosen none.
 QString DomyslnyKatalogDocelowy();

@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# Measures a generation against its limit and its peers on real photographs, in one run:
+#   bash bench/uruchom.sh [LICZBA_KOPII]
+# Photos: the JPEG wallpapers of Debian's mate-backgrounds, copied under distinct names
+# (16 files x LICZBA_KOPII, 14 by default). Nothing it downloads or writes is committed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+kopie="${1:-14}"
+
+bash skrypty/zaleznosci.sh
+brakujace=()
+for pakiet in libvips-tools time imagemagick; do
+  dpkg-query -W -f='${Status}' "$pakiet" 2>/dev/null | grep -q 'install ok installed' || brakujace+=("$pakiet")
+done
+if [ ${#brakujace[@]} -gt 0 ]; then
+  jako_root=(); [ "$(id -u)" -ne 0 ] && jako_root=(sudo)
+  "${jako_root[@]}" apt-get update -q
+  DEBIAN_FRONTEND=noninteractive "${jako_root[@]}" apt-get install -y -q --no-install-recommends "${brakujace[@]}"
+fi
+bash skrypty/zbuduj.sh build-bench -DKADREL_TESTY=OFF -DKADREL_BENCH=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
+
+robocze="$PWD/bench/zdjecia"
+zdjecia="$robocze/zbior"
+mkdir -p "$robocze"
+if [ ! -d "$robocze/deb" ]; then
+  mkdir -p "$robocze/deb"
+  (cd "$robocze/deb" && apt-get download mate-backgrounds >/dev/null 2>&1 && dpkg -x mate-backgrounds_*.deb rozpakowane)
+fi
+if [ "$(find "$zdjecia" -name '*.jpg' 2>/dev/null | wc -l)" -ne $((16 * kopie)) ]; then
+  rm -rf "$zdjecia"; mkdir -p "$zdjecia"
+  n=0
+  while IFS= read -r plik; do
+    for ((k = 1; k <= kopie; k++)); do
+      n=$((n + 1)); cp "$plik" "$zdjecia/$(printf 'foto%04d' "$n").jpg"
+    done
+  done < <(find "$robocze/deb/rozpakowane" -iname '*.jpg' | sort)
+fi
+# One 18-megapixel photo, baseline and progressive, for peak memory.
+if [ ! -f "$robocze/18mpx_baseline.jpg" ]; then
+  zrodlo=$(find "$robocze/deb/rozpakowane" -name 'Elephants_5640x3172.jpg')
+  convert "$zrodlo" -resize '5196x3464!' -quality 92 "$robocze/18mpx_baseline.jpg"
+  convert "$zrodlo" -resize '5196x3464!' -quality 92 -interlace JPEG "$robocze/18mpx_progresywny.jpg"
+fi
+
+rdzenie=$(nproc)
+kadrel=build-bench/src/kadrel-cli
+wyniki=$(mktemp -d)
+trap 'rm -rf "$wyniki"' EXIT
+export XDG_CACHE_HOME="$wyniki/pamiec"
+pliki=("$zdjecia"/*.jpg)
+megapiksele=$(identify -format '%w %h\n' "${pliki[@]}" | awk '{s += $1 * $2} END {printf "%.0f", s / 1e6}')
+
+# Best wall time of three runs, in seconds; the command's output is dropped.
+najlepszy() {
+  local najl=""
+  for _ in 1 2 3; do
+    [ -n "${PRZED:-}" ] && eval "$PRZED"
+    local t0 t1; t0=$(date +%s.%N); "$@" >/dev/null 2>&1; t1=$(date +%s.%N)
+    najl=$(echo "$t0 $t1 ${najl:-999999}" | awk '{d = $2 - $1; print (d < $3 ? d : $3)}')
+  done
+  echo "$najl"
+}
+
+pelny() { rm -rf "$XDG_CACHE_HOME" "$wyniki/galeria"; }
+
+# The same two nearest-pixel outputs per photo with the peer tools, every core busy.
+echo "${pliki[@]}" | tr ' ' '\n' | xargs identify -format '%d/%f %w %h\n' > "$wyniki/wymiary"
+imagemagick() {
+  mkdir -p "$wyniki/im"
+  xargs -P "$rdzenie" -L 1 sh -c '
+    if [ "$2" -gt "$3" ]; then m=100x75; d=520x390; else m=75x100; d=390x520; fi
+    n=$(basename "$1")
+    convert "$1" -sample "$m!" -quality 90 "$4/maly_$n" && convert "$1" -sample "$d!" -quality 90 "$4/duzy_$n"
+  ' sh < <(sed "s|\$| $wyniki/im|" "$wyniki/wymiary")
+}
+libvips() {
+  mkdir -p "$wyniki/vips"
+  xargs -P "$rdzenie" -L 1 sh -c '
+    if [ "$2" -gt "$3" ]; then mw=100; mh=75; dw=520; dh=390; else mw=75; mh=100; dw=390; dh=520; fi
+    n=$(basename "$1")
+    vips resize "$1" "$4/maly_$n[Q=90]" "$(echo "$mw / $2" | bc -l)" --vscale "$(echo "$mh / $3" | bc -l)" --kernel nearest &&
+    vips resize "$1" "$4/duzy_$n[Q=90]" "$(echo "$dw / $2" | bc -l)" --vscale "$(echo "$dh / $3" | bc -l)" --kernel nearest
+  ' sh < <(sed "s|\$| $wyniki/vips|" "$wyniki/wymiary")
+}
+
+echo "Zdjęć: ${#pliki[@]} (${megapiksele} Mpx), rdzeni: $rdzenie" >&2
+t_dek=$(najlepszy build-bench/bench/kadrel-bench-dekoduj "$rdzenie" "${pliki[@]}")
+t_dek1=$(najlepszy build-bench/bench/kadrel-bench-dekoduj 1 "${pliki[@]}")
+PRZED=pelny t_kad=$(najlepszy "$kadrel" --cel "$wyniki/galeria" "$zdjecia")
+PRZED=pelny t_kad1=$(najlepszy "$kadrel" --watki 1 --cel "$wyniki/galeria" "$zdjecia")
+mkdir -p "$wyniki/sekw"
+t_sek=$(najlepszy build-bench/bench/kadrel-bench-sekwencyjny 100x75 520x390 "$wyniki/sekw" "${pliki[@]}")
+t_im=$(najlepszy imagemagick)
+t_vips=$(najlepszy libvips)
+pelny; "$kadrel" --cel "$wyniki/galeria" "$zdjecia" >/dev/null
+PRZED='echo "foto0001.jpg#opis $RANDOM" > "$zdjecia/opisy.txt"' t_pon=$(najlepszy "$kadrel" --cel "$wyniki/galeria" "$zdjecia")
+rm -f "$zdjecia"/opisy*.txt
+
+# Every image kadrel-cli wrote against the baseline's, byte for byte.
+pelny; "$kadrel" --cel "$wyniki/galeria" "$zdjecia" >/dev/null
+rozne=0; porownane=0
+for plik in "$wyniki/sekw"/*.jpg; do
+  porownane=$((porownane + 1))
+  cmp -s "$plik" "$wyniki/galeria/galeria zdjęć/$(basename "$plik")" || rozne=$((rozne + 1))
+done
+
+szczyt() {
+  rm -rf "$wyniki/p" "$XDG_CACHE_HOME"; mkdir -p "$wyniki/p"
+  for plik in "$@"; do cp "$robocze/$plik" "$wyniki/p/"; done
+  /usr/bin/time -v "$kadrel" --cel "$wyniki/galeria" "$wyniki/p" 2>&1 >/dev/null | awk '/Maximum resident/ {printf "%.1f", $NF / 1024}'
+}
+m_base=$(szczyt 18mpx_baseline.jpg)
+m_prog=$(szczyt 18mpx_progresywny.jpg)
+m_obie=$(szczyt 18mpx_baseline.jpg 18mpx_progresywny.jpg)
+raster=$(echo "5196 * 3464 * 3 / 1048576" | bc -l)
+
+awk -v dek="$t_dek" -v dek1="$t_dek1" -v kad="$t_kad" -v kad1="$t_kad1" -v sek="$t_sek" -v im="$t_im" \
+    -v vips="$t_vips" -v pon="$t_pon" -v mb="$m_base" -v mp="$m_prog" -v mo="$m_obie" -v r="$raster" \
+    -v n="${#pliki[@]}" -v mpx="$megapiksele" -v rdz="$rdzenie" -v rozne="$rozne" -v por="$porownane" 'BEGIN {
+  printf "%d photos, %d Mpx in all, %d cores\n\n", n, mpx, rdz
+  printf "| measurement | time (s) |\n|---|---|\n"
+  printf "| bare full-size decode, %d threads (the limit) | %.3f |\n", rdz, dek
+  printf "| bare full-size decode, 1 thread | %.3f |\n", dek1
+  printf "| kadrel-cli, all cores | %.3f |\n", kad
+  printf "| kadrel-cli --watki 1 | %.3f |\n", kad1
+  printf "| sequential two-decode baseline, 1 core | %.3f |\n", sek
+  printf "| ImageMagick convert -sample, all cores | %.3f |\n", im
+  printf "| libvips resize --kernel nearest, all cores | %.3f |\n", vips
+  printf "| kadrel-cli re-run after opisy.txt changed | %.3f |\n\n", pon
+  printf "| target | ratio | goal | met |\n|---|---|---|---|\n"
+  printf "| throughput vs the limit (decode time / kadrel time) | %.2f | >= 0.90 | %s |\n", dek / kad, (dek / kad >= 0.90 ? "yes" : "NO")
+  printf "| --watki 1 vs sequential baseline | %.2f | >= 1.9 | %s |\n", sek / kad1, (sek / kad1 >= 1.9 ? "yes" : "NO")
+  printf "| vs ImageMagick | %.1f | >= 3 | %s |\n", im / kad, (im / kad >= 3 ? "yes" : "NO")
+  printf "| vs libvips | %.1f | >= 3 | %s |\n", vips / kad, (vips / kad >= 3 ? "yes" : "NO")
+  s = (kad1 / kad) / (dek1 / dek)
+  printf "| speed-up 1 to %d workers / bare decode speed-up (%.1f / %.1f) | %.2f | >= 0.95 | %s |\n", rdz, kad1 / kad, dek1 / dek, s, (s >= 0.95 ? "yes" : "NO")
+  printf "| re-run after descriptions changed vs full run | %.0f | >= 20 | %s |\n\n", kad / pon, (kad / pon >= 20 ? "yes" : "NO")
+  printf "| peak memory (whole process, MiB) | MiB | goal |\n|---|---|---|\n"
+  printf "| one 18 Mpx baseline photo | %s | <= %.1f (half of its %.1f MiB RGB raster) |\n", mb, r / 2, r
+  printf "| one 18 Mpx progressive photo | %s | coefficient buffer, no RGB raster |\n", mp
+  printf "| both in one folder | %s | |\n\n", mo
+  printf "Images identical to the sequential baseline, byte for byte: %d of %d\n", por - rozne, por
+}'
