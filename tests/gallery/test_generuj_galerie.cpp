@@ -224,25 +224,35 @@ TEST_F(GenerujGalerieTest, ZleZdjecieZostawiaToCoPrzebiegSekwencyjny)
     ZapiszBajty(zrodla_ + QStringLiteral("z03.jpg"), "to nie jest JPEG");
     const ListaPlikow lista = Lista();
 
-    QMap<QString, QByteArray> galerie[2];
-    for (int proba = 0; proba < 2; ++proba) {
+    // One worker, eight, and a re-run of a gallery whose record the failed run left behind.
+    const QString pamiec = katalog_.filePath(QStringLiteral("pamiec"));
+    const struct {
+        int watki;
+        QString katalogPamieci;
+        int przebiegi;
+    } warianty[] = {{1, {}, 1}, {8, {}, 1}, {8, pamiec, 2}};
+    QMap<QString, QByteArray> galerie[3];
+    for (int w = 0; w < 3; ++w) {
         QDir(Galeria()).removeRecursively();
         // An older gallery of the same name: the failing photo's old large image stays, as it
         // would after a one-photo-at-a-time run, while its thumbnail is gone.
         QDir().mkpath(Galeria());
         ZapiszBajty(Galeria() + QStringLiteral("maly_z03.jpg"), "stary");
         ZapiszBajty(Galeria() + QStringLiteral("duzy_z03.jpg"), "stary");
-        try {
-            Generuj(lista, proba == 0 ? 1 : 8);
-            ADD_FAILURE() << "no error";
-        } catch (const Blad& blad) {
-            EXPECT_EQ(blad.komunikat(), QStringLiteral("JPEG error #%1").arg(JERR_NO_SOI));
+        for (int przebieg = 0; przebieg < warianty[w].przebiegi; ++przebieg) {
+            try {
+                Generuj(lista, warianty[w].watki, warianty[w].katalogPamieci);
+                ADD_FAILURE() << "no error";
+            } catch (const Blad& blad) {
+                EXPECT_EQ(blad.komunikat(), QStringLiteral("JPEG error #%1").arg(JERR_NO_SOI));
+            }
         }
-        galerie[proba] = Zawartosc(Galeria());
+        galerie[w] = Zawartosc(Galeria());
     }
     EXPECT_EQ(galerie[0].keys(), (QStringList{"ani1.htm", "ani2.htm", "duzy_z01.jpg", "duzy_z02.jpg", "duzy_z03.jpg",
                                               "index.html", "maly_z01.jpg", "maly_z02.jpg", "zdj1.htm", "zdj2.htm"}));
     EXPECT_EQ(galerie[0], galerie[1]) << "one worker and eight leave the same files";
+    EXPECT_EQ(galerie[0], galerie[2]) << "and so does a re-run";
     EXPECT_FALSE(galerie[0].value(QStringLiteral("index.html")).contains("</CENTER>")) << "the index has no tail";
 }
 
@@ -260,6 +270,12 @@ TEST_F(GenerujGalerieTest, JedenWatekIWieleDajaTeSameBajty)
     Generuj(Lista(), 6);
     EXPECT_EQ(jeden.size(), 12 * 4 + 1);
     EXPECT_EQ(Zawartosc(Galeria()), jeden);
+
+    const QString pamiec = katalog_.filePath(QStringLiteral("pamiec"));
+    QDir(Galeria()).removeRecursively();
+    Generuj(Lista(), 6, pamiec);
+    Generuj(Lista(), 6, pamiec);
+    EXPECT_EQ(Zawartosc(Galeria()), jeden) << "a re-run writes the same gallery";
 }
 
 class PonownyPrzebieg : public GenerujGalerieTest {
@@ -330,4 +346,15 @@ TEST_F(PonownyPrzebieg, UsunietyRekordToPelnyPrzebieg)
     QDir(pamiec_).removeRecursively();
     PodmienZachowujacStan("b.jpg", "to nie jest JPEG");
     EXPECT_THROW(Generuj(Lista(), 2, pamiec_), Blad);
+}
+
+TEST_F(GenerujGalerieTest, BudzetMniejszyNizJednoZdjecieNieZatrzymujePrzebiegu)
+{
+    for (const char* nazwa : {"a.jpg", "b.jpg", "c.jpg", "d.jpg"})
+        Zdjecie(nazwa, 64, 48, {.progresywny = true});
+    OpcjeGeneracji opcje;
+    opcje.watki = 4;
+    opcje.budzetPamieci = 1;
+    GenerujGalerie(ustawienia_, Lista(), zrodla_, cel_, postep_, opcje);
+    EXPECT_EQ(NazwyWKatalogu(Galeria()).filter(QStringLiteral("duzy_")).size(), 4);
 }
