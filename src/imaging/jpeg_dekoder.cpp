@@ -157,6 +157,40 @@ std::int64_t DekoderJpeg::pamiecDekodowania() const
     return bloki * DCTSIZE2 * static_cast<std::int64_t>(sizeof(JCOEF)) + wiersz * 48;
 }
 
+void DekoderJpeg::ustawOpcje(const OpcjeDekodowania& opcje)
+{
+    jpeg_decompress_struct& info = stan_->info;
+    info.out_color_space = opcje.szarosc ? JCS_GRAYSCALE : JCS_RGB;
+    info.scale_num = 1;
+    info.scale_denom = static_cast<unsigned int>(opcje.skala);
+    info.dct_method = opcje.szybko ? JDCT_IFAST : JDCT_ISLOW;
+    info.do_block_smoothing = opcje.wygladzanie ? TRUE : FALSE;
+    info.quantize_colors = opcje.osiemBitow ? TRUE : FALSE;
+    if (opcje.osiemBitow) {
+        info.desired_number_of_colors = 236;
+        info.dither_mode = opcje.szybko ? JDITHER_ORDERED : JDITHER_FS;
+        info.two_pass_quantize = opcje.szybko ? FALSE : TRUE;
+    }
+}
+
+int DekoderJpeg::szerokoscWyjscia() const { return static_cast<int>(stan_->info.output_width); }
+int DekoderJpeg::wysokoscWyjscia() const { return static_cast<int>(stan_->info.output_height); }
+int DekoderJpeg::skladowe() const { return stan_->info.output_components; }
+
+std::vector<std::uint8_t> DekoderJpeg::paleta() const
+{
+    const jpeg_decompress_struct& info = stan_->info;
+    std::vector<std::uint8_t> paleta;
+    if (!info.quantize_colors || !info.colormap)
+        return paleta;
+    paleta.resize(static_cast<std::size_t>(info.actual_number_of_colors) * 3);
+    for (int i = 0; i < info.actual_number_of_colors; ++i) {
+        for (int k = 0; k < 3; ++k)
+            paleta[static_cast<std::size_t>(i) * 3 + k] = info.colormap[info.out_color_components == 1 ? 0 : k][i];
+    }
+    return paleta;
+}
+
 void DekoderJpeg::rozpocznij()
 {
     Stan& s = *stan_;

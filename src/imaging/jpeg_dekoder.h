@@ -5,11 +5,24 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 // Bounds that keep one hostile file from taking all memory or time.
 struct LimityDekodowania {
     std::int64_t maksPikseli = 300'000'000;
     int maksSkanow = 500;
+};
+
+// How a picture for display is decoded. The defaults are those of a gallery's images: full
+// size, 24-bit colour, the accurate inverse DCT and block smoothing.
+struct OpcjeDekodowania {
+    bool szarosc = false;    // decode to grey
+    bool osiemBitow = false; // quantise to 236 colours
+    bool szybko = false;     // fast integer inverse DCT (and ordered dithering for 8 bits)
+    int skala = 1;           // 1, 2, 4 or 8: decode at 1/skala of the full size
+    bool wygladzanie = true; // libjpeg's block smoothing
+
+    bool operator==(const OpcjeDekodowania&) const = default;
 };
 
 // A JPEG decoded row by row into 8-bit RGB, so the full-size raster never exists at once.
@@ -33,8 +46,17 @@ public:
     // progressive file, a few rows of a baseline one.
     std::int64_t pamiecDekodowania() const;
 
-    // Starts decompression; then czytajWiersz gives rows 0 to height-1 in order.
+    // Changes how the rows come out; before rozpocznij only.
+    void ustawOpcje(const OpcjeDekodowania& opcje);
+
+    // Starts decompression; then czytajWiersz gives rows 0 to height-1 in order, each of
+    // szerokoscWyjscia() pixels of skladowe() bytes (1 for grey or a colour index).
     void rozpocznij();
+    int szerokoscWyjscia() const;
+    int wysokoscWyjscia() const;
+    int skladowe() const;
+    // The palette of an 8-bit decode: index → red, green, blue; empty otherwise.
+    std::vector<std::uint8_t> paleta() const;
     const std::uint8_t* czytajWiersz();
     void zakoncz();
 

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Pictures of every window under Xvfb, on a folder of photos made here:
+#   bash skrypty/zrzuty.sh [KATALOG_WYJSCIA]   (default: docs/)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+wyjscie="$(realpath -m "${1:-docs}")"
+bash skrypty/zaleznosci.sh
+for pakiet in xvfb xauth; do
+  dpkg-query -W -f='${Status}' "$pakiet" 2>/dev/null | grep -q 'install ok installed' || brak=1
+done
+if [ -n "${brak:-}" ]; then
+  jako_root=(); [ "$(id -u)" -ne 0 ] && jako_root=(sudo)
+  "${jako_root[@]}" apt-get update -q
+  DEBIAN_FRONTEND=noninteractive "${jako_root[@]}" apt-get install -y -q --no-install-recommends xvfb xauth
+fi
+bash skrypty/zbuduj.sh build -DKADREL_TESTY=OFF -DKADREL_ZRZUTY=ON >/dev/null
+zdjecia=$(mktemp -d)
+cel=$(mktemp -d)
+trap 'rm -rf "$zdjecia" "$cel"' EXIT
+convert -size 640x427 plasma:fractal -quality 90 "$zdjecia/Zachód słońca.jpg"
+convert -size 427x640 gradient:navy-orange -quality 90 "$zdjecia/latarnia.jpg"
+convert -size 640x480 pattern:checkerboard -quality 90 "$zdjecia/Łąka 2.jpg"
+printf 'latarnia.jpg#Latarnia w Rozewiu\r\n' | iconv -f utf-8 -t cp1250 > "$zdjecia/opisy.txt"
+mkdir -p "$wyjscie"
+(cd "$cel" && HOME="$cel" xvfb-run -a -s "-screen 0 1280x1024x24" "$OLDPWD/build/skrypty/zrzuty/kadrel-zrzuty" "$zdjecia" "$wyjscie")
+ls "$wyjscie"

@@ -1,0 +1,79 @@
+// Pictures of the program's windows, as a person would see them, for the README and for
+// checking the layout: kadrel-zrzuty KATALOG_ZDJEC KATALOG_WYJSCIA
+
+#include "app/dialogi.h"
+#include "app/tform1.h"
+#include "dialogs/tfrm_raport.h"
+#include "dialogs/tfrm_wybierz_katalog.h"
+#include "gallery/tfrm_kadrel_zdjec.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+
+// Answers every dialog at once, after taking its picture.
+class DialogiZrzutow : public DialogiSystemowe {
+public:
+    DialogiZrzutow(QString zdjecia, QString wyjscie) : zdjecia_(std::move(zdjecia)), wyjscie_(std::move(wyjscie)) {}
+
+    int PokazModalnie(QDialog* okno) override
+    {
+        if (auto* wybor = qobject_cast<TfrmWybierzKatalog*>(okno)) {
+            wybor->show();
+            wybor->OtworzKatalog(zdjecia_);
+            Zapisz(wybor, QStringLiteral("wybor_katalogu.png"));
+            wybor->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+            return QDialog::Accepted;
+        }
+        if (qobject_cast<TfrmRaport*>(okno)) {
+            okno->show();
+            Zapisz(okno, QStringLiteral("raport.png"));
+            okno->close();
+            return QDialog::Accepted;
+        }
+        QTimer::singleShot(600, okno, [this, okno] { Zapisz(okno, QStringLiteral("postep.png")); });
+        return okno->exec();
+    }
+    void OtworzPlik(const QString&) override {}
+
+    void Zapisz(QWidget* okno, const QString& nazwa) const
+    {
+        QApplication::processEvents();
+        okno->grab().save(wyjscie_ + u'/' + nazwa);
+    }
+
+private:
+    QString zdjecia_;
+    QString wyjscie_;
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication aplikacja(argc, argv);
+    if (argc != 3)
+        return 2;
+    DialogiZrzutow dialogi(QDir(QString::fromLocal8Bit(argv[1])).absolutePath(), QString::fromLocal8Bit(argv[2]));
+    TfrmWybierzKatalog wybierzKatalog;
+    TfrmKadrelZdjec postep;
+    TfrmRaport raport(dialogi);
+    TForm1 okno(dialogi, {wybierzKatalog, postep, raport}, QDir::currentPath());
+    okno.show();
+    okno.findChild<QPushButton*>(QStringLiteral("ButtonListaPlikowPrzegladaj"))->click();
+    dialogi.Zapisz(&okno, QStringLiteral("lista_plikow.png"));
+    auto* zakladki = okno.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    zakladki->setCurrentIndex(1);
+    dialogi.Zapisz(&okno, QStringLiteral("ustawienia_galerii.png"));
+    zakladki->setCurrentIndex(3);
+    dialogi.Zapisz(&okno, QStringLiteral("opcje.png"));
+    zakladki->setCurrentIndex(2);
+    zakladki->setCurrentIndex(1);
+    okno.findChild<QPushButton*>(QStringLiteral("BitBtnGGZ"))->click();
+    return 0;
+}

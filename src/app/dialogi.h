@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QDialog;
+class QWidget;
+
+// Everything a window asks of a person or of the desktop goes through here, so tests can
+// answer for the person and capture what would have been shown.
+class Dialogi {
+public:
+    virtual ~Dialogi() = default;
+
+    virtual void PokazBlad(QWidget* rodzic, const QString& komunikat) = 0;
+    // Buttons Yes/No (or Yes/No/Cancel); returns 1 for Yes, 2 for No, 3 for Cancel.
+    virtual int Pytanie(QWidget* rodzic, const QString& podpis, const QString& pytanie, bool zAnuluj) = 0;
+    virtual std::optional<QColor> WybierzKolor(QWidget* rodzic, const QColor& poczatkowy) = 0;
+    // The chosen file, or an empty text.
+    virtual QString WybierzObraz(QWidget* rodzic, const QString& katalog, const QStringList& filtry) = 0;
+    virtual void OtworzPlik(const QString& sciezka) = 0;
+    virtual void Sygnal() = 0;
+    // Shows a dialog modally and returns its result.
+    virtual int PokazModalnie(QDialog* okno) = 0;
+};
+
+// The real dialogs: Qt's own (non-native) message box, colour and file dialogs.
+class DialogiSystemowe : public Dialogi {
+public:
+    void PokazBlad(QWidget* rodzic, const QString& komunikat) override;
+    int Pytanie(QWidget* rodzic, const QString& podpis, const QString& pytanie, bool zAnuluj) override;
+    std::optional<QColor> WybierzKolor(QWidget* rodzic, const QColor& poczatkowy) override;
+    QString WybierzObraz(QWidget* rodzic, const QString& katalog, const QStringList& filtry) override;
+    void OtworzPlik(const QString& sciezka) override;
+    void Sygnal() override;
+    int PokazModalnie(QDialog* okno) override;
+};
+
+// Runs a handler's body; an error that leaves it is shown in the standard error box and the
+// program goes on. No exception ever reaches Qt's event loop.
+void Chron(Dialogi& dialogi, QWidget* rodzic, const std::function<void()>& cialo);
+
+// The question box of every confirmation: kind 0 Yes/No, kind 1 Yes/No/Cancel, any other kind
+// asks nothing (0). A caption of blanks becomes "Pytanie"; the question is trimmed.
+int ZadajPytanie(Dialogi& dialogi, QWidget* rodzic, int rodzaj, const QString& podpis, const QString& pytanie);

@@ -1,0 +1,32 @@
+#include "app/dialogi.h"
+#include "app/tform1.h"
+#include "dialogs/tfrm_raport.h"
+#include "dialogs/tfrm_wybierz_katalog.h"
+#include "gallery/tfrm_kadrel_zdjec.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+int main(int argc, char* argv[])
+{
+    QApplication aplikacja(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("kadrel"));
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    // The standard buttons read "Tak", "Nie", "Anuluj" whatever the machine's language.
+    QTranslator tlumaczenie;
+    if (tlumaczenie.load(QLocale(QLocale::Polish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&tlumaczenie);
+
+    const QString katalogStartowy = QDir::currentPath();
+    DialogiSystemowe dialogi;
+    TfrmWybierzKatalog wybierzKatalog;
+    TfrmKadrelZdjec postep;
+    TfrmRaport raport(dialogi);
+    TForm1 okno(dialogi, {wybierzKatalog, postep, raport}, katalogStartowy);
+    okno.show();
+    return QApplication::exec();
+}

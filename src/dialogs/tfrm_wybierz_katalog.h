@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QComboBox;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+// Picks a folder from the mounted volumes and a folder list. WybranyKatalog is the open
+// folder with a closing "/" after "Akceptuj", empty after any other way out.
+class TfrmWybierzKatalog : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmWybierzKatalog(QWidget* rodzic = nullptr);
+
+    QString WybranyKatalog;
+
+    // The folder the list shows open.
+    QString OtwartyKatalog() const { return otwarty_; }
+    void OtworzKatalog(const QString& katalog);
+
+protected:
+    void showEvent(QShowEvent* zdarzenie) override;
+
+private:
+    void FormShow();
+    void DriveComboBox1Change(int indeks);
+    void DirectoryListBox1DblClick(QListWidgetItem* wpis);
+    void BitBtn1Click();
+
+    QComboBox* DriveComboBox1;
+    QListWidget* DirectoryListBox1;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+    QString otwarty_;
+};
+
+// The roots the drive list offers: "/" first, then the home folder, then removable media.
+QStringList KorzenieDyskow();
