@@ -1,5 +1,6 @@
 #include "imaging/tfejpeg.h"
 
+#include "imaging/probkowanie.h"
 #include "imaging/wczytaj_obraz.h"
 #include "platform/blad.h"
 #include "platform/tekst.h"
@@ -18,6 +19,26 @@ QImage NaQImage(const ObrazRgb& obraz)
     const std::size_t krok = static_cast<std::size_t>(obraz.szerokosc) * 3;
     for (int y = 0; y < obraz.wysokosc; ++y)
         std::copy_n(obraz.piksele.data() + krok * static_cast<std::size_t>(y), krok, wynik.scanLine(y));
+    return wynik;
+}
+
+// The same sampling as the gallery's images: destination pixel d of D takes source pixel
+// floor((2d + 1) * S / (2D)); Qt's own scaling rounds differently.
+QImage RozciagnijNajblizszym(const QImage& zrodlo, QSize rozmiar)
+{
+    if (rozmiar.isEmpty())
+        return {};
+    const QImage rgb = zrodlo.convertToFormat(QImage::Format_RGB32);
+    QImage wynik(rozmiar, QImage::Format_RGB32);
+    std::vector<int> kolumny(static_cast<std::size_t>(rozmiar.width()));
+    for (int x = 0; x < rozmiar.width(); ++x)
+        kolumny[static_cast<std::size_t>(x)] = ZrodloProbki(x, rozmiar.width(), rgb.width());
+    for (int y = 0; y < rozmiar.height(); ++y) {
+        const auto* wiersz = reinterpret_cast<const QRgb*>(rgb.constScanLine(ZrodloProbki(y, rozmiar.height(), rgb.height())));
+        auto* cel = reinterpret_cast<QRgb*>(wynik.scanLine(y));
+        for (int x = 0; x < rozmiar.width(); ++x)
+            cel[x] = wiersz[kolumny[static_cast<std::size_t>(x)]];
+    }
     return wynik;
 }
 
@@ -120,6 +141,7 @@ void TFEJpeg::JPEGPropertyChanged(quint8 kod)
 
 void TFEJpeg::PoZmianieObrazu()
 {
+    rozciagniety_ = QImage();
     if (AutoSize && obraz_.width() > 0 && obraz_.height() > 0)
         resize(obraz_.size());
     update();
@@ -131,9 +153,10 @@ void TFEJpeg::paintEvent(QPaintEvent*)
     if (obraz_.isNull())
         return;
     QPainter malarz(this);
-    malarz.setRenderHint(QPainter::SmoothPixmapTransform, false);
     if (Stretch) {
-        malarz.drawImage(rect(), obraz_);
+        if (rozciagniety_.size() != size())
+            rozciagniety_ = RozciagnijNajblizszym(obraz_, size());
+        malarz.drawImage(QPoint(), rozciagniety_);
         return;
     }
     const QPoint punkt = Center ? QPoint((width() - obraz_.width()) / 2, (height() - obraz_.height()) / 2) : QPoint();

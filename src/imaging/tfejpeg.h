@@ -103,4 +103,5 @@ private:
     TJPEGProperties wlasciwosci_;
     std::optional<ObrazJpeg> jpeg_;
     QImage obraz_;
+    QImage rozciagniety_; // obraz_ stretched to the control's size, made once per size
 };
