@@ -3,9 +3,11 @@
 
 #include "app/dialogi.h"
 #include "app/tform1.h"
+#include "dialogs/tfrm_podglad_obrazow.h"
 #include "dialogs/tfrm_raport.h"
 #include "dialogs/tfrm_wybierz_katalog.h"
 #include "gallery/tfrm_kadrel_zdjec.h"
+#include "photos/tfrm_dodaj_opis.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -60,10 +62,12 @@ int main(int argc, char* argv[])
     if (argc != 3)
         return 2;
     DialogiZrzutow dialogi(QDir(QString::fromLocal8Bit(argv[1])).absolutePath(), QString::fromLocal8Bit(argv[2]));
+    TfrmPodgladObrazow podglad;
+    TfrmDodajOpis dodajOpis;
     TfrmWybierzKatalog wybierzKatalog;
     TfrmKadrelZdjec postep;
     TfrmRaport raport(dialogi);
-    TForm1 okno(dialogi, {wybierzKatalog, postep, raport}, QDir::currentPath());
+    TForm1 okno(dialogi, {podglad, dodajOpis, wybierzKatalog, postep, raport}, QDir::currentPath());
     okno.show();
     okno.findChild<QPushButton*>(QStringLiteral("ButtonListaPlikowPrzegladaj"))->click();
     dialogi.Zapisz(&okno, QStringLiteral("lista_plikow.png"));

@@ -1,8 +1,10 @@
 #include "app/dialogi.h"
 #include "app/tform1.h"
+#include "dialogs/tfrm_podglad_obrazow.h"
 #include "dialogs/tfrm_raport.h"
 #include "dialogs/tfrm_wybierz_katalog.h"
 #include "gallery/tfrm_kadrel_zdjec.h"
+#include "photos/tfrm_dodaj_opis.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,10 +25,12 @@ int main(int argc, char* argv[])
 
     const QString katalogStartowy = QDir::currentPath();
     DialogiSystemowe dialogi;
+    TfrmPodgladObrazow podglad;
+    TfrmDodajOpis dodajOpis;
     TfrmWybierzKatalog wybierzKatalog;
     TfrmKadrelZdjec postep;
     TfrmRaport raport(dialogi);
-    TForm1 okno(dialogi, {wybierzKatalog, postep, raport}, katalogStartowy);
+    TForm1 okno(dialogi, {podglad, dodajOpis, wybierzKatalog, postep, raport}, katalogStartowy);
     okno.show();
     return QApplication::exec();
 }

@@ -36,12 +36,7 @@ TForm1::TForm1(Dialogi& dialogi, OknaPomocnicze okna, const QString& katalogRobo
     ZbudujOkno();
     FormCreate();
     Podlacz();
-}
-
-template <typename Nadawca, typename Sygnal>
-void TForm1::Podlacz(Nadawca* nadawca, Sygnal sygnal, void (TForm1::*obsluga)())
-{
-    connect(nadawca, sygnal, this, [this, obsluga] { Chron(dialogi_, this, [this, obsluga] { (this->*obsluga)(); }); });
+    ZbudujMenu();
 }
 
 void TForm1::Podlacz()
@@ -52,6 +47,14 @@ void TForm1::Podlacz()
     Podlacz(ButtonListaPlikowPrzegladaj, &QPushButton::clicked, &TForm1::ButtonListaPlikowPrzegladajClick);
     Podlacz(BitBtnOdswiez, &QPushButton::clicked, &TForm1::BitBtnOdswiezClick);
     Podlacz(StringGrid1, &QTableWidget::itemSelectionChanged, &TForm1::StringGrid1Click);
+    Podlacz(StringGrid1, &QTableWidget::cellDoubleClicked, &TForm1::FEJpegzdjecieDblClick);
+    Podlacz(FEJpegzdjecie, &TFEJpeg::PodwojneKlikniecie, &TForm1::FEJpegzdjecieDblClick);
+    Podlacz(BitBtnDodajOpis, &QPushButton::clicked, &TForm1::BitBtnDodajOpisClick);
+    Podlacz(BitBtnEdycjaOpisu, &QPushButton::clicked, &TForm1::BitBtnEdycjaOpisuClick);
+    Podlacz(BitBtnUsunOpis, &QPushButton::clicked, &TForm1::BitBtnUsunOpisClick);
+    Podlacz(BitBtnUsunWszystkieOpisy, &QPushButton::clicked, &TForm1::BitBtnUsunWszystkieOpisyClick);
+    Podlacz(BitBtnDodajPlikJPG, &QPushButton::clicked, &TForm1::BitBtnDodajPlikJPGClick);
+    Podlacz(BitBtnUsunPlik, &QPushButton::clicked, &TForm1::BitBtnUsunPlikClick);
     for (PanelKoloru* probnik : {PanelPSkts, PanelPS2fk, PanelNawi, PanelNawi2, PanelPGkt, PanelPGkn, PanelPGkoz}) {
         connect(probnik, &PanelKoloru::klikniety, this,
                 [this, probnik] { Chron(dialogi_, this, [this, probnik] { WybierzKolor(probnik); }); });
@@ -130,7 +133,7 @@ void TForm1::PageControl1Change()
 {
     // Showing and hiding tabs moves the current one; the rules run once for the user's choice.
     const QSignalBlocker blokada(PageControl1);
-    StringGrid1->setContextMenuPolicy(Opcje().OpisZdjecia ? Qt::CustomContextMenu : Qt::NoContextMenu);
+    PodlaczMenu(Opcje().OpisZdjecia);
     QWidget* aktywna = PageControl1->currentWidget();
     if (aktywna == TabSheet1) {
         PageControl1->setTabVisible(2, false);

@@ -21,12 +21,16 @@ class QTabWidget;
 class QTableWidget;
 class QToolButton;
 class TFEJpeg;
+class TfrmDodajOpis;
 class TfrmKadrelZdjec;
+class TfrmPodgladObrazow;
 class TfrmRaport;
 class TfrmWybierzKatalog;
 
 // The windows the main window shows, all made once at start-up.
 struct OknaPomocnicze {
+    TfrmPodgladObrazow& podglad;
+    TfrmDodajOpis& dodajOpis;
     TfrmWybierzKatalog& wybierzKatalog;
     TfrmKadrelZdjec& postep;
     TfrmRaport& raport;
@@ -81,10 +85,36 @@ private:
     void StringGrid1Click();
     void ButtonListaPlikowPrzegladajClick();
     void BitBtnOdswiezClick();
+    void FEJpegzdjecieDblClick();
+    void Zakoncz();
+
+    // The description commands.
+    struct Wiersz {
+        int indeks;
+        QString Lp;
+        QString nazwa;
+        QString opis;
+    };
+    Wiersz WybranyWiersz() const;
+    void UstawOpis(int indeks, const QString& opis);
+    void PokazDialogOpisu(bool nowy, const QString& opis);
+    void BitBtnDodajOpisClick();
+    void BitBtnEdycjaOpisuClick();
+    void ZastosujOpis();
+    void BitBtnUsunOpisClick();
+    void BitBtnUsunWszystkieOpisyClick();
+    void pm1_KopiujClick();
+    void pm1_WytnijClick();
+    void pm1_WklejClick();
+    void BitBtnDodajPlikJPGClick();
+    void BitBtnUsunPlikClick();
+    void ZbudujMenu();
+    void PodlaczMenu(bool podlaczone);
 
     // The settings tabs.
     void WybierzKolor(PanelKoloru* probnik);
     void ButtonPSClick();
+    static const QStringList& FiltryObrazow();
     void EditPSngChange();
     void CheckBoxPGClick();
     void ButtonOpcjeKatalogDocelowyClick();
@@ -176,3 +206,10 @@ private:
     QCheckBox* CheckBoxOpcjeOpisyUzupelniaj;
     QCheckBox* CheckBoxOpcjeOpisyPokazOpisZdj;
 };
+
+// Every handler runs through the error guard: an error is shown and the program goes on.
+template <typename Nadawca, typename Sygnal>
+void TForm1::Podlacz(Nadawca* nadawca, Sygnal sygnal, void (TForm1::*obsluga)())
+{
+    connect(nadawca, sygnal, this, [this, obsluga] { Chron(dialogi_, this, [this, obsluga] { (this->*obsluga)(); }); });
+}

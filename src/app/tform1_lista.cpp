@@ -128,5 +128,5 @@ void TForm1::ButtonListaPlikowPrzegladajClick()
 void TForm1::BitBtnOdswiezClick()
 {
     WczytajListe();
-    StringGrid1Click();
+    Zakoncz();
 }

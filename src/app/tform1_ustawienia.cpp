@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTableWidget>
 #include <QToolButton>
 
 namespace {
@@ -189,13 +190,18 @@ void TForm1::WybierzKolor(PanelKoloru* probnik)
     probnik->UstawKolor(kolor->rgb() & 0xFFFFFFu);
 }
 
-void TForm1::ButtonPSClick()
+const QStringList& TForm1::FiltryObrazow()
 {
     static const QStringList filtry{
         QStringLiteral("All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf)"), QStringLiteral("JPEG Image File (*.jpg)"),
         QStringLiteral("JPEG Image File (*.jpeg)"), QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("Icons (*.ico)"),
         QStringLiteral("Enhanced Metafiles (*.emf)"), QStringLiteral("Metafiles (*.wmf)")};
-    const QString plik = Przytnij(dialogi_.WybierzObraz(this, KatalogZrodlowy(), filtry));
+    return filtry;
+}
+
+void TForm1::ButtonPSClick()
+{
+    const QString plik = Przytnij(dialogi_.WybierzObraz(this, KatalogZrodlowy(), FiltryObrazow()));
     // The folder is the user's own and keeps its case; the file name is lower-cased.
     if (!plik.isEmpty())
         EditPSwts->setText(KatalogZeSciezki(plik) + NazwaZeSciezki(plik).toLower());
@@ -249,6 +255,13 @@ void TForm1::SpeedButtonOpcjeOpisyUClick()
 
 bool TForm1::eventFilter(QObject* obiekt, QEvent* zdarzenie)
 {
+    if (obiekt == StringGrid1 && zdarzenie->type() == QEvent::KeyPress) {
+        const int klawisz = static_cast<QKeyEvent*>(zdarzenie)->key();
+        if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) {
+            Chron(dialogi_, this, [this] { FEJpegzdjecieDblClick(); });
+            return true;
+        }
+    }
     if (obiekt == ComboBoxOpcjeOpisy && zdarzenie->type() == QEvent::KeyPress) {
         const int klawisz = static_cast<QKeyEvent*>(zdarzenie)->key();
         if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) {

@@ -2,9 +2,11 @@
 
 #include "app/tform1.h"
 #include "dialogi_testowe.h"
+#include "dialogs/tfrm_podglad_obrazow.h"
 #include "dialogs/tfrm_raport.h"
 #include "dialogs/tfrm_wybierz_katalog.h"
 #include "gallery/tfrm_kadrel_zdjec.h"
+#include "photos/tfrm_dodaj_opis.h"
 
 #include <QTemporaryDir>
 
@@ -25,7 +27,7 @@ protected:
     void Uruchom()
     {
         okno_.reset();
-        okno_ = std::make_unique<TForm1>(dialogi_, OknaPomocnicze{wybor_, postep_, raport_}, katalog_.path());
+        okno_ = std::make_unique<TForm1>(dialogi_, OknaPomocnicze{podglad_, dodajOpis_, wybor_, postep_, raport_}, katalog_.path());
         okno_->show();
     }
 
@@ -43,6 +45,8 @@ protected:
 
     QTemporaryDir katalog_;
     DialogiTestowe dialogi_;
+    TfrmPodgladObrazow podglad_;
+    TfrmDodajOpis dodajOpis_;
     TfrmWybierzKatalog wybor_;
     TfrmKadrelZdjec postep_;
     TfrmRaport raport_{dialogi_};

@@ -1,0 +1,98 @@
+#include "dialogs/tfrm_podglad_obrazow.h"
+
+#include "imaging/tfejpeg.h"
+#include "platform/pliki.h"
+#include "platform/tekst.h"
+
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
+
+TfrmPodgladObrazow::TfrmPodgladObrazow(QWidget* rodzic)
+    : QDialog(rodzic, Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("TfrmPodgladObrazow"));
+    setWindowTitle(QStringLiteral("Podgląd obrazów"));
+    resize(783, 540);
+    setMinimumWidth(599);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedHeight(66);
+    Panel2 = new QFrame(Panel1);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setEnabled(false);
+    Memo1 = new QPlainTextEdit(Panel2);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    Memo1->setFocusPolicy(Qt::NoFocus);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setBackgroundRole(QPalette::Button);
+    Memo1->viewport()->setAutoFillBackground(false);
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Zamknij"), Panel1);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->resize(121, 36);
+    BitBtn1->setDefault(true);
+    ScrollBox1 = new QScrollArea(this);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    FEJpeg1 = new TFEJpeg;
+    FEJpeg1->setObjectName(QStringLiteral("FEJpeg1"));
+    ScrollBox1->setWidget(FEJpeg1);
+    ScrollBox1->setWidgetResizable(false);
+
+    auto* uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+    uklad->addWidget(Panel1);
+    uklad->addWidget(ScrollBox1);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    FormResize();
+}
+
+void TfrmPodgladObrazow::resizeEvent(QResizeEvent* zdarzenie)
+{
+    QDialog::resizeEvent(zdarzenie);
+    FormResize();
+}
+
+void TfrmPodgladObrazow::FormResize()
+{
+    const int szerokosc = std::max(width(), 599);
+    BitBtn1->move(szerokosc - BitBtn1->width() - 44, 10);
+    Panel2->setGeometry(10, 5, szerokosc - 222, 51);
+    Memo1->setGeometry(0, 0, Panel2->width(), Panel2->height());
+}
+
+void TfrmPodgladObrazow::Przygotuj()
+{
+    FormResize();
+    Memo1->setPlainText(SciezkaObrazu);
+    FEJpeg1->move(0, 0);
+    FEJpeg1->Center = false;
+    FEJpeg1->Stretch = false;
+    FEJpeg1->AutoSize = true;
+    if (PlikIstnieje(SciezkaObrazu))
+        FEJpeg1->WczytajPlik(SciezkaObrazu);
+    else
+        FEJpeg1->Wyczysc();
+    if (!FEJpeg1->MaObraz())
+        FEJpeg1->resize(0, 0);
+    setWindowTitle(QStringLiteral("Podgląd obrazów - [") + NazwaZeSciezki(SciezkaObrazu) + u']');
+    setWindowState(windowState() | Qt::WindowMaximized);
+    BitBtn1->setFocus();
+}
+
+void TfrmPodgladObrazow::keyPressEvent(QKeyEvent* zdarzenie)
+{
+    if (zdarzenie->key() == Qt::Key_Escape || zdarzenie->key() == Qt::Key_Return || zdarzenie->key() == Qt::Key_Enter)
+        accept();
+    else
+        QDialog::keyPressEvent(zdarzenie);
+}
