@@ -13,7 +13,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QPushButton>
+#include <QCheckBox>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 
 namespace {
@@ -32,11 +34,17 @@ public:
             wybor->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
             return QDialog::Accepted;
         }
-        if (qobject_cast<TfrmRaport*>(okno)) {
-            okno->show();
-            Zapisz(okno, QStringLiteral("raport.png"));
-            okno->close();
-            return QDialog::Accepted;
+        const struct {
+            const char* klasa;
+            const char* plik;
+        } proste[] = {{"TfrmRaport", "raport.png"}, {"TfrmDodajOpis", "opis.png"}, {"TfrmPodgladObrazow", "podglad.png"}};
+        for (const auto& p : proste) {
+            if (okno->inherits(p.klasa)) {
+                okno->show();
+                Zapisz(okno, QString::fromLatin1(p.plik));
+                okno->close();
+                return QDialog::Rejected;
+            }
         }
         QTimer::singleShot(600, okno, [this, okno] { Zapisz(okno, QStringLiteral("postep.png")); });
         return okno->exec();
@@ -69,9 +77,16 @@ int main(int argc, char* argv[])
     TfrmRaport raport(dialogi);
     TForm1 okno(dialogi, {podglad, dodajOpis, wybierzKatalog, postep, raport}, QDir::currentPath());
     okno.show();
+    auto* zakladki = okno.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    zakladki->setCurrentIndex(3);
+    okno.findChild<QCheckBox*>(QStringLiteral("CheckBoxOpcjeOpisyPokazOpisZdj"))->click();
+    zakladki->setCurrentIndex(2);
     okno.findChild<QPushButton*>(QStringLiteral("ButtonListaPlikowPrzegladaj"))->click();
     dialogi.Zapisz(&okno, QStringLiteral("lista_plikow.png"));
-    auto* zakladki = okno.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    auto* siatka = okno.findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
+    siatka->setCurrentCell(1, 1);
+    okno.findChild<QPushButton*>(QStringLiteral("BitBtnDodajOpis"))->click();
+    emit siatka->cellDoubleClicked(1, 1);
     zakladki->setCurrentIndex(1);
     dialogi.Zapisz(&okno, QStringLiteral("ustawienia_galerii.png"));
     zakladki->setCurrentIndex(3);

@@ -35,6 +35,10 @@ TfrmPodgladObrazow::TfrmPodgladObrazow(QWidget* rodzic)
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setBackgroundRole(QPalette::Button);
     Memo1->viewport()->setAutoFillBackground(false);
+    // The panel is disabled only so the path cannot take the focus; it reads as a label.
+    QPalette paleta = Memo1->palette();
+    paleta.setColor(QPalette::Disabled, QPalette::Text, paleta.color(QPalette::Active, QPalette::WindowText));
+    Memo1->setPalette(paleta);
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Zamknij"), Panel1);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->resize(121, 36);

@@ -6,6 +6,7 @@
 #include "wspolne/pliki_testowe.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -51,8 +52,7 @@ protected:
         dialogi_.okna.push_back([tekst](QDialog* okno) {
             okno->show();
             auto* pole = okno->findChild<TCompletingComboBox*>(QStringLiteral("CompletingComboBox1"));
-            pole->lineEdit()->selectAll();
-            QTest::keyClicks(pole->lineEdit(), tekst);
+            pole->setEditText(tekst);
             okno->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
             return okno->result();
         });
@@ -97,7 +97,9 @@ TEST_F(OpisyWOknie, DodajEdytujUsunKlawiszami)
 
 TEST_F(OpisyWOknie, WytnijKopiujWklejMiedzyWierszami)
 {
+    QApplication::clipboard()->setText(QStringLiteral("schowek systemu"));
     Klawisz(0, QKeyCombination(Qt::ControlModifier, Qt::Key_C));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("schowek systemu")) << "the system clipboard is left alone";
     EXPECT_EQ(okno_->SchowekOpisu, QStringLiteral("Morze"));
     EXPECT_EQ(PlikOpisow(), QByteArray("f1.jpg#Morze\r\nf4.jpg#Las\r\n")) << "copy writes nothing";
     Klawisz(2, QKeyCombination(Qt::ControlModifier, Qt::Key_V));
@@ -178,10 +180,13 @@ TEST_F(OpisyWOknie, PodgladPoDwukliknieciuIEnter)
     };
     dialogi_.okna = {podglad, podglad};
     Klawisz(1, Qt::Key_Return);
+    siatka_->setCurrentCell(0, 1); // a double-click selects the row with its first click
     emit siatka_->cellDoubleClicked(0, 1);
     Klawisz(5, Qt::Key_Return);
-    EXPECT_EQ(pokazane, (QStringList{QStringLiteral("Podgląd obrazów - [F2.JPG]|") + zdjecia_ + QStringLiteral("F2.JPG"),
-                                     QStringLiteral("Podgląd obrazów - [f1.jpg]|") + zdjecia_ + QStringLiteral("f1.jpg")}));
+    EXPECT_EQ(pokazane.join(u'\n').toStdString(), (QStringList{QStringLiteral("Podgląd obrazów - [F2.JPG]|") + zdjecia_ + QStringLiteral("F2.JPG"),
+                                     QStringLiteral("Podgląd obrazów - [f1.jpg]|") + zdjecia_ + QStringLiteral("f1.jpg")})
+                                                         .join(u'\n')
+                                                         .toStdString());
     EXPECT_FALSE(podglad_.isVisible()) << "Esc closed it";
 }
 
