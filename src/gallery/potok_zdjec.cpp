@@ -17,6 +17,13 @@ int LiczbaWatkow(int zadane)
     return zadane > 0 ? zadane : std::max(1, QThread::idealThreadCount());
 }
 
+// Among thousands of photos the user must learn which one failed; libjpeg's message alone
+// ("JPEG error #55") does not say.
+QString ZNazwaZdjecia(const QString& komunikat, const QString& sciezka)
+{
+    return komunikat.contains(sciezka) ? komunikat : QStringLiteral("%1 (%2)").arg(komunikat, sciezka);
+}
+
 QString NazwaTymczasowa(const QString& katalogGalerii, const QString& nazwa, int pozycja)
 {
     return katalogGalerii + u'.' + nazwa + u'.' + QString::number(pozycja) + QStringLiteral(".tmp");
@@ -167,7 +174,7 @@ GotoweZdjecie PotokZdjec::Przetworz(const ZadanieZdjecia& zadanie)
         ZapiszPlikObrazu(wynik.tymczasowyDuzy, obrazy[1].jpeg, duzyDocelowy);
         wynik.miniatura = std::move(obrazy[0].obraz);
     } catch (const Blad& blad) {
-        wynik.blad = blad.komunikat();
+        wynik.blad = ZNazwaZdjecia(blad.komunikat(), zadanie.sciezkaZrodla);
     } catch (const std::bad_alloc&) {
         wynik.blad = QStringLiteral("Za mało pamięci, by przetworzyć zdjęcie %1").arg(zadanie.sciezkaZrodla);
     }

@@ -24,6 +24,16 @@ extern "C" void PilnujSkanowJpeg(j_common_ptr info)
         PrzerwijZaDuzoSkanow(info);
 }
 
+// JPEG files store CMYK inverted, as Adobe's applications write it: 255 is no ink.
+void CmykNaRgb(const std::uint8_t* cmyk, std::uint8_t* rgb, JDIMENSION szerokosc)
+{
+    for (JDIMENSION x = 0; x < szerokosc; ++x) {
+        const unsigned k = cmyk[x * 4 + 3];
+        for (int i = 0; i < 3; ++i)
+            rgb[x * 3 + static_cast<JDIMENSION>(i)] = static_cast<std::uint8_t>((cmyk[x * 4 + static_cast<JDIMENSION>(i)] * k + 127) / 255);
+    }
+}
+
 struct ZamknijPlik {
     void operator()(std::FILE* plik) const { std::fclose(plik); }
 };
@@ -40,6 +50,8 @@ struct DekoderJpeg::Stan {
     QByteArray dane;
     std::unique_ptr<std::FILE, ZamknijPlik> plik;
     std::vector<std::uint8_t> wiersz;
+    std::vector<std::uint8_t> wierszCmyk;
+    bool cmyk = false;
     bool utworzony = false;
 };
 
@@ -126,7 +138,9 @@ void DekoderJpeg::Przygotuj(const LimityDekodowania& limity)
     // libjpeg's working memory (the coefficient buffer of a progressive file among it) is bounded
     // by what a photo at the pixel limit needs.
     s.info.mem->max_memory_to_use = static_cast<long>(std::min<std::int64_t>(limity.maksPikseli * 8, 0x7FFFFFFF));
-    s.info.out_color_space = JCS_RGB;
+    // libjpeg converts no CMYK or YCCK to RGB; those photos come out as CMYK and are converted here.
+    s.cmyk = s.info.jpeg_color_space == JCS_CMYK || s.info.jpeg_color_space == JCS_YCCK;
+    s.info.out_color_space = s.cmyk ? JCS_CMYK : JCS_RGB;
 }
 
 DekoderJpeg::~DekoderJpeg()
@@ -160,13 +174,14 @@ std::int64_t DekoderJpeg::pamiecDekodowania() const
 void DekoderJpeg::ustawOpcje(const OpcjeDekodowania& opcje)
 {
     jpeg_decompress_struct& info = stan_->info;
-    info.out_color_space = opcje.szarosc ? JCS_GRAYSCALE : JCS_RGB;
+    if (!stan_->cmyk)
+        info.out_color_space = opcje.szarosc ? JCS_GRAYSCALE : JCS_RGB;
     info.scale_num = 1;
     info.scale_denom = static_cast<unsigned int>(opcje.skala);
     info.dct_method = opcje.szybko ? JDCT_IFAST : JDCT_ISLOW;
     info.do_block_smoothing = opcje.wygladzanie ? TRUE : FALSE;
-    info.quantize_colors = opcje.osiemBitow ? TRUE : FALSE;
-    if (opcje.osiemBitow) {
+    info.quantize_colors = opcje.osiemBitow && !stan_->cmyk ? TRUE : FALSE;
+    if (info.quantize_colors) {
         info.desired_number_of_colors = 236;
         info.dither_mode = opcje.szybko ? JDITHER_ORDERED : JDITHER_FS;
         info.two_pass_quantize = opcje.szybko ? FALSE : TRUE;
@@ -175,7 +190,7 @@ void DekoderJpeg::ustawOpcje(const OpcjeDekodowania& opcje)
 
 int DekoderJpeg::szerokoscWyjscia() const { return static_cast<int>(stan_->info.output_width); }
 int DekoderJpeg::wysokoscWyjscia() const { return static_cast<int>(stan_->info.output_height); }
-int DekoderJpeg::skladowe() const { return stan_->info.output_components; }
+int DekoderJpeg::skladowe() const { return stan_->cmyk ? 3 : stan_->info.output_components; }
 
 std::vector<std::uint8_t> DekoderJpeg::paleta() const
 {
@@ -196,7 +211,9 @@ void DekoderJpeg::rozpocznij()
     Stan& s = *stan_;
     if (!Rozpocznij(&s.info, &s.bledy))
         zglosBlad();
-    s.wiersz.resize(std::size_t{s.info.output_width} * static_cast<std::size_t>(s.info.output_components));
+    s.wiersz.resize(std::size_t{s.info.output_width} * static_cast<std::size_t>(s.cmyk ? 3 : s.info.output_components));
+    if (s.cmyk)
+        s.wierszCmyk.resize(std::size_t{s.info.output_width} * 4);
 }
 
 const std::uint8_t* DekoderJpeg::czytajWiersz()
@@ -204,8 +221,10 @@ const std::uint8_t* DekoderJpeg::czytajWiersz()
     Stan& s = *stan_;
     if (s.info.output_scanline >= s.info.output_height)
         return nullptr;
-    if (!CzytajLinie(&s.info, &s.bledy, s.wiersz.data()))
+    if (!CzytajLinie(&s.info, &s.bledy, s.cmyk ? s.wierszCmyk.data() : s.wiersz.data()))
         zglosBlad();
+    if (s.cmyk)
+        CmykNaRgb(s.wierszCmyk.data(), s.wiersz.data(), s.info.output_width);
     return s.wiersz.data();
 }
 

@@ -244,7 +244,7 @@ TEST_F(GenerujGalerieTest, ZleZdjecieZostawiaToCoPrzebiegSekwencyjny)
                 Generuj(lista, warianty[w].watki, warianty[w].katalogPamieci);
                 ADD_FAILURE() << "no error";
             } catch (const Blad& blad) {
-                EXPECT_EQ(blad.komunikat(), QStringLiteral("JPEG error #%1").arg(JERR_NO_SOI));
+                EXPECT_EQ(blad.komunikat(), QStringLiteral("JPEG error #%1 (%2z03.jpg)").arg(JERR_NO_SOI).arg(zrodla_));
             }
         }
         galerie[w] = Zawartosc(Galeria());
