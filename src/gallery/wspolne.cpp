@@ -1,5 +1,6 @@
 #include "gallery/wspolne.h"
 
+#include "platform/awarie.h"
 #include "platform/blad.h"
 #include "platform/daty.h"
 #include "platform/kodowanie.h"
@@ -51,7 +52,7 @@ void UtworzKatalog(const QString& sciezka)
 {
     if (KatalogIstnieje(sciezka))
         return;
-    if (!QDir().mkdir(sciezka))
+    if (WstrzyknietaAwaria(OperacjaPliku::UtworzKatalog, sciezka) != 0 || !QDir().mkdir(sciezka))
         throw Blad(QStringLiteral("Nie można utworzyć katalogu %1").arg(sciezka));
 }
 

@@ -55,14 +55,14 @@ std::vector<Przeskalowany> SkalujPlik(const QString& zrodlo, const std::vector<P
 void ZapiszPlikObrazu(const QString& cel, const QByteArray& dane, const QString& nazwaWKomunikacie)
 {
     const QString nazwa = nazwaWKomunikacie.isEmpty() ? cel : nazwaWKomunikacie;
-    QFile plik(cel);
-    if (!plik.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    PlikDopisywany plik(cel, nazwa);
+    if (!plik.Otwarty())
         throw Blad(QStringLiteral("Cannot create file %1").arg(nazwa));
-    const bool zapisane = plik.write(dane) == dane.size() && plik.flush();
-    plik.close();
-    if (!zapisane || plik.error() != QFileDevice::NoError) {
+    try {
+        plik.Dopisz(dane);
+    } catch (const Blad&) {
         QFile::remove(cel);
-        throw Blad(QStringLiteral("Nie można zapisać pliku %1: %2").arg(nazwa, plik.errorString()));
+        throw;
     }
 }
 

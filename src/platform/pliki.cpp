@@ -1,5 +1,6 @@
 #include "platform/pliki.h"
 
+#include "platform/awarie.h"
 #include "platform/blad.h"
 #include "platform/tekst.h"
 
@@ -33,8 +34,10 @@ QString OpisBleduSystemu(int kod)
 }
 
 // Writes everything or reports the errno of the first failure.
-int ZapiszWszystko(int deskryptor, const QByteArray& dane)
+int ZapiszWszystko(int deskryptor, const QByteArray& dane, const QString& sciezka)
 {
+    if (const int awaria = WstrzyknietaAwaria(OperacjaPliku::Zapisz, sciezka))
+        return awaria;
     const char* wsk = dane.constData();
     qsizetype zostalo = dane.size();
     while (zostalo > 0) {
@@ -177,11 +180,13 @@ void ZapiszAtomowo(const QString& sciezka, const QByteArray& dane, bool tylkoDoO
     const QString katalog = info.absolutePath();
     const QByteArray wzor = QFile::encodeName(katalog + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
     QByteArray nazwaTymczasowa = wzor;
+    if (const int awaria = WstrzyknietaAwaria(OperacjaPliku::Utworz, sciezka))
+        BladZapisu(sciezka, awaria);
     const int deskryptor = ::mkstemp(nazwaTymczasowa.data());
     if (deskryptor < 0)
         BladZapisu(sciezka, errno);
 
-    int blad = ZapiszWszystko(deskryptor, dane);
+    int blad = ZapiszWszystko(deskryptor, dane, sciezka);
     if (blad == 0 && ::fsync(deskryptor) != 0)
         blad = errno;
     const mode_t prawa = tylkoDoOdczytu ? 0444 : 0644;
@@ -189,6 +194,8 @@ void ZapiszAtomowo(const QString& sciezka, const QByteArray& dane, bool tylkoDoO
         blad = errno;
     if (::close(deskryptor) != 0 && blad == 0)
         blad = errno;
+    if (blad == 0)
+        blad = WstrzyknietaAwaria(OperacjaPliku::ZmienNazwe, sciezka);
     if (blad == 0 && ::rename(nazwaTymczasowa.constData(), QFile::encodeName(sciezka).constData()) != 0)
         blad = errno;
     if (blad != 0) {
@@ -200,6 +207,8 @@ void ZapiszAtomowo(const QString& sciezka, const QByteArray& dane, bool tylkoDoO
 
 void ZastapPlik(const QString& gotowy, const QString& cel)
 {
+    if (const int awaria = WstrzyknietaAwaria(OperacjaPliku::ZmienNazwe, cel))
+        BladZapisu(cel, awaria);
     if (::rename(QFile::encodeName(gotowy).constData(), QFile::encodeName(cel).constData()) != 0)
         BladZapisu(cel, errno);
 }
@@ -210,25 +219,28 @@ void ZapiszNowyPlik(const QString& sciezka, const QByteArray& dane)
     plik.Dopisz(dane);
 }
 
-PlikDopisywany::PlikDopisywany(const QString& sciezka)
-    : sciezka_(sciezka)
+PlikDopisywany::PlikDopisywany(const QString& sciezka, const QString& nazwaWKomunikacie)
+    : sciezka_(sciezka), nazwa_(nazwaWKomunikacie.isEmpty() ? sciezka : nazwaWKomunikacie)
 {
     const QByteArray nazwa = QFile::encodeName(sciezka);
     ::unlink(nazwa.constData());
-    deskryptor_ = ::open(nazwa.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
-    if (deskryptor_ < 0)
-        BladZapisu(sciezka, errno);
+    const int awaria = WstrzyknietaAwaria(OperacjaPliku::Utworz, sciezka);
+    deskryptor_ = awaria ? -1 : ::open(nazwa.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
+    bladOtwarcia_ = awaria ? awaria : (deskryptor_ < 0 ? errno : 0);
 }
 
 PlikDopisywany::~PlikDopisywany()
 {
-    ::close(deskryptor_);
+    if (deskryptor_ >= 0)
+        ::close(deskryptor_);
 }
 
 void PlikDopisywany::Dopisz(const QByteArray& dane)
 {
-    if (const int blad = ZapiszWszystko(deskryptor_, dane))
-        BladZapisu(sciezka_, blad);
+    if (bladOtwarcia_ != 0)
+        BladZapisu(nazwa_, bladOtwarcia_);
+    if (const int blad = ZapiszWszystko(deskryptor_, dane, sciezka_))
+        BladZapisu(nazwa_, blad);
 }
 
 QString DomyslnyKatalogDocelowy()

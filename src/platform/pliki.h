@@ -45,17 +45,22 @@ void ZapiszNowyPlik(const QString& sciezka, const QByteArray& dane);
 // A file written in pieces while it stays open; it replaces any earlier file of its name.
 class PlikDopisywany {
 public:
-    explicit PlikDopisywany(const QString& sciezka);
+    // A file that cannot be created reports it at the first Dopisz; messages name
+    // nazwaWKomunikacie when given (the final name of a file written under a temporary one).
+    explicit PlikDopisywany(const QString& sciezka, const QString& nazwaWKomunikacie = {});
     ~PlikDopisywany();
     PlikDopisywany(const PlikDopisywany&) = delete;
     PlikDopisywany& operator=(const PlikDopisywany&) = delete;
 
+    bool Otwarty() const { return deskryptor_ >= 0; }
     // Throws Blad when not everything reached the file.
     void Dopisz(const QByteArray& dane);
 
 private:
     QString sciezka_;
-    int deskryptor_;
+    QString nazwa_;
+    int deskryptor_ = -1;
+    int bladOtwarcia_ = 0;
 };
 
 // The folder under which galleries go when the user has chosen none.
