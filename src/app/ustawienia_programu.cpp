@@ -30,13 +30,13 @@ std::optional<QString> WartoscLinii(const QString& linia, const QString& klucz)
     return Przytnij(przycietaLinia.mid(przycietyKlucz.size()));
 }
 
-QStringList CzytajLinie(const QString& plikUstawien)
+QByteArray CzytajBajty(const QString& plikUstawien)
 {
     const QString plik = Przytnij(plikUstawien);
     if (plik.isEmpty() || !PlikIstnieje(plik))
         return {};
     try {
-        return PodzielNaLinie(ZCp1250(CzytajPlik(plik)));
+        return CzytajPlik(plik);
     } catch (const Blad&) {
         // An unreadable file counts as a missing one; the next save replaces it.
         return {};
@@ -94,7 +94,12 @@ void SortujOpisy(QStringList& opisy)
 
 UstawieniaProgramu WczytajUstawienia(const QString& plikUstawien, const QString& domyslnyKatalogDocelowy)
 {
-    const QStringList linie = CzytajLinie(plikUstawien);
+    return UstawieniaZBajtow(CzytajBajty(plikUstawien), domyslnyKatalogDocelowy);
+}
+
+UstawieniaProgramu UstawieniaZBajtow(const QByteArray& bajty, const QString& domyslnyKatalogDocelowy)
+{
+    const QStringList linie = PodzielNaLinie(ZCp1250(bajty));
     UstawieniaProgramu u;
     u.KatalogDocelowy = Przytnij(WartoscKlucza(linie, kKatalogDocelowy, domyslnyKatalogDocelowy));
     u.Opisy = WartosciKlucza(linie, kOpisy);

@@ -28,6 +28,9 @@ QString LiniaFlagi(const QString& klucz, bool flaga);
 // Sorts templates the way the templates list shows them: Polish order, letter case aside.
 void SortujOpisy(QStringList& opisy);
 
+// The settings file's bytes over the defaults.
+UstawieniaProgramu UstawieniaZBajtow(const QByteArray& bajty, const QString& domyslnyKatalogDocelowy);
+
 // Reads the file over the defaults; a missing or unreadable file gives the defaults.
 // The default target folder is passed in, since it depends on the machine.
 UstawieniaProgramu WczytajUstawienia(const QString& plikUstawien, const QString& domyslnyKatalogDocelowy);

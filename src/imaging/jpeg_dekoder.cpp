@@ -53,6 +53,13 @@ struct DekoderJpeg::Stan {
     std::vector<std::uint8_t> wierszCmyk;
     bool cmyk = false;
     bool utworzony = false;
+
+    // Here and not in ~DekoderJpeg: a constructor that throws runs no destructor of its own.
+    ~Stan()
+    {
+        if (utworzony)
+            jpeg_destroy_decompress(&info);
+    }
 };
 
 // Each call into libjpeg that can fail runs in one of these: they hold no C++ object with a
@@ -143,11 +150,7 @@ void DekoderJpeg::Przygotuj(const LimityDekodowania& limity)
     s.info.out_color_space = s.cmyk ? JCS_CMYK : JCS_RGB;
 }
 
-DekoderJpeg::~DekoderJpeg()
-{
-    if (stan_->utworzony)
-        jpeg_destroy_decompress(&stan_->info);
-}
+DekoderJpeg::~DekoderJpeg() = default;
 
 int DekoderJpeg::szerokosc() const { return static_cast<int>(stan_->info.image_width); }
 int DekoderJpeg::wysokosc() const { return static_cast<int>(stan_->info.image_height); }

@@ -19,21 +19,24 @@ QString OpisyZPliku::ZnajdzOpis(const QString& klucz) const
     return opisy_.value(klucz.toLower());
 }
 
-OpisyZPliku WczytajOpisy(const QString& sciezka)
+OpisyZPliku OpisyZBajtow(const QByteArray& bajty)
 {
     OpisyZPliku opisy;
-    const QString plik = Przytnij(sciezka);
-    if (plik.isEmpty() || !PlikIstnieje(plik))
-        return opisy;
-    QByteArray dane;
-    try {
-        dane = CzytajPlik(plik);
-    } catch (const Blad&) {
-        return opisy;
-    }
-    for (const QString& linia : PodzielNaLinie(ZCp1250(dane)))
+    for (const QString& linia : PodzielNaLinie(ZCp1250(bajty)))
         opisy.DodajLinie(linia);
     return opisy;
+}
+
+OpisyZPliku WczytajOpisy(const QString& sciezka)
+{
+    const QString plik = Przytnij(sciezka);
+    if (plik.isEmpty() || !PlikIstnieje(plik))
+        return {};
+    try {
+        return OpisyZBajtow(CzytajPlik(plik));
+    } catch (const Blad&) {
+        return {};
+    }
 }
 
 QString ZnajdzOpis(const QString& sciezka, const QString& klucz)

@@ -16,6 +16,9 @@ private:
     QHash<QString, QString> opisy_;
 };
 
+// The descriptions file's bytes (Windows-1250, any line ends).
+OpisyZPliku OpisyZBajtow(const QByteArray& bajty);
+
 // A file that cannot be read gives no descriptions, like a missing one.
 OpisyZPliku WczytajOpisy(const QString& sciezka);
 

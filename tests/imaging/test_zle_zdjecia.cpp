@@ -102,7 +102,8 @@ QByteArray OlbrzymiNaglowek()
 QByteArray ZepsutyExif()
 {
     QByteArray jpeg = KodujTestowy(WzorTestowy(40, 30));
-    const QByteArray segment = QByteArray("\xFF\xE1\x00\x20" "Exif\0\0" "MM\0*\xFF\xFF\xFF\xF0", 20) + QByteArray(14, '\xEE');
+    // An APP1 segment of 30 bytes whose TIFF header points far outside it.
+    const QByteArray segment = QByteArray("\xFF\xE1\x00\x1E" "Exif\0\0" "MM\0*\xFF\xFF\xFF\xF0", 18) + QByteArray(14, '\xEE');
     return jpeg.insert(2, segment);
 }
 

@@ -1,0 +1,20 @@
+// Any bytes through the decode-and-scale path of a gallery's images.
+#include "imaging/skaluj_obraz.h"
+#include "platform/blad.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar)
+{
+    const QByteArray jpeg(reinterpret_cast<const char*>(dane), static_cast<qsizetype>(rozmiar));
+    // Small limits keep each input fast; the limits themselves are what is exercised.
+    LimityDekodowania limity;
+    limity.maksPikseli = 4'000'000;
+    limity.maksSkanow = 100;
+    try {
+        SkalujDane(QStringLiteral("fuzz.jpg"), jpeg, {Pudelko{16, 12}, Pudelko{33, 20}, Pudelko{0, 5}}, limity);
+    } catch (const Blad&) {
+    }
+    return 0;
+}

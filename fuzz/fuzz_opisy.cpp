@@ -1,0 +1,36 @@
+// Any bytes as "opisy.txt": the lookup must answer what a plain line-by-line scan answers.
+#include "photos/opisy.h"
+#include "platform/kodowanie.h"
+#include "platform/tekst.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+QString Skanuj(const QStringList& linie, const QString& klucz)
+{
+    for (const QString& linia : linie) {
+        if (linia.startsWith(klucz))
+            return Przytnij(linia.mid(klucz.size()));
+    }
+    return {};
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar)
+{
+    const QByteArray bajty(reinterpret_cast<const char*>(dane), static_cast<qsizetype>(rozmiar));
+    const OpisyZPliku opisy = OpisyZBajtow(bajty);
+    const QStringList linie = PodzielNaLinie(ZCp1250(bajty));
+    for (const QString& linia : linie) {
+        for (qsizetype krzyzyk = linia.indexOf(u'#'); krzyzyk >= 0; krzyzyk = linia.indexOf(u'#', krzyzyk + 1)) {
+            const QString klucz = linia.left(krzyzyk + 1);
+            if (klucz == klucz.toLower() && opisy.ZnajdzOpis(klucz) != Skanuj(linie, klucz))
+                std::abort();
+        }
+    }
+    return 0;
+}

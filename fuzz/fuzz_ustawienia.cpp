@@ -1,0 +1,18 @@
+// Any bytes as "kadrel.ini": reading never fails, and what was read survives a save and a read.
+#include "app/ustawienia_programu.h"
+#include "platform/kodowanie.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar)
+{
+    const QByteArray bajty(reinterpret_cast<const char*>(dane), static_cast<qsizetype>(rozmiar));
+    const QString domyslny = QStringLiteral("/home/ala/usun_galerie/");
+    const UstawieniaProgramu przeczytane = UstawieniaZBajtow(bajty, domyslny);
+    const QByteArray zapisane = LinieCp1250(LinieUstawien(przeczytane), ZnakSpoza::Pytajnik);
+    if (UstawieniaZBajtow(zapisane, domyslny) != przeczytane)
+        std::abort();
+    return 0;
+}
