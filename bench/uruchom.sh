@@ -7,16 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 kopie="${1:-14}"
 
-bash skrypty/zaleznosci.sh
-brakujace=()
-for pakiet in libvips-tools time imagemagick; do
-  dpkg-query -W -f='${Status}' "$pakiet" 2>/dev/null | grep -q 'install ok installed' || brakujace+=("$pakiet")
-done
-if [ ${#brakujace[@]} -gt 0 ]; then
-  jako_root=(); [ "$(id -u)" -ne 0 ] && jako_root=(sudo)
-  "${jako_root[@]}" apt-get update -q
-  DEBIAN_FRONTEND=noninteractive "${jako_root[@]}" apt-get install -y -q --no-install-recommends "${brakujace[@]}"
-fi
+bash skrypty/zaleznosci.sh libvips-tools time bc
 bash skrypty/zbuduj.sh build-bench -DKADREL_TESTY=OFF -DKADREL_BENCH=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
 
 robocze="$PWD/bench/zdjecia"

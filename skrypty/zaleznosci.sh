@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need, when any is missing.
+# Installs the Debian packages the build, the program and the tests need, when any is missing;
+# further package names given as arguments are installed with them.
 set -euo pipefail
 
 pakiety=(
@@ -8,6 +9,7 @@ pakiety=(
   libjpeg62-turbo-dev libexif-dev
   libgtest-dev libgmock-dev
   imagemagick
+  "$@"
 )
 
 brakujace=()

@@ -4,15 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 wyjscie="$(realpath -m "${1:-docs}")"
-bash skrypty/zaleznosci.sh
-for pakiet in xvfb xauth; do
-  dpkg-query -W -f='${Status}' "$pakiet" 2>/dev/null | grep -q 'install ok installed' || brak=1
-done
-if [ -n "${brak:-}" ]; then
-  jako_root=(); [ "$(id -u)" -ne 0 ] && jako_root=(sudo)
-  "${jako_root[@]}" apt-get update -q
-  DEBIAN_FRONTEND=noninteractive "${jako_root[@]}" apt-get install -y -q --no-install-recommends xvfb xauth
-fi
+bash skrypty/zaleznosci.sh xvfb xauth
 bash skrypty/zbuduj.sh build -DKADREL_TESTY=OFF -DKADREL_ZRZUTY=ON >/dev/null
 zdjecia=$(mktemp -d)
 cel=$(mktemp -d)
