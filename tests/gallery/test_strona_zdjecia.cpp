@@ -3,6 +3,8 @@
 
 #include <QTemporaryDir>
 
+#include "oczekiwana_glowa.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,22 +20,7 @@ DaneStrony Dane(int n, int m, const QString& opis = {})
 
 QStringList StronaPierwszaZPieciu()
 {
-    return {
-        R"(<HTML>)",
-        R"(<!-- Data wykonania strony: 11 grudnia 2009r. -->)",
-        R"(<!-- Generator Kadrel 4.2 -->)",
-        R"(<HEAD>)",
-        R"(  <META HTTP-EQUIV="Content-Language" CONTENT="pl">)",
-        R"(  <META HTTP-EQUIV="Content-Type" CONTENT="text/html; charset=windows-1250">)",
-        QStringLiteral(R"(  <TITLE>Galeria zdjęć</TITLE>)"),
-        R"(  <STYLE TYPE="text/css">)",
-        R"(  <!--)",
-        R"(    .odnosnik { color: #FF0000; text-decoration: none; })",
-        R"(    .odnosnik:hover { color: #FFFF00; text-decoration: none; })",
-        R"(  //-->)",
-        R"(  </STYLE>)",
-        R"(</HEAD>)",
-        R"(<BODY BGCOLOR="#C0C0C0">)",
+    return OczekiwanaGlowa(QStringLiteral("Galeria zdjęć")) + QStringList{
         R"()",
         R"(  <!-- Galeria -->)",
         R"(  <CENTER>)",
