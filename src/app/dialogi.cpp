@@ -8,7 +8,10 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 #include <QUrl>
 
 void DialogiSystemowe::PokazBlad(QWidget* rodzic, const QString& komunikat)
@@ -78,4 +81,12 @@ int ZadajPytanie(Dialogi& dialogi, QWidget* rodzic, int rodzaj, const QString& p
         return 0;
     const QString tytul = Przytnij(podpis).isEmpty() ? QStringLiteral("Pytanie") : podpis;
     return dialogi.Pytanie(rodzic, tytul, Przytnij(pytanie), rodzaj == 1);
+}
+
+bool ZaladujPolskieTeksty(QTranslator& tlumaczenie)
+{
+    if (!tlumaczenie.load(QLocale(QLocale::Polish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    return QCoreApplication::installTranslator(&tlumaczenie);
 }

@@ -7,6 +7,7 @@
 #include <optional>
 
 class QDialog;
+class QTranslator;
 class QWidget;
 
 // Everything a window asks of a person or of the desktop goes through here, so tests can
@@ -46,3 +47,7 @@ void Chron(Dialogi& dialogi, QWidget* rodzic, const std::function<void()>& cialo
 // The question box of every confirmation: kind 0 Yes/No, kind 1 Yes/No/Cancel, any other kind
 // asks nothing (0). A caption of blanks becomes "Pytanie"; the question is trimmed.
 int ZadajPytanie(Dialogi& dialogi, QWidget* rodzic, int rodzaj, const QString& podpis, const QString& pytanie);
+
+// Qt's own Polish texts, so the standard buttons read "Tak", "Nie", "Anuluj" whatever the
+// machine's language. Tells whether they were found and installed.
+bool ZaladujPolskieTeksty(QTranslator& tlumaczenie);

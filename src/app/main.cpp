@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -17,11 +16,8 @@ int main(int argc, char* argv[])
     QApplication aplikacja(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kadrel"));
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-    // The standard buttons read "Tak", "Nie", "Anuluj" whatever the machine's language.
     QTranslator tlumaczenie;
-    if (tlumaczenie.load(QLocale(QLocale::Polish), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&tlumaczenie);
+    ZaladujPolskieTeksty(tlumaczenie);
 
     const QString katalogStartowy = QDir::currentPath();
     DialogiSystemowe dialogi;

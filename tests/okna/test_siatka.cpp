@@ -2,7 +2,11 @@
 #include "dialogi_testowe.h"
 #include "photos/siatka.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QTranslator>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -75,4 +79,18 @@ TEST(ZadajPytanie, RodzajePodpisIWynik)
     EXPECT_EQ(ZadajPytanie(dialogi, nullptr, 1, QStringLiteral(" Plik "), QStringLiteral("Usunąć?")), 3);
     EXPECT_EQ(ZadajPytanie(dialogi, nullptr, 5, QStringLiteral("x"), QStringLiteral("y")), 0);
     EXPECT_EQ(dialogi.pytania, (QStringList{"Pytanie: Usunąć?", " Plik : Usunąć?"}));
+}
+
+TEST(PolskieTeksty, PrzyciskiStandardoweMowiaPoPolsku)
+{
+    QTranslator tlumaczenie;
+    ASSERT_TRUE(ZaladujPolskieTeksty(tlumaczenie)) << "qt6-translations-l10n installs qtbase_pl";
+    QMessageBox okno(QMessageBox::Question, QStringLiteral("Pytanie"), QStringLiteral("?"),
+                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QStringList teksty;
+    for (QAbstractButton* przycisk : okno.buttons())
+        teksty << przycisk->text().remove(u'&');
+    teksty.sort();
+    QCoreApplication::removeTranslator(&tlumaczenie);
+    EXPECT_EQ(teksty, (QStringList{"Anuluj", "Nie", "Tak"}));
 }
