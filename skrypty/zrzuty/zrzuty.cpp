@@ -13,6 +13,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QCheckBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -89,6 +91,11 @@ int main(int argc, char* argv[])
     emit siatka->cellDoubleClicked(1, 1);
     zakladki->setCurrentIndex(1);
     dialogi.Zapisz(&okno, QStringLiteral("ustawienia_galerii.png"));
+    auto* przewijanie = zakladki->widget(1)->findChild<QScrollArea*>();
+    przewijanie->verticalScrollBar()->setValue(przewijanie->verticalScrollBar()->maximum() / 2);
+    dialogi.Zapisz(&okno, QStringLiteral("ustawienia_galerii_srodek.png"));
+    przewijanie->verticalScrollBar()->setValue(przewijanie->verticalScrollBar()->maximum());
+    dialogi.Zapisz(&okno, QStringLiteral("ustawienia_galerii_dol.png"));
     zakladki->setCurrentIndex(3);
     dialogi.Zapisz(&okno, QStringLiteral("opcje.png"));
     zakladki->setCurrentIndex(2);
