@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sekundy="${1:-60}"
-bash skrypty/zaleznosci.sh
+bash skrypty/zaleznosci.sh clang libclang-rt-14-dev
 CC=clang CXX=clang++ bash skrypty/zbuduj.sh build-fuzz -DKADREL_TESTY=OFF -DKADREL_FUZZ=ON >/dev/null
 
 korpus="build-fuzz/korpus"
