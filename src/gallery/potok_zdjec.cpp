@@ -177,6 +177,9 @@ GotoweZdjecie PotokZdjec::Przetworz(const ZadanieZdjecia& zadanie)
         wynik.blad = ZNazwaZdjecia(blad.komunikat(), zadanie.sciezkaZrodla);
     } catch (const std::bad_alloc&) {
         wynik.blad = QStringLiteral("Za mało pamięci, by przetworzyć zdjęcie %1").arg(zadanie.sciezkaZrodla);
+    } catch (const std::exception& blad) {
+        // Nothing may leave a worker thread: it would end the program.
+        wynik.blad = ZNazwaZdjecia(QString::fromLocal8Bit(blad.what()), zadanie.sciezkaZrodla);
     }
     if (!wynik.blad.isEmpty())
         QFile::remove(wynik.tymczasowyDuzy);
