@@ -1,4 +1,5 @@
 #include "app/dialogi.h"
+#include "app/styl_kadrela.h"
 #include "app/tform1.h"
 #include "dialogs/tfrm_podglad_obrazow.h"
 #include "dialogs/tfrm_raport.h"
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
 {
     QApplication aplikacja(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kadrel"));
+    QApplication::setStyle(new StylKadrela);
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     QTranslator tlumaczenie;
     ZaladujPolskieTeksty(tlumaczenie);

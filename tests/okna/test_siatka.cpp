@@ -1,4 +1,5 @@
 #include "app/dialogi.h"
+#include "app/styl_kadrela.h"
 #include "dialogi_testowe.h"
 #include "photos/siatka.h"
 
@@ -93,4 +94,11 @@ TEST(PolskieTeksty, PrzyciskiStandardoweMowiaPoPolsku)
     teksty.sort();
     QCoreApplication::removeTranslator(&tlumaczenie);
     EXPECT_EQ(teksty, (QStringList{"Anuluj", "Nie", "Tak"}));
+}
+
+TEST(StylKadrela, PodpowiedziPo100msNa10s)
+{
+    const StylKadrela styl;
+    EXPECT_EQ(styl.styleHint(QStyle::SH_ToolTip_WakeUpDelay), 100);
+    EXPECT_EQ(styl.styleHint(QStyle::SH_ToolTip_FallAsleepDelay), 10000);
 }
