@@ -1,5 +1,7 @@
 #include "app/dialogi.h"
 
+#include "app/ustawienia_programu.h"
+#include "dialogs/ramki_okien.h"
 #include "platform/blad.h"
 #include "platform/tekst.h"
 
@@ -16,7 +18,8 @@
 
 void DialogiSystemowe::PokazBlad(QWidget* rodzic, const QString& komunikat)
 {
-    QMessageBox::critical(rodzic, QApplication::applicationDisplayName(), komunikat);
+    QMessageBox okno(QMessageBox::Critical, NazwaProgramu, komunikat, QMessageBox::Ok, rodzic, RamkaDialogu);
+    okno.exec();
 }
 
 int DialogiSystemowe::Pytanie(QWidget* rodzic, const QString& podpis, const QString& pytanie, bool zAnuluj)
@@ -24,7 +27,7 @@ int DialogiSystemowe::Pytanie(QWidget* rodzic, const QString& podpis, const QStr
     QMessageBox okno(QMessageBox::Question, podpis, pytanie,
                      zAnuluj ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel
                              : QMessageBox::Yes | QMessageBox::No,
-                     rodzic);
+                     rodzic, RamkaDialogu);
     okno.setDefaultButton(QMessageBox::Yes);
     switch (okno.exec()) {
     case QMessageBox::Yes: return 1;

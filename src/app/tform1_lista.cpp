@@ -113,7 +113,7 @@ void TForm1::StringGrid1Click()
 void TForm1::ButtonListaPlikowPrzegladajClick()
 {
     TfrmWybierzKatalog& wybor = okna_.wybierzKatalog;
-    wybor.move(x() + 12, y() + 45);
+    wybor.move(frameGeometry().topLeft() + QPoint(12, 45));
     dialogi_.PokazModalnie(&wybor);
     if (!wybor.WybranyKatalog.isEmpty()) {
         EditListaPlikowKatalogZrodlowy->setText(wybor.WybranyKatalog);

@@ -1,5 +1,6 @@
 #include "dialogs/tfrm_podglad_obrazow.h"
 
+#include "dialogs/ramki_okien.h"
 #include "imaging/tfejpeg.h"
 #include "platform/pliki.h"
 #include "platform/tekst.h"
@@ -12,7 +13,7 @@
 #include <QVBoxLayout>
 
 TfrmPodgladObrazow::TfrmPodgladObrazow(QWidget* rodzic)
-    : QDialog(rodzic, Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
+    : QDialog(rodzic, RamkaPodgladu)
 {
     setObjectName(QStringLiteral("TfrmPodgladObrazow"));
     setWindowTitle(QStringLiteral("Podgląd obrazów"));
