@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -305,4 +306,32 @@ TEST(TCompletingComboBox, UzupelnianieKlawiszPoKlawiszu)
     Aktywuj(&dialog);
     Wpisz(QStringLiteral("mo"));
     EXPECT_EQ(stan(), QStringLiteral("mo|")) << "completion off";
+}
+
+TEST_F(OpisyWOknie, PodgladPoPrzywroceniuMaNormalnyRozmiarNaSrodku)
+{
+    QList<QRect> przywrocone;
+    QList<bool> zmaksymalizowane;
+    const auto podglad = [&](QDialog* okno) {
+        okno->show();
+        QApplication::processEvents();
+        zmaksymalizowane << okno->isMaximized();
+        okno->setWindowState(okno->windowState() & ~Qt::WindowMaximized); // the title bar's restore box
+        QApplication::processEvents();
+        przywrocone << okno->geometry();
+        Aktywuj(okno);
+        Nacisnij(Qt::Key_Escape);
+        return okno->result();
+    };
+    dialogi_.okna = {podglad, podglad};
+    Klawisz(0, Qt::Key_Return);
+    Klawisz(1, Qt::Key_Return);
+    ASSERT_EQ(przywrocone.size(), 2);
+    const QPoint srodek = podglad_.screen()->availableGeometry().center();
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(zmaksymalizowane[i]);
+        EXPECT_EQ(przywrocone[i].size(), QSize(783, 540));
+        EXPECT_LE((przywrocone[i].center() - srodek).manhattanLength(), 2);
+    }
 }
