@@ -1,6 +1,7 @@
 #include "app/dialogi.h"
 
 #include "app/ustawienia_programu.h"
+#include "dialogs/dialog_obrazu.h"
 #include "dialogs/ramki_okien.h"
 #include "platform/blad.h"
 #include "platform/tekst.h"
@@ -9,7 +10,6 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDialog>
-#include <QFileDialog>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -46,8 +46,7 @@ std::optional<QColor> DialogiSystemowe::WybierzKolor(QWidget* rodzic, const QCol
 
 QString DialogiSystemowe::WybierzObraz(QWidget* rodzic, const QString& katalog, const QStringList& filtry)
 {
-    return QFileDialog::getOpenFileName(rodzic, QString(), katalog, filtry.join(QStringLiteral(";;")), nullptr,
-                                        QFileDialog::DontUseNativeDialog);
+    return TOpenPictureDialog::WybierzObraz(rodzic, katalog, filtry);
 }
 
 void DialogiSystemowe::OtworzPlik(const QString& sciezka)
