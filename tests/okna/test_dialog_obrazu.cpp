@@ -45,6 +45,8 @@ struct Widok {
 TEST(DialogObrazu, PolskieKolumnyIPodgladWybranegoObrazu)
 {
     QTemporaryDir katalog;
+    // Qt's file dialog keeps its state in the user's settings; here they stay in the test's folder.
+    qputenv("XDG_CONFIG_HOME", katalog.filePath(QStringLiteral("ustawienia")).toUtf8());
     const QString zdjecie = katalog.filePath(QStringLiteral("Duży kadr.jpg"));
     ZapiszTestowy(zdjecie, 640, 480);
     {
