@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 const QDate kDzien(2009, 12, 11);
@@ -76,7 +78,10 @@ TEST_P(NazwyPlikowWStronach, TloStrony)
               QStringLiteral(R"(<BODY BGCOLOR="#C0C0C0" BACKGROUND=")") + Adres() + QStringLiteral(R"(">)"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Nazwy, NazwyPlikowWStronach, testing::ValuesIn(kNazwy));
+INSTANTIATE_TEST_SUITE_P(Nazwy, NazwyPlikowWStronach, testing::ValuesIn(kNazwy),
+                         [](const testing::TestParamInfo<NazwaWStronie>& info) {
+                             return "nazwa" + std::to_string(info.index);
+                         });
 
 TEST(NazwyPlikowWStronach, OpisyTytulyITekstyOdnosnikowZostajaJakIeNapisano)
 {
