@@ -79,8 +79,8 @@ TEST_P(NazwyPlikowWStronach, TloStrony)
 }
 
 INSTANTIATE_TEST_SUITE_P(Nazwy, NazwyPlikowWStronach, testing::ValuesIn(kNazwy),
-                         [](const testing::TestParamInfo<NazwaWStronie>& info) {
-                             return "nazwa" + std::to_string(info.index);
+                         [](const testing::TestParamInfo<NazwaWStronie>& przypadek) {
+                             return "nazwa" + std::to_string(przypadek.index);
                          });
 
 TEST(NazwyPlikowWStronach, OpisyTytulyITekstyOdnosnikowZostajaJakIeNapisano)
