@@ -39,6 +39,9 @@ void TForm1::WczytajListe()
 {
     lista_ = ::WczytajListe(KatalogZrodlowy(), QDate::currentDate());
     PokazListe();
+    if (lista_.Ostrzezenia != pokazaneOstrzezenia_ && !lista_.Ostrzezenia.isEmpty())
+        dialogi_.PokazBlad(this, lista_.Ostrzezenia.join(u'\n'));
+    pokazaneOstrzezenia_ = lista_.Ostrzezenia;
 }
 
 // The grid shows the list, one row a photo and an empty row after the last.

@@ -261,3 +261,18 @@ TEST_F(TForm1Test, TloWybraneZDialoguObrazow)
     Kontrolka<QPushButton>("ButtonPS")->click();
     EXPECT_EQ(Kontrolka<QLineEdit>("EditPSwts")->text(), QStringLiteral("/Dane/Foto/tlo.jpg")) << "cancelled";
 }
+
+TEST_F(TForm1Test, PominieteNazwyPokazaneRazNaKatalog)
+{
+    const QString zdjecia = katalog_.path() + QStringLiteral("/zdjecia/");
+    QDir().mkpath(zdjecia);
+    ZapiszTestowy(zdjecia + QStringLiteral("a.jpg"), 32, 24);
+    const PlikPodSurowaNazwa lodz(zdjecia, "\xB3\xF3" "d\x9F.jpg");
+    WybierzKatalogZrodlowy(zdjecia);
+    ASSERT_EQ(dialogi_.bledy.size(), 1);
+    EXPECT_TRUE(dialogi_.bledy[0].contains(QStringLiteral("„\\xB3\\xF3d\\x9F.jpg”"))) << dialogi_.bledy[0].toStdString();
+    EXPECT_EQ(Kontrolka<QTableWidget>("StringGrid1")->item(0, 1)->text(), QStringLiteral("a.jpg"));
+
+    Kontrolka<QPushButton>("BitBtnOdswiez")->click();
+    EXPECT_EQ(dialogi_.bledy.size(), 1) << "the same finding is not told at every reload";
+}
