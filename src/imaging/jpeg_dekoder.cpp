@@ -51,6 +51,10 @@ struct ZamknijPlik {
     void operator()(std::FILE* plik) const { std::fclose(plik); }
 };
 
+// Passes over the whole image that the scans of a photo may make together: ordinary progressive
+// files make 5 to 10, a valid script that sends every coefficient in a scan of its own about 65.
+constexpr std::int64_t kPrzebiegowObrazu = 128;
+
 // APP segments hold at most 64 KiB each; a camera's EXIF, ICC and maker notes fit well in this.
 constexpr qint64 kDlugoscPoczatku = 256 * 1024;
 
@@ -167,6 +171,10 @@ void DekoderJpeg::Przygotuj(const LimityDekodowania& limity)
                        .arg(s.info.image_width)
                        .arg(s.info.image_height)
                        .arg(limity.maksPikseli / 1'000'000));
+    std::int64_t bloki = 0;
+    for (int i = 0; i < s.info.num_components; ++i)
+        bloki += std::int64_t{s.info.comp_info[i].width_in_blocks} * std::int64_t{s.info.comp_info[i].height_in_blocks};
+    s.monitor.maksBlokow = std::min(limity.maksBlokowSkanow, kPrzebiegowObrazu * bloki);
     // libjpeg's working memory (the coefficient buffer of a progressive file among it) is bounded
     // by what a photo at the pixel limit needs.
     s.info.mem->max_memory_to_use = static_cast<long>(std::min<std::int64_t>(limity.maksPikseli * 8, 0x7FFFFFFF));
@@ -271,8 +279,8 @@ void DekoderJpeg::zglosBlad()
                        .arg(sciezka_)
                        .arg(s.monitor.maksSkanow));
     if (s.bledy.zaDuzoPracy)
-        throw Blad(QStringLiteral("Zdjęcie %1 wymaga zbyt wielu przebiegów dekodowania (skan %2 przekroczył "
-                                  "dopuszczalną pracę); dekodowanie przerwano.")
+        throw Blad(QStringLiteral("Zdjęcie %1 ma zbyt wiele skanów progresywnych jak na swoją wielkość; "
+                                  "dekodowanie przerwano przy skanie %2, dalsze trwałoby zbyt długo.")
                        .arg(sciezka_)
                        .arg(s.info.input_scan_number));
     throw Blad(QStringLiteral("JPEG error #%1").arg(s.bledy.kod));

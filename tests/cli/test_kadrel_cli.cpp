@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -16,13 +17,13 @@ struct Wynik {
     QString bledy;
 };
 
-Wynik Uruchom(const QStringList& argumenty, const QString& dom)
+Wynik Uruchom(const QStringList& argumenty, const QString& dom, const QString& program = QStringLiteral(KADREL_CLI))
 {
     QProcess proces;
     QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
     srodowisko.insert(QStringLiteral("HOME"), dom);
     proces.setProcessEnvironment(srodowisko);
-    proces.start(QStringLiteral(KADREL_CLI), argumenty);
+    proces.start(program, argumenty);
     if (!proces.waitForFinished(60000))
         return {};
     return {proces.exitStatus() == QProcess::NormalExit ? proces.exitCode() : -1,
@@ -106,4 +107,19 @@ TEST_F(KadrelCli, PomocPoPolsku)
     EXPECT_EQ(wynik.kod, 0);
     EXPECT_TRUE(wynik.wyjscie.startsWith(QStringLiteral("Użycie: kadrel-cli")));
     EXPECT_TRUE(wynik.wyjscie.contains(QStringLiteral("PokazOpisZdjecia")));
+}
+
+TEST_F(KadrelCli, NaTerminaluBladZaczynaSieWNowejLiniiPoPaskuPostepu)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("script")).isEmpty())
+        GTEST_SKIP() << "no script(1) to give the program a terminal";
+    ZapiszBajty(zrodla_ + QStringLiteral("/c.jpg"), "nie JPEG");
+    const QString polecenie = QStringLiteral("'%1' --watki 1 --cel '%2' '%3'")
+                                  .arg(QStringLiteral(KADREL_CLI), katalog_.filePath(QStringLiteral("cel")), zrodla_);
+    const Wynik wynik = Uruchom({"-qec", polecenie, "/dev/null"}, katalog_.path(), QStringLiteral("script"));
+    EXPECT_NE(wynik.kod, 0);
+    const qsizetype blad = wynik.wyjscie.indexOf(QStringLiteral("kadrel-cli: JPEG error"));
+    ASSERT_GT(blad, 0) << wynik.wyjscie.toStdString();
+    EXPECT_TRUE(wynik.wyjscie.mid(0, blad).contains(QStringLiteral("/3  pozostało"))) << "the bar was drawn";
+    EXPECT_EQ(wynik.wyjscie.at(blad - 1), u'\n') << wynik.wyjscie.toStdString();
 }
