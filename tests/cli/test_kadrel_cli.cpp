@@ -120,6 +120,8 @@ TEST_F(KadrelCli, NaTerminaluBladZaczynaSieWNowejLiniiPoPaskuPostepu)
     EXPECT_NE(wynik.kod, 0);
     const qsizetype blad = wynik.wyjscie.indexOf(QStringLiteral("kadrel-cli: JPEG error"));
     ASSERT_GT(blad, 0) << wynik.wyjscie.toStdString();
-    EXPECT_TRUE(wynik.wyjscie.mid(0, blad).contains(QStringLiteral("/3  pozostało"))) << "the bar was drawn";
     EXPECT_EQ(wynik.wyjscie.at(blad - 1), u'\n') << wynik.wyjscie.toStdString();
+    // The line just before the error is the bar, with nothing else printed in between.
+    const QStringList linie = wynik.wyjscie.left(blad - 1).split(u'\n');
+    EXPECT_TRUE(linie.back().contains(QStringLiteral("/3  pozostało"))) << wynik.wyjscie.toStdString();
 }
