@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -17,13 +18,13 @@ struct Wynik {
     QString bledy;
 };
 
-Wynik Uruchom(const QStringList& argumenty, const QString& dom)
+Wynik Uruchom(const QStringList& argumenty, const QString& dom, const QString& program = QStringLiteral(KADREL_CLI))
 {
     QProcess proces;
     QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
     srodowisko.insert(QStringLiteral("HOME"), dom);
     proces.setProcessEnvironment(srodowisko);
-    proces.start(QStringLiteral(KADREL_CLI), argumenty);
+    proces.start(program, argumenty);
     if (!proces.waitForFinished(60000))
         return {};
     return {proces.exitStatus() == QProcess::NormalExit ? proces.exitCode() : -1,
@@ -155,4 +156,21 @@ TEST_F(KadrelCli, KatalogZrodlowyJakoGaleriaJestOdrzucony)
         << "only the weekday backup of the list load is new";
     for (const QString& nazwa : przed.keys())
         EXPECT_EQ(CzytajBajty(zrodla_ + u'/' + nazwa), przed.value(nazwa)) << nazwa.toStdString();
+}
+
+TEST_F(KadrelCli, NaTerminaluBladZaczynaSieWNowejLiniiPoPaskuPostepu)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("script")).isEmpty())
+        GTEST_SKIP() << "no script(1) to give the program a terminal";
+    ZapiszBajty(zrodla_ + QStringLiteral("/c.jpg"), "nie JPEG");
+    const QString polecenie = QStringLiteral("'%1' --watki 1 --cel '%2' '%3'")
+                                  .arg(QStringLiteral(KADREL_CLI), katalog_.filePath(QStringLiteral("cel")), zrodla_);
+    const Wynik wynik = Uruchom({"-qec", polecenie, "/dev/null"}, katalog_.path(), QStringLiteral("script"));
+    EXPECT_NE(wynik.kod, 0);
+    const qsizetype blad = wynik.wyjscie.indexOf(QStringLiteral("kadrel-cli: JPEG error"));
+    ASSERT_GT(blad, 0) << wynik.wyjscie.toStdString();
+    EXPECT_EQ(wynik.wyjscie.at(blad - 1), u'\n') << wynik.wyjscie.toStdString();
+    // The line just before the error is the bar, with nothing else printed in between.
+    const QStringList linie = wynik.wyjscie.left(blad - 1).split(u'\n');
+    EXPECT_TRUE(linie.back().contains(QStringLiteral("/3  pozostało"))) << wynik.wyjscie.toStdString();
 }
