@@ -7,6 +7,7 @@
 #include "platform/tekst.h"
 
 #include <QCollator>
+#include <QFileInfo>
 #include <QLocale>
 
 #include <algorithm>
@@ -44,10 +45,16 @@ std::optional<QString> WartoscLinii(const QString& linia, const QString& klucz)
     return Przytnij(przycietaLinia.mid(przycietyKlucz.size()));
 }
 
+// Opening a FIFO or a device would wait for a writer or read without end.
+bool ZwyklyPlik(const QString& plik)
+{
+    return !plik.isEmpty() && QFileInfo(plik).isFile();
+}
+
 QByteArray CzytajBajty(const QString& plikUstawien)
 {
     const QString plik = Przytnij(plikUstawien);
-    if (plik.isEmpty() || !PlikIstnieje(plik))
+    if (!ZwyklyPlik(plik))
         return {};
     try {
         return CzytajPlik(plik);
@@ -158,6 +165,8 @@ QByteArray CzytajWymaganyPlikUstawien(const QString& plikUstawien)
     const QString plik = Przytnij(plikUstawien);
     if (!PlikIstnieje(plik))
         throw Blad(QStringLiteral("Nie ma pliku ustawień %1.").arg(plik));
+    if (!ZwyklyPlik(plik))
+        throw Blad(QStringLiteral("Nie można odczytać pliku ustawień %1: to nie jest zwykły plik.").arg(plik));
     try {
         return CzytajPlik(plik);
     } catch (const Blad&) {

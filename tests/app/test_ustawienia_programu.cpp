@@ -5,9 +5,12 @@
 #include "wspolne/linie_galerii.h"
 #include "wspolne/pliki_testowe.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -66,6 +69,17 @@ TEST(Ustawienia, BrakPlikuToWartosciDomyslne)
     UstawieniaProgramu oczekiwane;
     oczekiwane.KatalogDocelowy = kDomyslny;
     EXPECT_EQ(WczytajUstawienia(PlikUstawien(katalog.path()), kDomyslny), oczekiwane);
+}
+
+TEST(Ustawienia, KolejkaZamiastPlikuToBrakPliku)
+{
+    QTemporaryDir katalog;
+    const QString plik = PlikUstawien(katalog.path());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(plik).constData(), 0600), 0);
+    UstawieniaProgramu oczekiwane;
+    oczekiwane.KatalogDocelowy = kDomyslny;
+    EXPECT_EQ(WczytajUstawienia(plik, kDomyslny), oczekiwane) << "read without waiting for a writer";
+    EXPECT_EQ(WczytajGalerie(plik), UstawieniaGalerii{});
 }
 
 TEST(Ustawienia, DomyslnyPlikMaSiedemLiniiIWygladGaleriiPoNich)
