@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 budowa="$(realpath "${1:-build}")"
 zrodla="$PWD"
-bash skrypty/zaleznosci.sh desktop-file-utils man-db dpkg-dev strace librsvg2-bin
+bash skrypty/zaleznosci.sh desktop-file-utils man-db dpkg-dev file strace librsvg2-bin
 
 tymczasowy="$(mktemp -d)"
 trap 'rm -rf "$tymczasowy"' EXIT
