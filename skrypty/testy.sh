@@ -23,3 +23,6 @@ bash fuzz/uruchom.sh "${KADREL_CZAS_FUZZINGU:-45}"
 
 echo "== przeglądarka"
 bash tests/przegladarka/uruchom.sh
+
+echo "== instalacja i pakiet Debiana"
+bash skrypty/sprawdz_instalacje.sh build-testy

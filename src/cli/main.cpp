@@ -63,6 +63,10 @@ int main(int argc, char* argv[])
             Wypisz(stdout, TekstPomocy());
             return 0;
         }
+        if (argumenty.wersja) {
+            Wypisz(stdout, TekstWersji());
+            return 0;
+        }
         return Uruchom(argumenty);
     } catch (const Blad& blad) {
         Wypisz(stderr, QStringLiteral("kadrel-cli: ") + blad.komunikat() + u'\n');

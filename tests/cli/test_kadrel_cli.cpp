@@ -1,3 +1,4 @@
+#include "app/ustawienia_programu.h"
 #include "wspolne/jpeg_testowy.h"
 #include "wspolne/pliki_testowe.h"
 
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -173,4 +176,58 @@ TEST_F(KadrelCli, NaTerminaluBladZaczynaSieWNowejLiniiPoPaskuPostepu)
     // The line just before the error is the bar, with nothing else printed in between.
     const QStringList linie = wynik.wyjscie.left(blad - 1).split(u'\n');
     EXPECT_TRUE(linie.back().contains(QStringLiteral("/3  pozostało"))) << wynik.wyjscie.toStdString();
+}
+
+TEST_F(KadrelCli, WersjaZProjektu)
+{
+    const Wynik wynik = Uruchom({"--version"}, katalog_.path());
+    EXPECT_EQ(wynik.kod, 0);
+    EXPECT_EQ(wynik.wyjscie, QStringLiteral("kadrel-cli (Kadrel) " KADREL_WERSJA "\n"));
+}
+
+TEST_F(KadrelCli, UstawieniaZPlikuProgramuAOpcjeWazniejsze)
+{
+    const QString plik = katalog_.filePath(QStringLiteral("kadrel.ini"));
+    UstawieniaProgramu opcje;
+    opcje.KatalogDocelowy = katalog_.filePath(QStringLiteral("z pliku")) + u'/';
+    opcje.OpisZdjecia = true;
+    UstawieniaGalerii galeria;
+    galeria.NazwaGalerii = QStringLiteral("Nad rzeką");
+    galeria.KolorTlaStrony = 0x102030;
+    galeria.KolorOpisu = 0x405060;
+    ZapiszUstawienia(plik, opcje, galeria);
+
+    Wynik wynik = Uruchom({"--ustawienia", plik, zrodla_}, katalog_.path());
+    ASSERT_EQ(wynik.kod, 0) << wynik.bledy.toStdString();
+    EXPECT_EQ(wynik.wyjscie, opcje.KatalogDocelowy + QStringLiteral("nad rzeką/\n"));
+    QByteArray strona = CzytajBajty(opcje.KatalogDocelowy + QStringLiteral("nad rzeką/zdj1.htm"));
+    EXPECT_TRUE(strona.contains(R"(BGCOLOR="#102030")"));
+    EXPECT_TRUE(strona.contains("#405060")) << "descriptions on, as the file's OpisZdjecia says";
+    EXPECT_TRUE(strona.contains(">Brzeg rzeki<"));
+
+    const QString cel = katalog_.filePath(QStringLiteral("cel"));
+    wynik = Uruchom({"--ustaw", "NazwaGalerii=Inna", "--ustawienia", plik, "--cel", cel, "--ustaw", "PokazOpisZdjecia=N",
+                     zrodla_},
+                    katalog_.path());
+    ASSERT_EQ(wynik.kod, 0) << wynik.bledy.toStdString();
+    EXPECT_EQ(wynik.wyjscie, cel + QStringLiteral("/inna/\n")) << "--ustaw and --cel win, wherever they stand";
+    strona = CzytajBajty(cel + QStringLiteral("/inna/zdj1.htm"));
+    EXPECT_TRUE(strona.contains(R"(BGCOLOR="#102030")"));
+    EXPECT_FALSE(strona.contains(">Brzeg rzeki<"));
+}
+
+TEST_F(KadrelCli, PlikUstawienKtoregoNieMoznaCzytac)
+{
+    const QString fifo = katalog_.filePath(QStringLiteral("kolejka.ini"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString przypadki[] = {katalog_.filePath(QStringLiteral("brak.ini")), katalog_.path(), fifo};
+    for (const QString& plik : przypadki) {
+        SCOPED_TRACE(plik.toStdString());
+        const Wynik wynik = Uruchom({"--ustawienia", plik, "--cel", katalog_.filePath(QStringLiteral("cel")), zrodla_},
+                                    katalog_.path());
+        EXPECT_EQ(wynik.kod, 1);
+        EXPECT_TRUE(wynik.bledy.contains(QStringLiteral("pliku ustawień ") + plik)) << wynik.bledy.toStdString();
+        EXPECT_TRUE(wynik.wyjscie.isEmpty());
+    }
+    EXPECT_FALSE(QFile::exists(katalog_.filePath(QStringLiteral("cel"))));
 }

@@ -52,7 +52,7 @@ protected:
         ZapiszOpisy(lista_, PlikOpisow(zrodla_));
         UstawieniaProgramu opcje;
         opcje.KatalogDocelowy = katalog_.path() + QStringLiteral("/cel/");
-        ZapiszUstawienia(PlikUstawien(katalog_.path()), opcje);
+        ZapiszUstawienia(PlikUstawien(katalog_.path()), opcje, UstawieniaGalerii{});
         opisyPrzed_ = CzytajBajty(PlikOpisow(zrodla_));
         ustawieniaPrzed_ = CzytajBajty(PlikUstawien(katalog_.path()));
     }
@@ -111,7 +111,7 @@ TEST_F(Awarie, PelnyDyskPrzyZapisiePlikowUzytkownikaNicNieNiszczy)
     for (const OperacjaPliku operacja : {OperacjaPliku::Utworz, OperacjaPliku::Zapisz, OperacjaPliku::ZmienNazwe}) {
         const WstrzyknietaAwariaTestu awaria(Przy(operacja, "", ENOSPC));
         EXPECT_THROW(ZapiszOpisy(lista_, PlikOpisow(zrodla_)), Blad);
-        EXPECT_THROW(ZapiszUstawienia(PlikUstawien(katalog_.path()), UstawieniaProgramu{}), Blad);
+        EXPECT_THROW(ZapiszUstawienia(PlikUstawien(katalog_.path()), UstawieniaProgramu{}, UstawieniaGalerii{}), Blad);
     }
     EXPECT_EQ(CzytajBajty(PlikOpisow(zrodla_)), opisyPrzed_);
     EXPECT_EQ(CzytajBajty(PlikUstawien(katalog_.path())), ustawieniaPrzed_);
