@@ -2,9 +2,9 @@
 // decoded by the program's decoder; prints the decode time or the refusal.
 // kadrel-bench-bomba PLIK SZEROKOSC WYSOKOSC POWTORZEN
 
-#include "imaging/jpeg_koder.h"
-#include "imaging/skaluj_obraz.h"
-#include "platform/blad.h"
+#include "core/imaging/jpeg_koder.h"
+#include "core/imaging/skaluj_obraz.h"
+#include "core/platform/blad.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

@@ -2,10 +2,10 @@
 // and the longest time the committing thread went without letting window messages through.
 // kadrel-bench-duze KATALOG_ROBOCZY N...
 
-#include "gallery/generuj_galerie.h"
-#include "imaging/jpeg_koder.h"
-#include "photos/lista_plikow.h"
-#include "photos/opisy.h"
+#include "core/gallery/generuj_galerie.h"
+#include "core/imaging/jpeg_koder.h"
+#include "core/photos/lista_plikow.h"
+#include "core/photos/opisy.h"
 
 #include <QCoreApplication>
 #include <QDir>

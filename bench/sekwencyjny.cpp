@@ -3,9 +3,9 @@
 // kadrel-bench-sekwencyjny MINIATURA OBRAZ KATALOG_WYJSCIA PLIK...   (boxes as 100x75)
 // Its images are the reference that kadrel-cli's must match byte for byte.
 
-#include "imaging/jpeg_koder.h"
-#include "imaging/obraz_rgb.h"
-#include "imaging/orientacja.h"
+#include "core/imaging/jpeg_koder.h"
+#include "core/imaging/obraz_rgb.h"
+#include "core/imaging/orientacja.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "cli/argumenty.h"
 
-#include "app/ustawienia_programu.h"
-#include "gallery/pola_ustawien.h"
-#include "platform/blad.h"
+#include "core/gallery/pola_ustawien.h"
+#include "core/platform/blad.h"
+#include "core/settings/ustawienia_programu.h"
 
 #include <optional>
 

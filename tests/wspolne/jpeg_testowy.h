@@ -1,6 +1,6 @@
 #pragma once
 
-#include "imaging/obraz_rgb.h"
+#include "core/imaging/obraz_rgb.h"
 
 #include <QByteArray>
 #include <QString>

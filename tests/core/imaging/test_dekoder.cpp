@@ -1,0 +1,106 @@
+#include "core/imaging/jpeg_dekoder.h"
+#include "core/imaging/jpeg_koder.h"
+#include "core/imaging/skaluj_obraz.h"
+#include "core/platform/blad.h"
+#include "wspolne/jpeg_testowy.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <jpeglib.h>
+#include <jerror.h>
+
+namespace {
+
+QString KomunikatBledu(const QByteArray& dane, const LimityDekodowania& limity = {})
+{
+    try {
+        SkalujDane(QStringLiteral("/zdjecia/zle.jpg"), dane, {{10, 10}}, limity);
+    } catch (const Blad& blad) {
+        return blad.komunikat();
+    }
+    return {};
+}
+
+// The SOF0 marker's height and width, rewritten.
+QByteArray ZmienRozmiarWNaglowku(QByteArray jpeg, int szerokosc, int wysokosc)
+{
+    const qsizetype sof = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    jpeg[sof + 5] = static_cast<char>(wysokosc >> 8);
+    jpeg[sof + 6] = static_cast<char>(wysokosc & 0xFF);
+    jpeg[sof + 7] = static_cast<char>(szerokosc >> 8);
+    jpeg[sof + 8] = static_cast<char>(szerokosc & 0xFF);
+    return jpeg;
+}
+
+} // namespace
+
+TEST(DekoderJpeg, BledyBibliotekiMajaKodKomunikatu)
+{
+    const struct {
+        const char* nazwa;
+        QByteArray dane;
+        int kod;
+    } przypadki[] = {
+        {"empty file", QByteArray(), JERR_INPUT_EMPTY},
+        {"text named .jpg", QByteArray("to nie jest zdjęcie"), JERR_NO_SOI},
+        {"png named .jpg", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), JERR_NO_SOI},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        EXPECT_EQ(KomunikatBledu(p.dane), QStringLiteral("JPEG error #%1").arg(p.kod));
+    }
+}
+
+TEST(DekoderJpeg, UcietyPlikToTylkoOstrzezenie)
+{
+    const QByteArray caly = KodujTestowy(WzorTestowy(64, 64));
+    const auto wyniki = SkalujDane(QStringLiteral("t.jpg"), caly.left(caly.size() * 2 / 3), {{16, 16}}, {});
+    EXPECT_EQ(wyniki[0].obraz.szerokosc, 16);
+    EXPECT_FALSE(wyniki[0].jpeg.isEmpty());
+}
+
+TEST(DekoderJpeg, NaglowekPonadLimitPikseliJestOdrzucony)
+{
+    const QByteArray olbrzym = ZmienRozmiarWNaglowku(KodujTestowy(WzorTestowy(16, 16)), 65500, 65500);
+    const QString komunikat = KomunikatBledu(olbrzym);
+    EXPECT_TRUE(komunikat.contains(QStringLiteral("/zdjecia/zle.jpg"))) << komunikat.toStdString();
+    EXPECT_TRUE(komunikat.contains(QStringLiteral("65500"))) << komunikat.toStdString();
+
+    LimityDekodowania male;
+    male.maksPikseli = 255;
+    EXPECT_FALSE(KomunikatBledu(KodujTestowy(WzorTestowy(16, 16)), male).isEmpty());
+    male.maksPikseli = 256;
+    EXPECT_TRUE(KomunikatBledu(KodujTestowy(WzorTestowy(16, 16)), male).isEmpty());
+}
+
+TEST(DekoderJpeg, LimitSkanowProgresywnych)
+{
+    const QByteArray progresywny = KodujTestowy(WzorTestowy(32, 32), {.progresywny = true});
+    LimityDekodowania limity;
+    limity.maksSkanow = 3;
+    const QString komunikat = KomunikatBledu(progresywny, limity);
+    EXPECT_TRUE(komunikat.contains(QStringLiteral("skanów"))) << komunikat.toStdString();
+    limity.maksSkanow = 500;
+    EXPECT_TRUE(KomunikatBledu(progresywny, limity).isEmpty());
+}
+
+TEST(KoderJpeg, PodstawowyJfifTrzySkladowe)
+{
+    const QByteArray jpeg = KodujJpeg(WzorTestowy(20, 10));
+    ASSERT_GT(jpeg.size(), 20);
+    EXPECT_TRUE(jpeg.startsWith(QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\0", 11)));
+    const qsizetype sof = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    ASSERT_GT(sof, 0) << "baseline SOF0";
+    EXPECT_EQ(jpeg.indexOf(QByteArray("\xFF\xC2", 2)), -1) << "not progressive";
+    EXPECT_EQ(static_cast<int>(jpeg[sof + 9]), 3);
+    EXPECT_TRUE(KodujJpeg(ObrazRgb{}).isEmpty());
+}
+
+TEST(KoderJpeg, JakoscDziewiecdziesiatBliskaOryginalowi)
+{
+    ObrazRgb gladki{64, 48, std::vector<std::uint8_t>(64 * 48 * 3)};
+    for (std::size_t i = 0; i < gladki.piksele.size(); ++i)
+        gladki.piksele[i] = static_cast<std::uint8_t>((i / 3 % 64) * 2 + (i % 3) * 40);
+    EXPECT_LE(SredniaRoznica(DekodujCaly(KodujJpeg(gladki)), gladki), 2.0);
+}
