@@ -26,6 +26,7 @@ Wynik Uruchom(const QStringList& argumenty, const QString& dom, const QString& p
     QProcess proces;
     QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
     srodowisko.insert(QStringLiteral("HOME"), dom);
+    srodowisko.insert(QStringLiteral("XDG_CACHE_HOME"), dom + QStringLiteral("/pamiec"));
     proces.setProcessEnvironment(srodowisko);
     proces.start(program, argumenty);
     if (!proces.waitForFinished(60000))
@@ -72,6 +73,18 @@ TEST_F(KadrelCli, DomyslnyKatalogDocelowyWKataloguDomowym)
     ASSERT_EQ(wynik.kod, 0) << wynik.bledy.toStdString();
     EXPECT_EQ(wynik.wyjscie, katalog_.path() + QStringLiteral("/usun_galerie/galeria zdjęć/\n"));
     EXPECT_TRUE(QFile::exists(katalog_.path() + QStringLiteral("/usun_galerie/galeria zdjęć/index.html")));
+}
+
+TEST_F(KadrelCli, ZapisUruchomieniaWPamieciUzytkownikaNieWGalerii)
+{
+    const QString cel = katalog_.filePath(QStringLiteral("cel"));
+    const Wynik wynik = Uruchom({"--cel", cel, zrodla_}, katalog_.path());
+    ASSERT_EQ(wynik.kod, 0) << wynik.bledy.toStdString();
+    EXPECT_FALSE(QDir(katalog_.path() + QStringLiteral("/pamiec/kadrel")).isEmpty());
+    EXPECT_FALSE(QFile::exists(katalog_.path() + QStringLiteral("/.cache")));
+    EXPECT_EQ(QDir(cel + QStringLiteral("/galeria zdjęć")).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{"ani1.htm", "ani2.htm", "duzy_b.jpg", QStringLiteral("duzy_łódź.jpg"), "index.html",
+                           "maly_b.jpg", QStringLiteral("maly_łódź.jpg"), "zdj1.htm", "zdj2.htm"}));
 }
 
 TEST_F(KadrelCli, BledyArgumentowIUstawien)
