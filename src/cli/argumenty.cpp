@@ -2,7 +2,9 @@
 
 #include "core/gallery/pola_ustawien.h"
 #include "core/platform/blad.h"
+#include "core/platform/pliki.h"
 #include "core/settings/ustawienia_programu.h"
+#include "core/wersja.h"
 
 #include <optional>
 
@@ -105,10 +107,10 @@ QString TekstPomocy()
                "Pola: %2\n"
                "\n"
                "Po zakończeniu wypisuje katalog galerii. Kod wyjścia 0 oznacza sukces.\n")
-        .arg(QStringLiteral("~/usun_galerie/"), NazwyPol().join(QStringLiteral(", ")));
+        .arg(QStringLiteral("~/") + DomyslnyKatalogDocelowyWDomu, NazwyPol().join(QStringLiteral(", ")));
 }
 
 QString TekstWersji()
 {
-    return QStringLiteral("kadrel-cli (Kadrel) %1\n").arg(QStringLiteral(KADREL_WERSJA));
+    return QStringLiteral("kadrel-cli (Kadrel) %1\n").arg(WersjaProgramu);
 }

@@ -1,5 +1,6 @@
 #include "core/gallery/generuj_galerie.h"
 
+#include "core/gallery/nazwy_galerii.h"
 #include "core/gallery/pamiec_galerii.h"
 #include "core/gallery/potok_zdjec.h"
 #include "core/gallery/strona_indeksu.h"
@@ -189,8 +190,8 @@ void SkopiujTlo(const UstawieniaGalerii& u, const QString& katalogGalerii)
 void ZatwierdzObrazy(const GotoweZdjecie& gotowe, const QString& katalogGalerii, const ZadanieZdjecia& zadanie,
                      PamiecGalerii& pamiec)
 {
-    const QString maly = katalogGalerii + QStringLiteral("maly_") + zadanie.nazwa;
-    const QString duzy = katalogGalerii + QStringLiteral("duzy_") + zadanie.nazwa;
+    const QString maly = katalogGalerii + NazwaMiniatury(zadanie.nazwa);
+    const QString duzy = katalogGalerii + NazwaObrazu(zadanie.nazwa);
     if (gotowe.zPamieci) {
         pamiec.Zapamietaj(gotowe.wpis);
         return;
@@ -210,21 +211,20 @@ void ZatwierdzObrazy(const GotoweZdjecie& gotowe, const QString& katalogGalerii,
 std::vector<GotowaStrona> StronyZdjecia(const UstawieniaGalerii& u, const QString& katalogGalerii,
                                         const ZadanieZdjecia& zadanie, int m)
 {
-    const QString numer = QString::number(zadanie.numer);
     const QString nazwaGalerii = Przytnij(u.NazwaGalerii);
-    DaneStrony dane{katalogGalerii + QStringLiteral("zdj") + numer + QStringLiteral(".htm"),
-                    QStringLiteral("ani") + numer + QStringLiteral(".htm"),
+    DaneStrony dane{katalogGalerii + NazwaStronyZdjecia(zadanie.numer),
+                    NazwaStronyPokazu(zadanie.numer),
                     nazwaGalerii,
                     nazwaGalerii,
-                    QStringLiteral("duzy_") + zadanie.nazwa,
+                    NazwaObrazu(zadanie.nazwa),
                     zadanie.numer,
                     m,
                     zadanie.opis};
     std::vector<GotowaStrona> strony;
     if (auto strona = StronaZdjecia(u, dane, QDate::currentDate()))
         strony.push_back(std::move(*strona));
-    dane.sciezka = katalogGalerii + QStringLiteral("ani") + numer + QStringLiteral(".htm");
-    dane.stronaPowiazana = QStringLiteral("zdj") + numer + QStringLiteral(".htm");
+    dane.sciezka = katalogGalerii + NazwaStronyPokazu(zadanie.numer);
+    dane.stronaPowiazana = NazwaStronyZdjecia(zadanie.numer);
     if (auto strona = StronaPokazu(u, dane, CzasPrzejsciaLiczba(u), QDate::currentDate()))
         strony.push_back(std::move(*strona));
     return strony;

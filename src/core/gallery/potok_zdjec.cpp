@@ -1,5 +1,6 @@
 #include "core/gallery/potok_zdjec.h"
 
+#include "core/gallery/nazwy_galerii.h"
 #include "core/imaging/orientacja.h"
 #include "core/imaging/wczytaj_obraz.h"
 #include "core/platform/awarie.h"
@@ -229,8 +230,8 @@ std::optional<GotoweZdjecie> PotokZdjec::Wykonaj(int i)
 bool PotokZdjec::Przetworz(int i, GotoweZdjecie& wynik)
 {
     const ZadanieZdjecia& zadanie = zadania_[i];
-    const QString malyDocelowy = katalogGalerii_ + QStringLiteral("maly_") + zadanie.nazwa;
-    const QString duzyDocelowy = katalogGalerii_ + QStringLiteral("duzy_") + zadanie.nazwa;
+    const QString malyDocelowy = katalogGalerii_ + NazwaMiniatury(zadanie.nazwa);
+    const QString duzyDocelowy = katalogGalerii_ + NazwaObrazu(zadanie.nazwa);
     wynik.wpis = {zadanie.nazwa,         zadanie.sciezkaZrodla,      OdczytajStan(zadanie.sciezkaZrodla),
                   ustawienia_.maly,      ustawienia_.duzy,           OdczytajStan(malyDocelowy),
                   OdczytajStan(duzyDocelowy)};

@@ -1,5 +1,6 @@
 #include "core/gallery/strona_indeksu.h"
 
+#include "core/gallery/nazwy_galerii.h"
 #include "core/gallery/wspolne.h"
 #include "core/platform/tekst.h"
 
@@ -54,7 +55,7 @@ QStringList LinieNaglowkaIndeksu(const UstawieniaGalerii& u, int iloscKolumn, co
           << Wciecie(4) + QStringLiteral("<TR><TD>")
           << Wciecie(8) + QStringLiteral(R"(<P ALIGN="right"><FONT FACE=")") + czcionka + QStringLiteral(R"(" SIZE=")")
                  + Przytnij(u.RozmiarNapisow) + QStringLiteral(R"(">)")
-          << Wciecie(10) + QStringLiteral(R"(<A HREF="ani1.htm" CLASS="odnosnik">)") + Przytnij(u.TekstPokazu)
+          << Wciecie(10) + QStringLiteral(R"(<A HREF=")") + NazwaStronyPokazu(1) + QStringLiteral(R"(" CLASS="odnosnik">)") + Przytnij(u.TekstPokazu)
                  + QStringLiteral("</A>")
           << Wciecie(6) + QStringLiteral("</FONT></TD></TR>")
           << Wciecie(4) + QStringLiteral("</TABLE>")
@@ -68,10 +69,10 @@ QStringList LinieNaglowkaIndeksu(const UstawieniaGalerii& u, int iloscKolumn, co
 QStringList LinieMiniatury(const UstawieniaGalerii& u, int n, const QString& nazwa, int m, int iloscKolumn,
                            int& komorekWWierszu)
 {
-    QStringList linie{OtwarcieKomorki(u) + QStringLiteral(R"(<A HREF="zdj)") + QString::number(n)
-                      + QStringLiteral(R"(.htm"><IMG SRC="maly_)") + AdresPliku(nazwa) + QStringLiteral(R"(" ALT="maly_)")
-                      + TekstAtrybutu(nazwa)
-                      + QStringLiteral(R"(" BORDER="0"></A></TD>)")};
+    const QString miniatura = NazwaMiniatury(nazwa);
+    QStringList linie{OtwarcieKomorki(u) + QStringLiteral(R"(<A HREF=")") + NazwaStronyZdjecia(n)
+                      + QStringLiteral(R"("><IMG SRC=")") + AdresPliku(miniatura) + QStringLiteral(R"(" ALT=")")
+                      + TekstAtrybutu(miniatura) + QStringLiteral(R"(" BORDER="0"></A></TD>)")};
     ++komorekWWierszu;
     if (komorekWWierszu == iloscKolumn && n < m) {
         linie << Wciecie(8) + QStringLiteral("</TR>") << WierszTabeli(u);
@@ -97,7 +98,7 @@ QStringList LinieZakonczeniaIndeksu(const UstawieniaGalerii& u, int m, int ilosc
 }
 
 StronaIndeksu::StronaIndeksu(const UstawieniaGalerii& ustawienia, const QString& katalogGalerii, int iloscKolumn)
-    : ustawienia_(ustawienia), sciezka_(katalogGalerii + QStringLiteral("index.html")), iloscKolumn_(iloscKolumn)
+    : ustawienia_(ustawienia), sciezka_(katalogGalerii + NazwaIndeksu()), iloscKolumn_(iloscKolumn)
 {
 }
 

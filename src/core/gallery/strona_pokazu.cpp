@@ -1,5 +1,6 @@
 #include "core/gallery/strona_pokazu.h"
 
+#include "core/gallery/nazwy_galerii.h"
 #include "core/gallery/wspolne.h"
 #include "core/platform/pliki.h"
 #include "core/platform/tekst.h"
@@ -8,7 +9,7 @@ QStringList LinieStronyPokazu(const UstawieniaGalerii& u, const DaneStrony& d, i
 {
     const QString czcionka = Przytnij(u.Czcionka);
     const QString podtytul = Przytnij(u.PodtytulGalerii);
-    const QString kolejna = QStringLiteral("ani") + QString::number(d.N < d.M ? d.N + 1 : 1) + QStringLiteral(".htm");
+    const QString kolejna = NazwaStronyPokazu(d.N < d.M ? d.N + 1 : 1);
     const QString odswiezanie = Wciecie(2) + QStringLiteral(R"(<META HTTP-EQUIV="refresh" CONTENT=")")
                                 + QString::number(czasPrzejscia) + QStringLiteral("; URL=") + kolejna
                                 + QStringLiteral(R"(">)");
@@ -21,7 +22,7 @@ QStringList LinieStronyPokazu(const UstawieniaGalerii& u, const DaneStrony& d, i
                  + QString::number(SzerokoscWymiaru(u.WielkoscObrazu) + 10) + QStringLiteral(R"("><TR><TD>)")
           << Wciecie(6) + QStringLiteral(R"(<P ALIGN="left"><FONT FACE=")") + czcionka + QStringLiteral(R"(" SIZE=")")
                  + Przytnij(u.RozmiarNapisow) + QStringLiteral(R"(">)")
-          << Wciecie(6) + QStringLiteral(R"(<A HREF="index.html" CLASS="odnosnik">)") + Przytnij(u.TekstGalerii)
+          << Wciecie(6) + QStringLiteral(R"(<A HREF=")") + NazwaIndeksu() + QStringLiteral(R"(" CLASS="odnosnik">)") + Przytnij(u.TekstGalerii)
                  + QStringLiteral("</A>&nbsp;&nbsp;")
           << Wciecie(6) + QStringLiteral(R"(<A HREF=")") + d.stronaPowiazana + QStringLiteral(R"(" CLASS="odnosnik">)")
                  + Przytnij(u.TekstPrzegladania) + QStringLiteral("</A>")

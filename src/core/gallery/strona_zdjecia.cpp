@@ -1,15 +1,11 @@
 #include "core/gallery/strona_zdjecia.h"
 
+#include "core/gallery/nazwy_galerii.h"
 #include "core/gallery/wspolne.h"
 #include "core/platform/pliki.h"
 #include "core/platform/tekst.h"
 
 namespace {
-
-QString StronaNumer(int n)
-{
-    return QStringLiteral("zdj") + QString::number(n) + QStringLiteral(".htm");
-}
 
 QString Odnosnik(const QString& cel, const QString& znak)
 {
@@ -23,8 +19,8 @@ QStringList LinieStronyZdjecia(const UstawieniaGalerii& u, const DaneStrony& d, 
 {
     const QString czcionka = Przytnij(u.Czcionka);
     const QString podtytul = Przytnij(u.PodtytulGalerii);
-    const QString poprzednia = StronaNumer(d.N > 1 ? d.N - 1 : d.N);
-    const QString nastepna = StronaNumer(d.N < d.M ? d.N + 1 : d.M);
+    const QString poprzednia = NazwaStronyZdjecia(d.N > 1 ? d.N - 1 : d.N);
+    const QString nastepna = NazwaStronyZdjecia(d.N < d.M ? d.N + 1 : d.M);
 
     QStringList linie = LinieGlowyStrony(u, d.tytul, data);
     linie << QString()
@@ -62,11 +58,11 @@ QStringList LinieStronyZdjecia(const UstawieniaGalerii& u, const DaneStrony& d, 
     linie << Wciecie(8) + QStringLiteral("</TD>")
           << Wciecie(8) + QStringLiteral(R"(<TD WIDTH="70%" ALIGN="right"><B><FONT FACE=")") + czcionka
                  + QStringLiteral(R"(" SIZE=")") + Przytnij(u.RozmiarPrzyciskow) + QStringLiteral(R"(">)")
-          << Odnosnik(StronaNumer(1), QStringLiteral("«"))
+          << Odnosnik(NazwaStronyZdjecia(1), QStringLiteral("«"))
           << Odnosnik(poprzednia, QStringLiteral("‹"))
-          << Odnosnik(QStringLiteral("index.html"), QStringLiteral("^"))
+          << Odnosnik(NazwaIndeksu(), QStringLiteral("^"))
           << Odnosnik(nastepna, QStringLiteral("›"))
-          << Odnosnik(StronaNumer(d.M), QStringLiteral("»"))
+          << Odnosnik(NazwaStronyZdjecia(d.M), QStringLiteral("»"))
           << Wciecie(8) + QStringLiteral("</FONT></B></TD>")
           << Wciecie(6) + QStringLiteral("</TR>")
           << Wciecie(4) + QStringLiteral("</TABLE>")

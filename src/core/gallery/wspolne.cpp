@@ -7,6 +7,7 @@
 #include "core/platform/opis_bledu.h"
 #include "core/platform/pliki.h"
 #include "core/platform/tekst.h"
+#include "core/wersja.h"
 
 #include <QFile>
 
@@ -85,11 +86,6 @@ QString KolorHtml(KolorRgb kolor)
     return u'#' + QStringLiteral("%1").arg(kolor & 0xFFFFFFu, 6, 16, QLatin1Char('0')).toUpper();
 }
 
-void UsunPlik(const QString& sciezka)
-{
-    UsunZAtrybutami(sciezka);
-}
-
 void UtworzKatalog(const QString& sciezka)
 {
     if (KatalogIstnieje(sciezka))
@@ -139,7 +135,7 @@ QStringList LinieGlowyStrony(const UstawieniaGalerii& u, const QString& tytul, c
     QStringList linie{
         QStringLiteral("<HTML>"),
         QStringLiteral("<!-- Data wykonania strony: ") + DataStrony(data) + QStringLiteral("r. -->"),
-        QStringLiteral("<!-- Generator Kadrel 4.2 -->"),
+        QStringLiteral("<!-- Generator ") + NazwaProgramu + QStringLiteral(" -->"),
         QStringLiteral("<HEAD>"),
         Wciecie(2) + QStringLiteral(R"(<META HTTP-EQUIV="Content-Language" CONTENT="pl">)"),
         Wciecie(2) + QStringLiteral(R"(<META HTTP-EQUIV="Content-Type" CONTENT="text/html; charset=windows-1250">)"),

@@ -11,9 +11,6 @@ int SzerokoscWymiaru(const QString& wymiar);
 int WysokoscWymiaru(const QString& wymiar);
 QString KolorHtml(KolorRgb kolor);
 
-// Deletes a file after clearing its read-only attribute; a missing file is no error.
-void UsunPlik(const QString& sciezka);
-
 // Creates the last level of a folder path when it is missing; throws Blad when that fails.
 void UtworzKatalog(const QString& sciezka);
 

@@ -7,8 +7,6 @@
 #include "core/platform/pliki.h"
 #include "core/platform/tekst.h"
 
-#include <QFile>
-
 std::vector<Przeskalowany> SkalujZDekodera(DekoderJpeg& dekoder, int orientacja, const std::vector<Pudelko>& pudelka)
 {
     std::vector<Probkownik> probkowniki;
@@ -61,7 +59,7 @@ void ZapiszPlikObrazu(const QString& cel, const QByteArray& dane, const QString&
     try {
         plik.Dopisz(dane);
     } catch (const Blad&) {
-        QFile::remove(cel);
+        UsunPlik(cel);
         throw;
     }
 }
@@ -71,7 +69,7 @@ void SkalujObraz(int szerokosc, int wysokosc, const QString& zrodlo, const QStri
 {
     if (Przytnij(zrodlo).isEmpty() || Przytnij(cel).isEmpty())
         return;
-    UsunZAtrybutami(cel);
+    UsunPlik(cel);
     const auto wyniki = SkalujPlik(zrodlo, {Pudelko{szerokosc, wysokosc}}, limity);
     ZapiszPlikObrazu(cel, wyniki.front().jpeg);
 }

@@ -31,11 +31,6 @@ QString NazwaBezRozszerzenia(const QString& sciezka)
     return kropka < 0 ? nazwa : Przytnij(nazwa.left(kropka));
 }
 
-bool SkasujPlik(const QString& sciezka)
-{
-    return UsunZAtrybutami(sciezka);
-}
-
 bool KopiujPlik(const QString& zrodlo, const QString& cel)
 {
     return KopiujZAtrybutami(Przytnij(zrodlo), Przytnij(cel));

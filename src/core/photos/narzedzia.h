@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/platform/pliki.h"
+
 #include <QChar>
 #include <QDate>
 #include <QString>
@@ -12,7 +14,8 @@ QString PierwszaWielka(const QString& tekst);
 QString RozszerzeniePliku(const QString& sciezka);
 QString NazwaBezRozszerzenia(const QString& sciezka);
 
-bool SkasujPlik(const QString& sciezka);
+// The utility routines' name of the one deletion.
+inline constexpr auto& SkasujPlik = UsunPlik;
 bool KopiujPlik(const QString& zrodlo, const QString& cel);
 
 // A copy beside the file, the suffix put before the extension: opisy.txt + "_pon" → opisy_pon.txt.

@@ -80,7 +80,7 @@ void ZapiszOpisy(const ListaPlikow& lista, const QString& plikOpisow)
         throw Blad(KomunikatOZaDuzymPlikuOpisow(plik));
     const QStringList linie = LinieOpisow(lista);
     if (linie.isEmpty()) {
-        UsunZAtrybutami(plik);
+        UsunPlik(plik);
         return;
     }
     ZapiszAtomowo(plik, LinieCp1250LubUtf8(linie), true);

@@ -177,7 +177,7 @@ bool TenSamWpis(const QString& a, const QString& b)
            && infoA.st_ino == infoB.st_ino;
 }
 
-bool UsunZAtrybutami(const QString& sciezka)
+bool UsunPlik(const QString& sciezka)
 {
     // Removing a name needs write access to its folder, not to the file: the read-only
     // attribute has nothing to clear first here.
@@ -191,7 +191,7 @@ bool KopiujZAtrybutami(const QString& zrodlo, const QString& cel)
     if (PlikIstnieje(cel)) {
         if (JestTylkoDoOdczytu(cel))
             return true;
-        QFile::remove(cel);
+        UsunPlik(cel);
     }
     if (QFile::copy(zrodlo, cel))
         KopiujPrawa(zrodlo, cel);
@@ -371,5 +371,5 @@ void PlikDopisywany::Dopisz(const QByteArray& dane)
 
 QString DomyslnyKatalogDocelowy()
 {
-    return ZUkosnikiem(QDir::homePath()) + QStringLiteral("usun_galerie/");
+    return ZUkosnikiem(QDir::homePath()) + DomyslnyKatalogDocelowyWDomu;
 }

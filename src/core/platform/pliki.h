@@ -19,8 +19,9 @@ bool JestZwyklymPlikiem(const QString& sciezka);
 // Both paths name one existing file or folder, symlinks resolved.
 bool TenSamWpis(const QString& a, const QString& b);
 
-// Deletes a file after clearing its read-only attribute; tells whether it is gone now.
-bool UsunZAtrybutami(const QString& sciezka);
+// Deletes a file, read-only or not; tells whether it was deleted. The only deletion of a file:
+// the gallery ignores its result, the utility routines hand it on as SkasujPlik's.
+bool UsunPlik(const QString& sciezka);
 
 // Copies a file, replacing the target unless that is read-only; the copy keeps the source's
 // permissions. Tells whether a file exists at the target afterwards.
@@ -79,5 +80,6 @@ private:
     int bladOtwarcia_ = 0;
 };
 
-// The folder under which galleries go when the user has chosen none.
+// The folder under which galleries go when the user has chosen none: this folder in the home folder.
+inline const QString DomyslnyKatalogDocelowyWDomu = QStringLiteral("usun_galerie/");
 QString DomyslnyKatalogDocelowy();

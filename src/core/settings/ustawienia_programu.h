@@ -1,11 +1,10 @@
 #pragma once
 
 #include "core/gallery/ustawienia_galerii.h"
+#include "core/wersja.h"
 
 #include <QString>
 #include <QStringList>
-
-inline const QString NazwaProgramu = QStringLiteral("Kadrel 4.2");
 
 // The program's own options, kept in "kadrel.ini" in the working folder.
 struct UstawieniaProgramu {

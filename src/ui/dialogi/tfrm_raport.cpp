@@ -1,5 +1,6 @@
 #include "ui/dialogi/tfrm_raport.h"
 
+#include "core/gallery/nazwy_galerii.h"
 #include "core/platform/tekst.h"
 #include "ui/dialogi/dialogi.h"
 #include "ui/widzety/naglowek_okna.h"
@@ -70,7 +71,7 @@ QString TfrmRaport::LiniaKatalogu() const
 
 void TfrmRaport::BitBtnUruchomClick()
 {
-    dialogi_.OtworzPlik(LiniaKatalogu() + QStringLiteral("/index.html"));
+    dialogi_.OtworzPlik(LiniaKatalogu() + u'/' + NazwaIndeksu());
 }
 
 void TfrmRaport::BitBtnZamknijClick()

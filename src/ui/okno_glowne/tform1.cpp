@@ -3,6 +3,7 @@
 #include "core/gallery/generuj_galerie.h"
 #include "core/platform/pliki.h"
 #include "core/platform/tekst.h"
+#include "core/wersja.h"
 #include "ui/dialogi/tfrm_kadrel_zdjec.h"
 #include "ui/dialogi/tfrm_raport.h"
 #include "ui/dialogi/tfrm_wybierz_katalog.h"
@@ -79,7 +80,7 @@ void TForm1::Podlacz()
 void TForm1::FormCreate()
 {
     setFixedSize(kSzerokosc, kWysokosc);
-    setWindowTitle(NazwaProgramu + QStringLiteral(" (2009-12-11)"));
+    setWindowTitle(NazwaProgramu + QStringLiteral(" (") + DataWydania + u')');
     // The task bar's text. An application display name would do it too, but every window's
     // caption would then carry it as a suffix.
     setWindowIconText(NazwaProgramu);

@@ -22,12 +22,6 @@ QTableWidgetItem* Komorka(const QString& tekst)
     return komorka;
 }
 
-QString TekstKomorki(const QTableWidget* siatka, int wiersz, int kolumna)
-{
-    const QTableWidgetItem* komorka = siatka->item(wiersz, kolumna);
-    return komorka ? komorka->text() : QString();
-}
-
 } // namespace
 
 QString TForm1::KatalogZrodlowy() const

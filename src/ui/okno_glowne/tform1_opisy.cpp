@@ -14,16 +14,6 @@
 #include <QMenu>
 #include <QTableWidget>
 
-namespace {
-
-QString TekstKomorki(const QTableWidget* siatka, int wiersz, int kolumna)
-{
-    const QTableWidgetItem* komorka = siatka->item(wiersz, kolumna);
-    return komorka ? komorka->text() : QString();
-}
-
-} // namespace
-
 TForm1::Wiersz TForm1::WybranyWiersz() const
 {
     const int r = std::max(StringGrid1->currentRow(), 0);

@@ -10,12 +10,6 @@
 
 namespace {
 
-QString TekstKomorki(const QTableWidget* siatka, int wiersz, int kolumna)
-{
-    const QTableWidgetItem* komorka = siatka->item(wiersz, kolumna);
-    return komorka ? komorka->text() : QString();
-}
-
 void ZaznaczTekst(QComboBox* lista)
 {
     if (lista->lineEdit())
@@ -23,6 +17,12 @@ void ZaznaczTekst(QComboBox* lista)
 }
 
 } // namespace
+
+QString TekstKomorki(const QTableWidget* siatka, int wiersz, int kolumna)
+{
+    const QTableWidgetItem* komorka = siatka->item(wiersz, kolumna);
+    return komorka ? komorka->text() : QString();
+}
 
 int DodajWiersz(QTableWidget* siatka)
 {

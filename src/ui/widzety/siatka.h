@@ -8,6 +8,8 @@ class QTableWidget;
 // The grid and combo box routines of the main window. The grid's header is its fixed row, so
 // its data rows are numbered from 0 here.
 
+// The cell's text, empty where the cell has no item.
+QString TekstKomorki(const QTableWidget* siatka, int wiersz, int kolumna);
 // Adds a row when the last row's name cell (column 1) holds text; the new row count, or -1.
 int DodajWiersz(QTableWidget* siatka);
 // Makes the grid end with a row whose name cell is empty.

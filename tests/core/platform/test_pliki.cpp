@@ -52,7 +52,7 @@ TEST(Atrybuty, TylkoDoOdczytuIKopia)
 
     UstawTylkoArchiwum(cel);
     EXPECT_FALSE(JestTylkoDoOdczytu(cel));
-    EXPECT_TRUE(UsunZAtrybutami(zrodlo));
+    EXPECT_TRUE(UsunPlik(zrodlo));
     EXPECT_FALSE(QFile::exists(zrodlo));
 }
 
