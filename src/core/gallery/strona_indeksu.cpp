@@ -1,5 +1,6 @@
 #include "core/gallery/strona_indeksu.h"
 
+#include "core/gallery/bloki_stron.h"
 #include "core/gallery/nazwy_galerii.h"
 #include "core/gallery/wspolne.h"
 #include "core/platform/tekst.h"
@@ -31,8 +32,6 @@ int RozmiarKomorki(const UstawieniaGalerii& u)
 QStringList LinieNaglowkaIndeksu(const UstawieniaGalerii& u, int iloscKolumn, const QDate& data)
 {
     const QString nazwa = Przytnij(u.NazwaGalerii);
-    const QString podtytul = Przytnij(u.PodtytulGalerii);
-    const QString czcionka = Przytnij(u.Czcionka);
     QStringList linie = LinieGlowyStrony(u, nazwa, data);
     linie << QString()
           << Wciecie(2) + QStringLiteral("<!-- Kadrel -->")
@@ -40,23 +39,15 @@ QStringList LinieNaglowkaIndeksu(const UstawieniaGalerii& u, int iloscKolumn, co
           << QString()
           << Wciecie(4) + QStringLiteral("<!-- Nazwa -->")
           << Wciecie(4) + QStringLiteral("<BR><BR>")
-          << Wciecie(4) + QStringLiteral(R"(<DIV ALIGN="center">)") + CzcionkaNaglowka(u, Przytnij(u.RozmiarCzcionki))
-                 + QStringLiteral("<B>") + nazwa + QStringLiteral("</B></FONT>");
-    if (podtytul.isEmpty())
-        linie << Wciecie(4) + QStringLiteral("</DIV>");
-    else
-        linie << Wciecie(20) + QStringLiteral("<BR>") + CzcionkaNaglowka(u, RozmiarPodtytulu(u)) + podtytul
-                     + QStringLiteral("</FONT></DIV>");
-    linie << QString()
+          << LinieNazwy(u, nazwa, 4, QStringLiteral("DIV"), 20)
+          << QString()
           << Wciecie(4) + QStringLiteral("<!-- Galeria -->")
           << Wciecie(4) + QStringLiteral("<BR><BR>")
           << Wciecie(4) + QStringLiteral(R"(<TABLE BORDER="0" WIDTH=")")
                  + QString::number(iloscKolumn * RozmiarKomorki(u)) + QStringLiteral(R"(">)")
           << Wciecie(4) + QStringLiteral("<TR><TD>")
-          << Wciecie(8) + QStringLiteral(R"(<P ALIGN="right"><FONT FACE=")") + czcionka + QStringLiteral(R"(" SIZE=")")
-                 + Przytnij(u.RozmiarNapisow) + QStringLiteral(R"(">)")
-          << Wciecie(10) + QStringLiteral(R"(<A HREF=")") + NazwaStronyPokazu(1) + QStringLiteral(R"(" CLASS="odnosnik">)") + Przytnij(u.TekstPokazu)
-                 + QStringLiteral("</A>")
+          << Wciecie(8) + QStringLiteral(R"(<P ALIGN="right">)") + CzcionkaNapisow(u, Przytnij(u.RozmiarNapisow))
+          << Wciecie(10) + Odnosnik(NazwaStronyPokazu(1), Przytnij(u.TekstPokazu))
           << Wciecie(6) + QStringLiteral("</FONT></TD></TR>")
           << Wciecie(4) + QStringLiteral("</TABLE>")
           << QString()

@@ -1,5 +1,6 @@
 #include "core/gallery/strona_zdjecia.h"
 
+#include "core/gallery/bloki_stron.h"
 #include "core/gallery/nazwy_galerii.h"
 #include "core/gallery/wspolne.h"
 #include "core/platform/pliki.h"
@@ -7,10 +8,9 @@
 
 namespace {
 
-QString Odnosnik(const QString& cel, const QString& znak)
+QString Przycisk(const QString& cel, const QString& znak)
 {
-    return Wciecie(11) + QStringLiteral(R"(<A HREF=")") + cel + QStringLiteral(R"(" CLASS="odnosnik">)") + znak
-           + QStringLiteral("</A>&nbsp;&nbsp;");
+    return Wciecie(11) + Odnosnik(cel, znak) + QStringLiteral("&nbsp;&nbsp;");
 }
 
 } // namespace
@@ -18,7 +18,6 @@ QString Odnosnik(const QString& cel, const QString& znak)
 QStringList LinieStronyZdjecia(const UstawieniaGalerii& u, const DaneStrony& d, const QDate& data)
 {
     const QString czcionka = Przytnij(u.Czcionka);
-    const QString podtytul = Przytnij(u.PodtytulGalerii);
     const QString poprzednia = NazwaStronyZdjecia(d.N > 1 ? d.N - 1 : d.N);
     const QString nastepna = NazwaStronyZdjecia(d.N < d.M ? d.N + 1 : d.M);
 
@@ -29,51 +28,36 @@ QStringList LinieStronyZdjecia(const UstawieniaGalerii& u, const DaneStrony& d, 
           << QString()
           << Wciecie(4) + QStringLiteral("<!-- Nazwa -->")
           << Wciecie(4) + QStringLiteral("<BR><BR>")
-          << Wciecie(4) + QStringLiteral(R"(<DIV ALIGN="center">)") + CzcionkaNaglowka(u, Przytnij(u.RozmiarCzcionki))
-                 + QStringLiteral("<B>") + d.naglowek + QStringLiteral("</B></FONT>");
-    if (podtytul.isEmpty())
-        linie << Wciecie(4) + QStringLiteral("</DIV>");
-    else
-        linie << Wciecie(23) + QStringLiteral("<BR>") + CzcionkaNaglowka(u, RozmiarPodtytulu(u)) + podtytul
-                     + QStringLiteral("</FONT></DIV>");
-    linie << QString()
+          << LinieNazwy(u, d.naglowek, 4, QStringLiteral("DIV"), 23)
+          << QString()
           << Wciecie(4) + QStringLiteral("<!-- Sterowanie -->")
           << Wciecie(4) + QStringLiteral("<BR><BR>")
           << Wciecie(4) + QStringLiteral(R"(<TABLE BORDER="0" WIDTH=")")
                  + QString::number(SzerokoscWymiaru(u.WielkoscObrazu)) + QStringLiteral(R"(">)")
           << Wciecie(6) + QStringLiteral("<TR>")
           << Wciecie(8) + QStringLiteral(R"(<TD COLSPAN="2"><P ALIGN="right"><FONT SIZE=")") + Przytnij(u.RozmiarNapisow)
-                 + QStringLiteral(R"(" FACE=")") + czcionka + QStringLiteral(R"("><A HREF=")") + d.stronaPowiazana
-                 + QStringLiteral(R"(" CLASS="odnosnik">)") + Przytnij(u.TekstPokazu)
-                 + QStringLiteral("</A></FONT></P></TD>")
+                 + QStringLiteral(R"(" FACE=")") + czcionka + QStringLiteral(R"(">)")
+                 + Odnosnik(d.stronaPowiazana, Przytnij(u.TekstPokazu)) + QStringLiteral("</FONT></P></TD>")
           << Wciecie(6) + QStringLiteral("</TR>")
           << Wciecie(6) + QStringLiteral("<TR>")
           << Wciecie(8) + QStringLiteral(R"(<TD WIDTH="30%">)");
     if (u.PokazNumerZdjecia)
-        linie << Wciecie(10) + QStringLiteral(R"(<P ALIGN="left" STYLE="margin-top: 0; margin-bottom: 0"><FONT FACE=")")
-                     + czcionka + QStringLiteral(R"(" COLOR = ")") + KolorHtml(u.KolorNumeracji)
-                     + QStringLiteral(R"(" SIZE=")") + Przytnij(u.RozmiarNumeracji) + QStringLiteral(R"(">)")
-                     + QString::number(d.N) + QStringLiteral(" z ") + QString::number(d.M)
-                     + QStringLiteral("</FONT></P>");
+        linie << LiniaNumeru(u, d, Wciecie(10) + QStringLiteral(R"(<P ALIGN="left")"));
     linie << Wciecie(8) + QStringLiteral("</TD>")
-          << Wciecie(8) + QStringLiteral(R"(<TD WIDTH="70%" ALIGN="right"><B><FONT FACE=")") + czcionka
-                 + QStringLiteral(R"(" SIZE=")") + Przytnij(u.RozmiarPrzyciskow) + QStringLiteral(R"(">)")
-          << Odnosnik(NazwaStronyZdjecia(1), QStringLiteral("«"))
-          << Odnosnik(poprzednia, QStringLiteral("‹"))
-          << Odnosnik(NazwaIndeksu(), QStringLiteral("^"))
-          << Odnosnik(nastepna, QStringLiteral("›"))
-          << Odnosnik(NazwaStronyZdjecia(d.M), QStringLiteral("»"))
+          << Wciecie(8) + QStringLiteral(R"(<TD WIDTH="70%" ALIGN="right"><B>)")
+                 + CzcionkaNapisow(u, Przytnij(u.RozmiarPrzyciskow))
+          << Przycisk(NazwaStronyZdjecia(1), QStringLiteral("«"))
+          << Przycisk(poprzednia, QStringLiteral("‹"))
+          << Przycisk(NazwaIndeksu(), QStringLiteral("^"))
+          << Przycisk(nastepna, QStringLiteral("›"))
+          << Przycisk(NazwaStronyZdjecia(d.M), QStringLiteral("»"))
           << Wciecie(8) + QStringLiteral("</FONT></B></TD>")
           << Wciecie(6) + QStringLiteral("</TR>")
           << Wciecie(4) + QStringLiteral("</TABLE>")
           << QString()
           << QString()
-          << Wciecie(4) + QStringLiteral("<!-- Wyświetl zdjęcie -->")
-          << Wciecie(4) + QStringLiteral(R"(<P ALIGN="center"><IMG SRC=")") + AdresPliku(d.obraz) + QStringLiteral(R"(" ALT=")")
-                 + TekstAtrybutu(d.obraz) + QStringLiteral(R"("></P>)");
-    if (u.PokazOpisZdjecia && !d.opis.isEmpty())
-        linie << LiniaOpisu(u, d.opis);
-    linie << QString()
+          << LinieZdjecia(u, d, 4)
+          << QString()
           << Wciecie(2) + QStringLiteral("</CENTER>")
           << QStringLiteral("</BODY>")
           << QStringLiteral("</HTML>");

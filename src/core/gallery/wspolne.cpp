@@ -2,12 +2,10 @@
 
 #include "core/platform/awarie.h"
 #include "core/platform/blad.h"
-#include "core/platform/daty.h"
 #include "core/platform/kodowanie.h"
 #include "core/platform/opis_bledu.h"
 #include "core/platform/pliki.h"
 #include "core/platform/tekst.h"
-#include "core/wersja.h"
 
 #include <QFile>
 
@@ -127,48 +125,4 @@ int IloscKolumnLiczba(const UstawieniaGalerii& u)
 int CzasPrzejsciaLiczba(const UstawieniaGalerii& u)
 {
     return LiczbaLubDomyslna(u.CzasPrzejscia, 4);
-}
-
-QStringList LinieGlowyStrony(const UstawieniaGalerii& u, const QString& tytul, const QDate& data,
-                             const QString& liniaOdswiezania)
-{
-    QStringList linie{
-        QStringLiteral("<HTML>"),
-        QStringLiteral("<!-- Data wykonania strony: ") + DataStrony(data) + QStringLiteral("r. -->"),
-        QStringLiteral("<!-- Generator ") + NazwaProgramu + QStringLiteral(" -->"),
-        QStringLiteral("<HEAD>"),
-        Wciecie(2) + QStringLiteral(R"(<META HTTP-EQUIV="Content-Language" CONTENT="pl">)"),
-        Wciecie(2) + QStringLiteral(R"(<META HTTP-EQUIV="Content-Type" CONTENT="text/html; charset=windows-1250">)"),
-    };
-    if (!liniaOdswiezania.isEmpty())
-        linie.append(liniaOdswiezania);
-    const QString tlo = Przytnij(u.TloStrony).isEmpty()
-                            ? QString()
-                            : QStringLiteral(R"( BACKGROUND=")") + AdresPliku(NazwaTla(u)) + u'"';
-    linie << Wciecie(2) + QStringLiteral("<TITLE>") + tytul + QStringLiteral("</TITLE>")
-          << Wciecie(2) + QStringLiteral(R"(<STYLE TYPE="text/css">)")
-          << Wciecie(2) + QStringLiteral("<!--")
-          << Wciecie(4) + QStringLiteral(".odnosnik { color: ") + KolorHtml(u.KolorPrzyciskow)
-                 + QStringLiteral("; text-decoration: none; }")
-          << Wciecie(4) + QStringLiteral(".odnosnik:hover { color: ") + KolorHtml(u.KolorPrzyciskowAktywny)
-                 + QStringLiteral("; text-decoration: none; }")
-          << Wciecie(2) + QStringLiteral("//-->")
-          << Wciecie(2) + QStringLiteral("</STYLE>")
-          << QStringLiteral("</HEAD>")
-          << QStringLiteral(R"(<BODY BGCOLOR=")") + KolorHtml(u.KolorTlaStrony) + u'"' + tlo + u'>';
-    return linie;
-}
-
-QString CzcionkaNaglowka(const UstawieniaGalerii& u, const QString& rozmiar)
-{
-    return QStringLiteral(R"(<FONT FACE=")") + Przytnij(u.Czcionka) + QStringLiteral(R"(" COLOR =")")
-           + KolorHtml(u.KolorCzcionki) + QStringLiteral(R"(" SIZE=")") + rozmiar + QStringLiteral(R"(">)");
-}
-
-QString LiniaOpisu(const UstawieniaGalerii& u, const QString& opis)
-{
-    return Wciecie(4) + QStringLiteral(R"(<P ALIGN="center" STYLE="margin-top: 0; margin-bottom: 0"><FONT FACE=")")
-           + Przytnij(u.Czcionka) + QStringLiteral(R"(" COLOR = ")") + KolorHtml(u.KolorOpisu)
-           + QStringLiteral(R"(" SIZE=")") + Przytnij(u.RozmiarOpisu) + QStringLiteral(R"(">)") + opis
-           + QStringLiteral("</FONT></P>");
 }

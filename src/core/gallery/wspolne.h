@@ -2,7 +2,6 @@
 
 #include "core/gallery/ustawienia_galerii.h"
 
-#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -36,14 +35,3 @@ QString NazwaTla(const UstawieniaGalerii& u);      // file-name part of TloStron
 QString RozmiarPodtytulu(const UstawieniaGalerii& u);
 int IloscKolumnLiczba(const UstawieniaGalerii& u);
 int CzasPrzejsciaLiczba(const UstawieniaGalerii& u);
-
-// Lines from "<HTML>" to the "<BODY ...>" line; a slideshow page passes its refresh line,
-// which stands right after the Content-Type line.
-QStringList LinieGlowyStrony(const UstawieniaGalerii& u, const QString& tytul, const QDate& data,
-                             const QString& liniaOdswiezania = {});
-
-// FACE, COLOR and SIZE of the heading and subtitle fonts.
-QString CzcionkaNaglowka(const UstawieniaGalerii& u, const QString& rozmiar);
-
-// The description line under the large image, indented by 4 on both kinds of photo page.
-QString LiniaOpisu(const UstawieniaGalerii& u, const QString& opis);
