@@ -209,7 +209,7 @@ void ZatwierdzObrazy(const GotoweZdjecie& gotowe, const QString& katalogGalerii,
 }
 
 std::vector<GotowaStrona> StronyZdjecia(const UstawieniaGalerii& u, const QString& katalogGalerii,
-                                        const ZadanieZdjecia& zadanie, int m)
+                                        const ZadanieZdjecia& zadanie, int m, const QDate& dzien)
 {
     const QString nazwaGalerii = Przytnij(u.NazwaGalerii);
     DaneStrony dane{katalogGalerii + NazwaStronyZdjecia(zadanie.numer),
@@ -221,11 +221,11 @@ std::vector<GotowaStrona> StronyZdjecia(const UstawieniaGalerii& u, const QStrin
                     m,
                     zadanie.opis};
     std::vector<GotowaStrona> strony;
-    if (auto strona = StronaZdjecia(u, dane, QDate::currentDate()))
+    if (auto strona = StronaZdjecia(u, dane, dzien))
         strony.push_back(std::move(*strona));
     dane.sciezka = katalogGalerii + NazwaStronyPokazu(zadanie.numer);
     dane.stronaPowiazana = NazwaStronyZdjecia(zadanie.numer);
-    if (auto strona = StronaPokazu(u, dane, CzasPrzejsciaLiczba(u), QDate::currentDate()))
+    if (auto strona = StronaPokazu(u, dane, CzasPrzejsciaLiczba(u), dzien))
         strony.push_back(std::move(*strona));
     return strony;
 }
@@ -260,7 +260,9 @@ QString GenerujGalerie(const UstawieniaGalerii& u, const ListaPlikow& lista, con
 
     const int iloscKolumn = IloscKolumnLiczba(u);
     StronaIndeksu indeks(u, katalogGalerii, iloscKolumn);
-    indeks.ZapiszNaglowekIndeksu(QDate::currentDate());
+    // One date for every page of the run, also when it goes on past midnight.
+    const QDate dzien = QDate::currentDate();
+    indeks.ZapiszNaglowekIndeksu(dzien);
 
     const int m = static_cast<int>(zadania.size());
     const UstawieniaPotoku ustawieniaPotoku{maly, duzy, opcje.watki, opcje.limity, opcje.budzetPamieci};
@@ -271,7 +273,7 @@ QString GenerujGalerie(const UstawieniaGalerii& u, const ListaPlikow& lista, con
         ~ZapisPamieci() { pamiec.Zapisz(); }
     } zapisPamieci{pamiec};
     PotokZdjec potok(zadania, katalogGalerii, ustawieniaPotoku, pamiec,
-                     [&](const ZadanieZdjecia& zadanie) { return StronyZdjecia(u, katalogGalerii, zadanie, m); });
+                     [&](const ZadanieZdjecia& zadanie) { return StronyZdjecia(u, katalogGalerii, zadanie, m, dzien); });
     const auto przepusc = [&postep] { postep.PrzepuscKomunikaty(); };
     for (int i = 0; i < m; ++i) {
         const ZadanieZdjecia& zadanie = zadania[i];
