@@ -29,7 +29,7 @@ int main(int argc, char* argv[])
     try {
         SkalujPlik(plik.fileName(), {{100, 75}, {520, 390}}, LimityDekodowania{});
     } catch (const Blad& blad) {
-        wynik = blad.komunikat();
+        wynik = blad.Komunikat();
     }
     std::printf("%.3f\t%lld\t%s\n", static_cast<double>(zegar.nsecsElapsed()) / 1e9,
                 static_cast<long long>(bomba.size()), wynik.toUtf8().constData());

@@ -69,7 +69,7 @@ int main(int argc, char* argv[])
         }
         return Uruchom(argumenty);
     } catch (const Blad& blad) {
-        Wypisz(stderr, QStringLiteral("kadrel-cli: ") + blad.komunikat() + u'\n');
+        Wypisz(stderr, QStringLiteral("kadrel-cli: ") + blad.Komunikat() + u'\n');
     } catch (const std::bad_alloc&) {
         Wypisz(stderr, QStringLiteral("kadrel-cli: za mało pamięci.\n"));
     } catch (const std::exception& blad) {

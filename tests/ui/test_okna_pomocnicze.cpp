@@ -74,7 +74,7 @@ TEST(TFEJpeg, OpcjeDocierajaPrzedOdswiezeniemIRazNaZmiane)
     QSignalSpy zmiany(&widok, &TFEJpeg::ObrazZmieniony);
     int kodow = 0;
     widok.JPEGProperties().OnChange = [&](quint8) { ++kodow; };
-    widok.JPEGProperties().setSmoothing(true);
+    widok.JPEGProperties().SetSmoothing(true);
     EXPECT_EQ(kodow, 0) << "the same value raises no change";
 
     widok.WczytajPlik(plik);
@@ -83,15 +83,15 @@ TEST(TFEJpeg, OpcjeDocierajaPrzedOdswiezeniemIRazNaZmiane)
 
     TFEJpeg skalowany;
     QSignalSpy zmianySkalowanego(&skalowany, &TFEJpeg::ObrazZmieniony);
-    skalowany.JPEGProperties().setScale(TJPEGProperties::TJPEGScale::jsHalf);
+    skalowany.JPEGProperties().SetScale(TJPEGProperties::TJPEGScale::jsHalf);
     EXPECT_EQ(zmianySkalowanego.count(), 0) << "no picture yet: the option is only stored";
     skalowany.WczytajPlik(plik);
     EXPECT_EQ(skalowany.Obraz().size(), QSize(32, 16)) << "the next JPEG gets it";
-    skalowany.JPEGProperties().setScale(TJPEGProperties::TJPEGScale::jsQuarter);
+    skalowany.JPEGProperties().SetScale(TJPEGProperties::TJPEGScale::jsQuarter);
     EXPECT_EQ(skalowany.Obraz().size(), QSize(16, 8));
-    skalowany.JPEGProperties().setProgressiveDisplay(true);
+    skalowany.JPEGProperties().SetProgressiveDisplay(true);
     EXPECT_EQ(zmianySkalowanego.count(), 2) << "progressive display causes no repaint";
-    skalowany.JPEGProperties().setGrayScale(true);
+    skalowany.JPEGProperties().SetGrayScale(true);
     const QRgb piksel = skalowany.Obraz().pixel(8, 4);
     EXPECT_EQ(qRed(piksel), qGreen(piksel));
     EXPECT_EQ(qGreen(piksel), qBlue(piksel));
@@ -130,7 +130,7 @@ TEST(TFEJpeg, RozszerzeniaPlikowDoWyswietlenia)
             WczytajDoWyswietlenia(plik);
             ADD_FAILURE() << "loaded";
         } catch (const Blad& blad) {
-            EXPECT_EQ(blad.komunikat(), QStringLiteral("Unknown picture file extension (.%1)").arg(QFileInfo(plik).suffix()));
+            EXPECT_EQ(blad.Komunikat(), QStringLiteral("Unknown picture file extension (.%1)").arg(QFileInfo(plik).suffix()));
         }
     }
 }

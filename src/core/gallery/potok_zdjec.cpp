@@ -216,7 +216,7 @@ std::optional<GotoweZdjecie> PotokZdjec::Wykonaj(int i)
         if (wynik.blad.isEmpty())
             wynik.strony = strony_(zadanie);
     } catch (const Blad& blad) {
-        wynik.blad = ZNazwaZdjecia(blad.komunikat(), zadanie.sciezkaZrodla);
+        wynik.blad = ZNazwaZdjecia(blad.Komunikat(), zadanie.sciezkaZrodla);
     } catch (const std::bad_alloc&) {
         wynik.blad = QStringLiteral("Za mało pamięci, by przetworzyć zdjęcie %1").arg(zadanie.sciezkaZrodla);
     } catch (const std::exception& blad) {
@@ -240,7 +240,7 @@ bool PotokZdjec::Przetworz(int i, GotoweZdjecie& wynik)
     const int orientacja = OdczytajOrientacje(CzytajPoczatekPliku(zadanie.sciezkaZrodla));
     DekoderJpeg dekoder(zadanie.sciezkaZrodla, ustawienia_.limity);
     const std::int64_t pamiec =
-        dekoder.pamiecDekodowania() + PamiecWyjscia(ustawienia_.maly) + PamiecWyjscia(ustawienia_.duzy);
+        dekoder.PamiecDekodowania() + PamiecWyjscia(ustawienia_.maly) + PamiecWyjscia(ustawienia_.duzy);
     if (!Zajmij(i, pamiec))
         return false;
     // What the result keeps stays taken until the committer has it.

@@ -106,7 +106,7 @@ bool CzytajNaglowek(jpeg_decompress_struct* info, BledyJpeg* bledy, std::FILE* p
     return true;
 }
 
-bool Rozpocznij(jpeg_decompress_struct* info, BledyJpeg* bledy)
+bool RozpocznijDekompresje(jpeg_decompress_struct* info, BledyJpeg* bledy)
 {
     if (setjmp(bledy->skok))
         return false;
@@ -123,7 +123,7 @@ bool CzytajLinie(jpeg_decompress_struct* info, BledyJpeg* bledy, unsigned char* 
     return jpeg_read_scanlines(info, wiersze, 1) == 1;
 }
 
-bool Zakoncz(jpeg_decompress_struct* info, BledyJpeg* bledy)
+bool ZakonczDekompresje(jpeg_decompress_struct* info, BledyJpeg* bledy)
 {
     if (setjmp(bledy->skok))
         return false;
@@ -156,13 +156,13 @@ void DekoderJpeg::Przygotuj(const LimityDekodowania& limity)
     // Destroying an object whose creation failed half-way is safe: libjpeg zeroes it first.
     s.utworzony = true;
     if (!Utworz(&s.info, &s.bledy))
-        zglosBlad();
+        ZglosBlad();
     s.monitor.mgr.progress_monitor = PilnujSkanowJpeg;
     s.monitor.maksSkanow = limity.maksSkanow;
     s.monitor.maksBlokow = limity.maksBlokowSkanow;
     s.info.progress = &s.monitor.mgr;
     if (!CzytajNaglowek(&s.info, &s.bledy, s.plik.get(), &s.dane))
-        zglosBlad();
+        ZglosBlad();
 
     const std::int64_t piksele = std::int64_t{s.info.image_width} * std::int64_t{s.info.image_height};
     if (piksele > limity.maksPikseli)
@@ -185,15 +185,15 @@ void DekoderJpeg::Przygotuj(const LimityDekodowania& limity)
 
 DekoderJpeg::~DekoderJpeg() = default;
 
-int DekoderJpeg::szerokosc() const { return static_cast<int>(stan_->info.image_width); }
-int DekoderJpeg::wysokosc() const { return static_cast<int>(stan_->info.image_height); }
-bool DekoderJpeg::progresywny() const { return jpeg_has_multiple_scans(&stan_->info); }
+int DekoderJpeg::Szerokosc() const { return static_cast<int>(stan_->info.image_width); }
+int DekoderJpeg::Wysokosc() const { return static_cast<int>(stan_->info.image_height); }
+bool DekoderJpeg::Progresywny() const { return jpeg_has_multiple_scans(&stan_->info); }
 
-std::int64_t DekoderJpeg::pamiecDekodowania() const
+std::int64_t DekoderJpeg::PamiecDekodowania() const
 {
     const jpeg_decompress_struct& info = stan_->info;
     const std::int64_t wiersz = std::int64_t{info.image_width} * 3;
-    if (!progresywny())
+    if (!Progresywny())
         return wiersz * 48;
     std::int64_t bloki = 0;
     for (int i = 0; i < info.num_components; ++i) {
@@ -207,7 +207,7 @@ std::int64_t DekoderJpeg::pamiecDekodowania() const
     return bloki * DCTSIZE2 * static_cast<std::int64_t>(sizeof(JCOEF)) + wiersz * 48;
 }
 
-void DekoderJpeg::ustawOpcje(const OpcjeDekodowania& opcje)
+void DekoderJpeg::UstawOpcje(const OpcjeDekodowania& opcje)
 {
     jpeg_decompress_struct& info = stan_->info;
     if (!stan_->cmyk)
@@ -224,11 +224,11 @@ void DekoderJpeg::ustawOpcje(const OpcjeDekodowania& opcje)
     }
 }
 
-int DekoderJpeg::szerokoscWyjscia() const { return static_cast<int>(stan_->info.output_width); }
-int DekoderJpeg::wysokoscWyjscia() const { return static_cast<int>(stan_->info.output_height); }
-int DekoderJpeg::skladowe() const { return stan_->cmyk ? 3 : stan_->info.output_components; }
+int DekoderJpeg::SzerokoscWyjscia() const { return static_cast<int>(stan_->info.output_width); }
+int DekoderJpeg::WysokoscWyjscia() const { return static_cast<int>(stan_->info.output_height); }
+int DekoderJpeg::Skladowe() const { return stan_->cmyk ? 3 : stan_->info.output_components; }
 
-std::vector<std::uint8_t> DekoderJpeg::paleta() const
+std::vector<std::uint8_t> DekoderJpeg::Paleta() const
 {
     const jpeg_decompress_struct& info = stan_->info;
     std::vector<std::uint8_t> paleta;
@@ -242,36 +242,36 @@ std::vector<std::uint8_t> DekoderJpeg::paleta() const
     return paleta;
 }
 
-void DekoderJpeg::rozpocznij()
+void DekoderJpeg::Rozpocznij()
 {
     Stan& s = *stan_;
-    if (!Rozpocznij(&s.info, &s.bledy))
-        zglosBlad();
+    if (!RozpocznijDekompresje(&s.info, &s.bledy))
+        ZglosBlad();
     s.wiersz.resize(std::size_t{s.info.output_width} * static_cast<std::size_t>(s.cmyk ? 3 : s.info.output_components));
     if (s.cmyk)
         s.wierszCmyk.resize(std::size_t{s.info.output_width} * 4);
 }
 
-const std::uint8_t* DekoderJpeg::czytajWiersz()
+const std::uint8_t* DekoderJpeg::CzytajWiersz()
 {
     Stan& s = *stan_;
     if (s.info.output_scanline >= s.info.output_height)
         return nullptr;
     if (!CzytajLinie(&s.info, &s.bledy, s.cmyk ? s.wierszCmyk.data() : s.wiersz.data()))
-        zglosBlad();
+        ZglosBlad();
     if (s.cmyk)
         CmykNaRgb(s.wierszCmyk.data(), s.wiersz.data(), s.info.output_width);
     return s.wiersz.data();
 }
 
-void DekoderJpeg::zakoncz()
+void DekoderJpeg::Zakoncz()
 {
     Stan& s = *stan_;
-    if (!Zakoncz(&s.info, &s.bledy))
-        zglosBlad();
+    if (!ZakonczDekompresje(&s.info, &s.bledy))
+        ZglosBlad();
 }
 
-void DekoderJpeg::zglosBlad()
+void DekoderJpeg::ZglosBlad()
 {
     Stan& s = *stan_;
     if (s.bledy.zaDuzoSkanow)

@@ -43,31 +43,31 @@ public:
     DekoderJpeg(const DekoderJpeg&) = delete;
     DekoderJpeg& operator=(const DekoderJpeg&) = delete;
 
-    int szerokosc() const;
-    int wysokosc() const;
-    bool progresywny() const;
+    int Szerokosc() const;
+    int Wysokosc() const;
+    bool Progresywny() const;
     // What libjpeg itself will hold while decoding: the whole-image coefficient buffer of a
     // progressive file, a few rows of a baseline one.
-    std::int64_t pamiecDekodowania() const;
+    std::int64_t PamiecDekodowania() const;
 
-    // Changes how the rows come out; before rozpocznij only.
-    void ustawOpcje(const OpcjeDekodowania& opcje);
+    // Changes how the rows come out; before Rozpocznij only.
+    void UstawOpcje(const OpcjeDekodowania& opcje);
 
-    // Starts decompression; then czytajWiersz gives rows 0 to height-1 in order, each of
-    // szerokoscWyjscia() pixels of skladowe() bytes (1 for grey or a colour index).
-    void rozpocznij();
-    int szerokoscWyjscia() const;
-    int wysokoscWyjscia() const;
-    int skladowe() const;
+    // Starts decompression; then CzytajWiersz gives rows 0 to height-1 in order, each of
+    // SzerokoscWyjscia() pixels of Skladowe() bytes (1 for grey or a colour index).
+    void Rozpocznij();
+    int SzerokoscWyjscia() const;
+    int WysokoscWyjscia() const;
+    int Skladowe() const;
     // The palette of an 8-bit decode: index → red, green, blue; empty otherwise.
-    std::vector<std::uint8_t> paleta() const;
-    const std::uint8_t* czytajWiersz();
-    void zakoncz();
+    std::vector<std::uint8_t> Paleta() const;
+    const std::uint8_t* CzytajWiersz();
+    void Zakoncz();
 
 private:
     struct Stan;
     void Przygotuj(const LimityDekodowania& limity);
-    [[noreturn]] void zglosBlad();
+    [[noreturn]] void ZglosBlad();
     std::unique_ptr<Stan> stan_;
     QString sciezka_;
 };

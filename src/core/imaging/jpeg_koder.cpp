@@ -43,7 +43,7 @@ bool Koduj(jpeg_compress_struct* info, BledyJpeg* bledy, const ObrazRgb* obraz, 
 
 QByteArray KodujJpeg(const ObrazRgb& obraz, int jakosc)
 {
-    if (obraz.pusty())
+    if (obraz.Pusty())
         return {};
     jpeg_compress_struct info{};
     BledyJpeg bledy{};

@@ -9,6 +9,6 @@ struct ObrazRgb {
     int wysokosc = 0;
     std::vector<std::uint8_t> piksele;
 
-    bool pusty() const { return szerokosc <= 0 || wysokosc <= 0; }
+    bool Pusty() const { return szerokosc <= 0 || wysokosc <= 0; }
     bool operator==(const ObrazRgb&) const = default;
 };

@@ -57,7 +57,7 @@ Probkownik::Probkownik(int szerokoscZrodla, int wysokoscZrodla, int orientacja, 
     wynik_.wysokosc = std::max(wyjscie.wysokosc, 0);
     poczatekLinii_.assign(static_cast<std::size_t>(wysokoscZrodla), 0);
     koniecLinii_.assign(static_cast<std::size_t>(wysokoscZrodla), 0);
-    if (wynik_.pusty())
+    if (wynik_.Pusty())
         return;
     wynik_.piksele.resize(static_cast<std::size_t>(wynik_.szerokosc) * static_cast<std::size_t>(wynik_.wysokosc) * 3);
 
@@ -87,7 +87,7 @@ Probkownik::Probkownik(int szerokoscZrodla, int wysokoscZrodla, int orientacja, 
             Odbij(ZrodloProbki(i, dlugoscLinii, dlugoscPionowaWzdluz), szerokoscZrodla, odbicia.x);
 }
 
-void Probkownik::dodajWiersz(int y, const std::uint8_t* wiersz)
+void Probkownik::DodajWiersz(int y, const std::uint8_t* wiersz)
 {
     const int poczatek = poczatekLinii_[static_cast<std::size_t>(y)];
     const int koniec = koniecLinii_[static_cast<std::size_t>(y)];

@@ -22,8 +22,8 @@ class Probkownik {
 public:
     Probkownik(int szerokoscZrodla, int wysokoscZrodla, int orientacja, int szerokoscPudelka, int wysokoscPudelka);
 
-    void dodajWiersz(int y, const std::uint8_t* wiersz);
-    ObrazRgb& wynik() { return wynik_; }
+    void DodajWiersz(int y, const std::uint8_t* wiersz);
+    ObrazRgb& Wynik() { return wynik_; }
 
 private:
     ObrazRgb wynik_;

@@ -12,23 +12,23 @@ std::vector<Przeskalowany> SkalujZDekodera(DekoderJpeg& dekoder, int orientacja,
     std::vector<Probkownik> probkowniki;
     probkowniki.reserve(pudelka.size());
     for (const Pudelko& pudelko : pudelka)
-        probkowniki.emplace_back(dekoder.szerokosc(), dekoder.wysokosc(), orientacja, pudelko.szerokosc,
+        probkowniki.emplace_back(dekoder.Szerokosc(), dekoder.Wysokosc(), orientacja, pudelko.szerokosc,
                                  pudelko.wysokosc);
 
-    dekoder.rozpocznij();
+    dekoder.Rozpocznij();
     int y = 0;
-    while (const std::uint8_t* wiersz = dekoder.czytajWiersz()) {
+    while (const std::uint8_t* wiersz = dekoder.CzytajWiersz()) {
         for (Probkownik& probkownik : probkowniki)
-            probkownik.dodajWiersz(y, wiersz);
+            probkownik.DodajWiersz(y, wiersz);
         ++y;
     }
-    dekoder.zakoncz();
+    dekoder.Zakoncz();
 
     std::vector<Przeskalowany> wyniki;
     wyniki.reserve(probkowniki.size());
     for (Probkownik& probkownik : probkowniki) {
         Przeskalowany wynik;
-        wynik.obraz = std::move(probkownik.wynik());
+        wynik.obraz = std::move(probkownik.Wynik());
         wynik.jpeg = KodujJpeg(wynik.obraz);
         wyniki.push_back(std::move(wynik));
     }

@@ -24,15 +24,15 @@ void NaRgb(const std::uint8_t* wiersz, int szerokosc, int skladowe, const std::v
 ObrazRgb WczytajObraz(const QString& sciezka, const LimityDekodowania& limity, const OpcjeDekodowania& opcje)
 {
     DekoderJpeg dekoder(sciezka, limity);
-    dekoder.ustawOpcje(opcje);
-    dekoder.rozpocznij();
-    ObrazRgb obraz{dekoder.szerokoscWyjscia(), dekoder.wysokoscWyjscia(), {}};
+    dekoder.UstawOpcje(opcje);
+    dekoder.Rozpocznij();
+    ObrazRgb obraz{dekoder.SzerokoscWyjscia(), dekoder.WysokoscWyjscia(), {}};
     const std::size_t krok = static_cast<std::size_t>(obraz.szerokosc) * 3;
     obraz.piksele.resize(krok * static_cast<std::size_t>(obraz.wysokosc));
-    const std::vector<std::uint8_t> paleta = dekoder.paleta();
+    const std::vector<std::uint8_t> paleta = dekoder.Paleta();
     std::size_t y = 0;
-    while (const std::uint8_t* wiersz = dekoder.czytajWiersz())
-        NaRgb(wiersz, obraz.szerokosc, dekoder.skladowe(), paleta, obraz.piksele.data() + krok * y++);
-    dekoder.zakoncz();
+    while (const std::uint8_t* wiersz = dekoder.CzytajWiersz())
+        NaRgb(wiersz, obraz.szerokosc, dekoder.Skladowe(), paleta, obraz.piksele.data() + krok * y++);
+    dekoder.Zakoncz();
     return obraz;
 }

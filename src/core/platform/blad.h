@@ -9,7 +9,7 @@ class Blad : public std::exception {
 public:
     explicit Blad(QString komunikat);
 
-    const QString& komunikat() const noexcept { return komunikat_; }
+    const QString& Komunikat() const noexcept { return komunikat_; }
     const char* what() const noexcept override { return utf8_.constData(); }
 
 private:

@@ -12,7 +12,7 @@ QString NazwaZeSciezki(const QString& sciezka);
 // The path up to and including its last "/" (empty when it has none).
 QString KatalogZeSciezki(const QString& sciezka);
 
-// A folder path with exactly one closing "/"; an empty path stays empty.
+// A folder path that ends in "/", one added when it is missing; an empty path stays empty.
 QString ZUkosnikiem(const QString& katalog);
 
 // A text's lines: CR LF, a lone CR and a lone LF all end a line; a last line without an end counts.

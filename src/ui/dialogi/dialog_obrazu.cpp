@@ -125,7 +125,7 @@ void TOpenPictureDialog::PokazPodglad(const QString& sciezka)
         if (JestJpegWedlugRozszerzenia(sciezka)) {
             {
                 const DekoderJpeg naglowek(sciezka, LimityDekodowania{});
-                wymiary = QSize(naglowek.szerokosc(), naglowek.wysokosc());
+                wymiary = QSize(naglowek.Szerokosc(), naglowek.Wysokosc());
             }
             OpcjeDekodowania opcje;
             opcje.skala = SkalaDlaPodgladu(wymiary.width(), wymiary.height());

@@ -70,7 +70,7 @@ void Chron(Dialogi& dialogi, QWidget* rodzic, const std::function<void()>& cialo
     try {
         cialo();
     } catch (const Blad& blad) {
-        dialogi.PokazBlad(rodzic, blad.komunikat());
+        dialogi.PokazBlad(rodzic, blad.Komunikat());
     } catch (const std::bad_alloc&) {
         dialogi.PokazBlad(rodzic, QStringLiteral("Za mało pamięci."));
     } catch (const std::exception& blad) {

@@ -61,7 +61,7 @@ void TfrmDodajOpis::FormShow()
         CompletingComboBox1->setCurrentIndex(-1);
         CompletingComboBox1->setEditText(NowyOpis ? QString() : tekst);
     }
-    CompletingComboBox1->setTextCompletion(Uzupelniaj);
+    CompletingComboBox1->SetTextCompletion(Uzupelniaj);
     setWindowTitle(NowyOpis ? QStringLiteral("Dodaj opis") : QStringLiteral("Popraw opis"));
     Label1->setText(NowyOpis ? QStringLiteral("Dodaj opis zdjęcia") : QStringLiteral("Popraw opis zdjęcia"));
     Label2->setText(NowyOpis ? QStringLiteral("Wpisz tekst i kliknij na przycisk \"OK\".")

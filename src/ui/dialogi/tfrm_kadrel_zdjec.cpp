@@ -15,7 +15,7 @@ namespace {
 
 QImage NaQImage(const ObrazRgb& obraz)
 {
-    if (obraz.pusty())
+    if (obraz.Pusty())
         return {};
     return QImage(obraz.piksele.data(), obraz.szerokosc, obraz.wysokosc, obraz.szerokosc * 3, QImage::Format_RGB888)
         .copy();

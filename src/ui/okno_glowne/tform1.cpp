@@ -58,7 +58,7 @@ void TForm1::Podlacz()
     Podlacz(BitBtnDodajPlikJPG, &QPushButton::clicked, &TForm1::BitBtnDodajPlikJPGClick);
     Podlacz(BitBtnUsunPlik, &QPushButton::clicked, &TForm1::BitBtnUsunPlikClick);
     for (PanelKoloru* probnik : {PanelPSkts, PanelPS2fk, PanelNawi, PanelNawi2, PanelPGkt, PanelPGkn, PanelPGkoz}) {
-        connect(probnik, &PanelKoloru::klikniety, this,
+        connect(probnik, &PanelKoloru::Klikniety, this,
                 [this, probnik] { Chron(dialogi_, this, [this, probnik] { WybierzKolor(probnik); }); });
     }
     Podlacz(ButtonPS, &QPushButton::clicked, &TForm1::ButtonPSClick);

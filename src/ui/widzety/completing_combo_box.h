@@ -11,7 +11,7 @@ public:
     explicit TCompletingComboBox(QWidget* rodzic = nullptr);
 
     bool TextCompletion() const { return textCompletion_; }
-    void setTextCompletion(bool wartosc) { textCompletion_ = wartosc; }
+    void SetTextCompletion(bool wartosc) { textCompletion_ = wartosc; }
 
 protected:
     void keyReleaseEvent(QKeyEvent* zdarzenie) override;

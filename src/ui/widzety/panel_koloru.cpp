@@ -40,7 +40,7 @@ QString PanelKoloru::Podpis() const
 void PanelKoloru::mousePressEvent(QMouseEvent* zdarzenie)
 {
     if (zdarzenie->button() == Qt::LeftButton && isEnabled())
-        emit klikniety();
+        emit Klikniety();
 }
 
 void PanelKoloru::resizeEvent(QResizeEvent* zdarzenie)

@@ -19,7 +19,7 @@ public:
     QString Podpis() const;
 
 signals:
-    void klikniety();
+    void Klikniety();
 
 protected:
     void mousePressEvent(QMouseEvent* zdarzenie) override;

@@ -13,7 +13,7 @@ namespace {
 
 QImage NaQImage(const ObrazRgb& obraz)
 {
-    if (obraz.pusty())
+    if (obraz.Pusty())
         return {};
     QImage wynik(obraz.szerokosc, obraz.wysokosc, QImage::Format_RGB888);
     const std::size_t krok = static_cast<std::size_t>(obraz.szerokosc) * 3;

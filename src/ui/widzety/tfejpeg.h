@@ -27,12 +27,12 @@ public:
     TJPEGScale Scale() const { return scale_; }
     bool Smoothing() const { return smoothing_; }
 
-    void setGrayScale(bool wartosc) { Ustaw(grayScale_, wartosc, kGrayScale); }
-    void setPixelFormat(TJPEGPixelFormat wartosc) { Ustaw(pixelFormat_, wartosc, kPixelFormat); }
-    void setProgressiveDisplay(bool wartosc) { Ustaw(progressiveDisplay_, wartosc, kProgressiveDisplay); }
-    void setPerformance(TJPEGPerformance wartosc) { Ustaw(performance_, wartosc, kPerformance); }
-    void setScale(TJPEGScale wartosc) { Ustaw(scale_, wartosc, kScale); }
-    void setSmoothing(bool wartosc) { Ustaw(smoothing_, wartosc, kSmoothing); }
+    void SetGrayScale(bool wartosc) { Ustaw(grayScale_, wartosc, kGrayScale); }
+    void SetPixelFormat(TJPEGPixelFormat wartosc) { Ustaw(pixelFormat_, wartosc, kPixelFormat); }
+    void SetProgressiveDisplay(bool wartosc) { Ustaw(progressiveDisplay_, wartosc, kProgressiveDisplay); }
+    void SetPerformance(TJPEGPerformance wartosc) { Ustaw(performance_, wartosc, kPerformance); }
+    void SetScale(TJPEGScale wartosc) { Ustaw(scale_, wartosc, kScale); }
+    void SetSmoothing(bool wartosc) { Ustaw(smoothing_, wartosc, kSmoothing); }
 
     std::function<void(quint8 val)> OnChange;
 

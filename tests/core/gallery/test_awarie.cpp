@@ -63,7 +63,7 @@ protected:
         try {
             GenerujGalerie(UstawieniaGalerii{}, lista_, zrodla_, katalog_.path() + QStringLiteral("/cel/"), postep);
         } catch (const Blad& blad) {
-            return blad.komunikat();
+            return blad.Komunikat();
         }
         return {};
     }

@@ -26,7 +26,7 @@ public:
     void PokazZdjecie(const QString& sciezka, const ObrazRgb& miniatura) override
     {
         pokazane << QFileInfo(sciezka).fileName();
-        if (!miniatura.pusty())
+        if (!miniatura.Pusty())
             ++miniatur;
     }
     void UstawPozycje(int pozycja) override { pozycje.push_back(pozycja); }
@@ -201,7 +201,7 @@ TEST_F(GenerujGalerieTest, BrakRodzicaKataloguDocelowego)
         Generuj(Lista());
         FAIL() << "no error";
     } catch (const Blad& blad) {
-        EXPECT_TRUE(blad.komunikat().contains(cel_)) << blad.komunikat().toStdString();
+        EXPECT_TRUE(blad.Komunikat().contains(cel_)) << blad.Komunikat().toStdString();
     }
     EXPECT_FALSE(QFile::exists(katalog_.filePath(QStringLiteral("nie"))));
     EXPECT_EQ(postep_.zamkniec, 0);
@@ -245,7 +245,7 @@ TEST_F(GenerujGalerieTest, ZleZdjecieZostawiaToCoPrzebiegSekwencyjny)
                 Generuj(lista, warianty[w].watki, warianty[w].katalogPamieci);
                 ADD_FAILURE() << "no error";
             } catch (const Blad& blad) {
-                EXPECT_EQ(blad.komunikat(), QStringLiteral("JPEG error #%1 (%2z03.jpg)").arg(JERR_NO_SOI).arg(zrodla_));
+                EXPECT_EQ(blad.Komunikat(), QStringLiteral("JPEG error #%1 (%2z03.jpg)").arg(JERR_NO_SOI).arg(zrodla_));
             }
         }
         galerie[w] = Zawartosc(Galeria());
@@ -401,8 +401,8 @@ TEST_F(GenerujGalerieTest, GaleriaWKataloguZrodlowymJestOdrzucona)
             Generuj(Lista());
             ADD_FAILURE() << "the run wrote into the source folder";
         } catch (const Blad& blad) {
-            EXPECT_TRUE(blad.komunikat().contains(zrodla_)) << blad.komunikat().toStdString();
-            EXPECT_TRUE(blad.komunikat().contains(KatalogGalerii(ustawienia_, cel_)));
+            EXPECT_TRUE(blad.Komunikat().contains(zrodla_)) << blad.Komunikat().toStdString();
+            EXPECT_TRUE(blad.Komunikat().contains(KatalogGalerii(ustawienia_, cel_)));
         }
         EXPECT_EQ(Zawartosc(zrodla_), przed) << "nothing of the source changes";
     }
@@ -453,8 +453,8 @@ TEST_F(GenerujGalerieTest, DwaZdjeciaOJednejNazwieWGaleriiSaOdrzucone)
             Generuj(lista);
             ADD_FAILURE() << "one photo would have vanished";
         } catch (const Blad& blad) {
-            EXPECT_TRUE(blad.komunikat().contains(QString::fromUtf8(p.pierwsze))) << blad.komunikat().toStdString();
-            EXPECT_TRUE(blad.komunikat().contains(QString::fromUtf8(p.drugie)));
+            EXPECT_TRUE(blad.Komunikat().contains(QString::fromUtf8(p.pierwsze))) << blad.Komunikat().toStdString();
+            EXPECT_TRUE(blad.Komunikat().contains(QString::fromUtf8(p.drugie)));
         }
         EXPECT_FALSE(QFile::exists(cel_)) << "refused before anything is written";
     }

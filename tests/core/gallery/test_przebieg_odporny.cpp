@@ -62,7 +62,7 @@ protected:
         try {
             GenerujGalerie(ustawienia_, WczytajListe(zrodla_, QDate::currentDate()), zrodla_, cel_, postep, opcje);
         } catch (const Blad& blad) {
-            return blad.komunikat();
+            return blad.Komunikat();
         }
         return {};
     }

@@ -137,7 +137,7 @@ TEST(UstawPole, ZlePoleLubWartosc)
             UstawPole(u, QString::fromLatin1(p.pole), QString::fromLatin1(p.wartosc));
             ADD_FAILURE() << "accepted " << p.wartosc;
         } catch (const Blad& blad) {
-            EXPECT_TRUE(blad.komunikat().contains(QString::fromLatin1(p.pole)));
+            EXPECT_TRUE(blad.Komunikat().contains(QString::fromLatin1(p.pole)));
         }
         EXPECT_EQ(u, UstawieniaGalerii{});
     }

@@ -21,7 +21,7 @@ QString KomunikatBledu(const QByteArray& dane, const LimityDekodowania& limity =
     try {
         SkalujDane(QStringLiteral("/zdjecia/zle.jpg"), dane, {{10, 10}}, limity);
     } catch (const Blad& blad) {
-        return blad.komunikat();
+        return blad.Komunikat();
     }
     return {};
 }

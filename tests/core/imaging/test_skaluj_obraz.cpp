@@ -33,7 +33,7 @@ TEST_F(SkalujObrazTest, BrakZrodlaUsuwaCelIZglaszaBlad)
         SkalujObraz(64, 48, Sciezka("brak.jpg"), Sciezka("cel.jpg"));
         FAIL() << "no error";
     } catch (const Blad& blad) {
-        EXPECT_EQ(blad.komunikat(), QStringLiteral("Cannot open file ") + Sciezka("brak.jpg"));
+        EXPECT_EQ(blad.Komunikat(), QStringLiteral("Cannot open file ") + Sciezka("brak.jpg"));
     }
     EXPECT_FALSE(QFile::exists(Sciezka("cel.jpg")));
 }
@@ -45,7 +45,7 @@ TEST_F(SkalujObrazTest, BrakKataloguCelu)
         SkalujObraz(64, 48, Sciezka("a.jpg"), Sciezka("nie/ma/cel.jpg"));
         FAIL() << "no error";
     } catch (const Blad& blad) {
-        EXPECT_EQ(blad.komunikat(), QStringLiteral("Cannot create file ") + Sciezka("nie/ma/cel.jpg"));
+        EXPECT_EQ(blad.Komunikat(), QStringLiteral("Cannot create file ") + Sciezka("nie/ma/cel.jpg"));
     }
 }
 

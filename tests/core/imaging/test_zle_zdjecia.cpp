@@ -64,8 +64,9 @@ QByteArray Arytmetyczny()
     return Koduj(40, 30, 3, JCS_RGB, [](jpeg_compress_struct& info) { info.arith_code = TRUE; }, {10, 200, 30});
 }
 
-// A valid progressive file of 3 components x 63 bands x 3 passes + 3 DC scans: 570 scans.
-QByteArray TysiacSkanow()
+// A valid progressive file of 3 components x 63 bands x 3 passes + 3 DC scans: 570 scans, above
+// the limit of 500.
+QByteArray SkanyPonadLimit()
 {
     static std::vector<jpeg_scan_info> skany;
     skany.clear();
@@ -141,7 +142,7 @@ TEST_P(ZleZdjecia, KonczySieObrazemAlboBledemZNazwaPliku)
     try {
         GenerujGalerie(u, WczytajListe(zrodla, QDate::currentDate()), zrodla, katalog.path() + QStringLiteral("/cel/"), postep);
     } catch (const Blad& blad) {
-        komunikat = blad.komunikat();
+        komunikat = blad.Komunikat();
     }
 
     EXPECT_TRUE(NazwyWKatalogu(galeria).filter(QStringLiteral(".tmp")).isEmpty());
@@ -172,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
         ZleZdjecie{"ycck", [] { return Koduj(32, 24, 4, JCS_CMYK, [](jpeg_compress_struct& i) { jpeg_set_colorspace(&i, JCS_YCCK); }, {255, 0, 0, 255}); }, ""},
         ZleZdjecie{"precision_12_bits", ZPrecyzja12, "JPEG error #"},
         ZleZdjecie{"arithmetic_coding", Arytmetyczny, ""},
-        ZleZdjecie{"570_progressive_scans", TysiacSkanow, "skanów"},
+        ZleZdjecie{"570_progressive_scans", SkanyPonadLimit, "skanów"},
         ZleZdjecie{"broken_exif_block", ZepsutyExif, ""},
         ZleZdjecie{"orientation_out_of_range", [] { return KodujTestowy(WzorTestowy(40, 30), {.orientacja = 999}); }, ""}),
     [](const testing::TestParamInfo<ZleZdjecie>& przypadek) { return std::string(przypadek.param.nazwa); });
@@ -202,8 +203,8 @@ TEST(BombaSkanow, PowtarzaneSkanyWGranicySkanowSaOdrzucaneZNazwaPliku)
         SkalujDane(QStringLiteral("bomba.jpg"), bomba, {{100, 75}}, LimityDekodowania{});
         FAIL() << "decoded";
     } catch (const Blad& blad) {
-        EXPECT_TRUE(blad.komunikat().contains(QStringLiteral("bomba.jpg"))) << blad.komunikat().toStdString();
-        EXPECT_TRUE(blad.komunikat().contains(QStringLiteral("zbyt wiele skanów"))) << blad.komunikat().toStdString();
+        EXPECT_TRUE(blad.Komunikat().contains(QStringLiteral("bomba.jpg"))) << blad.Komunikat().toStdString();
+        EXPECT_TRUE(blad.Komunikat().contains(QStringLiteral("zbyt wiele skanów"))) << blad.Komunikat().toStdString();
     }
 }
 

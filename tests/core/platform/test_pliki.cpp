@@ -88,7 +88,7 @@ TEST(ZapiszAtomowo, BrakKataloguToBladZNazwaPliku)
         ZapiszAtomowo(plik, "x", false);
         FAIL() << "no error";
     } catch (const Blad& blad) {
-        EXPECT_TRUE(blad.komunikat().startsWith(QStringLiteral("Nie można zapisać pliku ") + plik));
+        EXPECT_TRUE(blad.Komunikat().startsWith(QStringLiteral("Nie można zapisać pliku ") + plik));
     }
 }
 

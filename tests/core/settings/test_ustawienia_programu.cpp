@@ -245,7 +245,7 @@ TEST(UstawieniaGaleriiWPliku, WymaganyPlikNazwanyWBledzie)
             CzytajWymaganyPlikUstawien(plik);
             ADD_FAILURE() << "no error";
         } catch (const Blad& blad) {
-            EXPECT_TRUE(blad.komunikat().contains(plik)) << blad.komunikat().toStdString();
+            EXPECT_TRUE(blad.Komunikat().contains(plik)) << blad.Komunikat().toStdString();
         }
     }
     ZapiszBajty(brak, "Galeria.IloscKolumn=5\r\n");
