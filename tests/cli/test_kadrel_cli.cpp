@@ -28,13 +28,19 @@ struct Wynik {
     QString bledy;
 };
 
-Wynik Uruchom(const QStringList& argumenty, const QString& dom, const QString& program = QStringLiteral(KADREL_CLI))
+// The program's home and its record and lock live in the test's own folder.
+QProcessEnvironment Srodowisko(const QString& dom)
 {
-    QProcess proces;
     QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
     srodowisko.insert(QStringLiteral("HOME"), dom);
     srodowisko.insert(QStringLiteral("XDG_CACHE_HOME"), dom + QStringLiteral("/pamiec"));
-    proces.setProcessEnvironment(srodowisko);
+    return srodowisko;
+}
+
+Wynik Uruchom(const QStringList& argumenty, const QString& dom, const QString& program = QStringLiteral(KADREL_CLI))
+{
+    QProcess proces;
+    proces.setProcessEnvironment(Srodowisko(dom));
     proces.start(program, argumenty);
     if (!proces.waitForFinished(60000))
         return {};
@@ -254,14 +260,11 @@ TEST_F(KadrelCli, PlikUstawienKtoregoNieMoznaCzytac)
 
 namespace {
 
-// A kadrel-cli run in the background, with its record and lock in the test's home folder.
+// A kadrel-cli run in the background.
 std::unique_ptr<QProcess> Rozpocznij(const QStringList& argumenty, const QString& dom)
 {
     auto proces = std::make_unique<QProcess>();
-    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
-    srodowisko.insert(QStringLiteral("HOME"), dom);
-    srodowisko.remove(QStringLiteral("XDG_CACHE_HOME"));
-    proces->setProcessEnvironment(srodowisko);
+    proces->setProcessEnvironment(Srodowisko(dom));
     proces->start(QStringLiteral(KADREL_CLI), argumenty);
     return proces;
 }
