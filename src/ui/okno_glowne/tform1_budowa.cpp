@@ -1,4 +1,5 @@
 #include "ui/okno_glowne/tform1.h"
+#include "ui/widzety/kolko_z_fokusem.h"
 #include "ui/widzety/panel_koloru.h"
 #include "ui/widzety/tfejpeg.h"
 
@@ -110,6 +111,7 @@ QComboBox* TForm1::ListaRozwijana(QWidget* rodzic, const QString& nazwa, int x, 
     lista->setEditable(true);
     lista->setInsertPolicy(QComboBox::NoInsert);
     lista->setGeometry(x, y, szerokosc, 28);
+    KolkoZFokusem::Zastosuj(lista);
     return lista;
 }
 
