@@ -246,13 +246,21 @@ TEST_F(KadrelCli, PlikUstawienKtoregoNieMoznaCzytac)
 {
     const QString fifo = katalog_.filePath(QStringLiteral("kolejka.ini"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const QString przypadki[] = {katalog_.filePath(QStringLiteral("brak.ini")), katalog_.path(), fifo};
-    for (const QString& plik : przypadki) {
-        SCOPED_TRACE(plik.toStdString());
-        const Wynik wynik = Uruchom({"--ustawienia", plik, "--cel", katalog_.filePath(QStringLiteral("cel")), zrodla_},
+    const QString nieZwykly = QStringLiteral("Nie można odczytać pliku ustawień %1: to nie jest zwykły plik.");
+    const struct {
+        QString plik;
+        QString komunikat;
+    } przypadki[] = {
+        {katalog_.filePath(QStringLiteral("brak.ini")), QStringLiteral("Nie ma pliku ustawień %1.")},
+        {katalog_.path(), nieZwykly},
+        {fifo, nieZwykly},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.plik.toStdString());
+        const Wynik wynik = Uruchom({"--ustawienia", p.plik, "--cel", katalog_.filePath(QStringLiteral("cel")), zrodla_},
                                     katalog_.path());
         EXPECT_EQ(wynik.kod, 1);
-        EXPECT_TRUE(wynik.bledy.contains(QStringLiteral("pliku ustawień ") + plik)) << wynik.bledy.toStdString();
+        EXPECT_TRUE(wynik.bledy.contains(p.komunikat.arg(p.plik))) << wynik.bledy.toStdString();
         EXPECT_TRUE(wynik.wyjscie.isEmpty());
     }
     EXPECT_FALSE(QFile::exists(katalog_.filePath(QStringLiteral("cel"))));

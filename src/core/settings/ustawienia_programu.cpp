@@ -163,7 +163,8 @@ UstawieniaGalerii WczytajGalerie(const QString& plikUstawien)
 QByteArray CzytajWymaganyPlikUstawien(const QString& plikUstawien)
 {
     const QString plik = Przytnij(plikUstawien);
-    if (!PlikIstnieje(plik))
+    // Anything at that path (a folder, a FIFO) exists; it is refused below as not a regular file.
+    if (plik.isEmpty() || !QFileInfo::exists(plik))
         throw Blad(QStringLiteral("Nie ma pliku ustawień %1.").arg(plik));
     if (!ZwyklyPlik(plik))
         throw Blad(QStringLiteral("Nie można odczytać pliku ustawień %1: to nie jest zwykły plik.").arg(plik));
