@@ -97,7 +97,7 @@ void SprawdzJednoznaczneNazwy(const QList<ZadanieZdjecia>& zadania)
         const QString poprzednie = zrodla.value(zadanie.nazwa);
         if (!poprzednie.isEmpty() && poprzednie != zadanie.sciezkaZrodla)
             throw Blad(QStringLiteral("Zdjęcia „%1” i „%2” miałyby w galerii tę samą nazwę „%3”. Zmień nazwę jednego "
-                                      "z nich i odśwież listę plików.")
+                                      "z nich.")
                            .arg(NazwaZeSciezki(poprzednie), NazwaZeSciezki(zadanie.sciezkaZrodla), zadanie.nazwa));
         zrodla.insert(zadanie.nazwa, zadanie.sciezkaZrodla);
     }

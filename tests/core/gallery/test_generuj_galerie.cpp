@@ -455,6 +455,9 @@ TEST_F(GenerujGalerieTest, DwaZdjeciaOJednejNazwieWGaleriiSaOdrzucone)
         } catch (const Blad& blad) {
             EXPECT_TRUE(blad.Komunikat().contains(QString::fromUtf8(p.pierwsze))) << blad.Komunikat().toStdString();
             EXPECT_TRUE(blad.Komunikat().contains(QString::fromUtf8(p.drugie)));
+            // The same words in the window and in kadrel-cli, which has no list to refresh.
+            EXPECT_TRUE(blad.Komunikat().endsWith(QStringLiteral("”. Zmień nazwę jednego z nich.")))
+                << blad.Komunikat().toStdString();
         }
         EXPECT_FALSE(QFile::exists(cel_)) << "refused before anything is written";
     }
