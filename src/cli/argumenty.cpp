@@ -44,6 +44,8 @@ ArgumentyCli CzytajArgumenty(const QStringList& argumenty)
             Ustaw(wynik.ustawienia, Wartosc(argumenty, i, argument));
         else if (argument == QLatin1String("--watki"))
             wynik.watki = LiczbaWatkow(Wartosc(argumenty, i, argument));
+        else if (argument == QLatin1String("--wygladzanie"))
+            wynik.wygladzanie = true;
         else if (argument.startsWith(QLatin1String("--")))
             throw Blad(QStringLiteral("Nieznana opcja %1. Pomoc: kadrel-cli --help").arg(argument));
         else if (!wynik.katalogZrodlowy.isEmpty())
@@ -59,7 +61,8 @@ ArgumentyCli CzytajArgumenty(const QStringList& argumenty)
 QString TekstPomocy()
 {
     return QStringLiteral(
-               "Użycie: kadrel-cli [--cel KATALOG] [--ustaw POLE=WARTOŚĆ]... [--watki N] KATALOG_ZRODLOWY\n"
+               "Użycie: kadrel-cli [--cel KATALOG] [--ustaw POLE=WARTOŚĆ]... [--watki N] [--wygladzanie]\n"
+               "                  KATALOG_ZRODLOWY\n"
                "\n"
                "Tworzy galerię HTML ze zdjęć JPEG z katalogu źródłowego. Opisy zdjęć są brane\n"
                "z pliku opisy.txt w tym katalogu (przed odczytem powstaje jego kopia dnia tygodnia).\n"
@@ -72,6 +75,8 @@ QString TekstPomocy()
                "                        przełączniki jako T albo N, np.\n"
                "                        --ustaw NazwaGalerii=Wakacje --ustaw PokazOpisZdjecia=T\n"
                "  --watki N             najwyżej N wątków roboczych (domyślnie: wszystkie rdzenie)\n"
+               "  --wygladzanie         miniatury i duże obrazy przez uśrednianie pikseli (bez\n"
+               "                        schodków i mory), z jednego dekodowania w zmniejszonej skali\n"
                "  --help                ten opis\n"
                "\n"
                "Pola: %2\n"

@@ -9,6 +9,7 @@ struct ArgumentyCli {
     QString katalogZrodlowy;
     QString katalogDocelowy; // empty: the default target folder
     int watki = 0;           // 0: every core
+    bool wygladzanie = false;
     UstawieniaGalerii ustawienia;
     bool pomoc = false;
 };

@@ -43,6 +43,7 @@ int Uruchom(const ArgumentyCli& argumenty)
     PostepTerminala postep(lista.LiczbaZdjec(), stderr, ::isatty(STDERR_FILENO) == 1);
     OpcjeGeneracji opcje;
     opcje.watki = argumenty.watki;
+    opcje.wygladzanie = argumenty.wygladzanie;
     opcje.katalogPamieci = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     const QString galeria = GenerujGalerie(argumenty.ustawienia, lista, zrodla, cel, postep, opcje);
     Wypisz(stdout, galeria + u'\n');

@@ -171,7 +171,9 @@ QString GenerujGalerie(const UstawieniaGalerii& u, const ListaPlikow& lista, con
     const int m = static_cast<int>(zadania.size());
     const UstawieniaPotoku ustawieniaPotoku{{SzerokoscWymiaru(u.WielkoscMiniatur), WysokoscWymiaru(u.WielkoscMiniatur)},
                                             {SzerokoscWymiaru(u.WielkoscObrazu), WysokoscWymiaru(u.WielkoscObrazu)},
-                                            opcje.watki, opcje.limity, opcje.budzetPamieci};
+                                            opcje.watki, opcje.limity,
+                                            opcje.wygladzanie ? Filtr::Usredniajacy : Filtr::Najblizszy,
+                                            opcje.budzetPamieci};
     PamiecGalerii pamiec(opcje.katalogPamieci, katalogGalerii);
     // What was committed is remembered whether the run ends well or not.
     struct ZapisPamieci {

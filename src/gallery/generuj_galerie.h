@@ -16,6 +16,7 @@ struct OpcjeGeneracji {
     // Where the record of a gallery's images is kept, so a re-run decodes only what changed;
     // empty: no record, every photo is decoded.
     QString katalogPamieci;
+    bool wygladzanie = false; // both images by area averaging instead of nearest-pixel sampling
 };
 
 // The gallery's folder: the target folder + the trimmed, lower-cased gallery name + "/".

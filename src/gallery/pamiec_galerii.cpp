@@ -26,13 +26,16 @@ QByteArray Linia(const WpisPamieci& w)
                                 qint64{w.maly.wysokosc}, qint64{w.duzy.szerokosc}, qint64{w.duzy.wysokosc},
                                 w.stanMalego.rozmiar, w.stanMalego.czasNs, w.stanDuzego.rozmiar, w.stanDuzego.czasNs})
         pola.append(QByteArray::number(liczba));
+    // Written only for averaged images, so the record of a default run keeps its old form.
+    if (w.filtr == Filtr::Usredniajacy)
+        pola.append("usrednianie");
     return pola.join('\t');
 }
 
 std::optional<WpisPamieci> Wpis(const QByteArray& linia)
 {
     const QList<QByteArray> pola = linia.split('\t');
-    if (pola.size() != 12)
+    if (pola.size() != 12 && !(pola.size() == 13 && pola[12] == "usrednianie"))
         return std::nullopt;
     qint64 liczby[10];
     for (int i = 0; i < 10; ++i) {
@@ -47,7 +50,8 @@ std::optional<WpisPamieci> Wpis(const QByteArray& linia)
                        {static_cast<int>(liczby[2]), static_cast<int>(liczby[3])},
                        {static_cast<int>(liczby[4]), static_cast<int>(liczby[5])},
                        {liczby[6], liczby[7]},
-                       {liczby[8], liczby[9]}};
+                       {liczby[8], liczby[9]},
+                       pola.size() == 13 ? Filtr::Usredniajacy : Filtr::Najblizszy};
 }
 
 } // namespace
@@ -65,7 +69,7 @@ bool WpisPamieci::operator==(const WpisPamieci& inny) const
     return nazwa == inny.nazwa && zrodlo == inny.zrodlo && stanZrodla == inny.stanZrodla
            && maly.szerokosc == inny.maly.szerokosc && maly.wysokosc == inny.maly.wysokosc
            && duzy.szerokosc == inny.duzy.szerokosc && duzy.wysokosc == inny.duzy.wysokosc
-           && stanMalego == inny.stanMalego && stanDuzego == inny.stanDuzego;
+           && stanMalego == inny.stanMalego && stanDuzego == inny.stanDuzego && filtr == inny.filtr;
 }
 
 PamiecGalerii::PamiecGalerii(const QString& katalogPamieci, const QString& katalogGalerii)

@@ -149,7 +149,7 @@ GotoweZdjecie PotokZdjec::Przetworz(const ZadanieZdjecia& zadanie)
     const QString duzyDocelowy = katalogGalerii_ + QStringLiteral("duzy_") + zadanie.nazwa;
     wynik.wpis = {zadanie.nazwa,         zadanie.sciezkaZrodla,      OdczytajStan(zadanie.sciezkaZrodla),
                   ustawienia_.maly,      ustawienia_.duzy,           OdczytajStan(malyDocelowy),
-                  OdczytajStan(duzyDocelowy)};
+                  OdczytajStan(duzyDocelowy),  ustawienia_.filtr};
     if (ZPamieci(wynik, malyDocelowy))
         return wynik;
     try {
@@ -165,7 +165,7 @@ GotoweZdjecie PotokZdjec::Przetworz(const ZadanieZdjecia& zadanie)
             const std::int64_t pamiec = dekoder.pamiecDekodowania();
             Zajmij(pamiec);
             const Rezerwacja rezerwacja{this, pamiec};
-            obrazy = SkalujZDekodera(dekoder, orientacja, {ustawienia_.maly, ustawienia_.duzy});
+            obrazy = SkalujZDekodera(dekoder, orientacja, {ustawienia_.maly, ustawienia_.duzy}, ustawienia_.filtr);
         }
         wynik.tymczasowyMaly = NazwaTymczasowa(katalogGalerii_, QStringLiteral("maly_") + zadanie.nazwa, zadanie.pozycja);
         ZapiszPlikObrazu(wynik.tymczasowyMaly, obrazy[0].jpeg, malyDocelowy);

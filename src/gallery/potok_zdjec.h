@@ -47,6 +47,7 @@ struct UstawieniaPotoku {
     Pudelko duzy;
     int watki = 0; // 0: every core
     LimityDekodowania limity;
+    Filtr filtr = Filtr::Najblizszy;
     // What the decoders in flight may hold together; a progressive photo's coefficient buffer
     // counts in full. One photo above it runs alone.
     std::int64_t budzetPamieci = std::int64_t{2} << 30;

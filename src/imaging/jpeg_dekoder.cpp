@@ -191,6 +191,12 @@ void DekoderJpeg::ustawOpcje(const OpcjeDekodowania& opcje)
     }
 }
 
+void DekoderJpeg::ustawSkaleDct(int licznik)
+{
+    stan_->info.scale_num = static_cast<unsigned int>(std::clamp(licznik, 1, 8));
+    stan_->info.scale_denom = 8;
+}
+
 int DekoderJpeg::szerokoscWyjscia() const { return static_cast<int>(stan_->info.output_width); }
 int DekoderJpeg::wysokoscWyjscia() const { return static_cast<int>(stan_->info.output_height); }
 int DekoderJpeg::skladowe() const { return stan_->cmyk ? 3 : stan_->info.output_components; }

@@ -48,6 +48,9 @@ public:
 
     // Changes how the rows come out; before rozpocznij only.
     void ustawOpcje(const OpcjeDekodowania& opcje);
+    // Decodes at licznik/8 of the full size (1 to 8) through libjpeg's DCT scaling; before
+    // rozpocznij only.
+    void ustawSkaleDct(int licznik);
 
     // Starts decompression; then czytajWiersz gives rows 0 to height-1 in order, each of
     // szerokoscWyjscia() pixels of skladowe() bytes (1 for grey or a colour index).
