@@ -46,6 +46,10 @@ ArgumentyCli CzytajArgumenty(const QStringList& argumenty)
             wynik.watki = LiczbaWatkow(Wartosc(argumenty, i, argument));
         else if (argument == QLatin1String("--wygladzanie"))
             wynik.wygladzanie = true;
+        else if (argument == QLatin1String("--pomin-uszkodzone"))
+            wynik.pominUszkodzone = true;
+        else if (argument == QLatin1String("--sprzataj"))
+            wynik.sprzataj = true;
         else if (argument.startsWith(QLatin1String("--")))
             throw Blad(QStringLiteral("Nieznana opcja %1. Pomoc: kadrel-cli --help").arg(argument));
         else if (!wynik.katalogZrodlowy.isEmpty())
@@ -62,7 +66,7 @@ QString TekstPomocy()
 {
     return QStringLiteral(
                "Użycie: kadrel-cli [--cel KATALOG] [--ustaw POLE=WARTOŚĆ]... [--watki N] [--wygladzanie]\n"
-               "                  KATALOG_ZRODLOWY\n"
+               "                  [--pomin-uszkodzone] [--sprzataj] KATALOG_ZRODLOWY\n"
                "\n"
                "Tworzy galerię HTML ze zdjęć JPEG z katalogu źródłowego. Opisy zdjęć są brane\n"
                "z pliku opisy.txt w tym katalogu (przed odczytem powstaje jego kopia dnia tygodnia).\n"
@@ -77,10 +81,19 @@ QString TekstPomocy()
                "  --watki N             najwyżej N wątków roboczych (domyślnie: wszystkie rdzenie)\n"
                "  --wygladzanie         miniatury i duże obrazy przez uśrednianie pikseli (bez\n"
                "                        schodków i mory), z jednego dekodowania w zmniejszonej skali\n"
+               "  --pomin-uszkodzone    zdjęcie, którego nie da się odczytać ani zdekodować, jest\n"
+               "                        pomijane zamiast przerywać pracę; galeria numeruje tylko\n"
+               "                        zapisane zdjęcia, a pominięte są wypisywane z powodem\n"
+               "                        na standardowe wyjście błędów\n"
+               "  --sprzataj            po udanym przebiegu usuwa z katalogu galerii stare pliki\n"
+               "                        programu (maly_*, duzy_*, zdjN.htm, aniN.htm, pliki\n"
+               "                        tymczasowe), których ten przebieg nie zapisał; każdy\n"
+               "                        usunięty plik jest wypisywany na standardowe wyjście błędów\n"
                "  --help                ten opis\n"
                "\n"
                "Pola: %2\n"
                "\n"
-               "Po zakończeniu wypisuje katalog galerii. Kod wyjścia 0 oznacza sukces.\n")
+               "Po zakończeniu wypisuje katalog galerii. Kod wyjścia 0 oznacza, że galeria\n"
+               "została zapisana (także gdy --pomin-uszkodzone pominęło jakieś zdjęcia).\n")
         .arg(QStringLiteral("~/usun_galerie/"), NazwyPol().join(QStringLiteral(", ")));
 }

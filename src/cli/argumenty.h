@@ -10,6 +10,8 @@ struct ArgumentyCli {
     QString katalogDocelowy; // empty: the default target folder
     int watki = 0;           // 0: every core
     bool wygladzanie = false;
+    bool pominUszkodzone = false;
+    bool sprzataj = false;
     UstawieniaGalerii ustawienia;
     bool pomoc = false;
 };

@@ -2,6 +2,7 @@
 
 #include "gallery/pamiec_galerii.h"
 #include "gallery/potok_zdjec.h"
+#include "gallery/sprzatanie.h"
 #include "gallery/strona_indeksu.h"
 #include "gallery/strona_pokazu.h"
 #include "gallery/strona_zdjecia.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 
 namespace {
 
@@ -152,8 +154,9 @@ QString KatalogGalerii(const UstawieniaGalerii& ustawienia, const QString& katal
     return ZUkosnikiem(katalogDocelowy) + Przytnij(ustawienia.NazwaGalerii).toLower() + u'/';
 }
 
-QString GenerujGalerie(const UstawieniaGalerii& u, const ListaPlikow& lista, const QString& katalogZrodlowy,
-                       const QString& katalogDocelowy, PostepGeneracji& postep, const OpcjeGeneracji& opcje)
+WynikGeneracji GenerujGalerieZWynikiem(const UstawieniaGalerii& u, const ListaPlikow& lista,
+                                      const QString& katalogZrodlowy, const QString& katalogDocelowy,
+                                      PostepGeneracji& postep, const OpcjeGeneracji& opcje)
 {
     SprawdzKompletnosc(u, lista.LiczbaZdjec());
     SprawdzNazweGalerii(Przytnij(u.NazwaGalerii));
@@ -180,21 +183,67 @@ QString GenerujGalerie(const UstawieniaGalerii& u, const ListaPlikow& lista, con
         const PamiecGalerii& pamiec;
         ~ZapisPamieci() { pamiec.Zapisz(); }
     } zapisPamieci{pamiec};
-    PotokZdjec potok(zadania, katalogGalerii, ustawieniaPotoku, pamiec,
-                     [&](const ZadanieZdjecia& zadanie) { return StronyZdjecia(u, katalogGalerii, zadanie, m); });
+    // Left-out photos are known only once decoded, and with them M: the workers then make no
+    // pages, and the pages are written after the last image.
+    const bool pomijaj = opcje.pominUszkodzone;
+    PotokZdjec potok(zadania, katalogGalerii, ustawieniaPotoku, pamiec, [&](const ZadanieZdjecia& zadanie) {
+        return pomijaj ? std::vector<GotowaStrona>{} : StronyZdjecia(u, katalogGalerii, zadanie, m);
+    });
+    WynikGeneracji wynik{katalogGalerii, {}, {}};
+    QSet<QString> zapisane;
+    QList<ZadanieZdjecia> zapisaneZdjecia;
     const auto przepusc = [&postep] { postep.PrzepuscKomunikaty(); };
     for (int i = 0; i < m; ++i) {
         const ZadanieZdjecia& zadanie = zadania[i];
         postep.UstawPozycje(zadanie.pozycja - 1);
         const GotoweZdjecie gotowe = potok.Odbierz(i, przepusc);
+        if (pomijaj && !gotowe.blad.isEmpty() && !gotowe.bladZapisu) {
+            for (const QString& tymczasowy : {gotowe.tymczasowyMaly, gotowe.tymczasowyDuzy}) {
+                if (!tymczasowy.isEmpty())
+                    QFile::remove(tymczasowy);
+            }
+            wynik.pominiete.append({zadanie.sciezkaZrodla, gotowe.powod});
+            postep.PrzepuscKomunikaty();
+            continue;
+        }
         postep.PokazZdjecie(zadanie.sciezkaZrodla, gotowe.miniatura);
         ZatwierdzObrazy(gotowe, katalogGalerii, zadanie.nazwa, pamiec);
-        for (const GotowaStrona& strona : gotowe.strony)
-            ZapiszNowyPlik(strona.sciezka, strona.bajty);
-        indeks.DodajMiniature(zadanie.numer, zadanie.nazwa, m);
+        zapisane << QStringLiteral("maly_") + zadanie.nazwa << QStringLiteral("duzy_") + zadanie.nazwa;
+        if (pomijaj) {
+            zapisaneZdjecia.append(zadanie);
+        } else {
+            for (const GotowaStrona& strona : gotowe.strony) {
+                ZapiszNowyPlik(strona.sciezka, strona.bajty);
+                zapisane << NazwaZeSciezki(strona.sciezka);
+            }
+            indeks.DodajMiniature(zadanie.numer, zadanie.nazwa, m);
+        }
         postep.PrzepuscKomunikaty();
     }
-    indeks.ZakonczIndeks(m);
+    const int zapisanych = pomijaj ? static_cast<int>(zapisaneZdjecia.size()) : m;
+    for (int i = 0; i < static_cast<int>(zapisaneZdjecia.size()); ++i) {
+        ZadanieZdjecia zadanie = zapisaneZdjecia[i];
+        zadanie.numer = i + 1;
+        for (const GotowaStrona& strona : StronyZdjecia(u, katalogGalerii, zadanie, zapisanych)) {
+            ZapiszNowyPlik(strona.sciezka, strona.bajty);
+            zapisane << NazwaZeSciezki(strona.sciezka);
+        }
+        indeks.DodajMiniature(zadanie.numer, zadanie.nazwa, zapisanych);
+        if (i % 64 == 63)
+            postep.PrzepuscKomunikaty();
+    }
+    indeks.ZakonczIndeks(zapisanych);
+    if (opcje.sprzataj) {
+        if (!Przytnij(u.TloStrony).isEmpty())
+            zapisane << NazwaTla(u);
+        wynik.usuniete = SprzatnijGalerie(katalogGalerii, zapisane);
+    }
     postep.Zamknij();
-    return katalogGalerii;
+    return wynik;
+}
+
+QString GenerujGalerie(const UstawieniaGalerii& u, const ListaPlikow& lista, const QString& katalogZrodlowy,
+                       const QString& katalogDocelowy, PostepGeneracji& postep, const OpcjeGeneracji& opcje)
+{
+    return GenerujGalerieZWynikiem(u, lista, katalogZrodlowy, katalogDocelowy, postep, opcje).katalogGalerii;
 }

@@ -2,6 +2,7 @@
 
 #include "gallery/postep_generacji.h"
 #include "gallery/ustawienia_galerii.h"
+#include "gallery/wynik_generacji.h"
 #include "imaging/jpeg_dekoder.h"
 #include "photos/lista_plikow.h"
 
@@ -17,6 +18,11 @@ struct OpcjeGeneracji {
     // empty: no record, every photo is decoded.
     QString katalogPamieci;
     bool wygladzanie = false; // both images by area averaging instead of nearest-pixel sampling
+    // A photo that cannot be read or decoded is left out instead of ending the run; the gallery
+    // is numbered over the photos written.
+    bool pominUszkodzone = false;
+    // After a run that ends well, files of the gallery's own patterns that it did not write go.
+    bool sprzataj = false;
 };
 
 // The gallery's folder: the target folder + the trimmed, lower-cased gallery name + "/".
@@ -29,3 +35,8 @@ QString KatalogGalerii(const UstawieniaGalerii& ustawienia, const QString& katal
 QString GenerujGalerie(const UstawieniaGalerii& ustawienia, const ListaPlikow& lista,
                        const QString& katalogZrodlowy, const QString& katalogDocelowy, PostepGeneracji& postep,
                        const OpcjeGeneracji& opcje = {});
+
+// The same, telling also which photos were left out and which old files were removed.
+WynikGeneracji GenerujGalerieZWynikiem(const UstawieniaGalerii& ustawienia, const ListaPlikow& lista,
+                                      const QString& katalogZrodlowy, const QString& katalogDocelowy,
+                                      PostepGeneracji& postep, const OpcjeGeneracji& opcje = {});

@@ -152,6 +152,7 @@ GotoweZdjecie PotokZdjec::Przetworz(const ZadanieZdjecia& zadanie)
                   OdczytajStan(duzyDocelowy),  ustawienia_.filtr};
     if (ZPamieci(wynik, malyDocelowy))
         return wynik;
+    bool zapis = false;
     try {
         const int orientacja = OdczytajOrientacje(CzytajPoczatekPliku(zadanie.sciezkaZrodla));
         DekoderJpeg dekoder(zadanie.sciezkaZrodla, ustawienia_.limity);
@@ -167,6 +168,7 @@ GotoweZdjecie PotokZdjec::Przetworz(const ZadanieZdjecia& zadanie)
             const Rezerwacja rezerwacja{this, pamiec};
             obrazy = SkalujZDekodera(dekoder, orientacja, {ustawienia_.maly, ustawienia_.duzy}, ustawienia_.filtr);
         }
+        zapis = true;
         wynik.tymczasowyMaly = NazwaTymczasowa(katalogGalerii_, QStringLiteral("maly_") + zadanie.nazwa, zadanie.pozycja);
         ZapiszPlikObrazu(wynik.tymczasowyMaly, obrazy[0].jpeg, malyDocelowy);
         wynik.malyGotowy = true;
@@ -174,14 +176,18 @@ GotoweZdjecie PotokZdjec::Przetworz(const ZadanieZdjecia& zadanie)
         ZapiszPlikObrazu(wynik.tymczasowyDuzy, obrazy[1].jpeg, duzyDocelowy);
         wynik.miniatura = std::move(obrazy[0].obraz);
     } catch (const Blad& blad) {
+        wynik.powod = blad.komunikat();
         wynik.blad = ZNazwaZdjecia(blad.komunikat(), zadanie.sciezkaZrodla);
     } catch (const std::bad_alloc&) {
-        wynik.blad = QStringLiteral("Za mało pamięci, by przetworzyć zdjęcie %1").arg(zadanie.sciezkaZrodla);
+        wynik.powod = QStringLiteral("Za mało pamięci, by przetworzyć zdjęcie %1").arg(zadanie.sciezkaZrodla);
+        wynik.blad = wynik.powod;
     } catch (const std::exception& blad) {
         // Nothing may leave a worker thread: it would end the program.
-        wynik.blad = ZNazwaZdjecia(QString::fromLocal8Bit(blad.what()), zadanie.sciezkaZrodla);
+        wynik.powod = QString::fromLocal8Bit(blad.what());
+        wynik.blad = ZNazwaZdjecia(wynik.powod, zadanie.sciezkaZrodla);
     }
-    if (!wynik.blad.isEmpty())
+    wynik.bladZapisu = zapis && !wynik.blad.isEmpty();
+    if (!wynik.blad.isEmpty() && !wynik.tymczasowyDuzy.isEmpty())
         QFile::remove(wynik.tymczasowyDuzy);
     return wynik;
 }

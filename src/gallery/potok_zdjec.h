@@ -33,6 +33,8 @@ struct GotoweZdjecie {
     QString tymczasowyDuzy;
     ObrazRgb miniatura;
     QString blad;              // empty when both images were made
+    QString powod;             // the same without the photo's name
+    bool bladZapisu = false;   // the failure was writing an image, not reading the photo
     bool malyGotowy = false;   // on a failure: the thumbnail had been made before it
     bool zPamieci = false;     // both images on disk are still those of an earlier run
     WpisPamieci wpis;          // what the images are made from

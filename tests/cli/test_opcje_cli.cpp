@@ -108,3 +108,60 @@ TEST_F(OpcjeCli, ZmianaWygladzaniaRobiObrazyOdNowa)
     ASSERT_EQ(Kadrel({}).kod, 0);
     EXPECT_EQ(CzytajBajty(galeria_ + QStringLiteral("maly_a.jpg")), najblizszy);
 }
+
+TEST_F(OpcjeCli, PominUszkodzoneWypisujePominieteIKonczySieZerem)
+{
+    ZapiszTestowy(zrodla_ + QStringLiteral("a.jpg"), 60, 40);
+    ZapiszBajty(zrodla_ + QStringLiteral("b.jpg"), "nie JPEG");
+    ZapiszBajty(zrodla_ + QStringLiteral("c.jpg"), "");
+
+    const Wynik bez = Kadrel({});
+    EXPECT_NE(bez.kod, 0) << "without the option a broken photo ends the run";
+
+    const Wynik wynik = Kadrel({"--pomin-uszkodzone"});
+    ASSERT_EQ(wynik.kod, 0) << wynik.bledy.toStdString();
+    EXPECT_EQ(wynik.wyjscie, galeria_ + u'\n');
+    const QStringList linie = wynik.bledy.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(linie.size(), 2) << wynik.bledy.toStdString();
+    EXPECT_TRUE(linie[0].contains(zrodla_ + QStringLiteral("b.jpg: JPEG error #"))) << linie[0].toStdString();
+    EXPECT_TRUE(linie[1].contains(zrodla_ + QStringLiteral("c.jpg: "))) << linie[1].toStdString();
+    EXPECT_TRUE(QFile::exists(galeria_ + QStringLiteral("zdj1.htm")));
+    EXPECT_FALSE(QFile::exists(galeria_ + QStringLiteral("zdj2.htm")));
+    EXPECT_TRUE(CzytajBajty(galeria_ + QStringLiteral("zdj1.htm")).contains("1 z 1"));
+}
+
+TEST_F(OpcjeCli, SameUszkodzoneZdjeciaToPustaGaleria)
+{
+    ZapiszBajty(zrodla_ + QStringLiteral("a.jpg"), "\xFF\xD8");
+    const Wynik wynik = Kadrel({"--pomin-uszkodzone"});
+    EXPECT_EQ(wynik.kod, 0);
+    EXPECT_EQ(wynik.bledy.count(u'\n'), 1);
+    EXPECT_EQ(NazwyWKatalogu(galeria_), QStringList{"index.html"});
+}
+
+TEST_F(OpcjeCli, SprzatajWypisujeUsunietePliki)
+{
+    for (const char* nazwa : {"a.jpg", "b.jpg"})
+        ZapiszTestowy(zrodla_ + QString::fromLatin1(nazwa), 60, 40);
+    ASSERT_EQ(Kadrel({}).kod, 0);
+    ZapiszBajty(galeria_ + QStringLiteral("moje.txt"), "moje");
+    QFile::remove(zrodla_ + QStringLiteral("b.jpg"));
+
+    const Wynik wynik = Kadrel({"--sprzataj"});
+    ASSERT_EQ(wynik.kod, 0) << wynik.bledy.toStdString();
+    EXPECT_EQ(wynik.wyjscie, galeria_ + u'\n');
+    QStringList usuniete;
+    for (const QString& linia : wynik.bledy.split(u'\n', Qt::SkipEmptyParts))
+        usuniete << linia.section(QStringLiteral(": "), -1);
+    EXPECT_EQ(usuniete, (QStringList{"ani2.htm", "duzy_b.jpg", "maly_b.jpg", "zdj2.htm"})) << wynik.bledy.toStdString();
+    EXPECT_EQ(NazwyWKatalogu(galeria_),
+              (QStringList{"ani1.htm", "duzy_a.jpg", "index.html", "maly_a.jpg", "moje.txt", "zdj1.htm"}));
+}
+
+TEST_F(OpcjeCli, PomocOpisujeNoweOpcje)
+{
+    const Wynik wynik = Uruchom({"--help"}, katalog_.path());
+    ASSERT_EQ(wynik.kod, 0);
+    for (const char* opcja : {"--wygladzanie", "--pomin-uszkodzone", "--sprzataj"})
+        EXPECT_TRUE(wynik.wyjscie.contains(QString::fromLatin1(opcja))) << opcja;
+}
