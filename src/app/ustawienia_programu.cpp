@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -18,6 +19,9 @@ const QString kOpisy = QStringLiteral("Opisy=");
 const QString kOpisyDodaj = QStringLiteral("OpisyDodaj=");
 const QString kOpisyUzupelniaj = QStringLiteral("OpisyUzupelniaj=");
 const QString kOpisZdjecia = QStringLiteral("OpisZdjecia=");
+const QString kWygladzanie = QStringLiteral("Wygladzanie=");
+const QString kPomijajUszkodzone = QStringLiteral("PomijajUszkodzone=");
+const QString kSprzataj = QStringLiteral("Sprzataj=");
 
 std::optional<QString> WartoscLinii(const QString& linia, const QString& klucz)
 {
@@ -107,6 +111,9 @@ UstawieniaProgramu UstawieniaZBajtow(const QByteArray& bajty, const QString& dom
     u.OpisyDodaj = FlagaKlucza(linie, kOpisyDodaj, true);
     u.OpisyUzupelniaj = FlagaKlucza(linie, kOpisyUzupelniaj, false);
     u.OpisZdjecia = FlagaKlucza(linie, kOpisZdjecia, false);
+    u.Wygladzanie = FlagaKlucza(linie, kWygladzanie, false);
+    u.PomijajUszkodzone = FlagaKlucza(linie, kPomijajUszkodzone, false);
+    u.Sprzataj = FlagaKlucza(linie, kSprzataj, false);
     return u;
 }
 
@@ -117,6 +124,11 @@ QStringList LinieUstawien(const UstawieniaProgramu& u)
         linie.append(kOpisy + Przytnij(opis));
     linie << LiniaFlagi(kOpisyDodaj, u.OpisyDodaj) << LiniaFlagi(kOpisyUzupelniaj, u.OpisyUzupelniaj)
           << LiniaFlagi(kOpisZdjecia, u.OpisZdjecia);
+    for (const auto& [klucz, flaga] : {std::pair{kWygladzanie, u.Wygladzanie}, std::pair{kPomijajUszkodzone, u.PomijajUszkodzone},
+                                       std::pair{kSprzataj, u.Sprzataj}}) {
+        if (flaga)
+            linie << LiniaFlagi(klucz, flaga);
+    }
     return linie;
 }
 

@@ -12,6 +12,11 @@ struct UstawieniaProgramu {
     bool OpisyDodaj = true;
     bool OpisyUzupelniaj = false;
     bool OpisZdjecia = false;
+    // How a gallery is generated; each stored only when on, so a file of the defaults keeps
+    // its seven lines.
+    bool Wygladzanie = false;
+    bool PomijajUszkodzone = false;
+    bool Sprzataj = false;
 
     bool operator==(const UstawieniaProgramu&) const = default;
 };
