@@ -49,7 +49,8 @@ public:
     // Changes how the rows come out; before rozpocznij only.
     void ustawOpcje(const OpcjeDekodowania& opcje);
     // Decodes at licznik/8 of the full size (1 to 8) through libjpeg's DCT scaling; before
-    // rozpocznij only.
+    // rozpocznij only. A progressive file is then read only as far as the coefficients the
+    // scaled transform reads are whole, which gives the same rows.
     void ustawSkaleDct(int licznik);
 
     // Starts decompression; then czytajWiersz gives rows 0 to height-1 in order, each of

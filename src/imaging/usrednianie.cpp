@@ -34,7 +34,7 @@ int LicznikSkaliDct(int szerokosc, int wysokosc, int orientacja, const std::vect
         potrzebnaSzerokosc = std::max(potrzebnaSzerokosc, siatka.szerokosc);
         potrzebnaWysokosc = std::max(potrzebnaWysokosc, siatka.wysokosc);
     }
-    for (int licznik = 1; licznik < 8; ++licznik) {
+    for (int licznik = 1; licznik < 8; licznik *= 2) {
         if (DlugoscWSkali(szerokosc, licznik) >= potrzebnaSzerokosc
             && DlugoscWSkali(wysokosc, licznik) >= potrzebnaWysokosc)
             return licznik;
@@ -62,6 +62,24 @@ Usredniacz::Os Usredniacz::Podzial(int zrodlo, int cel)
     return os;
 }
 
+std::vector<Usredniacz::Zakres> Usredniacz::Zakresy(int zrodlo, int cel)
+{
+    // Output pixel d spans [d * zrodlo, (d + 1) * zrodlo), source pixel s spans [s * cel, (s + 1) * cel).
+    std::vector<Zakres> zakresy;
+    zakresy.reserve(static_cast<std::size_t>(cel));
+    for (int d = 0; d < cel; ++d) {
+        const std::int64_t od = std::int64_t{d} * zrodlo;
+        const std::int64_t do_ = od + zrodlo;
+        const std::int64_t pierwszy = od / cel;
+        const std::int64_t ostatni = (do_ - 1) / cel;
+        const auto czesc = [&](std::int64_t s) {
+            return static_cast<std::uint32_t>(std::min(do_, (s + 1) * cel) - std::max(od, s * cel));
+        };
+        zakresy.push_back({static_cast<int>(pierwszy), static_cast<int>(ostatni), czesc(pierwszy), czesc(ostatni)});
+    }
+    return zakresy;
+}
+
 Usredniacz::Usredniacz(int szerokoscPelna, int wysokoscPelna, int szerokoscWierszy, int liczbaWierszy,
                        int orientacja, Pudelko pudelko)
     : orientacja_(orientacja)
@@ -74,7 +92,8 @@ Usredniacz::Usredniacz(int szerokoscPelna, int wysokoscPelna, int szerokoscWiers
         return;
     }
     calosc_ = std::uint64_t(szerokoscWierszy) * std::uint64_t(liczbaWierszy);
-    poziomo_ = Podzial(szerokoscWierszy, szerokoscSiatki_);
+    poziomo_ = Zakresy(szerokoscWierszy, szerokoscSiatki_);
+    wagaWnetrza_ = static_cast<std::uint32_t>(szerokoscSiatki_);
     pionowo_ = Podzial(liczbaWierszy, wysokoscSiatki_);
     wiersz_.resize(static_cast<std::size_t>(szerokoscSiatki_) * 3);
     sumy_.assign(static_cast<std::size_t>(szerokoscSiatki_) * static_cast<std::size_t>(wysokoscSiatki_) * 3, 0);
@@ -87,17 +106,27 @@ void Usredniacz::dodajWiersz(int y, const std::uint8_t* wiersz)
     const int koniec = pionowo_.poczatek[ys + 1];
     if (pierwszy == koniec)
         return;
-    std::fill(wiersz_.begin(), wiersz_.end(), 0);
-    const std::size_t szerokosc = poziomo_.poczatek.size() - 1;
-    for (std::size_t x = 0; x < szerokosc; ++x) {
-        const std::uint8_t* piksel = wiersz + x * 3;
-        for (int i = poziomo_.poczatek[x]; i < poziomo_.poczatek[x + 1]; ++i) {
-            const Udzial& u = poziomo_.udzialy[static_cast<std::size_t>(i)];
-            std::uint32_t* cel = wiersz_.data() + static_cast<std::size_t>(u.cel) * 3;
-            cel[0] += u.waga * piksel[0];
-            cel[1] += u.waga * piksel[1];
-            cel[2] += u.waga * piksel[2];
+    std::uint32_t* cel = wiersz_.data();
+    for (const Zakres& z : poziomo_) {
+        const std::uint8_t* p = wiersz + static_cast<std::size_t>(z.pierwszy) * 3;
+        std::uint32_t r = z.wagaPierwszego * p[0];
+        std::uint32_t g = z.wagaPierwszego * p[1];
+        std::uint32_t b = z.wagaPierwszego * p[2];
+        if (z.ostatni != z.pierwszy) {
+            std::uint32_t wr = 0, wg = 0, wb = 0;
+            for (p += 3; p < wiersz + static_cast<std::size_t>(z.ostatni) * 3; p += 3) {
+                wr += p[0];
+                wg += p[1];
+                wb += p[2];
+            }
+            r += wr * wagaWnetrza_ + z.wagaOstatniego * p[0];
+            g += wg * wagaWnetrza_ + z.wagaOstatniego * p[1];
+            b += wb * wagaWnetrza_ + z.wagaOstatniego * p[2];
         }
+        cel[0] = r;
+        cel[1] = g;
+        cel[2] = b;
+        cel += 3;
     }
     const std::size_t dlugosc = wiersz_.size();
     for (int i = pierwszy; i < koniec; ++i) {

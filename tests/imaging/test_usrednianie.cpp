@@ -2,7 +2,11 @@
 #include "imaging/usrednianie.h"
 #include "wspolne/jpeg_testowy.h"
 
+#include "imaging/jpeg_dekoder.h"
+
 #include <gtest/gtest.h>
+
+#include <jpeglib.h>
 
 namespace {
 
@@ -96,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PrzypadekSkali{"large_photo_eighth", 5000, 3333, 1, {{100, 75}, {520, 390}}, 1},
                     PrzypadekSkali{"exactly_covering", 4160, 3120, 1, {{520, 390}}, 1},
                     PrzypadekSkali{"one_pixel_short_needs_next", 4152, 3120, 1, {{520, 390}}, 2},
-                    PrzypadekSkali{"medium_photo", 1000, 750, 1, {{100, 75}, {520, 390}}, 5},
+                    PrzypadekSkali{"medium_photo_needs_full_size", 1000, 750, 1, {{100, 75}, {520, 390}}, 8},
+                    PrzypadekSkali{"three_eighths_would_do_takes_half", 1920, 1200, 1, {{100, 75}, {520, 390}}, 4},
                     PrzypadekSkali{"portrait_turned_box", 3333, 5000, 1, {{520, 390}}, 1},
                     PrzypadekSkali{"rotated_stored_wide", 2000, 1000, 6, {{520, 390}}, 4},
                     PrzypadekSkali{"thumbnail_box_bigger", 2000, 1500, 1, {{800, 600}, {520, 390}}, 4},
@@ -150,3 +155,73 @@ INSTANTIATE_TEST_SUITE_P(
                     PrzypadekGladki{"greyscale", 800, 600, {.szary = true}},
                     PrzypadekGladki{"smaller_than_box", 70, 50, {}}),
     [](const testing::TestParamInfo<PrzypadekGladki>& przypadek) { return std::string(przypadek.param.nazwa); });
+
+namespace {
+
+// libjpeg on its own, reading the whole file, at licznik/8 scale.
+ObrazRgb DekodujWSkali(const QByteArray& jpeg, int licznik)
+{
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr bledy{};
+    info.err = jpeg_std_error(&bledy);
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(jpeg.constData()), static_cast<unsigned long>(jpeg.size()));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_RGB;
+    info.scale_num = static_cast<unsigned int>(licznik);
+    info.scale_denom = 8;
+    jpeg_start_decompress(&info);
+    ObrazRgb obraz{static_cast<int>(info.output_width), static_cast<int>(info.output_height), {}};
+    obraz.piksele.resize(static_cast<std::size_t>(obraz.szerokosc) * obraz.wysokosc * 3);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW wiersz = obraz.piksele.data() + static_cast<std::size_t>(info.output_scanline) * obraz.szerokosc * 3;
+        jpeg_read_scanlines(&info, &wiersz, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return obraz;
+}
+
+ObrazRgb DekodujDekoderem(const QByteArray& jpeg, int licznik)
+{
+    DekoderJpeg dekoder(QStringLiteral("t.jpg"), jpeg, {});
+    dekoder.ustawSkaleDct(licznik);
+    dekoder.rozpocznij();
+    ObrazRgb obraz{dekoder.szerokoscWyjscia(), dekoder.wysokoscWyjscia(), {}};
+    while (const std::uint8_t* wiersz = dekoder.czytajWiersz())
+        obraz.piksele.insert(obraz.piksele.end(), wiersz, wiersz + static_cast<std::size_t>(obraz.szerokosc) * 3);
+    dekoder.zakoncz();
+    return obraz;
+}
+
+} // namespace
+
+// A progressive file at reduced scale is read only as far as the scaled transform needs; the rows
+// are those of reading it all.
+TEST(SkalaDct, ProgresywnyWSkaliJakCalyPlik)
+{
+    for (const bool szary : {false, true}) {
+        const QByteArray jpeg = KodujTestowy(WzorPierscieni(403, 301), {.progresywny = true, .szary = szary});
+        for (const int licznik : {1, 2, 4}) {
+            SCOPED_TRACE(testing::Message() << "grey " << szary << ", scale " << licznik << "/8");
+            const ObrazRgb wynik = DekodujDekoderem(jpeg, licznik);
+            const ObrazRgb wzorzec = DekodujWSkali(jpeg, licznik);
+            EXPECT_EQ(wynik.szerokosc, (403 * licznik + 7) / 8);
+            EXPECT_EQ(wynik.wysokosc, (301 * licznik + 7) / 8);
+            EXPECT_TRUE(wynik == wzorzec) << "largest difference " << NajwiekszaRoznica(wynik, wzorzec);
+        }
+    }
+}
+
+TEST(SkalaDct, UcietyProgresywnyDajeWiersze)
+{
+    const QByteArray jpeg = KodujTestowy(WzorPierscieni(320, 240), {.progresywny = true});
+    for (const double czesc : {0.1, 0.5, 0.9}) {
+        SCOPED_TRACE(czesc);
+        const QByteArray uciety = jpeg.left(static_cast<qsizetype>(jpeg.size() * czesc));
+        const ObrazRgb wynik = DekodujDekoderem(uciety, 1);
+        EXPECT_EQ(wynik.szerokosc, 40);
+        EXPECT_EQ(wynik.wysokosc, 30);
+        EXPECT_EQ(wynik.piksele.size(), 40u * 30u * 3u);
+    }
+}
