@@ -1,4 +1,5 @@
-// Any bytes as "opisy.txt": the lookup must answer what a plain line-by-line scan answers.
+// Any bytes as "opisy.txt" (Windows-1250, or UTF-8 after a byte-order mark): the lookup must
+// answer what a plain line-by-line scan answers.
 #include "photos/opisy.h"
 #include "platform/kodowanie.h"
 #include "platform/tekst.h"
@@ -24,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
 {
     const QByteArray bajty(reinterpret_cast<const char*>(dane), static_cast<qsizetype>(rozmiar));
     const OpisyZPliku opisy = OpisyZBajtow(bajty);
-    const QStringList linie = PodzielNaLinie(ZCp1250(bajty));
+    const QStringList linie = PodzielNaLinie(ZCp1250LubUtf8(bajty));
     for (const QString& linia : linie) {
         for (qsizetype krzyzyk = linia.indexOf(u'#'); krzyzyk >= 0; krzyzyk = linia.indexOf(u'#', krzyzyk + 1)) {
             const QString klucz = linia.left(krzyzyk + 1);

@@ -2,23 +2,32 @@
 // checking the layout: kadrel-zrzuty KATALOG_ZDJEC KATALOG_WYJSCIA
 
 #include "app/dialogi.h"
+#include "app/styl_kadrela.h"
 #include "app/tform1.h"
+#include "dialogs/dialog_obrazu.h"
 #include "dialogs/tfrm_podglad_obrazow.h"
 #include "dialogs/tfrm_raport.h"
 #include "dialogs/tfrm_wybierz_katalog.h"
 #include "gallery/tfrm_kadrel_zdjec.h"
+#include "photos/completing_combo_box.h"
 #include "photos/tfrm_dodaj_opis.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QCheckBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <QTranslator>
+#include <QTreeView>
 
 namespace {
 
@@ -36,10 +45,21 @@ public:
             wybor->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
             return QDialog::Accepted;
         }
+        if (auto* opis = qobject_cast<TfrmDodajOpis*>(okno)) {
+            // Typed as a person types, into the focus widget, so the completion shows.
+            opis->show();
+            opis->activateWindow();
+            QApplication::setActiveWindow(opis);
+            QApplication::processEvents();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_M);
+            Zapisz(opis, QStringLiteral("opis.png"));
+            opis->close();
+            return QDialog::Rejected;
+        }
         const struct {
             const char* klasa;
             const char* plik;
-        } proste[] = {{"TfrmRaport", "raport.png"}, {"TfrmDodajOpis", "opis.png"}, {"TfrmPodgladObrazow", "podglad.png"}};
+        } proste[] = {{"TfrmRaport", "raport.png"}, {"TfrmPodgladObrazow", "podglad.png"}};
         for (const auto& p : proste) {
             if (okno->inherits(p.klasa)) {
                 okno->show();
@@ -52,6 +72,22 @@ public:
         return okno->exec();
     }
     void OtworzPlik(const QString&) override {}
+
+    // The picture dialog with the first photo highlighted and previewed; then cancelled.
+    QString WybierzObraz(QWidget* rodzic, const QString& katalog, const QStringList& filtry) override
+    {
+        TOpenPictureDialog dialog(rodzic);
+        dialog.setDirectory(katalog);
+        dialog.setNameFilters(filtry);
+        dialog.show();
+        auto* lista = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+        QTest::qWaitFor([lista] { return lista->model()->rowCount(lista->rootIndex()) > 0; });
+        QApplication::processEvents();
+        const QModelIndex pierwszy = lista->model()->index(0, 0, lista->rootIndex());
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(pierwszy).center());
+        Zapisz(&dialog, QStringLiteral("dialog_obrazu.png"));
+        return {};
+    }
 
     void Zapisz(QWidget* okno, const QString& nazwa) const
     {
@@ -71,6 +107,12 @@ int main(int argc, char* argv[])
     QApplication aplikacja(argc, argv);
     if (argc != 3)
         return 2;
+    // Started as the program starts, so Qt's own dialogs speak Polish too.
+    QApplication::setApplicationName(QStringLiteral("kadrel"));
+    QApplication::setStyle(new StylKadrela);
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    QTranslator tlumaczenie;
+    ZaladujPolskieTeksty(tlumaczenie);
     DialogiZrzutow dialogi(QDir(QString::fromLocal8Bit(argv[1])).absolutePath(), QString::fromLocal8Bit(argv[2]));
     TfrmPodgladObrazow podglad;
     TfrmDodajOpis dodajOpis;
@@ -82,12 +124,20 @@ int main(int argc, char* argv[])
     auto* zakladki = okno.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
     zakladki->setCurrentIndex(3);
     okno.findChild<QCheckBox*>(QStringLiteral("CheckBoxOpcjeOpisyPokazOpisZdj"))->click();
+    auto* szablony = okno.findChild<QComboBox*>(QStringLiteral("ComboBoxOpcjeOpisy"));
+    for (const char* szablon : {"Morze", "Morskie Oko"}) {
+        szablony->setCurrentText(QString::fromUtf8(szablon));
+        okno.findChild<QToolButton*>(QStringLiteral("SpeedButtonOpcjeOpisyD"))->click();
+    }
+    szablony->setCurrentText(QString());
+    okno.findChild<QCheckBox*>(QStringLiteral("CheckBoxOpcjeOpisyUzupelniaj"))->click();
     zakladki->setCurrentIndex(2);
     okno.findChild<QPushButton*>(QStringLiteral("ButtonListaPlikowPrzegladaj"))->click();
     dialogi.Zapisz(&okno, QStringLiteral("lista_plikow.png"));
     auto* siatka = okno.findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
     siatka->setCurrentCell(1, 1);
     okno.findChild<QPushButton*>(QStringLiteral("BitBtnDodajOpis"))->click();
+    okno.findChild<QPushButton*>(QStringLiteral("BitBtnDodajPlikJPG"))->click();
     emit siatka->cellDoubleClicked(1, 1);
     zakladki->setCurrentIndex(1);
     dialogi.Zapisz(&okno, QStringLiteral("ustawienia_galerii.png"));

@@ -1,5 +1,8 @@
 #include "app/dialogi.h"
 
+#include "app/ustawienia_programu.h"
+#include "dialogs/dialog_obrazu.h"
+#include "dialogs/ramki_okien.h"
 #include "platform/blad.h"
 #include "platform/tekst.h"
 
@@ -7,7 +10,6 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDialog>
-#include <QFileDialog>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -16,7 +18,8 @@
 
 void DialogiSystemowe::PokazBlad(QWidget* rodzic, const QString& komunikat)
 {
-    QMessageBox::critical(rodzic, QApplication::applicationDisplayName(), komunikat);
+    QMessageBox okno(QMessageBox::Critical, NazwaProgramu, komunikat, QMessageBox::Ok, rodzic, RamkaDialogu);
+    okno.exec();
 }
 
 int DialogiSystemowe::Pytanie(QWidget* rodzic, const QString& podpis, const QString& pytanie, bool zAnuluj)
@@ -24,7 +27,7 @@ int DialogiSystemowe::Pytanie(QWidget* rodzic, const QString& podpis, const QStr
     QMessageBox okno(QMessageBox::Question, podpis, pytanie,
                      zAnuluj ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel
                              : QMessageBox::Yes | QMessageBox::No,
-                     rodzic);
+                     rodzic, RamkaDialogu);
     okno.setDefaultButton(QMessageBox::Yes);
     switch (okno.exec()) {
     case QMessageBox::Yes: return 1;
@@ -43,8 +46,7 @@ std::optional<QColor> DialogiSystemowe::WybierzKolor(QWidget* rodzic, const QCol
 
 QString DialogiSystemowe::WybierzObraz(QWidget* rodzic, const QString& katalog, const QStringList& filtry)
 {
-    return QFileDialog::getOpenFileName(rodzic, QString(), katalog, filtry.join(QStringLiteral(";;")), nullptr,
-                                        QFileDialog::DontUseNativeDialog);
+    return TOpenPictureDialog::WybierzObraz(rodzic, katalog, filtry);
 }
 
 void DialogiSystemowe::OtworzPlik(const QString& sciezka)

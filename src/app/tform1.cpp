@@ -1,6 +1,7 @@
 #include "app/tform1.h"
 
 #include "app/panel_koloru.h"
+#include "dialogs/ramki_okien.h"
 #include "dialogs/tfrm_raport.h"
 #include "dialogs/tfrm_wybierz_katalog.h"
 #include "gallery/generuj_galerie.h"
@@ -30,7 +31,7 @@ constexpr int kWysokosc = 568;
 } // namespace
 
 TForm1::TForm1(Dialogi& dialogi, OknaPomocnicze okna, const QString& katalogRoboczy, QWidget* rodzic)
-    : QWidget(rodzic), dialogi_(dialogi), okna_(okna), KatalogStartowy(ZUkosnikiem(Przytnij(katalogRoboczy)))
+    : QWidget(rodzic, RamkaOknaGlownego), dialogi_(dialogi), okna_(okna), KatalogStartowy(ZUkosnikiem(Przytnij(katalogRoboczy)))
 {
     setObjectName(QStringLiteral("Form1"));
     ZbudujOkno();
@@ -80,7 +81,9 @@ void TForm1::FormCreate()
 {
     setFixedSize(kSzerokosc, kWysokosc);
     setWindowTitle(NazwaProgramu + QStringLiteral(" (2009-12-11)"));
-    QApplication::setApplicationDisplayName(NazwaProgramu);
+    // The task bar's text. An application display name would do it too, but every window's
+    // caption would then carry it as a suffix.
+    setWindowIconText(NazwaProgramu);
     PlikUstawien = ::PlikUstawien(KatalogStartowy);
 }
 
@@ -170,7 +173,8 @@ void TForm1::BitBtnGGZClick()
     if (!SprawdzUstawienia(Ustawienia(), lista_.LiczbaZdjec()))
         return;
     TfrmKadrelZdjec& postep = okna_.postep;
-    postep.move(x() + 14, y() + frameGeometry().height() / 3);
+    const QRect ramka = frameGeometry();
+    postep.move(ramka.x() + 14, ramka.y() + ramka.height() / 3);
     const PozycjaListy& pierwsza = lista_.Pozycje.first();
     postep.PierwszeZdjecie = KatalogZrodlowy() + (pierwsza.NazwaNaDysku.isEmpty() ? pierwsza.NazwaPliku : pierwsza.NazwaNaDysku);
     postep.LiczbaZdjec = lista_.LiczbaZdjec();
@@ -179,7 +183,7 @@ void TForm1::BitBtnGGZClick()
     if (!postep.Udany())
         return;
     TfrmRaport& raport = okna_.raport;
-    raport.move(x() + 70, y() + 150);
+    raport.move(frameGeometry().topLeft() + QPoint(70, 150));
     raport.KatalogDocelowy = KatalogDocelowy();
     raport.NazwaGalerii = EditPSng->text();
     raport.Uwagi = uwagiRaportu_;

@@ -134,6 +134,8 @@ private:
     OknaPomocnicze okna_;
     QString KatalogStartowy;
     ListaPlikow lista_;
+    // Told once, not again at every reload that finds the same.
+    QStringList pokazaneOstrzezenia_;
     QColor ostatniKolor_ = Qt::black;
     bool pokazane_ = false;
     QStringList uwagiRaportu_; // what the last run left out or removed, for the report

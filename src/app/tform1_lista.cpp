@@ -39,6 +39,9 @@ void TForm1::WczytajListe()
 {
     lista_ = ::WczytajListe(KatalogZrodlowy(), QDate::currentDate());
     PokazListe();
+    if (lista_.Ostrzezenia != pokazaneOstrzezenia_ && !lista_.Ostrzezenia.isEmpty())
+        dialogi_.PokazBlad(this, lista_.Ostrzezenia.join(u'\n'));
+    pokazaneOstrzezenia_ = lista_.Ostrzezenia;
 }
 
 // The grid shows the list, one row a photo and an empty row after the last.
@@ -113,7 +116,7 @@ void TForm1::StringGrid1Click()
 void TForm1::ButtonListaPlikowPrzegladajClick()
 {
     TfrmWybierzKatalog& wybor = okna_.wybierzKatalog;
-    wybor.move(x() + 12, y() + 45);
+    wybor.move(frameGeometry().topLeft() + QPoint(12, 45));
     dialogi_.PokazModalnie(&wybor);
     if (!wybor.WybranyKatalog.isEmpty()) {
         EditListaPlikowKatalogZrodlowy->setText(wybor.WybranyKatalog);

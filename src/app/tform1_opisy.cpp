@@ -51,7 +51,7 @@ void TForm1::Zakoncz()
 void TForm1::PokazDialogOpisu(bool nowy, const QString& opis)
 {
     TfrmDodajOpis& dialog = okna_.dodajOpis;
-    dialog.move(x() + 90, y() + 150);
+    dialog.move(frameGeometry().topLeft() + QPoint(90, 150));
     dialog.NowyOpis = nowy;
     dialog.Szablony = Opcje().Opisy;
     dialog.Uzupelniaj = Opcje().OpisyUzupelniaj;

@@ -237,7 +237,7 @@ void TForm1::CheckBoxPGClick()
 void TForm1::ButtonOpcjeKatalogDocelowyClick()
 {
     TfrmWybierzKatalog& wybor = okna_.wybierzKatalog;
-    wybor.move(x() + 12, y() + 45);
+    wybor.move(frameGeometry().topLeft() + QPoint(12, 45));
     dialogi_.PokazModalnie(&wybor);
     if (!wybor.WybranyKatalog.isEmpty())
         EditOpcjeOpcjeKatalogDocelowy->setText(wybor.WybranyKatalog);

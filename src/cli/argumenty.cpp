@@ -57,6 +57,7 @@ ArgumentyCli CzytajArgumenty(const QStringList& argumenty)
         else
             wynik.katalogZrodlowy = argument;
     }
+    wynik.ustawienia.IloscKolumn = OgraniczKolumny(wynik.ustawienia.IloscKolumn);
     if (!wynik.pomoc && wynik.katalogZrodlowy.isEmpty())
         throw Blad(QStringLiteral("Nie podano katalogu źródłowego. Pomoc: kadrel-cli --help"));
     return wynik;

@@ -32,6 +32,8 @@ int Uruchom(const ArgumentyCli& argumenty)
     if (!KatalogIstnieje(zrodla))
         throw Blad(QStringLiteral("Katalog źródłowy %1 nie istnieje.").arg(zrodla));
     const ListaPlikow lista = WczytajListe(zrodla, QDate::currentDate());
+    for (const QString& ostrzezenie : lista.Ostrzezenia)
+        Wypisz(stderr, QStringLiteral("kadrel-cli: ") + ostrzezenie + u'\n');
     const QString brak = PierwszyBrak(argumenty.ustawienia, lista.LiczbaZdjec());
     if (brak == QLatin1String("LiczbaZdjec"))
         throw Blad(QStringLiteral("W katalogu %1 nie ma zdjęć .jpg.").arg(zrodla));

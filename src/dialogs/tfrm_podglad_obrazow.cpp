@@ -1,18 +1,21 @@
 #include "dialogs/tfrm_podglad_obrazow.h"
 
+#include "dialogs/ramki_okien.h"
 #include "imaging/tfejpeg.h"
 #include "platform/pliki.h"
 #include "platform/tekst.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
 
 TfrmPodgladObrazow::TfrmPodgladObrazow(QWidget* rodzic)
-    : QDialog(rodzic, Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
+    : QDialog(rodzic, RamkaPodgladu)
 {
     setObjectName(QStringLiteral("TfrmPodgladObrazow"));
     setWindowTitle(QStringLiteral("Podgląd obrazów"));
@@ -89,8 +92,22 @@ void TfrmPodgladObrazow::Przygotuj()
     if (!FEJpeg1->MaObraz())
         FEJpeg1->resize(0, 0);
     setWindowTitle(QStringLiteral("Podgląd obrazów - [") + NazwaZeSciezki(SciezkaObrazu) + u']');
-    setWindowState(windowState() | Qt::WindowMaximized);
+    Maksymalizuj();
     BitBtn1->setFocus();
+}
+
+// A window that is shown maximised returns, when restored, to the geometry it had before: that
+// is set first, the normal size centred on the screen, and not the full screen of the last showing.
+void TfrmPodgladObrazow::Maksymalizuj()
+{
+    if (!isVisible()) {
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+        const QScreen* ekran = screen() ? screen() : QGuiApplication::primaryScreen();
+        QRect normalny(QPoint(), QSize(783, 540));
+        normalny.moveCenter(ekran->availableGeometry().center());
+        setGeometry(normalny);
+    }
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TfrmPodgladObrazow::keyPressEvent(QKeyEvent* zdarzenie)

@@ -27,6 +27,7 @@ protected:
 
 private:
     void FormResize();
+    void Maksymalizuj();
 
     QFrame* Panel1;
     QFrame* Panel2;

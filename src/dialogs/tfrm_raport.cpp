@@ -2,6 +2,7 @@
 
 #include "app/dialogi.h"
 #include "dialogs/naglowek_okna.h"
+#include "dialogs/ramki_okien.h"
 #include "platform/tekst.h"
 
 #include <QApplication>
@@ -13,7 +14,7 @@
 #include <QTextBlock>
 
 TfrmRaport::TfrmRaport(Dialogi& dialogi, QWidget* rodzic)
-    : QDialog(rodzic), dialogi_(dialogi)
+    : QDialog(rodzic, RamkaDialogu), dialogi_(dialogi)
 {
     setObjectName(QStringLiteral("TfrmRaport"));
     setWindowTitle(QStringLiteral("Generator galerii"));

@@ -1,6 +1,7 @@
 #include "dialogs/tfrm_wybierz_katalog.h"
 
 #include "dialogs/naglowek_okna.h"
+#include "dialogs/ramki_okien.h"
 #include "platform/tekst.h"
 
 #include <QComboBox>
@@ -37,7 +38,7 @@ QStringList KorzenieDyskow()
 }
 
 TfrmWybierzKatalog::TfrmWybierzKatalog(QWidget* rodzic)
-    : QDialog(rodzic)
+    : QDialog(rodzic, RamkaDialogu)
 {
     setObjectName(QStringLiteral("TfrmWybierzKatalog"));
     setWindowTitle(QStringLiteral("Wybór katalogu"));

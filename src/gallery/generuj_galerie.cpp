@@ -39,8 +39,11 @@ class NazwyWKatalogu {
 public:
     explicit NazwyWKatalogu(const QString& katalog)
     {
-        const QFileInfoList wpisy = QDir(katalog).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        // Only regular files: a dangling symlink is a missing photo, a FIFO would block the decoder.
+        const QFileInfoList wpisy = QDir(katalog).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
         for (const QFileInfo& info : wpisy) {
+            if (!info.isFile())
+                continue;
             const QString wpis = info.fileName();
             rozmiary_.insert(wpis, info.size());
             if (!wedlugMalych_.contains(wpis.toLower()) || wpis == wpis.toLower())
@@ -84,11 +87,34 @@ QList<ZadanieZdjecia> IstniejaceZdjecia(const ListaPlikow& lista, const QString&
     return zadania;
 }
 
+// On a case-sensitive file system two photos can share one lower-cased name; the second would
+// overwrite the first one's images.
+void SprawdzJednoznaczneNazwy(const QList<ZadanieZdjecia>& zadania)
+{
+    QHash<QString, QString> zrodla;
+    for (const ZadanieZdjecia& zadanie : zadania) {
+        const QString poprzednie = zrodla.value(zadanie.nazwa);
+        if (!poprzednie.isEmpty() && poprzednie != zadanie.sciezkaZrodla)
+            throw Blad(QStringLiteral("Zdjęcia „%1” i „%2” miałyby w galerii tę samą nazwę „%3”. Zmień nazwę jednego "
+                                      "z nich i odśwież listę plików.")
+                           .arg(NazwaZeSciezki(poprzednie), NazwaZeSciezki(zadanie.sciezkaZrodla), zadanie.nazwa));
+        zrodla.insert(zadanie.nazwa, zadanie.sciezkaZrodla);
+    }
+}
+
+void SprawdzZrodloPozaGaleria(const QString& katalogZrodlowy, const QString& katalogGalerii)
+{
+    if (TenSamWpis(katalogZrodlowy, katalogGalerii))
+        throw Blad(QStringLiteral("Katalog galerii %1 jest katalogiem źródłowym %2: galeria zastąpiłaby zdjęcia. "
+                                  "Wybierz inny katalog docelowy albo inną nazwę galerii.")
+                       .arg(katalogGalerii, katalogZrodlowy));
+}
+
 void SkopiujTlo(const UstawieniaGalerii& u, const QString& katalogGalerii)
 {
     const QString tlo = Przytnij(u.TloStrony);
     if (!tlo.isEmpty())
-        KopiujZAtrybutami(tlo, katalogGalerii + NazwaTla(u));
+        KopiujZastepujac(tlo, katalogGalerii + NazwaTla(u));
 }
 
 // Puts a photo's images in place as a one-photo-at-a-time run would leave them: on a failure,
@@ -161,6 +187,11 @@ WynikGeneracji GenerujGalerieZWynikiem(const UstawieniaGalerii& u, const ListaPl
     SprawdzKompletnosc(u, lista.LiczbaZdjec());
     SprawdzNazweGalerii(Przytnij(u.NazwaGalerii));
     const QString katalogGalerii = KatalogGalerii(u, Przytnij(katalogDocelowy));
+    const QString zrodla = ZUkosnikiem(Przytnij(katalogZrodlowy));
+    SprawdzZrodloPozaGaleria(zrodla, katalogGalerii);
+    const QList<ZadanieZdjecia> zadania = IstniejaceZdjecia(lista, zrodla);
+    SprawdzJednoznaczneNazwy(zadania);
+
     UtworzKatalog(ZUkosnikiem(Przytnij(katalogDocelowy)));
     UtworzKatalog(katalogGalerii);
     SkopiujTlo(u, katalogGalerii);
@@ -169,8 +200,6 @@ WynikGeneracji GenerujGalerieZWynikiem(const UstawieniaGalerii& u, const ListaPl
     StronaIndeksu indeks(u, katalogGalerii, iloscKolumn);
     indeks.ZapiszNaglowekIndeksu(QDate::currentDate());
 
-    const QString zrodla = ZUkosnikiem(Przytnij(katalogZrodlowy));
-    const QList<ZadanieZdjecia> zadania = IstniejaceZdjecia(lista, zrodla);
     const int m = static_cast<int>(zadania.size());
     const UstawieniaPotoku ustawieniaPotoku{{SzerokoscWymiaru(u.WielkoscMiniatur), WysokoscWymiaru(u.WielkoscMiniatur)},
                                             {SzerokoscWymiaru(u.WielkoscObrazu), WysokoscWymiaru(u.WielkoscObrazu)},

@@ -29,8 +29,9 @@ struct OpcjeGeneracji {
 QString KatalogGalerii(const UstawieniaGalerii& ustawienia, const QString& katalogDocelowy);
 
 // Writes the gallery of the listed photos that exist, in list order, and returns its folder.
-// Throws Blad when the settings are incomplete, the gallery name is not a plain folder name, a
-// folder cannot be created, a photo cannot be read or scaled, or an image or page cannot be
+// Throws Blad when the settings are incomplete, the gallery name is not a plain folder name, the
+// gallery folder is the source folder, two photos would share one name in the gallery (these
+// three before anything is written), a folder cannot be created, a photo cannot be read or scaled, or an image or page cannot be
 // written; what was written before the failing photo stays.
 QString GenerujGalerie(const UstawieniaGalerii& ustawienia, const ListaPlikow& lista,
                        const QString& katalogZrodlowy, const QString& katalogDocelowy, PostepGeneracji& postep,

@@ -69,7 +69,8 @@ QStringList LinieMiniatury(const UstawieniaGalerii& u, int n, const QString& naz
                            int& komorekWWierszu)
 {
     QStringList linie{OtwarcieKomorki(u) + QStringLiteral(R"(<A HREF="zdj)") + QString::number(n)
-                      + QStringLiteral(R"(.htm"><IMG SRC="maly_)") + nazwa + QStringLiteral(R"(" ALT="maly_)") + nazwa
+                      + QStringLiteral(R"(.htm"><IMG SRC="maly_)") + AdresPliku(nazwa) + QStringLiteral(R"(" ALT="maly_)")
+                      + TekstAtrybutu(nazwa)
                       + QStringLiteral(R"(" BORDER="0"></A></TD>)")};
     ++komorekWWierszu;
     if (komorekWWierszu == iloscKolumn && n < m) {

@@ -47,8 +47,8 @@ QStringList LinieStronyPokazu(const UstawieniaGalerii& u, const DaneStrony& d, i
                      + QStringLiteral("</FONT></P>");
     linie << QString()
           << Wciecie(6) + QStringLiteral("<!-- Wyświetl zdjęcie -->")
-          << Wciecie(6) + QStringLiteral(R"(<P ALIGN="center"><IMG SRC=")") + d.obraz + QStringLiteral(R"(" ALT=")")
-                 + d.obraz + QStringLiteral(R"("></P>)");
+          << Wciecie(6) + QStringLiteral(R"(<P ALIGN="center"><IMG SRC=")") + AdresPliku(d.obraz) + QStringLiteral(R"(" ALT=")")
+                 + TekstAtrybutu(d.obraz) + QStringLiteral(R"("></P>)");
     if (u.PokazOpisZdjecia && !d.opis.isEmpty())
         linie << LiniaOpisu(u, d.opis);
     linie << Wciecie(4) + QStringLiteral("</TD></TR></TABLE>")

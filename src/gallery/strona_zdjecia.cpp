@@ -73,8 +73,8 @@ QStringList LinieStronyZdjecia(const UstawieniaGalerii& u, const DaneStrony& d, 
           << QString()
           << QString()
           << Wciecie(4) + QStringLiteral("<!-- Wyświetl zdjęcie -->")
-          << Wciecie(4) + QStringLiteral(R"(<P ALIGN="center"><IMG SRC=")") + d.obraz + QStringLiteral(R"(" ALT=")")
-                 + d.obraz + QStringLiteral(R"("></P>)");
+          << Wciecie(4) + QStringLiteral(R"(<P ALIGN="center"><IMG SRC=")") + AdresPliku(d.obraz) + QStringLiteral(R"(" ALT=")")
+                 + TekstAtrybutu(d.obraz) + QStringLiteral(R"("></P>)");
     if (u.PokazOpisZdjecia && !d.opis.isEmpty())
         linie << LiniaOpisu(u, d.opis);
     linie << QString()

@@ -1,5 +1,6 @@
 #include "gallery/tfrm_kadrel_zdjec.h"
 
+#include "dialogs/ramki_okien.h"
 #include "imaging/tfejpeg.h"
 #include "platform/pliki.h"
 
@@ -23,7 +24,7 @@ QImage NaQImage(const ObrazRgb& obraz)
 } // namespace
 
 TfrmKadrelZdjec::TfrmKadrelZdjec(QWidget* rodzic)
-    : QDialog(rodzic, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(rodzic, RamkaBezPrzyciskow)
 {
     setObjectName(QStringLiteral("frmKadrelZdjec"));
     setWindowTitle(QStringLiteral("Generowanie galerii"));
@@ -90,10 +91,8 @@ void TfrmKadrelZdjec::FormShow()
 void TfrmKadrelZdjec::Timer1Timer()
 {
     Timer1.stop();
-    trwa_ = true;
     if (Uruchom)
         Uruchom(*this);
-    trwa_ = false;
     // A run that ended with an error has shown it; the window closes all the same, so the
     // user is back in the main window.
     if (!udany_)
@@ -130,10 +129,9 @@ void TfrmKadrelZdjec::keyPressEvent(QKeyEvent* zdarzenie)
         QDialog::keyPressEvent(zdarzenie);
 }
 
+// A window manager may still offer a close box; before the run starts it would cancel the run
+// unseen, during it it would leave the run going behind a closed window.
 void TfrmKadrelZdjec::closeEvent(QCloseEvent* zdarzenie)
 {
-    if (trwa_)
-        zdarzenie->ignore();
-    else
-        QDialog::closeEvent(zdarzenie);
+    zdarzenie->ignore();
 }

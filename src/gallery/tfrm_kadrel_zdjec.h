@@ -49,5 +49,4 @@ private:
     TFEJpeg* FEJpeg1;
     QTimer Timer1;
     bool udany_ = false;
-    bool trwa_ = false;
 };

@@ -25,6 +25,15 @@ QByteArray BajtyStrony(const QStringList& linie);
 // with an error: a gallery with missing lines is no gallery.
 void ZapiszStrone(const QString& sciezka, const QStringList& linie);
 
+// A file name inside an attribute: " < > & as character references, so no name can end the
+// attribute or open a tag. Every other character stays.
+QString TekstAtrybutu(const QString& tekst);
+
+// A file name as a link or an image source: the characters that would end or change a URL
+// (% # ? \ and control characters) percent-encoded as UTF-8, then escaped for the attribute.
+// An ordinary name comes out unchanged.
+QString AdresPliku(const QString& nazwa);
+
 // Values that all three kinds of page share.
 QString NazwaTla(const UstawieniaGalerii& u);      // file-name part of TloStrony
 QString RozmiarPodtytulu(const UstawieniaGalerii& u);

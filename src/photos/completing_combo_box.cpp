@@ -10,17 +10,18 @@ TCompletingComboBox::TCompletingComboBox(QWidget* rodzic)
     setInsertPolicy(QComboBox::NoInsert);
     // Qt's own completer would complete on its own terms; the completion here is the program's.
     setCompleter(nullptr);
-    lineEdit()->installEventFilter(this);
 }
 
-bool TCompletingComboBox::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+// The keyboard's events come to the combo box, which holds the focus for its line edit and hands
+// them to it directly, past any filter on the line edit: the completion follows that handing.
+void TCompletingComboBox::keyReleaseEvent(QKeyEvent* zdarzenie)
 {
-    if (obiekt == lineEdit() && zdarzenie->type() == QEvent::KeyRelease) {
-        const int klawisz = static_cast<QKeyEvent*>(zdarzenie)->key();
-        if (klawisz != Qt::Key_Backspace && klawisz != Qt::Key_Delete && klawisz != Qt::Key_Shift && textCompletion_)
-            Uzupelnij();
-    }
-    return QComboBox::eventFilter(obiekt, zdarzenie);
+    QComboBox::keyReleaseEvent(zdarzenie);
+    const int klawisz = zdarzenie->key();
+    if (klawisz == Qt::Key_Backspace || klawisz == Qt::Key_Delete || klawisz == Qt::Key_Shift || !textCompletion_)
+        return;
+    Uzupelnij();
+    zdarzenie->accept();
 }
 
 void TCompletingComboBox::Uzupelnij()

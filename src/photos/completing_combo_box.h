@@ -14,7 +14,7 @@ public:
     void setTextCompletion(bool wartosc) { textCompletion_ = wartosc; }
 
 protected:
-    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+    void keyReleaseEvent(QKeyEvent* zdarzenie) override;
 
 private:
     void Uzupelnij();

@@ -30,10 +30,18 @@ ListaPlikow WczytajListe(const QString& katalogZrodlowy, const QDate& dzis)
         pozycja.NazwaNaDysku = nazwa;
         lista.Pozycje.append(pozycja);
     }
+    for (const QString& nazwa : NazwyNieUtf8(katalog, QStringLiteral("jpg")))
+        lista.Ostrzezenia.append(QStringLiteral("Pominięto plik „%1”: jego nazwa nie jest zapisana w UTF-8, więc nie "
+                                                "można go otworzyć. Zmień nazwę tego pliku.")
+                                     .arg(nazwa));
 
     const QString plikOpisow = PlikOpisow(katalog);
-    if (!PlikIstnieje(plikOpisow))
+    if (!JestZwyklymPlikiem(plikOpisow))
         return lista;
+    if (PlikOpisowZaDuzy(plikOpisow)) {
+        lista.Ostrzezenia.append(KomunikatOZaDuzymPlikuOpisow(plikOpisow));
+        return lista;
+    }
     KopiaZapasowa(plikOpisow, PrzyrostekKopii(dzis));
     const OpisyZPliku opisy = WczytajOpisy(plikOpisow);
     for (PozycjaListy& pozycja : lista.Pozycje)

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // One photo of the list. NazwaPliku is the shown, lower-cased name that pages, "maly_"/"duzy_"
 // images and the descriptions file use; NazwaNaDysku is the real name that file operations use.
@@ -17,6 +18,8 @@ struct PozycjaListy {
 
 struct ListaPlikow {
     QList<PozycjaListy> Pozycje;
+    // What the load had to leave out and why, one message each, for the user to be told.
+    QStringList Ostrzezenia;
 
     int LiczbaZdjec() const { return static_cast<int>(Pozycje.size()); }
 };
@@ -27,5 +30,6 @@ QString PlikOpisow(const QString& katalogZrodlowy);
 QString PrzyrostekKopii(const QDate& dzien);
 
 // Lists the folder's ".jpg" photos, makes the day's backup of "opisy.txt" when it exists and
-// fills each photo's description from it. An empty folder path gives an empty list.
+// fills each photo's description from it. An empty folder path gives an empty list. Photos whose
+// names cannot be opened and a descriptions file too large to read are named in Ostrzezenia.
 ListaPlikow WczytajListe(const QString& katalogZrodlowy, const QDate& dzis);

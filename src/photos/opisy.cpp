@@ -5,6 +5,8 @@
 #include "platform/pliki.h"
 #include "platform/tekst.h"
 
+#include <QFileInfo>
+
 void OpisyZPliku::DodajLinie(const QString& linia)
 {
     for (qsizetype krzyzyk = linia.indexOf(u'#'); krzyzyk >= 0; krzyzyk = linia.indexOf(u'#', krzyzyk + 1)) {
@@ -19,10 +21,22 @@ QString OpisyZPliku::ZnajdzOpis(const QString& klucz) const
     return opisy_.value(klucz.toLower());
 }
 
+bool PlikOpisowZaDuzy(const QString& sciezka)
+{
+    return JestZwyklymPlikiem(sciezka) && QFileInfo(sciezka).size() > kNajwiekszyPlikOpisow;
+}
+
+QString KomunikatOZaDuzymPlikuOpisow(const QString& sciezka)
+{
+    return QStringLiteral("Plik opisów %1 jest większy niż 16 MiB, więc nie został wczytany i nie zostanie "
+                          "zastąpiony. Przenieś go z katalogu zdjęć albo zmniejsz.")
+        .arg(sciezka);
+}
+
 OpisyZPliku OpisyZBajtow(const QByteArray& bajty)
 {
     OpisyZPliku opisy;
-    for (const QString& linia : PodzielNaLinie(ZCp1250(bajty)))
+    for (const QString& linia : PodzielNaLinie(ZCp1250LubUtf8(bajty)))
         opisy.DodajLinie(linia);
     return opisy;
 }
@@ -30,10 +44,10 @@ OpisyZPliku OpisyZBajtow(const QByteArray& bajty)
 OpisyZPliku WczytajOpisy(const QString& sciezka)
 {
     const QString plik = Przytnij(sciezka);
-    if (plik.isEmpty() || !PlikIstnieje(plik))
+    if (plik.isEmpty() || !JestZwyklymPlikiem(plik))
         return {};
     try {
-        return OpisyZBajtow(CzytajPlik(plik));
+        return OpisyZBajtow(CzytajPlik(plik, kNajwiekszyPlikOpisow));
     } catch (const Blad&) {
         return {};
     }
@@ -62,10 +76,12 @@ void ZapiszOpisy(const ListaPlikow& lista, const QString& plikOpisow)
     const QString plik = Przytnij(plikOpisow);
     if (plik.isEmpty())
         return;
+    if (PlikOpisowZaDuzy(plik))
+        throw Blad(KomunikatOZaDuzymPlikuOpisow(plik));
     const QStringList linie = LinieOpisow(lista);
     if (linie.isEmpty()) {
         UsunZAtrybutami(plik);
         return;
     }
-    ZapiszAtomowo(plik, LinieCp1250(linie, ZnakSpoza::Pytajnik), true);
+    ZapiszAtomowo(plik, LinieCp1250LubUtf8(linie), true);
 }

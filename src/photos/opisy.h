@@ -16,7 +16,14 @@ private:
     QHash<QString, QString> opisy_;
 };
 
-// The descriptions file's bytes (Windows-1250, any line ends).
+// A descriptions file above this size is neither read nor replaced: no one writes 16 MiB of
+// one-line descriptions, and reading it whole could exhaust memory.
+constexpr qint64 kNajwiekszyPlikOpisow = qint64{16} << 20;
+
+bool PlikOpisowZaDuzy(const QString& sciezka);
+QString KomunikatOZaDuzymPlikuOpisow(const QString& sciezka);
+
+// The descriptions file's bytes (Windows-1250, or UTF-8 after a byte-order mark; any line ends).
 OpisyZPliku OpisyZBajtow(const QByteArray& bajty);
 
 // A file that cannot be read gives no descriptions, like a missing one.
@@ -29,5 +36,7 @@ QString ZnajdzOpis(const QString& sciezka, const QString& klucz);
 QStringList LinieOpisow(const ListaPlikow& lista);
 
 // Rewrites the file from the list, atomically and read-only afterwards; an empty list leaves
-// no file. Throws Blad when the file cannot be written; the previous file then stays whole.
+// no file. The file is Windows-1250 unless a line does not fit it; then it is UTF-8 with a
+// byte-order mark. Throws Blad when the file cannot be written or the old one is too large to
+// have been read; the previous file then stays whole.
 void ZapiszOpisy(const ListaPlikow& lista, const QString& plikOpisow);

@@ -1,6 +1,7 @@
 #include "photos/tfrm_dodaj_opis.h"
 
 #include "dialogs/naglowek_okna.h"
+#include "dialogs/ramki_okien.h"
 #include "photos/completing_combo_box.h"
 #include "platform/tekst.h"
 
@@ -10,7 +11,7 @@
 #include <QStyle>
 
 TfrmDodajOpis::TfrmDodajOpis(QWidget* rodzic)
-    : QDialog(rodzic)
+    : QDialog(rodzic, RamkaDialogu)
 {
     setObjectName(QStringLiteral("frmDodajOpis"));
     setFixedSize(543, 200);

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace {
 
 // Built from Qt's own decoder so the table cannot drift from the codec used for reading.
@@ -72,4 +74,37 @@ QByteArray LinieCp1250(const QStringList& linie, ZnakSpoza zastepstwo)
     for (const QString& linia : linie)
         wynik.append(DoCp1250(linia, zastepstwo)).append("\r\n");
     return wynik;
+}
+
+namespace {
+
+constexpr char kZnacznikUtf8[] = "\xEF\xBB\xBF";
+
+} // namespace
+
+bool MiesciSieWCp1250(const QString& tekst)
+{
+    const auto& tabela = TabelaKodowania();
+    for (const char32_t punkt : tekst.toUcs4()) {
+        if (punkt >= 0x80 && !tabela.contains(punkt))
+            return false;
+    }
+    return true;
+}
+
+QByteArray LinieCp1250LubUtf8(const QStringList& linie)
+{
+    if (std::all_of(linie.begin(), linie.end(), MiesciSieWCp1250))
+        return LinieCp1250(linie, ZnakSpoza::Pytajnik);
+    QByteArray wynik(kZnacznikUtf8);
+    for (const QString& linia : linie)
+        wynik.append(linia.toUtf8()).append("\r\n");
+    return wynik;
+}
+
+QString ZCp1250LubUtf8(const QByteArray& bajty)
+{
+    if (bajty.startsWith(kZnacznikUtf8))
+        return QString::fromUtf8(bajty.mid(3));
+    return ZCp1250(bajty);
 }

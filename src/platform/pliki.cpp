@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -71,6 +73,62 @@ void SynchronizujKatalog(const QString& katalog)
     }
 }
 
+// The length of the well-formed UTF-8 sequence at i, or 0 when the byte there starts none.
+int DlugoscUtf8(const QByteArray& b, qsizetype i)
+{
+    const auto bajt = [&b](qsizetype k) { return k < b.size() ? static_cast<unsigned char>(b[k]) : 0u; };
+    const unsigned pierwszy = bajt(i);
+    if (pierwszy < 0x80)
+        return 1;
+    int dlugosc = 0;
+    unsigned od = 0x80, doB = 0xBF;
+    if (pierwszy >= 0xC2 && pierwszy <= 0xDF)
+        dlugosc = 2;
+    else if (pierwszy >= 0xE0 && pierwszy <= 0xEF) {
+        dlugosc = 3;
+        od = pierwszy == 0xE0 ? 0xA0 : 0x80;
+        doB = pierwszy == 0xED ? 0x9F : 0xBF;
+    } else if (pierwszy >= 0xF0 && pierwszy <= 0xF4) {
+        dlugosc = 4;
+        od = pierwszy == 0xF0 ? 0x90 : 0x80;
+        doB = pierwszy == 0xF4 ? 0x8F : 0xBF;
+    } else
+        return 0;
+    if (bajt(i + 1) < od || bajt(i + 1) > doB)
+        return 0;
+    for (int k = 2; k < dlugosc; ++k) {
+        if (bajt(i + k) < 0x80 || bajt(i + k) > 0xBF)
+            return 0;
+    }
+    return dlugosc;
+}
+
+QString NazwaDoPokazania(const QByteArray& nazwa)
+{
+    QString wynik;
+    for (qsizetype i = 0; i < nazwa.size();) {
+        const int dlugosc = DlugoscUtf8(nazwa, i);
+        if (dlugosc == 0) {
+            wynik += QStringLiteral("\\x")
+                     + QStringLiteral("%1").arg(static_cast<unsigned char>(nazwa[i]), 2, 16, QLatin1Char('0')).toUpper();
+            ++i;
+        } else {
+            wynik += QString::fromUtf8(nazwa.mid(i, dlugosc));
+            i += dlugosc;
+        }
+    }
+    return wynik;
+}
+
+struct ZamknijKatalog {
+    void operator()(DIR* katalog) const { ::closedir(katalog); }
+};
+
+struct ZamknijDeskryptor {
+    int deskryptor;
+    ~ZamknijDeskryptor() { ::close(deskryptor); }
+};
+
 } // namespace
 
 void UstawTylkoArchiwum(const QString& sciezka)
@@ -105,6 +163,20 @@ bool KatalogIstnieje(const QString& sciezka)
     return QFileInfo(sciezka).isDir();
 }
 
+bool JestZwyklymPlikiem(const QString& sciezka)
+{
+    struct stat info {};
+    return !sciezka.isEmpty() && ::stat(QFile::encodeName(sciezka).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool TenSamWpis(const QString& a, const QString& b)
+{
+    struct stat infoA {}, infoB {};
+    return !a.isEmpty() && !b.isEmpty() && ::stat(QFile::encodeName(a).constData(), &infoA) == 0
+           && ::stat(QFile::encodeName(b).constData(), &infoB) == 0 && infoA.st_dev == infoB.st_dev
+           && infoA.st_ino == infoB.st_ino;
+}
+
 bool UsunZAtrybutami(const QString& sciezka)
 {
     // Removing a name needs write access to its folder, not to the file: the read-only
@@ -114,7 +186,7 @@ bool UsunZAtrybutami(const QString& sciezka)
 
 bool KopiujZAtrybutami(const QString& zrodlo, const QString& cel)
 {
-    if (!PlikIstnieje(zrodlo) || cel.isEmpty())
+    if (!JestZwyklymPlikiem(zrodlo) || cel.isEmpty() || TenSamWpis(zrodlo, cel))
         return PlikIstnieje(cel);
     if (PlikIstnieje(cel)) {
         if (JestTylkoDoOdczytu(cel))
@@ -126,17 +198,31 @@ bool KopiujZAtrybutami(const QString& zrodlo, const QString& cel)
     return PlikIstnieje(cel);
 }
 
+void KopiujZastepujac(const QString& zrodlo, const QString& cel)
+{
+    if (!JestZwyklymPlikiem(zrodlo) || cel.isEmpty() || TenSamWpis(zrodlo, cel))
+        return;
+    const QFileInfo info(cel);
+    const QString tymczasowy = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".kopia");
+    ::unlink(QFile::encodeName(tymczasowy).constData());
+    if (!QFile::copy(zrodlo, tymczasowy))
+        return;
+    KopiujPrawa(zrodlo, tymczasowy);
+    if (::rename(QFile::encodeName(tymczasowy).constData(), QFile::encodeName(cel).constData()) != 0)
+        ::unlink(QFile::encodeName(tymczasowy).constData());
+}
+
 QString ZnajdzNazweWKatalogu(const QString& katalog, const QString& nazwa)
 {
     if (nazwa.isEmpty())
         return {};
-    if (PlikIstnieje(katalog + nazwa))
+    if (JestZwyklymPlikiem(katalog + nazwa))
         return nazwa;
     const QDir dir(katalog);
-    const QStringList wpisy = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QString& wpis : wpisy) {
-        if (wpis.compare(nazwa, Qt::CaseInsensitive) == 0)
-            return wpis;
+    const QFileInfoList wpisy = dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QFileInfo& wpis : wpisy) {
+        if (wpis.isFile() && wpis.fileName().compare(nazwa, Qt::CaseInsensitive) == 0)
+            return wpis.fileName();
     }
     return {};
 }
@@ -148,9 +234,9 @@ QStringList PlikiZRozszerzeniem(const QString& katalog, const QString& rozszerze
     const QDir dir(katalog);
     const QString koncowka = u'.' + rozszerzenie;
     QStringList wynik;
-    const QFileInfoList wpisy = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+    const QFileInfoList wpisy = dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::NoSort);
     for (const QFileInfo& info : wpisy) {
-        if (info.fileName().endsWith(koncowka, Qt::CaseInsensitive))
+        if (info.isFile() && info.fileName().endsWith(koncowka, Qt::CaseInsensitive))
             wynik.append(info.fileName());
     }
     QCollator porzadek{QLocale(QLocale::Polish)};
@@ -163,15 +249,55 @@ QStringList PlikiZRozszerzeniem(const QString& katalog, const QString& rozszerze
     return wynik;
 }
 
-QByteArray CzytajPlik(const QString& sciezka)
+QStringList NazwyNieUtf8(const QString& katalog, const QString& rozszerzenie)
 {
-    QFile plik(sciezka);
-    if (!plik.open(QIODevice::ReadOnly))
+    const QByteArray folder = QFile::encodeName(ZUkosnikiem(katalog));
+    const std::unique_ptr<DIR, ZamknijKatalog> wpisy(folder.isEmpty() ? nullptr : ::opendir(folder.constData()));
+    if (!wpisy)
+        return {};
+    const QByteArray koncowka = '.' + rozszerzenie.toLatin1().toLower();
+    QList<QByteArray> nazwy;
+    while (const dirent* wpis = ::readdir(wpisy.get())) {
+        const QByteArray nazwa(wpis->d_name);
+        struct stat info {};
+        if (nazwa.toLower().endsWith(koncowka) && QFile::encodeName(QFile::decodeName(nazwa)) != nazwa
+            && ::stat((folder + nazwa).constData(), &info) == 0 && S_ISREG(info.st_mode))
+            nazwy.append(nazwa);
+    }
+    std::sort(nazwy.begin(), nazwy.end());
+    QStringList wynik;
+    for (const QByteArray& nazwa : nazwy)
+        wynik.append(NazwaDoPokazania(nazwa));
+    return wynik;
+}
+
+QByteArray CzytajPlik(const QString& sciezka, qint64 najwiecej)
+{
+    // Opened without waiting, so a FIFO put where a file was expected cannot hold the program.
+    const int deskryptor = ::open(QFile::encodeName(sciezka).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (deskryptor < 0)
         throw Blad(QStringLiteral("Cannot open file %1").arg(sciezka));
-    QByteArray dane = plik.readAll();
-    if (plik.error() != QFileDevice::NoError)
-        throw Blad(QStringLiteral("Nie można odczytać pliku %1: %2").arg(sciezka, plik.errorString()));
-    return dane;
+    const ZamknijDeskryptor zamknij{deskryptor};
+    struct stat info {};
+    if (::fstat(deskryptor, &info) != 0 || !S_ISREG(info.st_mode))
+        throw Blad(QStringLiteral("%1 nie jest zwykłym plikiem.").arg(sciezka));
+    if (najwiecej >= 0 && info.st_size > najwiecej)
+        throw Blad(QStringLiteral("Plik %1 jest za duży (%2 bajtów, najwyżej %3).")
+                       .arg(sciezka, QString::number(info.st_size), QString::number(najwiecej)));
+    QByteArray dane;
+    char bufor[65536];
+    for (;;) {
+        const ssize_t przeczytano = ::read(deskryptor, bufor, sizeof bufor);
+        if (przeczytano < 0 && errno == EINTR)
+            continue;
+        if (przeczytano < 0)
+            throw Blad(QStringLiteral("Nie można odczytać pliku %1: %2").arg(sciezka, OpisBleduSystemu(errno)));
+        if (przeczytano == 0)
+            return dane;
+        if (najwiecej >= 0 && dane.size() + przeczytano > najwiecej)
+            throw Blad(QStringLiteral("Plik %1 jest za duży (najwyżej %2 bajtów).").arg(sciezka, QString::number(najwiecej)));
+        dane.append(bufor, przeczytano);
+    }
 }
 
 void ZapiszAtomowo(const QString& sciezka, const QByteArray& dane, bool tylkoDoOdczytu)

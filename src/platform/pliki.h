@@ -13,6 +13,12 @@ bool JestTylkoDoOdczytu(const QString& sciezka);
 bool PlikIstnieje(const QString& sciezka);     // a file, not a folder
 bool KatalogIstnieje(const QString& sciezka);
 
+// A regular file or a symlink to one: never a FIFO, socket or device, whose opening can block.
+bool JestZwyklymPlikiem(const QString& sciezka);
+
+// Both paths name one existing file or folder, symlinks resolved.
+bool TenSamWpis(const QString& a, const QString& b);
+
 // Deletes a file after clearing its read-only attribute; tells whether it is gone now.
 bool UsunZAtrybutami(const QString& sciezka);
 
@@ -20,16 +26,26 @@ bool UsunZAtrybutami(const QString& sciezka);
 // permissions. Tells whether a file exists at the target afterwards.
 bool KopiujZAtrybutami(const QString& zrodlo, const QString& cel);
 
+// Copies a regular file over the target, read-only or not, through a temporary file beside it;
+// a target that is the source itself stays as it is. Failures leave the previous target.
+void KopiujZastepujac(const QString& zrodlo, const QString& cel);
+
 // The names in a folder are matched without regard to letter case, the exact name first.
 // Returns the real name on disk, or an empty text when nothing matches.
 QString ZnajdzNazweWKatalogu(const QString& katalog, const QString& nazwa);
 
 // The folder's files (hidden ones included, folders excluded) whose extension is the given one
-// in any letter case, in natural case-insensitive order: foto2 before foto10.
+// in any letter case, in natural case-insensitive order: foto2 before foto10. Only regular
+// files and symlinks to them count.
 QStringList PlikiZRozszerzeniem(const QString& katalog, const QString& rozszerzenie);
 
-// Reads a whole file; throws Blad when it cannot be opened or read.
-QByteArray CzytajPlik(const QString& sciezka);
+// The regular files with that extension whose names are not UTF-8, so no path of the program
+// can reach them; each shown with its stray bytes as \xNN, in byte order.
+QStringList NazwyNieUtf8(const QString& katalog, const QString& rozszerzenie);
+
+// Reads a whole regular file; throws Blad when it cannot be opened or read, is no regular file
+// or is larger than najwiecej bytes (when that is not negative).
+QByteArray CzytajPlik(const QString& sciezka, qint64 najwiecej = -1);
 
 // Writes the bytes into a temporary file beside the target, syncs it and renames it over the
 // target, so a failure at any point leaves the previous file whole. Throws Blad on failure.

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -106,4 +107,52 @@ TEST_F(KadrelCli, PomocPoPolsku)
     EXPECT_EQ(wynik.kod, 0);
     EXPECT_TRUE(wynik.wyjscie.startsWith(QStringLiteral("Użycie: kadrel-cli")));
     EXPECT_TRUE(wynik.wyjscie.contains(QStringLiteral("PokazOpisZdjecia")));
+}
+
+TEST_F(KadrelCli, IloscKolumnNigdyPonizejCzterech)
+{
+    for (int i = 0; i < 3; ++i)
+        ZapiszTestowy(zrodla_ + QStringLiteral("/c%1.jpg").arg(i), 30, 20);
+    const struct {
+        const char* wartosc;
+        const char* szerokosc;
+        qsizetype wierszy;
+    } przypadki[] = {{"1", R"(<TABLE BORDER="0" WIDTH="460">)", 2}, {"3", R"(<TABLE BORDER="0" WIDTH="460">)", 2},
+                     {"04", R"(<TABLE BORDER="0" WIDTH="460">)", 2}, {"5", R"(<TABLE BORDER="0" WIDTH="575">)", 1}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.wartosc);
+        const QString cel = katalog_.filePath(QStringLiteral("cel"));
+        const Wynik wynik =
+            Uruchom({"--cel", cel, "--ustaw", QStringLiteral("IloscKolumn=") + QString::fromLatin1(p.wartosc), zrodla_},
+                    katalog_.path());
+        ASSERT_EQ(wynik.kod, 0) << wynik.bledy.toStdString();
+        const QByteArray indeks = CzytajBajty(cel + QStringLiteral("/galeria zdjęć/index.html"));
+        EXPECT_TRUE(indeks.contains(p.szerokosc));
+        EXPECT_EQ(indeks.count("<TR HEIGHT="), p.wierszy) << "five photos in rows of at least four";
+    }
+}
+
+TEST_F(KadrelCli, NazwyNieUtf8SaWymienioneNaWyjsciuBledow)
+{
+    const PlikPodSurowaNazwa lodz(zrodla_, "\xB3\xF3" "d\x9F.jpg", KodujTestowy(WzorTestowy(20, 20)));
+    const Wynik wynik = Uruchom({"--cel", katalog_.filePath(QStringLiteral("cel")), zrodla_}, katalog_.path());
+    ASSERT_EQ(wynik.kod, 0) << wynik.bledy.toStdString();
+    EXPECT_TRUE(wynik.bledy.contains(QStringLiteral("„\\xB3\\xF3d\\x9F.jpg”"))) << wynik.bledy.toStdString();
+}
+
+TEST_F(KadrelCli, KatalogZrodlowyJakoGaleriaJestOdrzucony)
+{
+    const QMap<QString, QByteArray> przed = [this] {
+        QMap<QString, QByteArray> pliki;
+        for (const QString& nazwa : NazwyWKatalogu(zrodla_))
+            pliki.insert(nazwa, CzytajBajty(zrodla_ + u'/' + nazwa));
+        return pliki;
+    }();
+    const Wynik wynik = Uruchom({"--cel", katalog_.path(), "--ustaw", "NazwaGalerii=Zdjecia", zrodla_}, katalog_.path());
+    EXPECT_EQ(wynik.kod, 1);
+    EXPECT_TRUE(wynik.bledy.contains(QStringLiteral("katalogiem źródłowym"))) << wynik.bledy.toStdString();
+    EXPECT_EQ(NazwyWKatalogu(zrodla_).filter(QRegularExpression(QStringLiteral("^(?!opisy_)"))), przed.keys())
+        << "only the weekday backup of the list load is new";
+    for (const QString& nazwa : przed.keys())
+        EXPECT_EQ(CzytajBajty(zrodla_ + u'/' + nazwa), przed.value(nazwa)) << nazwa.toStdString();
 }

@@ -358,3 +358,117 @@ TEST_F(GenerujGalerieTest, BudzetMniejszyNizJednoZdjecieNieZatrzymujePrzebiegu)
     GenerujGalerie(ustawienia_, Lista(), zrodla_, cel_, postep_, opcje);
     EXPECT_EQ(NazwyWKatalogu(Galeria()).filter(QStringLiteral("duzy_")).size(), 4);
 }
+
+TEST_F(GenerujGalerieTest, GaleriaWKataloguZrodlowymJestOdrzucona)
+{
+    Zdjecie("a.jpg");
+    Zdjecie("maly_a.jpg", 20, 20);
+    QDir(katalog_.path()).mkdir(QStringLiteral("inny"));
+    QFile::link(zrodla_, katalog_.filePath(QStringLiteral("inny/skrot")));
+    const QMap<QString, QByteArray> przed = Zawartosc(zrodla_);
+    const struct {
+        QString cel;
+        const char* nazwa;
+    } przypadki[] = {
+        {katalog_.path() + u'/', "zdjecia"},
+        {katalog_.path() + QStringLiteral("/inny/"), " Skrot "},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        cel_ = p.cel;
+        ustawienia_.NazwaGalerii = QString::fromLatin1(p.nazwa);
+        try {
+            Generuj(Lista());
+            ADD_FAILURE() << "the run wrote into the source folder";
+        } catch (const Blad& blad) {
+            EXPECT_TRUE(blad.komunikat().contains(zrodla_)) << blad.komunikat().toStdString();
+            EXPECT_TRUE(blad.komunikat().contains(KatalogGalerii(ustawienia_, cel_)));
+        }
+        EXPECT_EQ(Zawartosc(zrodla_), przed) << "nothing of the source changes";
+    }
+}
+
+TEST_F(GenerujGalerieTest, TloZKataloguGaleriiZostaje)
+{
+    Zdjecie("a.jpg");
+    ZapiszBajty(katalog_.filePath(QStringLiteral("Niebo.GIF")), "GIF89a");
+    ustawienia_.TloStrony = katalog_.filePath(QStringLiteral("Niebo.GIF"));
+    Generuj(Lista());
+
+    ustawienia_.TloStrony = Galeria() + QStringLiteral("Niebo.GIF");
+    Generuj(Lista());
+    EXPECT_EQ(CzytajBajty(Galeria() + QStringLiteral("Niebo.GIF")), QByteArray("GIF89a"));
+    EXPECT_TRUE(CzytajBajty(Galeria() + QStringLiteral("index.html")).contains(R"(BACKGROUND="Niebo.GIF")"));
+}
+
+TEST_F(GenerujGalerieTest, TloTylkoDoOdczytuWGaleriiJestZastepowane)
+{
+    Zdjecie("a.jpg");
+    QDir().mkpath(Galeria());
+    ZapiszBajty(Galeria() + QStringLiteral("niebo.gif"), "stare");
+    UstawTylkoDoOdczytu(Galeria() + QStringLiteral("niebo.gif"));
+    ZapiszBajty(katalog_.filePath(QStringLiteral("niebo.gif")), "nowe");
+    ustawienia_.TloStrony = katalog_.filePath(QStringLiteral("niebo.gif"));
+    Generuj(Lista());
+    EXPECT_EQ(CzytajBajty(Galeria() + QStringLiteral("niebo.gif")), QByteArray("nowe"));
+}
+
+TEST_F(GenerujGalerieTest, DwaZdjeciaOJednejNazwieWGaleriiSaOdrzucone)
+{
+    const struct {
+        const char* pierwsze;
+        const char* drugie;
+    } przypadki[] = {{"A.jpg", "a.jpg"}, {" b.jpg", "b.jpg"}, {"Żaba.JPG", "żaba.jpg"}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.pierwsze);
+        QTemporaryDir katalog;
+        zrodla_ = katalog.path() + QStringLiteral("/zdjecia/");
+        cel_ = katalog.path() + QStringLiteral("/cel/");
+        QDir().mkpath(zrodla_);
+        Zdjecie(p.pierwsze, 48, 32);
+        Zdjecie(p.drugie, 32, 48);
+        const ListaPlikow lista = Lista();
+        ASSERT_EQ(lista.LiczbaZdjec(), 2);
+        try {
+            Generuj(lista);
+            ADD_FAILURE() << "one photo would have vanished";
+        } catch (const Blad& blad) {
+            EXPECT_TRUE(blad.komunikat().contains(QString::fromUtf8(p.pierwsze))) << blad.komunikat().toStdString();
+            EXPECT_TRUE(blad.komunikat().contains(QString::fromUtf8(p.drugie)));
+        }
+        EXPECT_FALSE(QFile::exists(cel_)) << "refused before anything is written";
+    }
+}
+
+TEST_F(GenerujGalerieTest, NazwyZeZnakamiSpecjalnymiDajaPlikiIStronyBezSkryptu)
+{
+    Zdjecie(R"(x" onerror="alert(1).jpg)");
+    Zdjecie("a#b?c%d&e.jpg");
+    Generuj(Lista());
+    EXPECT_TRUE(QFile::exists(Galeria() + QStringLiteral(R"(maly_x" onerror="alert(1).jpg)")));
+    EXPECT_TRUE(QFile::exists(Galeria() + QStringLiteral("duzy_a#b?c%d&e.jpg")));
+    for (const char* strona : {"index.html", "zdj1.htm", "zdj2.htm", "ani1.htm", "ani2.htm"}) {
+        SCOPED_TRACE(strona);
+        const QByteArray bajty = CzytajBajty(Galeria() + QString::fromLatin1(strona));
+        EXPECT_FALSE(bajty.contains(R"(" onerror=")"));
+        EXPECT_FALSE(bajty.contains("a#b?c%d&e"));
+    }
+    EXPECT_TRUE(CzytajBajty(Galeria() + QStringLiteral("index.html")).contains(R"(SRC="maly_a%23b%3Fc%25d&amp;e.jpg")"));
+}
+
+TEST_F(GenerujGalerieTest, WpisyKtoreNieSaZdjeciamiSaPomijane)
+{
+    Zdjecie("a.jpg");
+    Zdjecie("b.jpg");
+    QFile::link(zrodla_ + QStringLiteral("usuniete.jpg"), zrodla_ + QStringLiteral("wiszace.jpg"));
+    UtworzFifo(zrodla_ + QStringLiteral("kolejka.jpg"));
+    ListaPlikow lista = Lista();
+    lista.Pozycje.append({QStringLiteral(" 3"), QStringLiteral("kolejka.jpg"), QString(), QStringLiteral("kolejka.jpg")});
+    QFile::remove(zrodla_ + QStringLiteral("b.jpg"));
+    QFile::link(zrodla_ + QStringLiteral("usuniete.jpg"), zrodla_ + QStringLiteral("b.jpg"));
+
+    Generuj(lista);
+    EXPECT_EQ(NazwyWKatalogu(Galeria()).filter(QStringLiteral(".htm")),
+              (QStringList{"ani1.htm", "index.html", "zdj1.htm"}))
+        << "a dangling symlink is a missing photo, a FIFO is no photo";
+}

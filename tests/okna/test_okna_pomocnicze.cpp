@@ -1,4 +1,5 @@
 #include "dialogi_testowe.h"
+#include "klawiatura.h"
 #include "dialogs/tfrm_raport.h"
 #include "dialogs/tfrm_wybierz_katalog.h"
 #include "imaging/tfejpeg.h"
@@ -58,7 +59,8 @@ TEST(TfrmRaport, LiniaKataloguIOtwarcieIndeksu)
     uruchom->click();
     EXPECT_EQ(dialogi.otwarte, QStringList(2, QStringLiteral("/Galerie Ali/wakacje żagle/index.html")));
     EXPECT_TRUE(raport.isVisible()) << "opening the gallery keeps the dialog";
-    QTest::keyClick(&raport, Qt::Key_Escape);
+    Aktywuj(&raport);
+    Nacisnij(Qt::Key_Escape);
     EXPECT_TRUE(raport.isVisible()) << "Esc does nothing";
 }
 

@@ -1,3 +1,4 @@
+#include "klawiatura.h"
 #include "okno_testowe.h"
 
 #include "photos/completing_combo_box.h"
@@ -14,9 +15,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 
 class OpisyWOknie : public OknoTestowe {
 protected:
@@ -42,8 +45,10 @@ protected:
     void Klawisz(int wiersz, QKeyCombination klawisz)
     {
         siatka_->setCurrentCell(wiersz, 1);
+        Aktywuj(okno_.get());
         siatka_->setFocus();
-        QTest::keyClick(siatka_, klawisz.key(), klawisz.keyboardModifiers());
+        ASSERT_EQ(Fokus(), siatka_);
+        Nacisnij(klawisz);
     }
 
     // The description dialog, when it is shown next, gets the text typed and OK pressed.
@@ -93,6 +98,33 @@ TEST_F(OpisyWOknie, DodajEdytujUsunKlawiszami)
     EXPECT_EQ(Opisy()[0], QString());
     EXPECT_TRUE(PlikOpisow().startsWith("f1.jpg#\r\n"));
     EXPECT_EQ(dialogi_.pytania.last(), QStringLiteral("Usuń opis: Czy usunąć wybrany opis?"));
+}
+
+TEST_F(OpisyWOknie, UzupelnienieZKlawiaturyWDialoguOpisu)
+{
+    auto* zakladki = Kontrolka<QTabWidget>("PageControl1");
+    zakladki->setCurrentIndex(3);
+    auto* szablony = Kontrolka<QComboBox>("ComboBoxOpcjeOpisy");
+    for (const char* tekst : {"Morze", "Morskie Oko"}) {
+        szablony->setCurrentText(QString::fromLatin1(tekst));
+        Kontrolka<QToolButton>("SpeedButtonOpcjeOpisyD")->click();
+    }
+    Kontrolka<QCheckBox>("CheckBoxOpcjeOpisyUzupelniaj")->click();
+    zakladki->setCurrentIndex(2);
+
+    QString poM;
+    dialogi_.okna.push_back([&poM](QDialog* okno) {
+        okno->show();
+        Aktywuj(okno);
+        Wpisz(QStringLiteral("m"));
+        auto* pole = okno->findChild<TCompletingComboBox*>(QStringLiteral("CompletingComboBox1"));
+        poM = pole->currentText() + u'|' + pole->lineEdit()->selectedText();
+        Nacisnij(Qt::Key_Return);
+        return okno->result();
+    });
+    Klawisz(2, Qt::Key_Insert);
+    EXPECT_EQ(poM, QStringLiteral("Morskie Oko|orskie Oko"));
+    EXPECT_EQ(Opisy()[2], QStringLiteral("Morskie Oko"));
 }
 
 TEST_F(OpisyWOknie, WytnijKopiujWklejMiedzyWierszami)
@@ -175,7 +207,8 @@ TEST_F(OpisyWOknie, PodgladPoDwukliknieciuIEnter)
     const auto podglad = [&pokazane](QDialog* okno) {
         okno->show();
         pokazane << okno->windowTitle() + u'|' + okno->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
-        QTest::keyClick(okno, Qt::Key_Escape);
+        Aktywuj(okno);
+        Nacisnij(Qt::Key_Escape);
         return okno->result();
     };
     dialogi_.okna = {podglad, podglad};
@@ -215,23 +248,25 @@ TEST(TfrmDodajOpis, TrybyIPrzyciskOK)
     TfrmDodajOpis dialog;
     dialog.NowyOpis = true;
     dialog.show();
+    Aktywuj(&dialog);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Dodaj opis"));
     auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("BitBtn1"));
     EXPECT_FALSE(ok->isEnabled());
-    QTest::keyClicks(dialog.Pole()->lineEdit(), QStringLiteral(" "));
+    Wpisz(QStringLiteral(" "));
     EXPECT_FALSE(ok->isEnabled());
-    QTest::keyClicks(dialog.Pole()->lineEdit(), QStringLiteral("a"));
+    Wpisz(QStringLiteral("a"));
     EXPECT_TRUE(ok->isEnabled());
-    QTest::keyClick(&dialog, Qt::Key_Escape);
+    Nacisnij(Qt::Key_Escape);
     EXPECT_FALSE(dialog.Zatwierdzony);
 
     dialog.NowyOpis = false;
     dialog.Pole()->setEditText(QStringLiteral("Morze"));
     dialog.show();
+    Aktywuj(&dialog);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Popraw opis"));
     EXPECT_EQ(dialog.Pole()->currentText(), QStringLiteral("Morze"));
     EXPECT_TRUE(ok->isEnabled());
-    QTest::keyClick(dialog.Pole()->lineEdit(), Qt::Key_Return);
+    Nacisnij(Qt::Key_Return);
     EXPECT_TRUE(dialog.Zatwierdzony) << "Enter presses OK";
 }
 
@@ -241,6 +276,8 @@ TEST(TCompletingComboBox, UzupelnianieKlawiszPoKlawiszu)
     dialog.Szablony = {QStringLiteral("Morskie Oko"), QStringLiteral("Morze")};
     dialog.Uzupelniaj = true;
     dialog.show();
+    Aktywuj(&dialog);
+    EXPECT_EQ(Fokus(), dialog.Pole()) << "the combo box holds the focus for its line edit";
     QLineEdit* pole = dialog.Pole()->lineEdit();
     const auto stan = [pole] { return pole->text() + u'|' + pole->selectedText(); };
     const struct {
@@ -258,7 +295,7 @@ TEST(TCompletingComboBox, UzupelnianieKlawiszPoKlawiszu)
     };
     for (const auto& krok : kroki) {
         SCOPED_TRACE(krok.stan);
-        QTest::keyClick(pole, krok.klawisz);
+        Nacisnij(krok.klawisz);
         EXPECT_EQ(stan().toStdString(), krok.stan);
     }
 
@@ -266,6 +303,35 @@ TEST(TCompletingComboBox, UzupelnianieKlawiszPoKlawiszu)
     dialog.Uzupelniaj = false;
     dialog.NowyOpis = true;
     dialog.show();
-    QTest::keyClicks(pole, QStringLiteral("mo"));
+    Aktywuj(&dialog);
+    Wpisz(QStringLiteral("mo"));
     EXPECT_EQ(stan(), QStringLiteral("mo|")) << "completion off";
+}
+
+TEST_F(OpisyWOknie, PodgladPoPrzywroceniuMaNormalnyRozmiarNaSrodku)
+{
+    QList<QRect> przywrocone;
+    QList<bool> zmaksymalizowane;
+    const auto podglad = [&](QDialog* okno) {
+        okno->show();
+        QApplication::processEvents();
+        zmaksymalizowane << okno->isMaximized();
+        okno->setWindowState(okno->windowState() & ~Qt::WindowMaximized); // the title bar's restore box
+        QApplication::processEvents();
+        przywrocone << okno->geometry();
+        Aktywuj(okno);
+        Nacisnij(Qt::Key_Escape);
+        return okno->result();
+    };
+    dialogi_.okna = {podglad, podglad};
+    Klawisz(0, Qt::Key_Return);
+    Klawisz(1, Qt::Key_Return);
+    ASSERT_EQ(przywrocone.size(), 2);
+    const QPoint srodek = podglad_.screen()->availableGeometry().center();
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(zmaksymalizowane[i]);
+        EXPECT_EQ(przywrocone[i].size(), QSize(783, 540));
+        EXPECT_LE((przywrocone[i].center() - srodek).manhattanLength(), 2);
+    }
 }

@@ -1,3 +1,4 @@
+#include "klawiatura.h"
 #include "okno_testowe.h"
 
 #include "app/panel_koloru.h"
@@ -101,8 +102,12 @@ TEST_F(TForm1Test, PrzyciskGeneracjiSprawdzaUstawieniaILiczbeZdjec)
 TEST_F(TForm1Test, KolumnyNigdyPonizejCzterech)
 {
     auto* kolumny = Kontrolka<QLineEdit>("MaskEditPGik");
+    Aktywuj(okno_.get());
+    Kontrolka<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    QTest::mouseDClick(kolumny, Qt::LeftButton);
+    ASSERT_EQ(Fokus(), kolumny);
     kolumny->selectAll();
-    QTest::keyClicks(kolumny, QStringLiteral("1"));
+    Wpisz(QStringLiteral("1"));
     EXPECT_EQ(kolumny->text(), QStringLiteral("4"));
     kolumny->setText(QStringLiteral("12"));
     EXPECT_EQ(kolumny->text(), QStringLiteral("12"));
@@ -154,7 +159,10 @@ TEST_F(TForm1Test, SzablonyPlusIMinus)
         plus->click();
     }
     szablony->setCurrentText(QStringLiteral("Góry"));
-    QTest::keyClick(szablony, Qt::Key_Return);
+    Aktywuj(okno_.get());
+    szablony->setFocus();
+    ASSERT_EQ(Fokus(), szablony);
+    Nacisnij(Qt::Key_Return);
     EXPECT_EQ(okno_->Opcje().Opisy, (QStringList{"Góry", "Łąka", "morze", "Zachód słońca"}));
 
     dialogi_.odpowiedzi = {2, 1};
@@ -252,4 +260,19 @@ TEST_F(TForm1Test, TloWybraneZDialoguObrazow)
     EXPECT_EQ(Kontrolka<QLineEdit>("EditPSwts")->text(), QStringLiteral("/Dane/Foto/tlo.jpg"));
     Kontrolka<QPushButton>("ButtonPS")->click();
     EXPECT_EQ(Kontrolka<QLineEdit>("EditPSwts")->text(), QStringLiteral("/Dane/Foto/tlo.jpg")) << "cancelled";
+}
+
+TEST_F(TForm1Test, PominieteNazwyPokazaneRazNaKatalog)
+{
+    const QString zdjecia = katalog_.path() + QStringLiteral("/zdjecia/");
+    QDir().mkpath(zdjecia);
+    ZapiszTestowy(zdjecia + QStringLiteral("a.jpg"), 32, 24);
+    const PlikPodSurowaNazwa lodz(zdjecia, "\xB3\xF3" "d\x9F.jpg");
+    WybierzKatalogZrodlowy(zdjecia);
+    ASSERT_EQ(dialogi_.bledy.size(), 1);
+    EXPECT_TRUE(dialogi_.bledy[0].contains(QStringLiteral("„\\xB3\\xF3d\\x9F.jpg”"))) << dialogi_.bledy[0].toStdString();
+    EXPECT_EQ(Kontrolka<QTableWidget>("StringGrid1")->item(0, 1)->text(), QStringLiteral("a.jpg"));
+
+    Kontrolka<QPushButton>("BitBtnOdswiez")->click();
+    EXPECT_EQ(dialogi_.bledy.size(), 1) << "the same finding is not told at every reload";
 }

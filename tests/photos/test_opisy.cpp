@@ -43,8 +43,8 @@ TEST(ZapiszOpisy, JednaLiniaNaZdjecieTylkoDoOdczytu)
 {
     QTemporaryDir katalog;
     const QString plik = katalog.filePath(QStringLiteral("opisy.txt"));
-    ZapiszOpisy(Lista({{"a.jpg", ""}, {"b.jpg", "  Zachód # słońca "}, {"  ", "bez nazwy"}, {"c.jpg", "ф"}}), plik);
-    EXPECT_EQ(CzytajBajty(plik), QByteArray("a.jpg#\r\nb.jpg#Zach\xF3" "d # s\xB3o\xF1" "ca\r\nc.jpg#?\r\n"));
+    ZapiszOpisy(Lista({{"a.jpg", ""}, {"b.jpg", "  Zachód # słońca "}, {"  ", "bez nazwy"}, {"c.jpg", "ż€"}}), plik);
+    EXPECT_EQ(CzytajBajty(plik), QByteArray("a.jpg#\r\nb.jpg#Zach\xF3" "d # s\xB3o\xF1" "ca\r\nc.jpg#\xBF\x80\r\n"));
     EXPECT_TRUE(JestTylkoDoOdczytu(plik));
 
     // A save and a reload keep the description with its "#".
@@ -69,4 +69,30 @@ TEST(ZapiszOpisy, PelnyDyskNieNiszczyPoprzedniegoPliku)
     }
     EXPECT_EQ(CzytajBajty(plik), przed);
     EXPECT_EQ(NazwyWKatalogu(katalog.path()), QStringList{"opisy.txt"});
+}
+
+TEST(ZapiszOpisy, NazwyIOpisySpozaWindows1250PrzetrwajaZapisIOdczyt)
+{
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(QStringLiteral("opisy.txt"));
+    ZapiszOpisy(Lista({{"crème.jpg", "Krem"}, {"cr?me.jpg", "Pytajnik"}, {"фото.jpg", "Фото"}, {"łódź.jpg", "Łódź"}}), plik);
+    EXPECT_TRUE(CzytajBajty(plik).startsWith("\xEF\xBB\xBF")) << "one line does not fit: the whole file is UTF-8";
+    const OpisyZPliku opisy = WczytajOpisy(plik);
+    const struct {
+        const char* klucz;
+        const char* opis;
+    } przypadki[] = {{"crème.jpg#", "Krem"}, {"cr?me.jpg#", "Pytajnik"}, {"фото.jpg#", "Фото"}, {"łódź.jpg#", "Łódź"}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.klucz);
+        EXPECT_EQ(opisy.ZnajdzOpis(QString::fromUtf8(p.klucz)), QString::fromUtf8(p.opis));
+    }
+}
+
+TEST(WczytajOpisy, ZnacznikUtf8InnegoEdytoraNiePsujePierwszejNazwy)
+{
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(QStringLiteral("opisy.txt"));
+    ZapiszBajty(plik, "\xEF\xBB\xBF" "a.jpg#Pierwsza\nżółw.jpg#Żółw\n");
+    EXPECT_EQ(ZnajdzOpis(plik, QStringLiteral("a.jpg#")), QStringLiteral("Pierwsza"));
+    EXPECT_EQ(ZnajdzOpis(plik, QStringLiteral("żółw.jpg#")), QStringLiteral("Żółw"));
 }

@@ -34,3 +34,18 @@ TEST(Cp1250, LinieKonczaSieCrLf)
     EXPECT_EQ(LinieCp1250({QStringLiteral("żółw"), QString(), QStringLiteral("x")}, ZnakSpoza::Pytajnik),
               QByteArray("\xBF\xF3\xB3w\r\n\r\nx\r\n"));
 }
+
+TEST(Cp1250LubUtf8, Utf8ZeZnacznikiemTylkoGdyLiniaSieNieMiesci)
+{
+    const QStringList polskie{QStringLiteral("łódź.jpg#Zachód słońca"), QStringLiteral("a.jpg#")};
+    EXPECT_EQ(LinieCp1250LubUtf8(polskie), LinieCp1250(polskie, ZnakSpoza::Pytajnik)) << "fits: Windows-1250, unchanged";
+
+    const QStringList obce{QStringLiteral("łódź.jpg#Zachód"), QStringLiteral("crème.jpg#"), QStringLiteral("фото.jpg#Ф")};
+    const QByteArray bajty = LinieCp1250LubUtf8(obce);
+    EXPECT_EQ(bajty, QByteArray("\xEF\xBB\xBF") + QStringLiteral("łódź.jpg#Zachód\r\ncrème.jpg#\r\nфото.jpg#Ф\r\n").toUtf8());
+    EXPECT_EQ(ZCp1250LubUtf8(bajty), QStringLiteral("łódź.jpg#Zachód\r\ncrème.jpg#\r\nфото.jpg#Ф\r\n"));
+    EXPECT_EQ(ZCp1250LubUtf8("\xB3\xF3" "d\x9F"), QStringLiteral("łódź")) << "no mark: Windows-1250";
+
+    EXPECT_TRUE(MiesciSieWCp1250(QStringLiteral("Żółć €")));
+    EXPECT_FALSE(MiesciSieWCp1250(QStringLiteral("crème")));
+}

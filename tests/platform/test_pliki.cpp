@@ -91,3 +91,78 @@ TEST(ZapiszAtomowo, BrakKataloguToBladZNazwaPliku)
         EXPECT_TRUE(blad.komunikat().startsWith(QStringLiteral("Nie można zapisać pliku ") + plik));
     }
 }
+
+TEST(PlikiZRozszerzeniem, TylkoZwyklePlikiIDowiazaniaDoNich)
+{
+    QTemporaryDir katalog;
+    const QString k = katalog.path() + u'/';
+    ZapiszBajty(k + QStringLiteral("a.jpg"), "x");
+    QFile::link(k + QStringLiteral("a.jpg"), k + QStringLiteral("do_a.jpg"));
+    QFile::link(k + QStringLiteral("nie_ma.jpg"), k + QStringLiteral("wiszace.jpg"));
+    UtworzFifo(k + QStringLiteral("kolejka.jpg"));
+
+    EXPECT_EQ(PlikiZRozszerzeniem(k, QStringLiteral("jpg")), (QStringList{"a.jpg", "do_a.jpg"}));
+    EXPECT_EQ(ZnajdzNazweWKatalogu(k, QStringLiteral("KOLEJKA.JPG")), QString());
+    EXPECT_EQ(ZnajdzNazweWKatalogu(k, QStringLiteral("wiszace.jpg")), QString());
+    EXPECT_FALSE(JestZwyklymPlikiem(k + QStringLiteral("kolejka.jpg")));
+    EXPECT_TRUE(JestZwyklymPlikiem(k + QStringLiteral("do_a.jpg")));
+}
+
+TEST(NazwyNieUtf8, NazwyZBajtamiWindows1250PokazaneJakoKody)
+{
+    QTemporaryDir katalog;
+    const PlikPodSurowaNazwa windows(katalog.path(), "\xB3\xF3" "d\x9F.JPG");
+    const PlikPodSurowaNazwa tekst(katalog.path(), "\xB3\xF3" "d\x9F.txt");
+    const PlikPodSurowaNazwa utf8(katalog.path(), "\xC5\x82\xC3\xB3" "d\xC5\xBA.jpg"); // łódź in UTF-8
+    const PlikPodSurowaNazwa surogat(katalog.path(), "\xED\xA0\x80.jpg");               // an encoded surrogate
+    QDir(katalog.path()).mkdir(QStringLiteral("zę.jpg"));
+
+    EXPECT_EQ(NazwyNieUtf8(katalog.path(), QStringLiteral("jpg")),
+              (QStringList{QStringLiteral("\\xB3\\xF3d\\x9F.JPG"), QStringLiteral("\\xED\\xA0\\x80.jpg")}));
+    EXPECT_EQ(PlikiZRozszerzeniem(katalog.path() + u'/', QStringLiteral("jpg")), QStringList{QStringLiteral("łódź.jpg")});
+}
+
+TEST(CzytajPlik, FifoIZaDuzyPlikSaOdrzucaneBezCzekania)
+{
+    QTemporaryDir katalog;
+    const QString fifo = katalog.filePath(QStringLiteral("opisy.txt"));
+    UtworzFifo(fifo);
+    EXPECT_THROW(CzytajPlik(fifo), Blad);
+
+    const QString plik = katalog.filePath(QStringLiteral("duzy.txt"));
+    ZapiszBajty(plik, "0123456789");
+    EXPECT_EQ(CzytajPlik(plik, 10), QByteArray("0123456789"));
+    EXPECT_THROW(CzytajPlik(plik, 9), Blad);
+}
+
+TEST(KopiujZastepujac, KopiaNaSiebieZostawiaPlikATylkoDoOdczytuJestZastepowany)
+{
+    QTemporaryDir katalog;
+    const QString zrodlo = katalog.filePath(QStringLiteral("tlo.gif"));
+    const QString cel = katalog.filePath(QStringLiteral("cel.gif"));
+    ZapiszBajty(zrodlo, "nowe");
+    KopiujZastepujac(zrodlo, zrodlo);
+    EXPECT_EQ(CzytajBajty(zrodlo), QByteArray("nowe"));
+    QFile::link(zrodlo, katalog.filePath(QStringLiteral("dowiazanie.gif")));
+    KopiujZastepujac(katalog.filePath(QStringLiteral("dowiazanie.gif")), zrodlo);
+    EXPECT_EQ(CzytajBajty(zrodlo), QByteArray("nowe"));
+
+    ZapiszBajty(cel, "stare");
+    UstawTylkoDoOdczytu(cel);
+    KopiujZastepujac(zrodlo, cel);
+    EXPECT_EQ(CzytajBajty(cel), QByteArray("nowe"));
+    EXPECT_FALSE(JestTylkoDoOdczytu(cel)) << "the copy takes the source's permissions";
+    EXPECT_EQ(NazwyWKatalogu(katalog.path()), (QStringList{"cel.gif", "dowiazanie.gif", "tlo.gif"}));
+}
+
+TEST(TenSamWpis, DowiazanieDoKataloguToTenSamKatalog)
+{
+    QTemporaryDir katalog;
+    QDir(katalog.path()).mkdir(QStringLiteral("zdjecia"));
+    QDir(katalog.path()).mkdir(QStringLiteral("inne"));
+    QFile::link(katalog.filePath(QStringLiteral("zdjecia")), katalog.filePath(QStringLiteral("skrot")));
+    EXPECT_TRUE(TenSamWpis(katalog.filePath(QStringLiteral("zdjecia/")), katalog.filePath(QStringLiteral("skrot/"))));
+    EXPECT_TRUE(TenSamWpis(katalog.filePath(QStringLiteral("zdjecia/")), katalog.filePath(QStringLiteral("inne/../zdjecia"))));
+    EXPECT_FALSE(TenSamWpis(katalog.filePath(QStringLiteral("zdjecia")), katalog.filePath(QStringLiteral("inne"))));
+    EXPECT_FALSE(TenSamWpis(katalog.filePath(QStringLiteral("zdjecia")), katalog.filePath(QStringLiteral("brak"))));
+}

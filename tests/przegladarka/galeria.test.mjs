@@ -1,10 +1,11 @@
 // Generates a gallery of a few photos with Polish names and descriptions and walks it in a real
 // browser: every image loads, every link leads somewhere, the arrows follow the counter, the
-// slideshow goes round and the Polish letters survive the windows-1250 pages.
+// slideshow goes round and the Polish letters survive the windows-1250 pages. A second gallery of
+// photos whose names hold characters that mean something in HTML or in a URL shows every image.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, renameSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -21,7 +22,11 @@ function cp1250(tekst) {
   return Buffer.from([...tekst].map((z) => (z.charCodeAt(0) < 0x80 ? z.charCodeAt(0) : CP1250[z])));
 }
 
-let katalog, galeria, przegladarka, strona;
+const NAZWY_SPECJALNE = ['x" onerror="alert(1).jpg', 'a#b.jpg', 'pytanie?.jpg', '100%.jpg', '%41.jpg', 'e&f.jpg',
+  'A.jpg', '<b>.jpg'];
+
+let katalog, galeria, galeriaSpecjalna, przegladarka, strona;
+const okienka = [];
 
 before(async () => {
   katalog = mkdtempSync(join(tmpdir(), 'kadrel-przegladarka-'));
@@ -37,10 +42,23 @@ before(async () => {
     '--ustaw', `NazwaGalerii=${NAZWA}`, '--ustaw', 'PokazOpisZdjecia=T', '--ustaw', 'CzasPrzejscia=1', zrodla],
   { encoding: 'utf8', env: { ...process.env, HOME: katalog } });
   galeria = wynik.trim();
+  const specjalne = join(katalog, 'nazwy');
+  execFileSync('mkdir', ['-p', specjalne]);
+  NAZWY_SPECJALNE.forEach((nazwa, i) => {
+    // ImageMagick reads % in an output name as a format, so the photo gets its name afterwards.
+    execFileSync('convert', ['-size', `${200 + 10 * i}x150`, 'gradient:red-blue', join(specjalne, 'tymczasowe.jpg')]);
+    renameSync(join(specjalne, 'tymczasowe.jpg'), join(specjalne, nazwa));
+  });
+  galeriaSpecjalna = execFileSync(process.env.KADREL_CLI, ['--cel', join(katalog, 'cel'),
+    '--ustaw', 'NazwaGalerii=Nazwy', specjalne], { encoding: 'utf8', env: { ...process.env, HOME: katalog } }).trim();
   const sciezka = execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
   przegladarka = await chromium.launch({ executablePath: sciezka,
     args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--no-first-run'] });
   strona = await przegladarka.newPage();
+  strona.on('dialog', async (okienko) => {
+    okienka.push(okienko.message());
+    await okienko.dismiss();
+  });
 });
 
 after(async () => {
@@ -108,4 +126,27 @@ test('the slideshow moves on by itself and goes round', async () => {
   const linki = await odnosniki();
   assert.deepEqual(linki.map((a) => a.href.split('/').pop()), ['index.html', 'zdj1.htm']);
   assert.equal(await strona.title(), NAZWA);
+});
+
+test('names with " # ? % & < > load every image and run no script', async () => {
+  const adres = (plik) => pathToFileURL(join(galeriaSpecjalna, plik)).href;
+  const m = NAZWY_SPECJALNE.length;
+  const strony = ['index.html'];
+  for (let n = 1; n <= m; n++) strony.push(`zdj${n}.htm`, `ani${n}.htm`);
+  const widziane = new Set();
+  for (const plik of strony) {
+    await strona.goto(adres(plik));
+    await strona.waitForLoadState('load');
+    const obrazy = await strona.$$eval('img', (o) => o.map((x) => ({ src: x.src, alt: x.alt, szer: x.naturalWidth })));
+    for (const o of obrazy) {
+      assert.ok(o.szer > 0, `${plik}: ${o.alt} did not load`);
+      const nazwa = o.alt.replace(/^(maly|duzy)_/, '');
+      assert.ok(NAZWY_SPECJALNE.map((z) => z.toLowerCase()).includes(nazwa), `${plik}: ALT ${o.alt}`);
+      assert.equal(decodeURIComponent(o.src.split('/').pop()), o.alt, `${plik}: ${o.src} is not ${o.alt}`);
+      widziane.add(o.alt);
+    }
+    for (const a of await odnosniki()) assert.ok(istnieje(a.href), `${plik}: ${a.href} leads nowhere`);
+  }
+  assert.equal(widziane.size, 2 * m, 'every thumbnail and every large image was shown');
+  assert.deepEqual(okienka, [], 'no name ran a script');
 });

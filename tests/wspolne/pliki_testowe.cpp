@@ -6,7 +6,10 @@
 
 #include <csignal>
 #include <stdexcept>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 QByteArray CzytajBajty(const QString& sciezka)
 {
@@ -53,4 +56,27 @@ LimitRozmiaruPliku::~LimitRozmiaruPliku()
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = static_cast<rlim_t>(poprzedni_);
     setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+PlikPodSurowaNazwa::PlikPodSurowaNazwa(const QString& katalog, const QByteArray& nazwa, const QByteArray& dane)
+    : sciezka_(QFile::encodeName(katalog) + '/' + nazwa)
+{
+    const int deskryptor = ::open(sciezka_.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (deskryptor < 0)
+        throw std::runtime_error("cannot create " + sciezka_.toStdString());
+    const bool zapisany = ::write(deskryptor, dane.constData(), static_cast<size_t>(dane.size())) == dane.size();
+    ::close(deskryptor);
+    if (!zapisany)
+        throw std::runtime_error("cannot write " + sciezka_.toStdString());
+}
+
+PlikPodSurowaNazwa::~PlikPodSurowaNazwa()
+{
+    ::unlink(sciezka_.constData());
+}
+
+void UtworzFifo(const QString& sciezka)
+{
+    if (::mkfifo(QFile::encodeName(sciezka).constData(), 0644) != 0)
+        throw std::runtime_error("cannot make a FIFO " + sciezka.toStdString());
 }

@@ -25,3 +25,19 @@ public:
 private:
     unsigned long long poprzedni_;
 };
+
+// A file under a name of raw bytes, which need not be UTF-8 (as a Windows zip leaves them).
+// Qt cannot reach such a name, so QTemporaryDir could not remove it: the file goes with this.
+class PlikPodSurowaNazwa {
+public:
+    PlikPodSurowaNazwa(const QString& katalog, const QByteArray& nazwa, const QByteArray& dane = "x");
+    ~PlikPodSurowaNazwa();
+    PlikPodSurowaNazwa(const PlikPodSurowaNazwa&) = delete;
+    PlikPodSurowaNazwa& operator=(const PlikPodSurowaNazwa&) = delete;
+
+private:
+    QByteArray sciezka_;
+};
+
+// A named pipe: opening it for reading waits for a writer, for ever if none comes.
+void UtworzFifo(const QString& sciezka);
