@@ -111,9 +111,21 @@ m_prog=$(szczyt 18mpx_progresywny.jpg)
 m_obie=$(szczyt 18mpx_baseline.jpg 18mpx_progresywny.jpg)
 raster=$(echo "5196 * 3464 * 3 / 1048576" | bc -l)
 
+# A small photo first, the big ones after it: how long the gauge stands still at most.
+mkdir -p "$wyniki/mala_pierwsza"
+convert -size 64x48 xc:gray "$wyniki/mala_pierwsza/0000.jpg"
+for plik in "${pliki[@]}"; do ln -s "$plik" "$wyniki/mala_pierwsza/"; done
+read -r w_przerwa w_pierwszy w_calosc < <(rm -rf "$wyniki/galeria"; build-bench/bench/kadrel-bench-wskaznik "$wyniki/mala_pierwsza" "$wyniki/galeria")
+# Scan bombs: a flat progressive picture whose last scan is repeated, within the 500-scan limit.
+read -r b1_czas b1_bajty b1_wynik < <(build-bench/bench/kadrel-bench-bomba "$wyniki/bomba.jpg" 8000 8000 450)
+read -r b2_czas b2_bajty b2_wynik < <(build-bench/bench/kadrel-bench-bomba "$wyniki/bomba.jpg" 17000 17000 490)
+
 awk -v dek="$t_dek" -v dek1="$t_dek1" -v kad="$t_kad" -v kad1="$t_kad1" -v sek="$t_sek" -v im="$t_im" \
-    -v vips="$t_vips" -v pon="$t_pon" -v gl="$t_gl" -v pmn="$p_mn" -v pdn="$p_dn" -v pmg="$p_mg" -v pdg="$p_dg" -v mb="$m_base" -v mp="$m_prog" -v mo="$m_obie" -v r="$raster" \
-    -v n="${#pliki[@]}" -v mpx="$megapiksele" -v rdz="$rdzenie" -v rozne="$rozne" -v por="$porownane" 'BEGIN {
+    -v vips="$t_vips" -v pon="$t_pon" -v gl="$t_gl" -v pmn="$p_mn" -v pdn="$p_dn" -v pmg="$p_mg" -v pdg="$p_dg" \
+    -v mb="$m_base" -v mp="$m_prog" -v mo="$m_obie" -v r="$raster" \
+    -v n="${#pliki[@]}" -v mpx="$megapiksele" -v rdz="$rdzenie" -v rozne="$rozne" -v por="$porownane" \
+    -v wp="$w_przerwa" -v wf="$w_pierwszy" -v wc="$w_calosc" -v b1="$b1_czas" -v b1b="$b1_bajty" -v b1w="$b1_wynik" \
+    -v b2="$b2_czas" -v b2b="$b2_bajty" -v b2w="$b2_wynik" 'BEGIN {
   printf "%d photos, %d Mpx in all, %d cores\n\n", n, mpx, rdz
   printf "| measurement | time (s) |\n|---|---|\n"
   printf "| bare full-size decode, %d threads (the limit) | %.3f |\n", rdz, dek
@@ -126,7 +138,7 @@ awk -v dek="$t_dek" -v dek1="$t_dek1" -v kad="$t_kad" -v kad1="$t_kad1" -v sek="
   printf "| libvips resize --kernel nearest, all cores | %.3f |\n", vips
   printf "| kadrel-cli re-run after opisy.txt changed | %.3f |\n\n", pon
   printf "| target | ratio | goal | met |\n|---|---|---|---|\n"
-  printf "| throughput vs the limit (decode time / kadrel time) | %.2f | >= 0.90 | %s |\n", dek / kad, (dek / kad >= 0.90 ? "yes" : "NO")
+  printf "| throughput vs the limit (kadrel time / decode time) | %.2f | <= 1.11 | %s |\n", kad / dek, (kad / dek <= 1.11 ? "yes" : "NO")
   printf "| --watki 1 vs sequential baseline | %.2f | >= 1.9 | %s |\n", sek / kad1, (sek / kad1 >= 1.9 ? "yes" : "NO")
   printf "| vs ImageMagick | %.1f | >= 3 | %s |\n", im / kad, (im / kad >= 3 ? "yes" : "NO")
   printf "| vs libvips | %.1f | >= 3 | %s |\n", vips / kad, (vips / kad >= 3 ? "yes" : "NO")
@@ -140,5 +152,11 @@ awk -v dek="$t_dek" -v dek1="$t_dek1" -v kad="$t_kad" -v kad1="$t_kad1" -v sek="
   printf "| one 18 Mpx baseline photo | %s | <= %.1f (half of its %.1f MiB RGB raster) |\n", mb, r / 2, r
   printf "| one 18 Mpx progressive photo | %s | coefficient buffer, no RGB raster |\n", mp
   printf "| both in one folder | %s | |\n\n", mo
+  printf "| small photo first, then the %d big ones, all cores | ms | goal |\n|---|---|---|\n", n
+  printf "| first gauge move | %d | |\n", wf
+  printf "| longest time the gauge stood still | %d | well below the run (%d ms) |\n\n", wp, wc
+  printf "| scan bomb (flat, last scan repeated) | s | goal |\n|---|---|---|\n"
+  printf "| 8000 x 8000, 450 scans, %d bytes: %s | %.2f | <= 10 |\n", b1b, (index(b1w, "Zdjęcie") == 1 ? "refused" : "decoded"), b1
+  printf "| 17000 x 17000, 490 scans, %d bytes: %s | %.2f | <= 10 |\n\n", b2b, (index(b2w, "Zdjęcie") == 1 ? "refused" : "decoded"), b2
   printf "Images identical to the sequential baseline, byte for byte: %d of %d\n", por - rozne, por
 }'

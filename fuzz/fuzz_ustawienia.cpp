@@ -11,8 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     const QByteArray bajty(reinterpret_cast<const char*>(dane), static_cast<qsizetype>(rozmiar));
     const QString domyslny = QStringLiteral("/home/ala/usun_galerie/");
     const UstawieniaProgramu przeczytane = UstawieniaZBajtow(bajty, domyslny);
-    const QByteArray zapisane = LinieCp1250(LinieUstawien(przeczytane), ZnakSpoza::Pytajnik);
-    if (UstawieniaZBajtow(zapisane, domyslny) != przeczytane)
+    const UstawieniaGalerii galeria = GaleriaZBajtow(bajty);
+    const QByteArray zapisane = LinieCp1250(LinieUstawien(przeczytane, galeria), ZnakSpoza::Pytajnik);
+    if (UstawieniaZBajtow(zapisane, domyslny) != przeczytane || GaleriaZBajtow(zapisane) != galeria)
         std::abort();
     return 0;
 }

@@ -5,8 +5,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sekundy="${1:-60}"
-bash skrypty/zaleznosci.sh clang libclang-rt-14-dev
-CC=clang CXX=clang++ bash skrypty/zbuduj.sh build-fuzz -DKADREL_TESTY=OFF -DKADREL_FUZZ=ON >/dev/null
+bash skrypty/zaleznosci.sh clang libclang-rt-dev
+cele=(dekodowanie opisy ustawienia)
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKADREL_TESTY=OFF \
+  -DKADREL_FUZZ=ON -DKADREL_WERROR=ON >/dev/null
+# Only the targets and the core under them: the windows are not fuzzed.
+cmake --build build-fuzz --target "${cele[@]/#/fuzz_}" >/dev/null
 
 korpus="build-fuzz/korpus"
 mkdir -p "$korpus"/{dekodowanie,opisy,ustawienia} fuzz/znalezione
@@ -20,7 +24,7 @@ if [ -z "$(ls -A "$korpus/dekodowanie")" ]; then
 fi
 
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-for cel in dekodowanie opisy ustawienia; do
+for cel in "${cele[@]}"; do
   program="build-fuzz/fuzz/fuzz_$cel"
   regresje=(fuzz/regresje/"$cel"/*)
   if [ -e "${regresje[0]}" ]; then

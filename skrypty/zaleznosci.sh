@@ -25,5 +25,7 @@ if [ "$(id -u)" -ne 0 ]; then
   jako_root=(sudo)
 fi
 echo "Instaluję: ${brakujace[*]}"
-"${jako_root[@]}" apt-get update -q
-DEBIAN_FRONTEND=noninteractive "${jako_root[@]}" apt-get install -y -q --no-install-recommends "${brakujace[@]}"
+# Another install running at the same moment is waited for rather than failed on.
+czekaj=(-o DPkg::Lock::Timeout=600)
+"${jako_root[@]}" apt-get "${czekaj[@]}" update -q
+DEBIAN_FRONTEND=noninteractive "${jako_root[@]}" apt-get "${czekaj[@]}" install -y -q --no-install-recommends "${brakujace[@]}"

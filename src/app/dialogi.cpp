@@ -10,6 +10,7 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -85,10 +86,17 @@ int ZadajPytanie(Dialogi& dialogi, QWidget* rodzic, int rodzaj, const QString& p
     return dialogi.Pytanie(rodzic, tytul, Przytnij(pytanie), rodzaj == 1);
 }
 
-bool ZaladujPolskieTeksty(QTranslator& tlumaczenie)
+QStringList KatalogiTlumaczen()
 {
-    if (!tlumaczenie.load(QLocale(QLocale::Polish), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        return false;
-    return QCoreApplication::installTranslator(&tlumaczenie);
+    return {QDir::cleanPath(QCoreApplication::applicationDirPath() + u'/' + QStringLiteral(KADREL_TLUMACZENIA)),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+}
+
+bool ZaladujPolskieTeksty(QTranslator& tlumaczenie, const QStringList& katalogi)
+{
+    for (const QString& katalog : katalogi) {
+        if (tlumaczenie.load(QLocale(QLocale::Polish), QStringLiteral("qtbase"), QStringLiteral("_"), katalog))
+            return QCoreApplication::installTranslator(&tlumaczenie);
+    }
+    return false;
 }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -48,6 +49,10 @@ void Chron(Dialogi& dialogi, QWidget* rodzic, const std::function<void()>& cialo
 // asks nothing (0). A caption of blanks becomes "Pytanie"; the question is trimmed.
 int ZadajPytanie(Dialogi& dialogi, QWidget* rodzic, int rodzaj, const QString& podpis, const QString& pytanie);
 
+// Where Qt's Polish texts are looked for: the copy installed with the program first, then Qt's
+// own folder.
+QStringList KatalogiTlumaczen();
+
 // Qt's own Polish texts, so the standard buttons read "Tak", "Nie", "Anuluj" whatever the
 // machine's language. Tells whether they were found and installed.
-bool ZaladujPolskieTeksty(QTranslator& tlumaczenie);
+bool ZaladujPolskieTeksty(QTranslator& tlumaczenie, const QStringList& katalogi = KatalogiTlumaczen());

@@ -126,6 +126,7 @@ void TForm1::FormShow()
     UstawDomyslneGalerii();
     PageControl1Change();
     WczytajUstawienia();
+    PokazGalerie(::WczytajGalerie(PlikUstawien));
     EditPSngChange();
     BitBtnOdswiezClick();
     StringGrid1Click();

@@ -78,6 +78,7 @@ private:
     void UstawPodpowiedz(QLabel* etykieta, const QString& tekst);
     void PageControl1Change();
     void PokazOpcje(const UstawieniaProgramu& opcje);
+    void PokazGalerie(const UstawieniaGalerii& galeria);
 
     // The photo list tab.
     void WczytajListe();

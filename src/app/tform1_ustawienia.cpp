@@ -118,6 +118,35 @@ void TForm1::PokazOpcje(const UstawieniaProgramu& opcje)
     CheckBoxOpcjeSprzataj->setChecked(opcje.Sprzataj);
 }
 
+// The look saved with the options; PokazOpisZdjecia comes with them.
+void TForm1::PokazGalerie(const UstawieniaGalerii& g)
+{
+    EditPSng->setText(g.NazwaGalerii);
+    ComboBoxPodtytulStrony->setCurrentText(g.PodtytulGalerii);
+    ComboBoxPSf->setCurrentText(g.Czcionka);
+    MaskEditPSfr->setText(g.RozmiarCzcionki);
+    PanelPSkts->UstawKolor(g.KolorTlaStrony);
+    EditPSwts->setText(g.TloStrony);
+    PanelPS2fk->UstawKolor(g.KolorCzcionki);
+    PanelNawi->UstawKolor(g.KolorPrzyciskow);
+    PanelNawi2->UstawKolor(g.KolorPrzyciskowAktywny);
+    MaskEditNawi->setText(g.RozmiarPrzyciskow);
+    MaskEditPGik->setText(g.IloscKolumn);
+    PanelPGkt->UstawKolor(g.KolorTabelki);
+    CheckBoxPG->setChecked(g.PokazNumerZdjecia);
+    MaskEditPGrnz->setText(g.RozmiarNumeracji);
+    PanelPGkn->UstawKolor(g.KolorNumeracji);
+    ComboBoxPGwm->setCurrentText(g.WielkoscMiniatur);
+    ComboBoxPGwo->setCurrentText(g.WielkoscObrazu);
+    MaskEditPGrcor->setText(g.RozmiarOpisu);
+    PanelPGkoz->UstawKolor(g.KolorOpisu);
+    MaskEditANIrn->setText(g.RozmiarNapisow);
+    ComboBoxANI->setCurrentText(g.TekstPokazu);
+    ComboBoxANI2->setCurrentText(g.TekstGalerii);
+    ComboBoxANI3->setCurrentText(g.TekstPrzegladania);
+    MaskEditANIczas->setText(g.CzasPrzejscia);
+}
+
 void TForm1::UstawDomyslneGalerii()
 {
     const UstawieniaGalerii d;
@@ -285,7 +314,7 @@ void TForm1::EditOpcjeOpcjeKatalogDocelowyChange()
 
 void TForm1::ZapiszUstawienia()
 {
-    ::ZapiszUstawienia(PlikUstawien, Opcje());
+    ::ZapiszUstawienia(PlikUstawien, Opcje(), Ustawienia());
     ZapiszOpisy(lista_, PlikOpisow);
 }
 

@@ -1,11 +1,13 @@
 #include "app/ustawienia_programu.h"
 
+#include "gallery/pola_ustawien.h"
 #include "platform/blad.h"
 #include "platform/kodowanie.h"
 #include "platform/pliki.h"
 #include "platform/tekst.h"
 
 #include <QCollator>
+#include <QFileInfo>
 #include <QLocale>
 
 #include <algorithm>
@@ -22,6 +24,19 @@ const QString kOpisZdjecia = QStringLiteral("OpisZdjecia=");
 const QString kWygladzanie = QStringLiteral("Wygladzanie=");
 const QString kPomijajUszkodzone = QStringLiteral("PomijajUszkodzone=");
 const QString kSprzataj = QStringLiteral("Sprzataj=");
+const QString kPoleOpisuZdjecia = QStringLiteral("PokazOpisZdjecia");
+
+QString KluczGalerii(const QString& pole)
+{
+    return QStringLiteral("Galeria.") + pole + u'=';
+}
+
+QStringList PolaGalerii()
+{
+    QStringList pola = NazwyPol();
+    pola.removeOne(kPoleOpisuZdjecia);
+    return pola;
+}
 
 std::optional<QString> WartoscLinii(const QString& linia, const QString& klucz)
 {
@@ -34,10 +49,16 @@ std::optional<QString> WartoscLinii(const QString& linia, const QString& klucz)
     return Przytnij(przycietaLinia.mid(przycietyKlucz.size()));
 }
 
+// Opening a FIFO or a device would wait for a writer or read without end.
+bool ZwyklyPlik(const QString& plik)
+{
+    return !plik.isEmpty() && QFileInfo(plik).isFile();
+}
+
 QByteArray CzytajBajty(const QString& plikUstawien)
 {
     const QString plik = Przytnij(plikUstawien);
-    if (plik.isEmpty() || !PlikIstnieje(plik))
+    if (!ZwyklyPlik(plik))
         return {};
     try {
         return CzytajPlik(plik);
@@ -45,6 +66,15 @@ QByteArray CzytajBajty(const QString& plikUstawien)
         // An unreadable file counts as a missing one; the next save replaces it.
         return {};
     }
+}
+
+QString WartoscPolaGalerii(const QStringList& linie, const QString& pole, const UstawieniaGalerii& domyslne)
+{
+    const QString klucz = KluczGalerii(pole);
+    const QString domyslna = TekstPola(domyslne, pole);
+    if (Rodzaj(pole) == RodzajPola::Flaga)
+        return FlagaKlucza(linie, klucz, domyslna == QLatin1String("T")) ? QStringLiteral("T") : QStringLiteral("N");
+    return WartoscKlucza(linie, klucz, domyslna);
 }
 
 } // namespace
@@ -117,13 +147,49 @@ UstawieniaProgramu UstawieniaZBajtow(const QByteArray& bajty, const QString& dom
     return u;
 }
 
-QStringList LinieUstawien(const UstawieniaProgramu& u)
+UstawieniaGalerii GaleriaZBajtow(const QByteArray& bajty)
+{
+    const QStringList linie = PodzielNaLinie(ZCp1250(bajty));
+    UstawieniaGalerii u;
+    for (const QString& pole : PolaGalerii()) {
+        try {
+            UstawPole(u, pole, WartoscPolaGalerii(linie, pole, u));
+        } catch (const Blad&) {
+            // A hand-edited value the field cannot hold leaves its default, as a missing key does.
+        }
+    }
+    u.PokazOpisZdjecia = FlagaKlucza(linie, kOpisZdjecia, false);
+    return u;
+}
+
+UstawieniaGalerii WczytajGalerie(const QString& plikUstawien)
+{
+    return GaleriaZBajtow(CzytajBajty(plikUstawien));
+}
+
+QByteArray CzytajWymaganyPlikUstawien(const QString& plikUstawien)
+{
+    const QString plik = Przytnij(plikUstawien);
+    if (!PlikIstnieje(plik))
+        throw Blad(QStringLiteral("Nie ma pliku ustawień %1.").arg(plik));
+    if (!ZwyklyPlik(plik))
+        throw Blad(QStringLiteral("Nie można odczytać pliku ustawień %1: to nie jest zwykły plik.").arg(plik));
+    try {
+        return CzytajPlik(plik);
+    } catch (const Blad&) {
+        throw Blad(QStringLiteral("Nie można odczytać pliku ustawień %1.").arg(plik));
+    }
+}
+
+QStringList LinieUstawien(const UstawieniaProgramu& u, const UstawieniaGalerii& galeria)
 {
     QStringList linie{u';' + NazwaProgramu, QStringLiteral(";"), kKatalogDocelowy + Przytnij(u.KatalogDocelowy), QString()};
     for (const QString& opis : u.Opisy)
         linie.append(kOpisy + Przytnij(opis));
     linie << LiniaFlagi(kOpisyDodaj, u.OpisyDodaj) << LiniaFlagi(kOpisyUzupelniaj, u.OpisyUzupelniaj)
           << LiniaFlagi(kOpisZdjecia, u.OpisZdjecia);
+    for (const QString& pole : PolaGalerii())
+        linie.append(KluczGalerii(pole) + Przytnij(TekstPola(galeria, pole)));
     for (const auto& [klucz, flaga] : {std::pair{kWygladzanie, u.Wygladzanie}, std::pair{kPomijajUszkodzone, u.PomijajUszkodzone},
                                        std::pair{kSprzataj, u.Sprzataj}}) {
         if (flaga)
@@ -132,7 +198,7 @@ QStringList LinieUstawien(const UstawieniaProgramu& u)
     return linie;
 }
 
-void ZapiszUstawienia(const QString& plikUstawien, const UstawieniaProgramu& ustawienia)
+void ZapiszUstawienia(const QString& plikUstawien, const UstawieniaProgramu& ustawienia, const UstawieniaGalerii& galeria)
 {
-    ZapiszAtomowo(Przytnij(plikUstawien), LinieCp1250(LinieUstawien(ustawienia), ZnakSpoza::Pytajnik), true);
+    ZapiszAtomowo(Przytnij(plikUstawien), LinieCp1250(LinieUstawien(ustawienia, galeria), ZnakSpoza::Pytajnik), true);
 }

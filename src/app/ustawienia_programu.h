@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gallery/ustawienia_galerii.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,8 +14,8 @@ struct UstawieniaProgramu {
     bool OpisyDodaj = true;
     bool OpisyUzupelniaj = false;
     bool OpisZdjecia = false;
-    // How a gallery is generated; each stored only when on, so a file of the defaults keeps
-    // its seven lines.
+    // How a gallery is generated; each stored, last in the file, only when on, so a file of
+    // the defaults is as it was.
     bool Wygladzanie = false;
     bool PomijajUszkodzone = false;
     bool Sprzataj = false;
@@ -40,8 +42,18 @@ UstawieniaProgramu UstawieniaZBajtow(const QByteArray& bajty, const QString& dom
 // The default target folder is passed in, since it depends on the machine.
 UstawieniaProgramu WczytajUstawienia(const QString& plikUstawien, const QString& domyslnyKatalogDocelowy);
 
-QStringList LinieUstawien(const UstawieniaProgramu& ustawienia);
+// The gallery's look, kept after the options under "Galeria." + the field's name + "=", read by
+// the same key rules; a field whose value its kind cannot hold keeps its default. PokazOpisZdjecia
+// is the option OpisZdjecia and has no key of its own.
+UstawieniaGalerii GaleriaZBajtow(const QByteArray& bajty);
+UstawieniaGalerii WczytajGalerie(const QString& plikUstawien);
+
+// The file's bytes for a reader that needs it: throws Blad naming the file when it is missing,
+// not a regular file, or unreadable.
+QByteArray CzytajWymaganyPlikUstawien(const QString& plikUstawien);
+
+QStringList LinieUstawien(const UstawieniaProgramu& ustawienia, const UstawieniaGalerii& galeria);
 
 // Rewrites the file whole and atomically, read-only afterwards; throws Blad on failure,
 // leaving the previous file intact.
-void ZapiszUstawienia(const QString& plikUstawien, const UstawieniaProgramu& ustawienia);
+void ZapiszUstawienia(const QString& plikUstawien, const UstawieniaProgramu& ustawienia, const UstawieniaGalerii& galeria);

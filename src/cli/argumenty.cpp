@@ -1,7 +1,10 @@
 #include "cli/argumenty.h"
 
+#include "app/ustawienia_programu.h"
 #include "gallery/pola_ustawien.h"
 #include "platform/blad.h"
+
+#include <optional>
 
 namespace {
 
@@ -34,14 +37,21 @@ int LiczbaWatkow(const QString& tekst)
 ArgumentyCli CzytajArgumenty(const QStringList& argumenty)
 {
     ArgumentyCli wynik;
+    std::optional<QString> plikUstawien;
+    std::optional<QString> cel;
+    QStringList przypisania;
     for (int i = 0; i < argumenty.size(); ++i) {
         const QString& argument = argumenty[i];
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h") || argument == QLatin1String("--pomoc"))
             wynik.pomoc = true;
+        else if (argument == QLatin1String("--version") || argument == QLatin1String("--wersja"))
+            wynik.wersja = true;
         else if (argument == QLatin1String("--cel"))
-            wynik.katalogDocelowy = Wartosc(argumenty, i, argument);
+            cel = Wartosc(argumenty, i, argument);
+        else if (argument == QLatin1String("--ustawienia"))
+            plikUstawien = Wartosc(argumenty, i, argument);
         else if (argument == QLatin1String("--ustaw"))
-            Ustaw(wynik.ustawienia, Wartosc(argumenty, i, argument));
+            przypisania.append(Wartosc(argumenty, i, argument));
         else if (argument == QLatin1String("--watki"))
             wynik.watki = LiczbaWatkow(Wartosc(argumenty, i, argument));
         else if (argument == QLatin1String("--wygladzanie"))
@@ -57,22 +67,37 @@ ArgumentyCli CzytajArgumenty(const QStringList& argumenty)
         else
             wynik.katalogZrodlowy = argument;
     }
-    wynik.ustawienia.IloscKolumn = OgraniczKolumny(wynik.ustawienia.IloscKolumn);
-    if (!wynik.pomoc && wynik.katalogZrodlowy.isEmpty())
+    if (wynik.pomoc || wynik.wersja)
+        return wynik;
+    if (wynik.katalogZrodlowy.isEmpty())
         throw Blad(QStringLiteral("Nie podano katalogu źródłowego. Pomoc: kadrel-cli --help"));
+    if (plikUstawien) {
+        const QByteArray bajty = CzytajWymaganyPlikUstawien(*plikUstawien);
+        wynik.katalogDocelowy = UstawieniaZBajtow(bajty, QString()).KatalogDocelowy;
+        wynik.ustawienia = GaleriaZBajtow(bajty);
+    }
+    for (const QString& przypisanie : przypisania)
+        Ustaw(wynik.ustawienia, przypisanie);
+    if (cel)
+        wynik.katalogDocelowy = *cel;
+    wynik.ustawienia.IloscKolumn = OgraniczKolumny(wynik.ustawienia.IloscKolumn);
     return wynik;
 }
 
 QString TekstPomocy()
 {
     return QStringLiteral(
-               "Użycie: kadrel-cli [--cel KATALOG] [--ustaw POLE=WARTOŚĆ]... [--watki N] [--wygladzanie]\n"
-               "                  [--pomin-uszkodzone] [--sprzataj] KATALOG_ZRODLOWY\n"
+               "Użycie: kadrel-cli [--ustawienia PLIK] [--cel KATALOG] [--ustaw POLE=WARTOŚĆ]... [--watki N]\n"
+               "                  [--wygladzanie] [--pomin-uszkodzone] [--sprzataj] KATALOG_ZRODLOWY\n"
+               "       kadrel-cli --version\n"
                "\n"
                "Tworzy galerię HTML ze zdjęć JPEG z katalogu źródłowego. Opisy zdjęć są brane\n"
                "z pliku opisy.txt w tym katalogu (przed odczytem powstaje jego kopia dnia tygodnia).\n"
                "\n"
                "Opcje:\n"
+               "  --ustawienia PLIK     bierze katalog docelowy i ustawienia galerii z pliku\n"
+               "                        kadrel.ini zapisanego przez program kadrel; --cel i --ustaw\n"
+               "                        zmieniają jego wartości\n"
                "  --cel KATALOG         katalog, w którym powstanie katalog galerii\n"
                "                        (domyślnie: %1)\n"
                "  --ustaw POLE=WARTOŚĆ  ustawia pole ustawień galerii; można powtarzać.\n"
@@ -90,6 +115,7 @@ QString TekstPomocy()
                "                        programu (maly_*, duzy_*, zdjN.htm, aniN.htm, pliki\n"
                "                        tymczasowe), których ten przebieg nie zapisał; każdy\n"
                "                        usunięty plik jest wypisywany na standardowe wyjście błędów\n"
+               "  --version             nazwa i wersja programu\n"
                "  --help                ten opis\n"
                "\n"
                "Pola: %2\n"
@@ -97,4 +123,9 @@ QString TekstPomocy()
                "Po zakończeniu wypisuje katalog galerii. Kod wyjścia 0 oznacza, że galeria\n"
                "została zapisana (także gdy --pomin-uszkodzone pominęło jakieś zdjęcia).\n")
         .arg(QStringLiteral("~/usun_galerie/"), NazwyPol().join(QStringLiteral(", ")));
+}
+
+QString TekstWersji()
+{
+    return QStringLiteral("kadrel-cli (Kadrel) %1\n").arg(QStringLiteral(KADREL_WERSJA));
 }

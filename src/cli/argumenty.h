@@ -14,9 +14,12 @@ struct ArgumentyCli {
     bool sprzataj = false;
     UstawieniaGalerii ustawienia;
     bool pomoc = false;
+    bool wersja = false;
 };
 
-// Throws Blad with a message for the user when the command line is malformed.
+// Throws Blad with a message for the user when the command line is malformed or the settings
+// file given to --ustawienia cannot be read. --ustaw and --cel win over that file.
 ArgumentyCli CzytajArgumenty(const QStringList& argumenty);
 
 QString TekstPomocy();
+QString TekstWersji();

@@ -68,11 +68,17 @@ int main(int argc, char* argv[])
             Wypisz(stdout, TekstPomocy());
             return 0;
         }
+        if (argumenty.wersja) {
+            Wypisz(stdout, TekstWersji());
+            return 0;
+        }
         return Uruchom(argumenty);
     } catch (const Blad& blad) {
         Wypisz(stderr, QStringLiteral("kadrel-cli: ") + blad.komunikat() + u'\n');
     } catch (const std::bad_alloc&) {
         Wypisz(stderr, QStringLiteral("kadrel-cli: za mało pamięci.\n"));
+    } catch (const std::exception& blad) {
+        Wypisz(stderr, QStringLiteral("kadrel-cli: nieoczekiwany błąd: %1\n").arg(QString::fromLocal8Bit(blad.what())));
     }
     return 1;
 }

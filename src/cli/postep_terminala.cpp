@@ -19,6 +19,14 @@ PostepTerminala::PostepTerminala(int liczbaZdjec, std::FILE* wyjscie, bool termi
     zegar_.start();
 }
 
+PostepTerminala::~PostepTerminala()
+{
+    if (liniaOtwarta_) {
+        std::fputs("\n", wyjscie_);
+        std::fflush(wyjscie_);
+    }
+}
+
 void PostepTerminala::PokazZdjecie(const QString&, const ObrazRgb&)
 {
     Rysuj(++zrobione_);
@@ -33,6 +41,7 @@ void PostepTerminala::Zamknij()
     Rysuj(zrobione_);
     std::fputs("\n", wyjscie_);
     std::fflush(wyjscie_);
+    liniaOtwarta_ = false;
 }
 
 void PostepTerminala::Rysuj(int zrobione)
@@ -50,4 +59,5 @@ void PostepTerminala::Rysuj(int zrobione)
                               .arg(CzasMinuty(zostalo));
     std::fputs(linia.toUtf8().constData(), wyjscie_);
     std::fflush(wyjscie_);
+    liniaOtwarta_ = true;
 }

@@ -10,6 +10,11 @@
 class PostepTerminala : public PostepGeneracji {
 public:
     PostepTerminala(int liczbaZdjec, std::FILE* wyjscie, bool terminal);
+    // A run that ends with an error leaves the bar without its line end; what is printed next
+    // starts on a line of its own.
+    ~PostepTerminala() override;
+    PostepTerminala(const PostepTerminala&) = delete;
+    PostepTerminala& operator=(const PostepTerminala&) = delete;
 
     void PokazZdjecie(const QString& sciezka, const ObrazRgb& miniatura) override;
     void UstawPozycje(int pozycja) override;
@@ -23,5 +28,6 @@ private:
     std::FILE* wyjscie_;
     bool terminal_;
     int zrobione_ = 0;
+    bool liniaOtwarta_ = false;
     QElapsedTimer zegar_;
 };

@@ -12,9 +12,11 @@
 #include "platform/tekst.h"
 
 #include <QDir>
-#include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -110,6 +112,73 @@ void SprawdzZrodloPozaGaleria(const QString& katalogZrodlowy, const QString& kat
                        .arg(katalogGalerii, katalogZrodlowy));
 }
 
+// A JPEG side holds at most this many pixels.
+constexpr int kNajwiekszyBokJpeg = 65500;
+
+struct PoleWymiaru {
+    const char* nazwa;
+    const QString& wartosc;
+    Pudelko pudelko;
+};
+
+// A box that cannot be made, or whose images alone exceed the memory of a run, is a slip in the
+// settings and not a fault of any photo.
+void SprawdzPudelka(const PoleWymiaru& maly, const PoleWymiaru& duzy, std::int64_t budzet)
+{
+    for (const PoleWymiaru* pole : {&maly, &duzy}) {
+        if (std::max(pole->pudelko.szerokosc, pole->pudelko.wysokosc) > kNajwiekszyBokJpeg)
+            throw Blad(QStringLiteral("Ustawienie %1=%2 jest za duże: bok obrazu JPEG może mieć najwyżej %3 pikseli.")
+                           .arg(QString::fromLatin1(pole->nazwa), Przytnij(pole->wartosc))
+                           .arg(kNajwiekszyBokJpeg));
+    }
+    const std::int64_t potrzeba = PamiecWyjscia(maly.pudelko) + PamiecWyjscia(duzy.pudelko);
+    if (potrzeba <= budzet)
+        return;
+    const PoleWymiaru& winne = PamiecWyjscia(maly.pudelko) > PamiecWyjscia(duzy.pudelko) ? maly : duzy;
+    throw Blad(QStringLiteral("Ustawienie %1=%2 jest za duże: obrazy jednego zdjęcia potrzebują %3 MB pamięci, "
+                              "a przebieg może zająć najwyżej %4 MB.")
+                   .arg(QString::fromLatin1(winne.nazwa), Przytnij(winne.wartosc))
+                   .arg(potrzeba >> 20)
+                   .arg(budzet >> 20));
+}
+
+// What this program names its temporary files: ".kadrel-<list position>-maly.tmp", the background's
+// ".kadrel-kopia.tmp", and the longer names of its earlier versions, ".maly_<photo>.<list position>.tmp".
+bool NazwaTymczasowaProgramu(const QString& nazwa)
+{
+    static const QRegularExpression wzor(QStringLiteral(R"(^\.(kadrel-(\d+-(maly|duzy)|kopia)|(maly|duzy)_.+\.\d+)\.tmp$)"));
+    return wzor.match(nazwa).hasMatch();
+}
+
+// A run that was killed left its temporary images; nobody else will ever remove them.
+void UsunPozostalosciPrzerwanegoPrzebiegu(const QString& katalogGalerii)
+{
+    const QStringList nazwy = QDir(katalogGalerii).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& nazwa : nazwy) {
+        if (NazwaTymczasowaProgramu(nazwa))
+            UsunPlik(katalogGalerii + nazwa);
+    }
+}
+
+QString NazwaTymczasowa(const QString& katalogGalerii, const ZadanieZdjecia& zadanie, const char* rodzaj)
+{
+    return katalogGalerii + QStringLiteral(".kadrel-%1-%2.tmp").arg(zadanie.pozycja).arg(QLatin1String(rodzaj));
+}
+
+// Writes one image under its temporary name and puts it in place; on a failure no old image of
+// that name stays, as after a one-photo-at-a-time run.
+void ZapiszObraz(const QByteArray& jpeg, const QString& tymczasowy, const QString& cel)
+{
+    try {
+        ZapiszPlikObrazu(tymczasowy, jpeg, cel);
+        ZastapPlik(tymczasowy, cel);
+    } catch (...) {
+        UsunPlik(tymczasowy);
+        UsunPlik(cel);
+        throw;
+    }
+}
+
 void SkopiujTlo(const UstawieniaGalerii& u, const QString& katalogGalerii)
 {
     const QString tlo = Przytnij(u.TloStrony);
@@ -119,39 +188,29 @@ void SkopiujTlo(const UstawieniaGalerii& u, const QString& katalogGalerii)
 
 // Puts a photo's images in place as a one-photo-at-a-time run would leave them: on a failure,
 // the thumbnail's old file is gone, and so is the large image's when the thumbnail was made.
-void ZatwierdzObrazy(const GotoweZdjecie& gotowe, const QString& katalogGalerii, const QString& nazwa,
+void ZatwierdzObrazy(const GotoweZdjecie& gotowe, const QString& katalogGalerii, const ZadanieZdjecia& zadanie,
                      PamiecGalerii& pamiec)
 {
-    const QString maly = katalogGalerii + QStringLiteral("maly_") + nazwa;
-    const QString duzy = katalogGalerii + QStringLiteral("duzy_") + nazwa;
+    const QString maly = katalogGalerii + QStringLiteral("maly_") + zadanie.nazwa;
+    const QString duzy = katalogGalerii + QStringLiteral("duzy_") + zadanie.nazwa;
     if (gotowe.zPamieci) {
         pamiec.Zapamietaj(gotowe.wpis);
         return;
     }
-    try {
-        if (gotowe.malyGotowy)
-            ZastapPlik(gotowe.tymczasowyMaly, maly);
-        else
-            UsunPlik(maly);
-        if (!gotowe.blad.isEmpty()) {
-            if (gotowe.malyGotowy)
-                UsunPlik(duzy);
-            throw Blad(gotowe.blad);
-        }
-        ZastapPlik(gotowe.tymczasowyDuzy, duzy);
-        WpisPamieci wpis = gotowe.wpis;
-        wpis.stanMalego = OdczytajStan(maly);
-        wpis.stanDuzego = OdczytajStan(duzy);
-        pamiec.Zapamietaj(wpis);
-    } catch (...) {
-        QFile::remove(gotowe.tymczasowyMaly);
-        QFile::remove(gotowe.tymczasowyDuzy);
-        throw;
+    if (!gotowe.blad.isEmpty()) {
+        UsunPlik(maly);
+        throw Blad(gotowe.blad);
     }
+    ZapiszObraz(gotowe.jpegMaly, NazwaTymczasowa(katalogGalerii, zadanie, "maly"), maly);
+    ZapiszObraz(gotowe.jpegDuzy, NazwaTymczasowa(katalogGalerii, zadanie, "duzy"), duzy);
+    WpisPamieci wpis = gotowe.wpis;
+    wpis.stanMalego = OdczytajStan(maly);
+    wpis.stanDuzego = OdczytajStan(duzy);
+    pamiec.Zapamietaj(wpis);
 }
 
 std::vector<GotowaStrona> StronyZdjecia(const UstawieniaGalerii& u, const QString& katalogGalerii,
-                                        const ZadanieZdjecia& zadanie, int m)
+                                        const ZadanieZdjecia& zadanie, int m, const QDate& dzien)
 {
     const QString numer = QString::number(zadanie.numer);
     const QString nazwaGalerii = Przytnij(u.NazwaGalerii);
@@ -164,11 +223,11 @@ std::vector<GotowaStrona> StronyZdjecia(const UstawieniaGalerii& u, const QStrin
                     m,
                     zadanie.opis};
     std::vector<GotowaStrona> strony;
-    if (auto strona = StronaZdjecia(u, dane, QDate::currentDate()))
+    if (auto strona = StronaZdjecia(u, dane, dzien))
         strony.push_back(std::move(*strona));
     dane.sciezka = katalogGalerii + QStringLiteral("ani") + numer + QStringLiteral(".htm");
     dane.stronaPowiazana = QStringLiteral("zdj") + numer + QStringLiteral(".htm");
-    if (auto strona = StronaPokazu(u, dane, CzasPrzejsciaLiczba(u), QDate::currentDate()))
+    if (auto strona = StronaPokazu(u, dane, CzasPrzejsciaLiczba(u), dzien))
         strony.push_back(std::move(*strona));
     return strony;
 }
@@ -186,26 +245,31 @@ WynikGeneracji GenerujGalerieZWynikiem(const UstawieniaGalerii& u, const ListaPl
 {
     SprawdzKompletnosc(u, lista.LiczbaZdjec());
     SprawdzNazweGalerii(Przytnij(u.NazwaGalerii));
+    const Pudelko maly{SzerokoscWymiaru(u.WielkoscMiniatur), WysokoscWymiaru(u.WielkoscMiniatur)};
+    const Pudelko duzy{SzerokoscWymiaru(u.WielkoscObrazu), WysokoscWymiaru(u.WielkoscObrazu)};
+    SprawdzPudelka({"WielkoscMiniatur", u.WielkoscMiniatur, maly}, {"WielkoscObrazu", u.WielkoscObrazu, duzy},
+                   opcje.budzetPamieci);
     const QString katalogGalerii = KatalogGalerii(u, Przytnij(katalogDocelowy));
     const QString zrodla = ZUkosnikiem(Przytnij(katalogZrodlowy));
     SprawdzZrodloPozaGaleria(zrodla, katalogGalerii);
     const QList<ZadanieZdjecia> zadania = IstniejaceZdjecia(lista, zrodla);
     SprawdzJednoznaczneNazwy(zadania);
 
+    const BlokadaGalerii blokada(opcje.katalogPamieci, katalogGalerii);
     UtworzKatalog(ZUkosnikiem(Przytnij(katalogDocelowy)));
     UtworzKatalog(katalogGalerii);
+    UsunPozostalosciPrzerwanegoPrzebiegu(katalogGalerii);
     SkopiujTlo(u, katalogGalerii);
 
     const int iloscKolumn = IloscKolumnLiczba(u);
     StronaIndeksu indeks(u, katalogGalerii, iloscKolumn);
-    indeks.ZapiszNaglowekIndeksu(QDate::currentDate());
+    // One date for every page of the run, also when it goes on past midnight.
+    const QDate dzien = QDate::currentDate();
+    indeks.ZapiszNaglowekIndeksu(dzien);
 
     const int m = static_cast<int>(zadania.size());
-    const UstawieniaPotoku ustawieniaPotoku{{SzerokoscWymiaru(u.WielkoscMiniatur), WysokoscWymiaru(u.WielkoscMiniatur)},
-                                            {SzerokoscWymiaru(u.WielkoscObrazu), WysokoscWymiaru(u.WielkoscObrazu)},
-                                            opcje.watki, opcje.limity,
-                                            opcje.wygladzanie ? Filtr::Usredniajacy : Filtr::Najblizszy,
-                                            opcje.budzetPamieci};
+    const UstawieniaPotoku ustawieniaPotoku{maly, duzy, opcje.watki, opcje.limity, opcje.budzetPamieci,
+                                            opcje.wygladzanie ? Filtr::Usredniajacy : Filtr::Najblizszy};
     PamiecGalerii pamiec(opcje.katalogPamieci, katalogGalerii);
     // What was committed is remembered whether the run ends well or not.
     struct ZapisPamieci {
@@ -216,7 +280,7 @@ WynikGeneracji GenerujGalerieZWynikiem(const UstawieniaGalerii& u, const ListaPl
     // pages, and the pages are written after the last image.
     const bool pomijaj = opcje.pominUszkodzone;
     PotokZdjec potok(zadania, katalogGalerii, ustawieniaPotoku, pamiec, [&](const ZadanieZdjecia& zadanie) {
-        return pomijaj ? std::vector<GotowaStrona>{} : StronyZdjecia(u, katalogGalerii, zadanie, m);
+        return pomijaj ? std::vector<GotowaStrona>{} : StronyZdjecia(u, katalogGalerii, zadanie, m, dzien);
     });
     WynikGeneracji wynik{katalogGalerii, {}, {}};
     QSet<QString> zapisane;
@@ -226,17 +290,14 @@ WynikGeneracji GenerujGalerieZWynikiem(const UstawieniaGalerii& u, const ListaPl
         const ZadanieZdjecia& zadanie = zadania[i];
         postep.UstawPozycje(zadanie.pozycja - 1);
         const GotoweZdjecie gotowe = potok.Odbierz(i, przepusc);
-        if (pomijaj && !gotowe.blad.isEmpty() && !gotowe.bladZapisu) {
-            for (const QString& tymczasowy : {gotowe.tymczasowyMaly, gotowe.tymczasowyDuzy}) {
-                if (!tymczasowy.isEmpty())
-                    QFile::remove(tymczasowy);
-            }
+        // Workers only read and decode; every write happens here, and a failed one ends the run.
+        if (pomijaj && !gotowe.blad.isEmpty()) {
             wynik.pominiete.append({zadanie.sciezkaZrodla, gotowe.powod});
             postep.PrzepuscKomunikaty();
             continue;
         }
         postep.PokazZdjecie(zadanie.sciezkaZrodla, gotowe.miniatura);
-        ZatwierdzObrazy(gotowe, katalogGalerii, zadanie.nazwa, pamiec);
+        ZatwierdzObrazy(gotowe, katalogGalerii, zadanie, pamiec);
         zapisane << QStringLiteral("maly_") + zadanie.nazwa << QStringLiteral("duzy_") + zadanie.nazwa;
         if (pomijaj) {
             zapisaneZdjecia.append(zadanie);
@@ -253,7 +314,7 @@ WynikGeneracji GenerujGalerieZWynikiem(const UstawieniaGalerii& u, const ListaPl
     for (int i = 0; i < static_cast<int>(zapisaneZdjecia.size()); ++i) {
         ZadanieZdjecia zadanie = zapisaneZdjecia[i];
         zadanie.numer = i + 1;
-        for (const GotowaStrona& strona : StronyZdjecia(u, katalogGalerii, zadanie, zapisanych)) {
+        for (const GotowaStrona& strona : StronyZdjecia(u, katalogGalerii, zadanie, zapisanych, dzien)) {
             ZapiszNowyPlik(strona.sciezka, strona.bajty);
             zapisane << NazwaZeSciezki(strona.sciezka);
         }

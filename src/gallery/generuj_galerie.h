@@ -13,9 +13,9 @@
 struct OpcjeGeneracji {
     int watki = 0; // worker threads; 0 means every core
     LimityDekodowania limity;
-    std::int64_t budzetPamieci = std::int64_t{2} << 30; // for the decoders in flight together
-    // Where the record of a gallery's images is kept, so a re-run decodes only what changed;
-    // empty: no record, every photo is decoded.
+    std::int64_t budzetPamieci = std::int64_t{2} << 30; // for the photos in flight and their images
+    // Where the record of a gallery's images and its lock are kept, so a re-run decodes only
+    // what changed and a second run into the same gallery is refused; empty: no record, no lock.
     QString katalogPamieci;
     bool wygladzanie = false; // both images by area averaging instead of nearest-pixel sampling
     // A photo that cannot be read or decoded is left out instead of ending the run; the gallery
@@ -29,9 +29,10 @@ struct OpcjeGeneracji {
 QString KatalogGalerii(const UstawieniaGalerii& ustawienia, const QString& katalogDocelowy);
 
 // Writes the gallery of the listed photos that exist, in list order, and returns its folder.
-// Throws Blad when the settings are incomplete, the gallery name is not a plain folder name, the
-// gallery folder is the source folder, two photos would share one name in the gallery (these
-// three before anything is written), a folder cannot be created, a photo cannot be read or scaled, or an image or page cannot be
+// Throws Blad when the settings are incomplete, an image box is too large, the gallery name is
+// not a plain folder name, the gallery folder is the source folder, two photos would share one
+// name in the gallery (these before anything is written), another run is writing the same
+// gallery, a folder cannot be created, a photo cannot be read or scaled, or an image or page cannot be
 // written; what was written before the failing photo stays.
 QString GenerujGalerie(const UstawieniaGalerii& ustawienia, const ListaPlikow& lista,
                        const QString& katalogZrodlowy, const QString& katalogDocelowy, PostepGeneracji& postep,

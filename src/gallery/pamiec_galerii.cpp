@@ -9,12 +9,16 @@
 #include <QFile>
 #include <QUrl>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 // Bumped whenever the images a photo gives could change for the same inputs.
-const QByteArray kNaglowek = "kadrel-pamiec 1";
+const QByteArray kNaglowek = "kadrel-pamiec 2";
 
 QByteArray Pole(const QString& tekst) { return QUrl::toPercentEncoding(tekst); }
 QString Tekst(const QByteArray& pole) { return QUrl::fromPercentEncoding(pole); }
@@ -22,11 +26,13 @@ QString Tekst(const QByteArray& pole) { return QUrl::fromPercentEncoding(pole); 
 QByteArray Linia(const WpisPamieci& w)
 {
     QList<QByteArray> pola{Pole(w.nazwa), Pole(w.zrodlo)};
-    for (const qint64 liczba : {w.stanZrodla.rozmiar, w.stanZrodla.czasNs, qint64{w.maly.szerokosc},
-                                qint64{w.maly.wysokosc}, qint64{w.duzy.szerokosc}, qint64{w.duzy.wysokosc},
-                                w.stanMalego.rozmiar, w.stanMalego.czasNs, w.stanDuzego.rozmiar, w.stanDuzego.czasNs})
+    for (const qint64 liczba : {w.stanZrodla.rozmiar, w.stanZrodla.czasNs, w.stanZrodla.czasZmianyNs,
+                                qint64{w.maly.szerokosc}, qint64{w.maly.wysokosc}, qint64{w.duzy.szerokosc},
+                                qint64{w.duzy.wysokosc}, w.stanMalego.rozmiar, w.stanMalego.czasNs,
+                                w.stanMalego.czasZmianyNs, w.stanDuzego.rozmiar, w.stanDuzego.czasNs,
+                                w.stanDuzego.czasZmianyNs})
         pola.append(QByteArray::number(liczba));
-    // Written only for averaged images, so the record of a default run keeps its old form.
+    // Written only for averaged images, so the record of a default run keeps its form.
     if (w.filtr == Filtr::Usredniajacy)
         pola.append("usrednianie");
     return pola.join('\t');
@@ -35,10 +41,12 @@ QByteArray Linia(const WpisPamieci& w)
 std::optional<WpisPamieci> Wpis(const QByteArray& linia)
 {
     const QList<QByteArray> pola = linia.split('\t');
-    if (pola.size() != 12 && !(pola.size() == 13 && pola[12] == "usrednianie"))
+    constexpr int kLiczb = 13;
+    const bool usrednione = pola.size() == kLiczb + 3 && pola.back() == "usrednianie";
+    if (pola.size() != kLiczb + 2 && !usrednione)
         return std::nullopt;
-    qint64 liczby[10];
-    for (int i = 0; i < 10; ++i) {
+    qint64 liczby[kLiczb];
+    for (int i = 0; i < kLiczb; ++i) {
         bool ok = false;
         liczby[i] = pola[i + 2].toLongLong(&ok);
         if (!ok)
@@ -46,22 +54,57 @@ std::optional<WpisPamieci> Wpis(const QByteArray& linia)
     }
     return WpisPamieci{Tekst(pola[0]),
                        Tekst(pola[1]),
-                       {liczby[0], liczby[1]},
-                       {static_cast<int>(liczby[2]), static_cast<int>(liczby[3])},
-                       {static_cast<int>(liczby[4]), static_cast<int>(liczby[5])},
-                       {liczby[6], liczby[7]},
-                       {liczby[8], liczby[9]},
-                       pola.size() == 13 ? Filtr::Usredniajacy : Filtr::Najblizszy};
+                       {liczby[0], liczby[1], liczby[2]},
+                       {static_cast<int>(liczby[3]), static_cast<int>(liczby[4])},
+                       {static_cast<int>(liczby[5]), static_cast<int>(liczby[6])},
+                       {liczby[7], liczby[8], liczby[9]},
+                       {liczby[10], liczby[11], liczby[12]},
+                       usrednione ? Filtr::Usredniajacy : Filtr::Najblizszy};
 }
 
 } // namespace
+
+QString PlikGaleriiWPamieci(const QString& katalogPamieci, const QString& katalogGalerii, const QString& rozszerzenie)
+{
+    const QByteArray skrot = QCryptographicHash::hash(QFile::encodeName(QDir(katalogGalerii).absolutePath()),
+                                                      QCryptographicHash::Sha1).toHex();
+    return ZUkosnikiem(katalogPamieci) + QStringLiteral("galerie/") + QString::fromLatin1(skrot) + rozszerzenie;
+}
+
+BlokadaGalerii::BlokadaGalerii(const QString& katalogPamieci, const QString& katalogGalerii)
+{
+    if (katalogPamieci.isEmpty())
+        return;
+    const QString plik = PlikGaleriiWPamieci(katalogPamieci, katalogGalerii, QStringLiteral(".lock"));
+    QDir().mkpath(KatalogZeSciezki(plik));
+    deskryptor_ = ::open(QFile::encodeName(plik).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (deskryptor_ < 0)
+        return;
+    if (::flock(deskryptor_, LOCK_EX | LOCK_NB) == 0)
+        return;
+    const int blad = errno;
+    ::close(deskryptor_);
+    if (blad != EWOULDBLOCK)
+        return;
+    deskryptor_ = -1;
+    throw Blad(QStringLiteral("Galeria %1 jest właśnie generowana przez inny przebieg programu. "
+                              "Poczekaj, aż się zakończy, i spróbuj ponownie.")
+                   .arg(katalogGalerii));
+}
+
+BlokadaGalerii::~BlokadaGalerii()
+{
+    if (deskryptor_ >= 0)
+        ::close(deskryptor_);
+}
 
 StanPliku OdczytajStan(const QString& sciezka)
 {
     struct stat info {};
     if (::stat(QFile::encodeName(sciezka).constData(), &info) != 0 || !S_ISREG(info.st_mode))
         return {};
-    return {static_cast<qint64>(info.st_size), qint64{info.st_mtim.tv_sec} * 1'000'000'000 + info.st_mtim.tv_nsec};
+    return {static_cast<qint64>(info.st_size), qint64{info.st_mtim.tv_sec} * 1'000'000'000 + info.st_mtim.tv_nsec,
+            qint64{info.st_ctim.tv_sec} * 1'000'000'000 + info.st_ctim.tv_nsec};
 }
 
 bool WpisPamieci::operator==(const WpisPamieci& inny) const
@@ -76,9 +119,7 @@ PamiecGalerii::PamiecGalerii(const QString& katalogPamieci, const QString& katal
 {
     if (katalogPamieci.isEmpty())
         return;
-    const QByteArray skrot = QCryptographicHash::hash(QFile::encodeName(QDir(katalogGalerii).absolutePath()),
-                                                      QCryptographicHash::Sha1).toHex();
-    plik_ = ZUkosnikiem(katalogPamieci) + QStringLiteral("galerie/") + QString::fromLatin1(skrot) + QStringLiteral(".txt");
+    plik_ = PlikGaleriiWPamieci(katalogPamieci, katalogGalerii, QStringLiteral(".txt"));
     QFile plik(plik_);
     if (!plik.open(QIODevice::ReadOnly) || plik.readLine().trimmed() != kNaglowek)
         return;

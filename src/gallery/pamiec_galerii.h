@@ -5,10 +5,12 @@
 #include <QHash>
 #include <QString>
 
-// A file as a re-run compares it: its size and modification time.
+// A file as a re-run compares it: its size, its modification time, and the time its inode last
+// changed, which no program can set back (touch -r restores only the first two).
 struct StanPliku {
     qint64 rozmiar = -1; // -1: no such file
     qint64 czasNs = 0;
+    qint64 czasZmianyNs = 0;
 
     bool operator==(const StanPliku&) const = default;
 };
@@ -44,4 +46,21 @@ private:
     QString plik_;
     QHash<QString, WpisPamieci> poprzednie_;
     QHash<QString, WpisPamieci> biezace_;
+};
+
+// Where the record and the lock of a gallery are kept: one name per gallery folder.
+QString PlikGaleriiWPamieci(const QString& katalogPamieci, const QString& katalogGalerii, const QString& rozszerzenie);
+
+// One run at a time per gallery: an exclusive flock on a file in the user's cache folder, held
+// until destroyed. Throws Blad when another run holds it. Without a cache folder, or when the
+// lock file cannot be made, nothing is locked: the run goes on as before.
+class BlokadaGalerii {
+public:
+    BlokadaGalerii(const QString& katalogPamieci, const QString& katalogGalerii);
+    ~BlokadaGalerii();
+    BlokadaGalerii(const BlokadaGalerii&) = delete;
+    BlokadaGalerii& operator=(const BlokadaGalerii&) = delete;
+
+private:
+    int deskryptor_ = -1;
 };

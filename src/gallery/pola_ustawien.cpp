@@ -79,27 +79,58 @@ bool Flaga(const QString& nazwa, const QString& wartosc)
     ZlaWartosc(nazwa, wartosc, QStringLiteral("T albo N"));
 }
 
+const Pole& ZnajdzPole(const QString& nazwa)
+{
+    for (const OpisPola& opis : kPola) {
+        if (nazwa == QLatin1String(opis.nazwa))
+            return opis.pole;
+    }
+    throw Blad(QStringLiteral("Nieznane pole ustawień galerii: %1").arg(nazwa));
+}
+
 } // namespace
 
 void UstawPole(UstawieniaGalerii& u, const QString& nazwa, const QString& wartosc)
 {
-    for (const OpisPola& opis : kPola) {
-        if (nazwa != QLatin1String(opis.nazwa))
-            continue;
-        std::visit([&](const auto& p) {
-            using Typ = std::decay_t<decltype(p)>;
-            if constexpr (std::is_same_v<Typ, PoleTekstowe>)
-                u.*p.pole = wartosc;
-            else if constexpr (std::is_same_v<Typ, PoleLiczbowe>)
-                u.*p.pole = LiczbaDwucyfrowa(nazwa, wartosc);
-            else if constexpr (std::is_same_v<Typ, PoleKoloru>)
-                u.*p.pole = Kolor(nazwa, wartosc);
-            else
-                u.*p.pole = Flaga(nazwa, wartosc);
-        }, opis.pole);
-        return;
-    }
-    throw Blad(QStringLiteral("Nieznane pole ustawień galerii: %1").arg(nazwa));
+    std::visit([&](const auto& p) {
+        using Typ = std::decay_t<decltype(p)>;
+        if constexpr (std::is_same_v<Typ, PoleTekstowe>)
+            u.*p.pole = wartosc;
+        else if constexpr (std::is_same_v<Typ, PoleLiczbowe>)
+            u.*p.pole = LiczbaDwucyfrowa(nazwa, wartosc);
+        else if constexpr (std::is_same_v<Typ, PoleKoloru>)
+            u.*p.pole = Kolor(nazwa, wartosc);
+        else
+            u.*p.pole = Flaga(nazwa, wartosc);
+    }, ZnajdzPole(nazwa));
+}
+
+QString TekstPola(const UstawieniaGalerii& u, const QString& nazwa)
+{
+    return std::visit([&](const auto& p) -> QString {
+        using Typ = std::decay_t<decltype(p)>;
+        if constexpr (std::is_same_v<Typ, PoleKoloru>)
+            return u'#' + QStringLiteral("%1").arg(u.*p.pole, 6, 16, QLatin1Char('0')).toUpper();
+        else if constexpr (std::is_same_v<Typ, PoleFlagi>)
+            return QString(u.*p.pole ? u'T' : u'N');
+        else
+            return u.*p.pole;
+    }, ZnajdzPole(nazwa));
+}
+
+RodzajPola Rodzaj(const QString& nazwa)
+{
+    return std::visit([](const auto& p) {
+        using Typ = std::decay_t<decltype(p)>;
+        if constexpr (std::is_same_v<Typ, PoleTekstowe>)
+            return RodzajPola::Tekst;
+        else if constexpr (std::is_same_v<Typ, PoleLiczbowe>)
+            return RodzajPola::Liczba;
+        else if constexpr (std::is_same_v<Typ, PoleKoloru>)
+            return RodzajPola::Kolor;
+        else
+            return RodzajPola::Flaga;
+    }, ZnajdzPole(nazwa));
 }
 
 QStringList NazwyPol()

@@ -10,4 +10,10 @@
 // unknown field or a value the field cannot hold.
 void UstawPole(UstawieniaGalerii& ustawienia, const QString& nazwa, const QString& wartosc);
 
+// The field's value in the same form.
+QString TekstPola(const UstawieniaGalerii& ustawienia, const QString& nazwa);
+
+enum class RodzajPola { Tekst, Liczba, Kolor, Flaga };
+RodzajPola Rodzaj(const QString& nazwa);
+
 QStringList NazwyPol();

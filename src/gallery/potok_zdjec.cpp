@@ -2,13 +2,15 @@
 
 #include "imaging/orientacja.h"
 #include "imaging/wczytaj_obraz.h"
+#include "platform/awarie.h"
 #include "platform/blad.h"
+#include "platform/opis_bledu.h"
 
-#include <QFile>
 #include <QThread>
 
 #include <algorithm>
 #include <chrono>
+#include <system_error>
 
 namespace {
 
@@ -24,12 +26,19 @@ QString ZNazwaZdjecia(const QString& komunikat, const QString& sciezka)
     return komunikat.contains(sciezka) ? komunikat : QStringLiteral("%1 (%2)").arg(komunikat, sciezka);
 }
 
-QString NazwaTymczasowa(const QString& katalogGalerii, const QString& nazwa, int pozycja)
+// What a result keeps of the budget while it waits to be committed.
+std::int64_t Trzymane(const GotoweZdjecie& wynik)
 {
-    return katalogGalerii + u'.' + nazwa + u'.' + QString::number(pozycja) + QStringLiteral(".tmp");
+    return std::int64_t{wynik.jpegMaly.size()} + std::int64_t{wynik.jpegDuzy.size()}
+           + static_cast<std::int64_t>(wynik.miniatura.piksele.size());
 }
 
 } // namespace
+
+std::int64_t PamiecWyjscia(const Pudelko& pudelko)
+{
+    return 2 * std::int64_t{std::max(pudelko.szerokosc, 0)} * std::int64_t{std::max(pudelko.wysokosc, 0)} * 3;
+}
 
 PotokZdjec::PotokZdjec(QList<ZadanieZdjecia> zadania, QString katalogGalerii, UstawieniaPotoku ustawienia,
                        const PamiecGalerii& pamiec, PrzygotujStrony strony)
@@ -39,16 +48,33 @@ PotokZdjec::PotokZdjec(QList<ZadanieZdjecia> zadania, QString katalogGalerii, Us
       pamiec_(pamiec),
       strony_(std::move(strony)),
       // Wide enough that a big photo enters long before its turn to be committed; the results
-      // waiting inside it hold only their thumbnails.
+      // waiting inside it hold only their compressed images and thumbnails.
       okno_(std::max(64, 16 * LiczbaWatkow(ustawienia.watki))),
+      rozpoczete_(static_cast<std::size_t>(zadania_.size()), false),
       wyniki_(static_cast<std::size_t>(zadania_.size())),
-      odebrane_(static_cast<std::size_t>(zadania_.size()), false)
+      trzymane_(static_cast<std::size_t>(zadania_.size()), 0)
 {
     Dopusc(std::min<int>(okno_, static_cast<int>(zadania_.size())));
-    const int watki = std::min<int>(LiczbaWatkow(ustawienia.watki), std::max<int>(1, static_cast<int>(zadania_.size())));
+    UruchomWatki();
+}
+
+void PotokZdjec::UruchomWatki()
+{
+    const int watki = std::min<int>(LiczbaWatkow(ustawienia_.watki), std::max<int>(1, static_cast<int>(zadania_.size())));
     watki_.reserve(static_cast<std::size_t>(watki));
-    for (int i = 0; i < watki; ++i)
-        watki_.emplace_back([this] { Pracuj(); });
+    for (int i = 0; i < watki; ++i) {
+        try {
+            if (const int awaria = WstrzyknietaAwaria(OperacjaPliku::UtworzWatek, QString::number(i)))
+                throw std::system_error(awaria, std::generic_category());
+            watki_.emplace_back([this] { Pracuj(); });
+        } catch (const std::system_error& blad) {
+            // A process limit on threads: those that started do the work.
+            if (watki_.empty())
+                throw Blad(QStringLiteral("Nie można uruchomić żadnego wątku roboczego: %1")
+                               .arg(OpisBleduPolski(blad.code().value())));
+            return;
+        }
+    }
 }
 
 PotokZdjec::~PotokZdjec()
@@ -58,14 +84,9 @@ PotokZdjec::~PotokZdjec()
         koniec_ = true;
     }
     praca_.notify_all();
+    zwolnienie_.notify_all();
     for (std::thread& watek : watki_)
         watek.join();
-    for (std::size_t i = 0; i < wyniki_.size(); ++i) {
-        if (wyniki_[i] && !odebrane_[i]) {
-            QFile::remove(wyniki_[i]->tymczasowyMaly);
-            QFile::remove(wyniki_[i]->tymczasowyDuzy);
-        }
-    }
 }
 
 int PotokZdjec::Dopusc(int doIndeksu)
@@ -76,22 +97,43 @@ int PotokZdjec::Dopusc(int doIndeksu)
     return dopuszczone_ - przed;
 }
 
+int PotokZdjec::Wybierz(std::unique_lock<std::mutex>& blokada)
+{
+    for (;;) {
+        if (koniec_)
+            return -1;
+        const int punkt = punktZatwierdzania_;
+        if (punkt < dopuszczone_ && !rozpoczete_[static_cast<std::size_t>(punkt)]) {
+            rozpoczete_[static_cast<std::size_t>(punkt)] = true;
+            return punkt;
+        }
+        while (!kandydaci_.empty()) {
+            const int i = -kandydaci_.top().second;
+            kandydaci_.pop();
+            if (!rozpoczete_[static_cast<std::size_t>(i)]) {
+                rozpoczete_[static_cast<std::size_t>(i)] = true;
+                return i;
+            }
+        }
+        praca_.wait(blokada);
+    }
+}
+
 void PotokZdjec::Pracuj()
 {
     std::unique_lock blokada(mutex_);
     for (;;) {
-        praca_.wait(blokada, [this] { return koniec_ || !kandydaci_.empty(); });
-        if (koniec_)
+        const int i = Wybierz(blokada);
+        if (i < 0)
             return;
-        const int i = -kandydaci_.top().second;
-        kandydaci_.pop();
         blokada.unlock();
-        GotoweZdjecie wynik = Przetworz(zadania_[i]);
-        if (wynik.blad.isEmpty())
-            wynik.strony = strony_(zadania_[i]);
+        std::optional<GotoweZdjecie> wynik = Wykonaj(i);
         blokada.lock();
-        wyniki_[static_cast<std::size_t>(i)] = std::move(wynik);
-        if (i == czekaNa_)
+        if (!wynik)
+            continue;
+        trzymane_[static_cast<std::size_t>(i)] = Trzymane(*wynik);
+        wyniki_[static_cast<std::size_t>(i)] = std::move(*wynik);
+        if (i == punktZatwierdzania_)
             gotowe_.notify_one();
     }
 }
@@ -99,31 +141,50 @@ void PotokZdjec::Pracuj()
 GotoweZdjecie PotokZdjec::Odbierz(int i, const std::function<void()>& czekanie)
 {
     std::unique_lock blokada(mutex_);
+    punktZatwierdzania_ = i;
     for (int nowe = Dopusc(std::min<int>(i + okno_, static_cast<int>(zadania_.size()))); nowe > 0; --nowe)
         praca_.notify_one();
-    czekaNa_ = i;
+    zwolnienie_.notify_all();
     const auto gotowy = [&] { return wyniki_[static_cast<std::size_t>(i)].has_value(); };
     while (!gotowe_.wait_for(blokada, std::chrono::milliseconds(40), gotowy)) {
         blokada.unlock();
         czekanie();
         blokada.lock();
     }
-    czekaNa_ = -1;
-    odebrane_[static_cast<std::size_t>(i)] = true;
-    return std::move(*wyniki_[static_cast<std::size_t>(i)]);
+    GotoweZdjecie wynik = std::move(*wyniki_[static_cast<std::size_t>(i)]);
+    wyniki_[static_cast<std::size_t>(i)].reset();
+    zajete_ -= trzymane_[static_cast<std::size_t>(i)];
+    trzymane_[static_cast<std::size_t>(i)] = 0;
+    punktZatwierdzania_ = i + 1;
+    blokada.unlock();
+    zwolnienie_.notify_all();
+    praca_.notify_one();
+    return wynik;
 }
 
-void PotokZdjec::Zajmij(std::int64_t bajty)
+bool PotokZdjec::Zajmij(int i, std::int64_t bajty)
 {
-    std::unique_lock blokada(mutexBudzetu_);
-    zwolnienie_.wait(blokada, [&] { return zajete_ == 0 || zajete_ + bajty <= ustawienia_.budzetPamieci; });
-    zajete_ += bajty;
+    std::unique_lock blokada(mutex_);
+    for (;;) {
+        if (i == punktZatwierdzania_ || zajete_ + bajty <= ustawienia_.budzetPamieci) {
+            zajete_ += bajty;
+            return true;
+        }
+        const int punkt = punktZatwierdzania_;
+        // Every worker may be waiting here while the photo the committer needs has no worker.
+        if (koniec_ || (punkt < dopuszczone_ && !rozpoczete_[static_cast<std::size_t>(punkt)])) {
+            rozpoczete_[static_cast<std::size_t>(i)] = false;
+            kandydaci_.emplace(zadania_[i].rozmiar, -i);
+            return false;
+        }
+        zwolnienie_.wait(blokada);
+    }
 }
 
 void PotokZdjec::Zwolnij(std::int64_t bajty)
 {
     {
-        const std::lock_guard blokada(mutexBudzetu_);
+        const std::lock_guard blokada(mutex_);
         zajete_ -= bajty;
     }
     zwolnienie_.notify_all();
@@ -139,55 +200,62 @@ bool PotokZdjec::ZPamieci(GotoweZdjecie& wynik, const QString& malyDocelowy)
     } catch (const Blad&) {
         // A thumbnail of 0 bytes (a box with a side of 0) has no picture to show.
     }
+    Zwolnij(-Trzymane(wynik));
     return true;
 }
 
-GotoweZdjecie PotokZdjec::Przetworz(const ZadanieZdjecia& zadanie)
+std::optional<GotoweZdjecie> PotokZdjec::Wykonaj(int i)
 {
+    const ZadanieZdjecia& zadanie = zadania_[i];
     GotoweZdjecie wynik;
+    // Nothing may leave a worker thread: it would end the program.
+    try {
+        if (!Przetworz(i, wynik))
+            return std::nullopt;
+        if (wynik.blad.isEmpty())
+            wynik.strony = strony_(zadanie);
+    } catch (const Blad& blad) {
+        wynik.powod = blad.komunikat();
+        wynik.blad = ZNazwaZdjecia(wynik.powod, zadanie.sciezkaZrodla);
+    } catch (const std::bad_alloc&) {
+        wynik.powod = QStringLiteral("Za mało pamięci, by przetworzyć zdjęcie %1").arg(zadanie.sciezkaZrodla);
+        wynik.blad = wynik.powod;
+    } catch (const std::exception& blad) {
+        wynik.powod = QString::fromLocal8Bit(blad.what());
+        wynik.blad = ZNazwaZdjecia(wynik.powod, zadanie.sciezkaZrodla);
+    } catch (...) {
+        wynik.powod = QStringLiteral("Nieznany błąd przy zdjęciu %1").arg(zadanie.sciezkaZrodla);
+        wynik.blad = wynik.powod;
+    }
+    return wynik;
+}
+
+bool PotokZdjec::Przetworz(int i, GotoweZdjecie& wynik)
+{
+    const ZadanieZdjecia& zadanie = zadania_[i];
     const QString malyDocelowy = katalogGalerii_ + QStringLiteral("maly_") + zadanie.nazwa;
     const QString duzyDocelowy = katalogGalerii_ + QStringLiteral("duzy_") + zadanie.nazwa;
     wynik.wpis = {zadanie.nazwa,         zadanie.sciezkaZrodla,      OdczytajStan(zadanie.sciezkaZrodla),
                   ustawienia_.maly,      ustawienia_.duzy,           OdczytajStan(malyDocelowy),
                   OdczytajStan(duzyDocelowy),  ustawienia_.filtr};
     if (ZPamieci(wynik, malyDocelowy))
-        return wynik;
-    bool zapis = false;
-    try {
-        const int orientacja = OdczytajOrientacje(CzytajPoczatekPliku(zadanie.sciezkaZrodla));
-        DekoderJpeg dekoder(zadanie.sciezkaZrodla, ustawienia_.limity);
-        std::vector<Przeskalowany> obrazy;
-        {
-            struct Rezerwacja {
-                PotokZdjec* potok;
-                std::int64_t bajty;
-                ~Rezerwacja() { potok->Zwolnij(bajty); }
-            };
-            const std::int64_t pamiec = dekoder.pamiecDekodowania();
-            Zajmij(pamiec);
-            const Rezerwacja rezerwacja{this, pamiec};
-            obrazy = SkalujZDekodera(dekoder, orientacja, {ustawienia_.maly, ustawienia_.duzy}, ustawienia_.filtr);
-        }
-        zapis = true;
-        wynik.tymczasowyMaly = NazwaTymczasowa(katalogGalerii_, QStringLiteral("maly_") + zadanie.nazwa, zadanie.pozycja);
-        ZapiszPlikObrazu(wynik.tymczasowyMaly, obrazy[0].jpeg, malyDocelowy);
-        wynik.malyGotowy = true;
-        wynik.tymczasowyDuzy = NazwaTymczasowa(katalogGalerii_, QStringLiteral("duzy_") + zadanie.nazwa, zadanie.pozycja);
-        ZapiszPlikObrazu(wynik.tymczasowyDuzy, obrazy[1].jpeg, duzyDocelowy);
-        wynik.miniatura = std::move(obrazy[0].obraz);
-    } catch (const Blad& blad) {
-        wynik.powod = blad.komunikat();
-        wynik.blad = ZNazwaZdjecia(blad.komunikat(), zadanie.sciezkaZrodla);
-    } catch (const std::bad_alloc&) {
-        wynik.powod = QStringLiteral("Za mało pamięci, by przetworzyć zdjęcie %1").arg(zadanie.sciezkaZrodla);
-        wynik.blad = wynik.powod;
-    } catch (const std::exception& blad) {
-        // Nothing may leave a worker thread: it would end the program.
-        wynik.powod = QString::fromLocal8Bit(blad.what());
-        wynik.blad = ZNazwaZdjecia(wynik.powod, zadanie.sciezkaZrodla);
-    }
-    wynik.bladZapisu = zapis && !wynik.blad.isEmpty();
-    if (!wynik.blad.isEmpty() && !wynik.tymczasowyDuzy.isEmpty())
-        QFile::remove(wynik.tymczasowyDuzy);
-    return wynik;
+        return true;
+    const int orientacja = OdczytajOrientacje(CzytajPoczatekPliku(zadanie.sciezkaZrodla));
+    DekoderJpeg dekoder(zadanie.sciezkaZrodla, ustawienia_.limity);
+    const std::int64_t pamiec =
+        dekoder.pamiecDekodowania() + PamiecWyjscia(ustawienia_.maly) + PamiecWyjscia(ustawienia_.duzy);
+    if (!Zajmij(i, pamiec))
+        return false;
+    // What the result keeps stays taken until the committer has it.
+    struct Rezerwacja {
+        PotokZdjec* potok;
+        std::int64_t bajty;
+        ~Rezerwacja() { potok->Zwolnij(bajty); }
+    } rezerwacja{this, pamiec};
+    std::vector<Przeskalowany> obrazy = SkalujZDekodera(dekoder, orientacja, {ustawienia_.maly, ustawienia_.duzy}, ustawienia_.filtr);
+    wynik.jpegMaly = std::move(obrazy[0].jpeg);
+    wynik.jpegDuzy = std::move(obrazy[1].jpeg);
+    wynik.miniatura = std::move(obrazy[0].obraz);
+    rezerwacja.bajty = pamiec - Trzymane(wynik);
+    return true;
 }

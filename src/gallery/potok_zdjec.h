@@ -27,15 +27,14 @@ struct ZadanieZdjecia {
     qint64 rozmiar = 0;    // of the source file: the bigger, the sooner it is started
 };
 
-// A photo's two images, made by a worker and waiting under temporary names to be put in place.
+// A photo's two images, made by a worker and waiting in memory to be written in list order, so
+// a full disk stops the run where a one-photo-at-a-time run would stop.
 struct GotoweZdjecie {
-    QString tymczasowyMaly;
-    QString tymczasowyDuzy;
+    QByteArray jpegMaly;
+    QByteArray jpegDuzy;
     ObrazRgb miniatura;
     QString blad;              // empty when both images were made
     QString powod;             // the same without the photo's name
-    bool bladZapisu = false;   // the failure was writing an image, not reading the photo
-    bool malyGotowy = false;   // on a failure: the thumbnail had been made before it
     bool zPamieci = false;     // both images on disk are still those of an earlier run
     WpisPamieci wpis;          // what the images are made from
     std::vector<GotowaStrona> strony; // its photo and slideshow pages, made by the worker too
@@ -49,34 +48,42 @@ struct UstawieniaPotoku {
     Pudelko duzy;
     int watki = 0; // 0: every core
     LimityDekodowania limity;
-    Filtr filtr = Filtr::Najblizszy;
-    // What the decoders in flight may hold together; a progressive photo's coefficient buffer
-    // counts in full. One photo above it runs alone.
+    // What the photos in flight and the results waiting may hold together: a progressive photo's
+    // coefficient buffer in full, and the output images. The photo at the commit point may go
+    // above it, so one photo too big for it runs alone.
     std::int64_t budzetPamieci = std::int64_t{2} << 30;
+    Filtr filtr = Filtr::Najblizszy;
 };
 
+// What one photo's output images take while they are made: each raster and its JPEG.
+std::int64_t PamiecWyjscia(const Pudelko& pudelko);
+
 // Decodes every photo once on a pool of workers and hands the results over in list order.
-// Workers run at most a window of photos ahead of the one being committed, the largest first,
-// so one big photo does not run alone at the end while memory stays bounded on any folder.
+// A free worker takes the photo at the commit point first when nobody has it yet, so progress
+// never waits behind photos far ahead; otherwise it takes the largest photo of a window ahead,
+// so one big photo does not run alone at the end. Memory stays bounded on any folder.
 class PotokZdjec {
 public:
+    // Throws Blad when not even one worker thread can be started; fewer than asked do the work.
     PotokZdjec(QList<ZadanieZdjecia> zadania, QString katalogGalerii, UstawieniaPotoku ustawienia,
                const PamiecGalerii& pamiec, PrzygotujStrony strony);
-    // Stops the workers and removes the temporary files of results nobody took.
     ~PotokZdjec();
     PotokZdjec(const PotokZdjec&) = delete;
     PotokZdjec& operator=(const PotokZdjec&) = delete;
 
     // The result of photo i, waiting for it if needed; czekanie runs every few dozen
-    // milliseconds meanwhile, so a window stays responsive.
+    // milliseconds meanwhile, so a window stays responsive. Photos are taken in list order.
     GotoweZdjecie Odbierz(int i, const std::function<void()>& czekanie);
 
 private:
+    void UruchomWatki();
     void Pracuj();
+    int Wybierz(std::unique_lock<std::mutex>& blokada); // -1: the end
     int Dopusc(int doIndeksu); // returns how many photos it let in
-    GotoweZdjecie Przetworz(const ZadanieZdjecia& zadanie);
+    std::optional<GotoweZdjecie> Wykonaj(int i); // empty: given up for the photo at the commit point
+    bool Przetworz(int i, GotoweZdjecie& wynik);
     bool ZPamieci(GotoweZdjecie& wynik, const QString& malyDocelowy);
-    void Zajmij(std::int64_t bajty);
+    bool Zajmij(int i, std::int64_t bajty); // false: give the photo up for the one at the commit point
     void Zwolnij(std::int64_t bajty);
 
     const QList<ZadanieZdjecia> zadania_;
@@ -87,17 +94,16 @@ private:
     const int okno_;
 
     std::mutex mutex_;
-    std::condition_variable praca_;  // workers: a photo to take, or the end
-    std::condition_variable gotowe_; // the committer: the photo it waits for is done
-    int czekaNa_ = -1;
+    std::condition_variable praca_;      // workers: a photo to take, or the end
+    std::condition_variable gotowe_;     // the committer: the photo it waits for is done
+    std::condition_variable zwolnienie_; // workers waiting for memory: some was freed, or the commit point moved
+    int punktZatwierdzania_ = 0;         // the photo the committer takes next
     std::priority_queue<std::pair<qint64, int>> kandydaci_; // (size, -index): largest, then earliest
     int dopuszczone_ = 0;
+    std::vector<bool> rozpoczete_;
     std::vector<std::optional<GotoweZdjecie>> wyniki_;
-    std::vector<bool> odebrane_;
+    std::vector<std::int64_t> trzymane_; // what each waiting result holds of the budget
     bool koniec_ = false;
-
-    std::mutex mutexBudzetu_;
-    std::condition_variable zwolnienie_;
     std::int64_t zajete_ = 0;
 
     std::vector<std::thread> watki_;

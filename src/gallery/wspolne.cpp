@@ -4,10 +4,14 @@
 #include "platform/blad.h"
 #include "platform/daty.h"
 #include "platform/kodowanie.h"
+#include "platform/opis_bledu.h"
 #include "platform/pliki.h"
 #include "platform/tekst.h"
 
-#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
@@ -90,8 +94,13 @@ void UtworzKatalog(const QString& sciezka)
 {
     if (KatalogIstnieje(sciezka))
         return;
-    if (WstrzyknietaAwaria(OperacjaPliku::UtworzKatalog, sciezka) != 0 || !QDir().mkdir(sciezka))
-        throw Blad(QStringLiteral("Nie można utworzyć katalogu %1").arg(sciezka));
+    int blad = WstrzyknietaAwaria(OperacjaPliku::UtworzKatalog, sciezka);
+    if (blad == 0 && ::mkdir(QFile::encodeName(sciezka).constData(), 0777) != 0)
+        blad = errno;
+    // Another run may have made it in the meantime.
+    if (blad == 0 || (blad == EEXIST && KatalogIstnieje(sciezka)))
+        return;
+    throw Blad(QStringLiteral("Nie można utworzyć katalogu %1: %2").arg(sciezka, OpisBleduPolski(blad)));
 }
 
 QByteArray BajtyStrony(const QStringList& linie)

@@ -27,3 +27,10 @@ void PrzerwijZaDuzoSkanow(j_common_ptr info)
     bledy->zaDuzoSkanow = true;
     std::longjmp(bledy->skok, 1);
 }
+
+void PrzerwijZaDuzoPracy(j_common_ptr info)
+{
+    auto* bledy = reinterpret_cast<BledyJpeg*>(info->err);
+    bledy->zaDuzoPracy = true;
+    std::longjmp(bledy->skok, 1);
+}

@@ -12,6 +12,7 @@ struct BledyJpeg {
     jpeg_error_mgr mgr;
     std::jmp_buf skok;
     bool zaDuzoSkanow = false; // set by the scan limit before it jumps
+    bool zaDuzoPracy = false;  // set by the bound on the decoder's work before it jumps
     int kod = 0;               // libjpeg's message code of the error
 };
 
@@ -20,3 +21,4 @@ jpeg_error_mgr* PodlaczBledy(BledyJpeg& bledy);
 
 // Stops the decode from inside libjpeg for a reason of the program's own.
 [[noreturn]] void PrzerwijZaDuzoSkanow(j_common_ptr info);
+[[noreturn]] void PrzerwijZaDuzoPracy(j_common_ptr info);

@@ -14,14 +14,27 @@ namespace {
 struct Monitor {
     jpeg_progress_mgr mgr;
     int maksSkanow = 0;
+    std::int64_t maksBlokow = 0;
+    int ostatniSkan = 0;
+    std::int64_t blokow = 0;
 };
 
+// libjpeg calls this before it decodes each scan, so a scan too many is refused before its work.
 extern "C" void PilnujSkanowJpeg(j_common_ptr info)
 {
     auto* dekompresja = reinterpret_cast<j_decompress_ptr>(info);
     auto* monitor = reinterpret_cast<Monitor*>(info->progress);
     if (dekompresja->input_scan_number > monitor->maksSkanow)
         PrzerwijZaDuzoSkanow(info);
+    if (dekompresja->input_scan_number == monitor->ostatniSkan)
+        return;
+    monitor->ostatniSkan = dekompresja->input_scan_number;
+    for (int i = 0; i < dekompresja->comps_in_scan; ++i) {
+        const jpeg_component_info* skladowa = dekompresja->cur_comp_info[i];
+        monitor->blokow += std::int64_t{skladowa->width_in_blocks} * std::int64_t{skladowa->height_in_blocks};
+    }
+    if (monitor->blokow > monitor->maksBlokow)
+        PrzerwijZaDuzoPracy(info);
 }
 
 // JPEG files store CMYK inverted, as Adobe's applications write it: 255 is no ink.
@@ -37,6 +50,10 @@ void CmykNaRgb(const std::uint8_t* cmyk, std::uint8_t* rgb, JDIMENSION szerokosc
 struct ZamknijPlik {
     void operator()(std::FILE* plik) const { std::fclose(plik); }
 };
+
+// Passes over the whole image that the scans of a photo may make together: ordinary progressive
+// files make 5 to 10, a valid script that sends every coefficient in a scan of its own about 65.
+constexpr std::int64_t kPrzebiegowObrazu = 128;
 
 // APP segments hold at most 64 KiB each; a camera's EXIF, ICC and maker notes fit well in this.
 constexpr qint64 kDlugoscPoczatku = 256 * 1024;
@@ -67,6 +84,15 @@ struct DekoderJpeg::Stan {
 // Each call into libjpeg that can fail runs in one of these: they hold no C++ object with a
 // destructor across the jump, so a longjmp back is well-defined.
 namespace {
+
+// Even creating the object can fail (no memory for its pools) and jump.
+bool Utworz(jpeg_decompress_struct* info, BledyJpeg* bledy)
+{
+    if (setjmp(bledy->skok))
+        return false;
+    jpeg_create_decompress(info);
+    return true;
+}
 
 // The memory source refuses empty input at once, so it is set up under the jump too.
 bool CzytajNaglowek(jpeg_decompress_struct* info, BledyJpeg* bledy, std::FILE* plik, const QByteArray* dane)
@@ -167,10 +193,13 @@ void DekoderJpeg::Przygotuj(const LimityDekodowania& limity)
 {
     Stan& s = *stan_;
     s.info.err = PodlaczBledy(s.bledy);
-    jpeg_create_decompress(&s.info);
+    // Destroying an object whose creation failed half-way is safe: libjpeg zeroes it first.
     s.utworzony = true;
+    if (!Utworz(&s.info, &s.bledy))
+        zglosBlad();
     s.monitor.mgr.progress_monitor = PilnujSkanowJpeg;
     s.monitor.maksSkanow = limity.maksSkanow;
+    s.monitor.maksBlokow = limity.maksBlokowSkanow;
     s.info.progress = &s.monitor.mgr;
     if (!CzytajNaglowek(&s.info, &s.bledy, s.plik.get(), &s.dane))
         zglosBlad();
@@ -182,6 +211,10 @@ void DekoderJpeg::Przygotuj(const LimityDekodowania& limity)
                        .arg(s.info.image_width)
                        .arg(s.info.image_height)
                        .arg(limity.maksPikseli / 1'000'000));
+    std::int64_t bloki = 0;
+    for (int i = 0; i < s.info.num_components; ++i)
+        bloki += std::int64_t{s.info.comp_info[i].width_in_blocks} * std::int64_t{s.info.comp_info[i].height_in_blocks};
+    s.monitor.maksBlokow = std::min(limity.maksBlokowSkanow, kPrzebiegowObrazu * bloki);
     // libjpeg's working memory (the coefficient buffer of a progressive file among it) is bounded
     // by what a photo at the pixel limit needs.
     s.info.mem->max_memory_to_use = static_cast<long>(std::min<std::int64_t>(limity.maksPikseli * 8, 0x7FFFFFFF));
@@ -305,6 +338,11 @@ void DekoderJpeg::zglosBlad()
         throw Blad(QStringLiteral("Zdjęcie %1 ma więcej niż %2 skanów progresywnych; dekodowanie przerwano.")
                        .arg(sciezka_)
                        .arg(s.monitor.maksSkanow));
+    if (s.bledy.zaDuzoPracy)
+        throw Blad(QStringLiteral("Zdjęcie %1 ma zbyt wiele skanów progresywnych jak na swoją wielkość; "
+                                  "dekodowanie przerwano przy skanie %2, dalsze trwałoby zbyt długo.")
+                       .arg(sciezka_)
+                       .arg(s.info.input_scan_number));
     throw Blad(QStringLiteral("JPEG error #%1").arg(s.bledy.kod));
 }
 

@@ -11,6 +11,10 @@
 struct LimityDekodowania {
     std::int64_t maksPikseli = 300'000'000;
     int maksSkanow = 500;
+    // The blocks that all scans together may visit: a small file can repeat refinement scans
+    // over a huge image and keep a core busy for minutes. A scan visits every block of the
+    // components it holds; besides this bound, the scans may pass over the image 128 times.
+    std::int64_t maksBlokowSkanow = 120'000'000;
 };
 
 // How a picture for display is decoded. The defaults are those of a gallery's images: full

@@ -8,6 +8,14 @@
 
 namespace {
 
+bool Utworz(jpeg_compress_struct* info, BledyJpeg* bledy)
+{
+    if (setjmp(bledy->skok))
+        return false;
+    jpeg_create_compress(info);
+    return true;
+}
+
 // Holds no C++ object with a destructor across the jump; the buffer is released by the caller.
 bool Koduj(jpeg_compress_struct* info, BledyJpeg* bledy, const ObrazRgb* obraz, int jakosc, unsigned char** bufor,
            unsigned long* rozmiar)
@@ -40,11 +48,10 @@ QByteArray KodujJpeg(const ObrazRgb& obraz, int jakosc)
     jpeg_compress_struct info{};
     BledyJpeg bledy{};
     info.err = PodlaczBledy(bledy);
-    jpeg_create_compress(&info);
 
     unsigned char* bufor = nullptr;
     unsigned long rozmiar = 0;
-    const bool udane = Koduj(&info, &bledy, &obraz, jakosc, &bufor, &rozmiar);
+    const bool udane = Utworz(&info, &bledy) && Koduj(&info, &bledy, &obraz, jakosc, &bufor, &rozmiar);
     const int kod = bledy.kod;
     QByteArray wynik;
     if (udane)

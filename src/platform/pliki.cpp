@@ -202,8 +202,8 @@ void KopiujZastepujac(const QString& zrodlo, const QString& cel)
 {
     if (!JestZwyklymPlikiem(zrodlo) || cel.isEmpty() || TenSamWpis(zrodlo, cel))
         return;
-    const QFileInfo info(cel);
-    const QString tymczasowy = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".kopia");
+    // A short name of the program's own pattern: an interrupted run's leftover is removed by the next.
+    const QString tymczasowy = QFileInfo(cel).absolutePath() + QStringLiteral("/.kadrel-kopia.tmp");
     ::unlink(QFile::encodeName(tymczasowy).constData());
     if (!QFile::copy(zrodlo, tymczasowy))
         return;

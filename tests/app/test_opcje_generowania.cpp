@@ -12,13 +12,15 @@ const QString kDomyslny = QStringLiteral("/home/ala/usun_galerie/");
 
 } // namespace
 
-// Each option of generation is a line of its own after the designed ones, written only when on:
-// a file of the defaults keeps its seven lines, and a reader that knows no such key skips it.
+// Each option of generation is a line of its own after all others, written only when on: a file
+// of the defaults is as it was, and a reader that knows no such key skips it.
 TEST(OpcjeGenerowania, LinieTylkoDlaWlaczonych)
 {
     const UstawieniaProgramu domyslne;
-    const QStringList podstawowe = LinieUstawien(domyslne);
-    ASSERT_EQ(podstawowe.size(), 7);
+    const UstawieniaGalerii galeria;
+    const QStringList podstawowe = LinieUstawien(domyslne, galeria);
+    for (const char* klucz : {"Wygladzanie=", "PomijajUszkodzone=", "Sprzataj="})
+        EXPECT_TRUE(podstawowe.filter(QString::fromLatin1(klucz)).isEmpty()) << klucz;
 
     const struct {
         bool UstawieniaProgramu::*pole;
@@ -32,10 +34,10 @@ TEST(OpcjeGenerowania, LinieTylkoDlaWlaczonych)
         SCOPED_TRACE(p.linia);
         UstawieniaProgramu u;
         u.*p.pole = true;
-        EXPECT_EQ(LinieUstawien(u), podstawowe + QStringList{QString::fromLatin1(p.linia)});
+        EXPECT_EQ(LinieUstawien(u, galeria), podstawowe + QStringList{QString::fromLatin1(p.linia)});
         QTemporaryDir katalog;
         const QString plik = PlikUstawien(katalog.path());
-        ZapiszUstawienia(plik, u);
+        ZapiszUstawienia(plik, u, galeria);
         EXPECT_EQ(WczytajUstawienia(plik, kDomyslny).*p.pole, true);
         UstawieniaProgramu bezOpcji = WczytajUstawienia(plik, kDomyslny);
         bezOpcji.*p.pole = false;

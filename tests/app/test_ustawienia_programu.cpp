@@ -1,11 +1,16 @@
 #include "app/ustawienia_programu.h"
+#include "gallery/pola_ustawien.h"
 #include "platform/blad.h"
 #include "platform/pliki.h"
+#include "wspolne/linie_galerii.h"
 #include "wspolne/pliki_testowe.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -66,16 +71,27 @@ TEST(Ustawienia, BrakPlikuToWartosciDomyslne)
     EXPECT_EQ(WczytajUstawienia(PlikUstawien(katalog.path()), kDomyslny), oczekiwane);
 }
 
-TEST(Ustawienia, DomyslnyPlikMaSiedemLinii)
+TEST(Ustawienia, KolejkaZamiastPlikuToBrakPliku)
+{
+    QTemporaryDir katalog;
+    const QString plik = PlikUstawien(katalog.path());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(plik).constData(), 0600), 0);
+    UstawieniaProgramu oczekiwane;
+    oczekiwane.KatalogDocelowy = kDomyslny;
+    EXPECT_EQ(WczytajUstawienia(plik, kDomyslny), oczekiwane) << "read without waiting for a writer";
+    EXPECT_EQ(WczytajGalerie(plik), UstawieniaGalerii{});
+}
+
+TEST(Ustawienia, DomyslnyPlikMaSiedemLiniiIWygladGaleriiPoNich)
 {
     QTemporaryDir katalog;
     const QString plik = PlikUstawien(katalog.path());
     UstawieniaProgramu u;
     u.KatalogDocelowy = kDomyslny;
-    ZapiszUstawienia(plik, u);
-    ZapiszUstawienia(plik, u);
-    EXPECT_EQ(CzytajBajty(plik), QByteArray(";Kadrel 4.2\r\n;\r\nKatalogDocelowy=/home/ala/usun_galerie/\r\n\r\n"
-                                            "OpisyDodaj=T\r\nOpisyUzupelniaj=N\r\nOpisZdjecia=N\r\n"));
+    ZapiszUstawienia(plik, u, UstawieniaGalerii{});
+    ZapiszUstawienia(plik, u, UstawieniaGalerii{});
+    EXPECT_EQ(CzytajBajty(plik), ";Kadrel 4.2\r\n;\r\nKatalogDocelowy=/home/ala/usun_galerie/\r\n\r\n"
+                                 "OpisyDodaj=T\r\nOpisyUzupelniaj=N\r\nOpisZdjecia=N\r\n" + kDomyslneLinieGalerii);
     EXPECT_TRUE(JestTylkoDoOdczytu(plik));
 }
 
@@ -90,7 +106,7 @@ TEST(Ustawienia, ZapisIOdczytWracajaTeSameWartosci)
     u.OpisyDodaj = false;
     u.OpisyUzupelniaj = true;
     u.OpisZdjecia = true;
-    ZapiszUstawienia(plik, u);
+    ZapiszUstawienia(plik, u, UstawieniaGalerii{});
     EXPECT_EQ(u.Opisy, (QStringList{"Łąka", "morze", "morze", "Zachód słońca"}));
     EXPECT_EQ(WczytajUstawienia(plik, kDomyslny), u);
     EXPECT_TRUE(CzytajBajty(plik).contains("Opisy=\xA3\xB9ka\r\n"));
@@ -110,12 +126,128 @@ TEST(Ustawienia, NieudanyZapisZostawiaPoprzedniPlik)
     const QString plik = PlikUstawien(katalog.path());
     UstawieniaProgramu u;
     u.KatalogDocelowy = kDomyslny;
-    ZapiszUstawienia(plik, u);
+    ZapiszUstawienia(plik, u, UstawieniaGalerii{});
     const QByteArray przed = CzytajBajty(plik);
     u.Opisy = QStringList(50, QStringLiteral("długi opis zdjęcia"));
     {
         const LimitRozmiaruPliku pelnyDysk(200);
-        EXPECT_THROW(ZapiszUstawienia(plik, u), Blad);
+        EXPECT_THROW(ZapiszUstawienia(plik, u, UstawieniaGalerii{}), Blad);
     }
     EXPECT_EQ(CzytajBajty(plik), przed);
+}
+
+namespace {
+
+UstawieniaGalerii InnyWyglad()
+{
+    UstawieniaGalerii g;
+    g.NazwaGalerii = QStringLiteral("Łódź nocą");
+    g.PodtytulGalerii = QStringLiteral("Opisy=zima");
+    g.Czcionka = QStringLiteral("DejaVu Serif");
+    g.RozmiarCzcionki = QStringLiteral("07");
+    g.KolorTlaStrony = 0x0A0B0C;
+    g.TloStrony = QStringLiteral("/media/Dysk/tło.jpg");
+    g.KolorCzcionki = 0xFEDCBA;
+    g.KolorPrzyciskow = 0x112233;
+    g.KolorPrzyciskowAktywny = 0x445566;
+    g.RozmiarPrzyciskow = QStringLiteral("2");
+    g.IloscKolumn = QStringLiteral("12");
+    g.KolorTabelki = 0x000001;
+    g.PokazNumerZdjecia = false;
+    g.RozmiarNumeracji = QStringLiteral("9");
+    g.KolorNumeracji = 0x778899;
+    g.WielkoscMiniatur = QStringLiteral("144x108");
+    g.WielkoscObrazu = QStringLiteral("1920x1200");
+    g.RozmiarOpisu = QStringLiteral("1");
+    g.KolorOpisu = 0xABCDEF;
+    g.RozmiarNapisow = QStringLiteral("99");
+    g.TekstPokazu = QStringLiteral("OpisZdjecia=T");
+    g.TekstGalerii = QStringLiteral("Przejdź do galerii");
+    g.TekstPrzegladania = QStringLiteral("Wstrzymaj pokaz");
+    g.CzasPrzejscia = QStringLiteral("15");
+    return g;
+}
+
+} // namespace
+
+TEST(UstawieniaGaleriiWPliku, ZapisIOdczytWracajaKazdePole)
+{
+    QTemporaryDir katalog;
+    const QString plik = PlikUstawien(katalog.path());
+    UstawieniaProgramu opcje;
+    opcje.KatalogDocelowy = kDomyslny;
+    for (const bool opisy : {false, true}) {
+        SCOPED_TRACE(opisy);
+        opcje.OpisZdjecia = opisy;
+        UstawieniaGalerii g = InnyWyglad();
+        g.PokazOpisZdjecia = opisy;
+        ZapiszUstawienia(plik, opcje, g);
+        EXPECT_EQ(WczytajGalerie(plik), g);
+        EXPECT_EQ(WczytajUstawienia(plik, kDomyslny), opcje) << "no value of the look reads as an option";
+    }
+    const QByteArray bajty = CzytajBajty(plik);
+    EXPECT_TRUE(bajty.contains("\r\nOpisZdjecia=T\r\nGaleria.NazwaGalerii=\xA3\xF3" "d\x9F noc\xB9\r\n"));
+    EXPECT_TRUE(bajty.endsWith("\r\nGaleria.CzasPrzejscia=15\r\n"));
+    EXPECT_FALSE(bajty.contains("PokazOpisZdjecia")) << "the option OpisZdjecia holds it";
+}
+
+TEST(UstawieniaGaleriiWPliku, BezKluczyGaleriiWartosciDomyslne)
+{
+    QTemporaryDir katalog;
+    const QString plik = PlikUstawien(katalog.path());
+    EXPECT_EQ(WczytajGalerie(plik), UstawieniaGalerii{}) << "no file";
+    ZapiszBajty(plik, ";Kadrel 4.2\r\n;\r\nKatalogDocelowy=/x/\r\n\r\nOpisyDodaj=T\r\nOpisyUzupelniaj=N\r\nOpisZdjecia=T\r\n");
+    UstawieniaGalerii oczekiwane;
+    oczekiwane.PokazOpisZdjecia = true;
+    EXPECT_EQ(WczytajGalerie(plik), oczekiwane);
+}
+
+TEST(UstawieniaGaleriiWPliku, ZasadyOdczytuKluczy)
+{
+    const struct {
+        const char* bajty;
+        const char* pole;
+        const char* wartosc;
+    } przypadki[] = {
+        {"  galeria.nazwagalerii=  Wakacje 2009 \r\n", "NazwaGalerii", "Wakacje 2009"},
+        {"Galeria.NazwaGalerii =Wakacje\r\n", "NazwaGalerii", "Galeria zdj\xC4\x99\xC4\x87"},
+        {"Galeria.NazwaGalerii=\r\n", "NazwaGalerii", "Galeria zdj\xC4\x99\xC4\x87"},
+        {"Galeria.NazwaGalerii=Pierwsza\nGaleria.NazwaGalerii=Druga\n", "NazwaGalerii", "Pierwsza"},
+        {"xGaleria.Czcionka=Arial\r", "Czcionka", "Verdana"},
+        {"Galeria.KolorPrzyciskowAktywny=#00FF00\r\n", "KolorPrzyciskow", "#FF0000"},
+        {"Galeria.KolorTabelki=#00ff00\r\n", "KolorTabelki", "#00FF00"},
+        {"Galeria.KolorTabelki=zielony\r\n", "KolorTabelki", "#FFFFFF"},
+        {"Galeria.KolorTabelki=#1234567\r\n", "KolorTabelki", "#FFFFFF"},
+        {"Galeria.RozmiarCzcionki=123\r\n", "RozmiarCzcionki", "5"},
+        {"Galeria.RozmiarCzcionki=a\r\n", "RozmiarCzcionki", "5"},
+        {"Galeria.RozmiarCzcionki= 07 \r\n", "RozmiarCzcionki", "07"},
+        {"Galeria.PokazNumerZdjecia=nie\r\n", "PokazNumerZdjecia", "N"},
+        {"Galeria.PokazNumerZdjecia=0\r\n", "PokazNumerZdjecia", "N"},
+        {"Galeria.PokazNumerZdjecia=\r\n", "PokazNumerZdjecia", "T"},
+        {"Galeria.PokazOpisZdjecia=T\r\n", "PokazOpisZdjecia", "N"},
+        {"OpisZdjecia=tak\r\n", "PokazOpisZdjecia", "T"},
+        {"Galeria.TekstPokazu=Start=teraz\r\n", "TekstPokazu", "Start=teraz"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.bajty);
+        const QString pole = QString::fromLatin1(p.pole);
+        EXPECT_EQ(TekstPola(GaleriaZBajtow(p.bajty), pole), QString::fromUtf8(p.wartosc));
+    }
+}
+
+TEST(UstawieniaGaleriiWPliku, WymaganyPlikNazwanyWBledzie)
+{
+    QTemporaryDir katalog;
+    const QString brak = katalog.filePath(QStringLiteral("brak.ini"));
+    for (const QString& plik : {brak, katalog.path()}) {
+        SCOPED_TRACE(plik.toStdString());
+        try {
+            CzytajWymaganyPlikUstawien(plik);
+            ADD_FAILURE() << "no error";
+        } catch (const Blad& blad) {
+            EXPECT_TRUE(blad.komunikat().contains(plik)) << blad.komunikat().toStdString();
+        }
+    }
+    ZapiszBajty(brak, "Galeria.IloscKolumn=5\r\n");
+    EXPECT_EQ(CzytajWymaganyPlikUstawien(brak), QByteArray("Galeria.IloscKolumn=5\r\n"));
 }

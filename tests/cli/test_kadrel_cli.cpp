@@ -1,3 +1,4 @@
+#include "app/ustawienia_programu.h"
 #include "wspolne/jpeg_testowy.h"
 #include "wspolne/pliki_testowe.h"
 
@@ -5,9 +6,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -17,13 +21,14 @@ struct Wynik {
     QString bledy;
 };
 
-Wynik Uruchom(const QStringList& argumenty, const QString& dom)
+Wynik Uruchom(const QStringList& argumenty, const QString& dom, const QString& program = QStringLiteral(KADREL_CLI))
 {
     QProcess proces;
     QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
     srodowisko.insert(QStringLiteral("HOME"), dom);
+    srodowisko.insert(QStringLiteral("XDG_CACHE_HOME"), dom + QStringLiteral("/pamiec"));
     proces.setProcessEnvironment(srodowisko);
-    proces.start(QStringLiteral(KADREL_CLI), argumenty);
+    proces.start(program, argumenty);
     if (!proces.waitForFinished(60000))
         return {};
     return {proces.exitStatus() == QProcess::NormalExit ? proces.exitCode() : -1,
@@ -68,6 +73,18 @@ TEST_F(KadrelCli, DomyslnyKatalogDocelowyWKataloguDomowym)
     ASSERT_EQ(wynik.kod, 0) << wynik.bledy.toStdString();
     EXPECT_EQ(wynik.wyjscie, katalog_.path() + QStringLiteral("/usun_galerie/galeria zdjęć/\n"));
     EXPECT_TRUE(QFile::exists(katalog_.path() + QStringLiteral("/usun_galerie/galeria zdjęć/index.html")));
+}
+
+TEST_F(KadrelCli, ZapisUruchomieniaWPamieciUzytkownikaNieWGalerii)
+{
+    const QString cel = katalog_.filePath(QStringLiteral("cel"));
+    const Wynik wynik = Uruchom({"--cel", cel, zrodla_}, katalog_.path());
+    ASSERT_EQ(wynik.kod, 0) << wynik.bledy.toStdString();
+    EXPECT_FALSE(QDir(katalog_.path() + QStringLiteral("/pamiec/kadrel")).isEmpty());
+    EXPECT_FALSE(QFile::exists(katalog_.path() + QStringLiteral("/.cache")));
+    EXPECT_EQ(QDir(cel + QStringLiteral("/galeria zdjęć")).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{"ani1.htm", "ani2.htm", "duzy_b.jpg", QStringLiteral("duzy_łódź.jpg"), "index.html",
+                           "maly_b.jpg", QStringLiteral("maly_łódź.jpg"), "zdj1.htm", "zdj2.htm"}));
 }
 
 TEST_F(KadrelCli, BledyArgumentowIUstawien)
@@ -155,4 +172,75 @@ TEST_F(KadrelCli, KatalogZrodlowyJakoGaleriaJestOdrzucony)
         << "only the weekday backup of the list load is new";
     for (const QString& nazwa : przed.keys())
         EXPECT_EQ(CzytajBajty(zrodla_ + u'/' + nazwa), przed.value(nazwa)) << nazwa.toStdString();
+}
+
+TEST_F(KadrelCli, NaTerminaluBladZaczynaSieWNowejLiniiPoPaskuPostepu)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("script")).isEmpty())
+        GTEST_SKIP() << "no script(1) to give the program a terminal";
+    ZapiszBajty(zrodla_ + QStringLiteral("/c.jpg"), "nie JPEG");
+    const QString polecenie = QStringLiteral("'%1' --watki 1 --cel '%2' '%3'")
+                                  .arg(QStringLiteral(KADREL_CLI), katalog_.filePath(QStringLiteral("cel")), zrodla_);
+    const Wynik wynik = Uruchom({"-qec", polecenie, "/dev/null"}, katalog_.path(), QStringLiteral("script"));
+    EXPECT_NE(wynik.kod, 0);
+    const qsizetype blad = wynik.wyjscie.indexOf(QStringLiteral("kadrel-cli: JPEG error"));
+    ASSERT_GT(blad, 0) << wynik.wyjscie.toStdString();
+    EXPECT_EQ(wynik.wyjscie.at(blad - 1), u'\n') << wynik.wyjscie.toStdString();
+    // The line just before the error is the bar, with nothing else printed in between.
+    const QStringList linie = wynik.wyjscie.left(blad - 1).split(u'\n');
+    EXPECT_TRUE(linie.back().contains(QStringLiteral("/3  pozostało"))) << wynik.wyjscie.toStdString();
+}
+
+TEST_F(KadrelCli, WersjaZProjektu)
+{
+    const Wynik wynik = Uruchom({"--version"}, katalog_.path());
+    EXPECT_EQ(wynik.kod, 0);
+    EXPECT_EQ(wynik.wyjscie, QStringLiteral("kadrel-cli (Kadrel) " KADREL_WERSJA "\n"));
+}
+
+TEST_F(KadrelCli, UstawieniaZPlikuProgramuAOpcjeWazniejsze)
+{
+    const QString plik = katalog_.filePath(QStringLiteral("kadrel.ini"));
+    UstawieniaProgramu opcje;
+    opcje.KatalogDocelowy = katalog_.filePath(QStringLiteral("z pliku")) + u'/';
+    opcje.OpisZdjecia = true;
+    UstawieniaGalerii galeria;
+    galeria.NazwaGalerii = QStringLiteral("Nad rzeką");
+    galeria.KolorTlaStrony = 0x102030;
+    galeria.KolorOpisu = 0x405060;
+    ZapiszUstawienia(plik, opcje, galeria);
+
+    Wynik wynik = Uruchom({"--ustawienia", plik, zrodla_}, katalog_.path());
+    ASSERT_EQ(wynik.kod, 0) << wynik.bledy.toStdString();
+    EXPECT_EQ(wynik.wyjscie, opcje.KatalogDocelowy + QStringLiteral("nad rzeką/\n"));
+    QByteArray strona = CzytajBajty(opcje.KatalogDocelowy + QStringLiteral("nad rzeką/zdj1.htm"));
+    EXPECT_TRUE(strona.contains(R"(BGCOLOR="#102030")"));
+    EXPECT_TRUE(strona.contains("#405060")) << "descriptions on, as the file's OpisZdjecia says";
+    EXPECT_TRUE(strona.contains(">Brzeg rzeki<"));
+
+    const QString cel = katalog_.filePath(QStringLiteral("cel"));
+    wynik = Uruchom({"--ustaw", "NazwaGalerii=Inna", "--ustawienia", plik, "--cel", cel, "--ustaw", "PokazOpisZdjecia=N",
+                     zrodla_},
+                    katalog_.path());
+    ASSERT_EQ(wynik.kod, 0) << wynik.bledy.toStdString();
+    EXPECT_EQ(wynik.wyjscie, cel + QStringLiteral("/inna/\n")) << "--ustaw and --cel win, wherever they stand";
+    strona = CzytajBajty(cel + QStringLiteral("/inna/zdj1.htm"));
+    EXPECT_TRUE(strona.contains(R"(BGCOLOR="#102030")"));
+    EXPECT_FALSE(strona.contains(">Brzeg rzeki<"));
+}
+
+TEST_F(KadrelCli, PlikUstawienKtoregoNieMoznaCzytac)
+{
+    const QString fifo = katalog_.filePath(QStringLiteral("kolejka.ini"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString przypadki[] = {katalog_.filePath(QStringLiteral("brak.ini")), katalog_.path(), fifo};
+    for (const QString& plik : przypadki) {
+        SCOPED_TRACE(plik.toStdString());
+        const Wynik wynik = Uruchom({"--ustawienia", plik, "--cel", katalog_.filePath(QStringLiteral("cel")), zrodla_},
+                                    katalog_.path());
+        EXPECT_EQ(wynik.kod, 1);
+        EXPECT_TRUE(wynik.bledy.contains(QStringLiteral("pliku ustawień ") + plik)) << wynik.bledy.toStdString();
+        EXPECT_TRUE(wynik.wyjscie.isEmpty());
+    }
+    EXPECT_FALSE(QFile::exists(katalog_.filePath(QStringLiteral("cel"))));
 }

@@ -52,7 +52,7 @@ protected:
         ZapiszOpisy(lista_, PlikOpisow(zrodla_));
         UstawieniaProgramu opcje;
         opcje.KatalogDocelowy = katalog_.path() + QStringLiteral("/cel/");
-        ZapiszUstawienia(PlikUstawien(katalog_.path()), opcje);
+        ZapiszUstawienia(PlikUstawien(katalog_.path()), opcje, UstawieniaGalerii{});
         opisyPrzed_ = CzytajBajty(PlikOpisow(zrodla_));
         ustawieniaPrzed_ = CzytajBajty(PlikUstawien(katalog_.path()));
     }
@@ -86,7 +86,7 @@ TEST_F(Awarie, PrzebiegKonczySieJasnymBledem)
         Awaria awaria;
         const char* wKomunikacie;
     } przypadki[] = {
-        {"disk full while an image is written", Przy(OperacjaPliku::Zapisz, ".maly_b.jpg", ENOSPC), "maly_b.jpg"},
+        {"disk full while an image is written", Przy(OperacjaPliku::Zapisz, ".kadrel-2-maly.tmp", ENOSPC), "maly_b.jpg"},
         {"disk full while a page is written", Przy(OperacjaPliku::Zapisz, "zdj2.htm", ENOSPC), "zdj2.htm"},
         {"disk full while the index is started", Przy(OperacjaPliku::Zapisz, "index.html", ENOSPC), "index.html"},
         {"read-only gallery folder", Przy(OperacjaPliku::Utworz, "galeria zdjęć/", EACCES), "index.html"},
@@ -111,7 +111,7 @@ TEST_F(Awarie, PelnyDyskPrzyZapisiePlikowUzytkownikaNicNieNiszczy)
     for (const OperacjaPliku operacja : {OperacjaPliku::Utworz, OperacjaPliku::Zapisz, OperacjaPliku::ZmienNazwe}) {
         const WstrzyknietaAwariaTestu awaria(Przy(operacja, "", ENOSPC));
         EXPECT_THROW(ZapiszOpisy(lista_, PlikOpisow(zrodla_)), Blad);
-        EXPECT_THROW(ZapiszUstawienia(PlikUstawien(katalog_.path()), UstawieniaProgramu{}), Blad);
+        EXPECT_THROW(ZapiszUstawienia(PlikUstawien(katalog_.path()), UstawieniaProgramu{}, UstawieniaGalerii{}), Blad);
     }
     EXPECT_EQ(CzytajBajty(PlikOpisow(zrodla_)), opisyPrzed_);
     EXPECT_EQ(CzytajBajty(PlikUstawien(katalog_.path())), ustawieniaPrzed_);

@@ -1,4 +1,5 @@
 #include "gallery/generuj_galerie.h"
+#include "gallery/potok_zdjec.h"
 #include "gallery/strona_indeksu.h"
 #include "photos/lista_plikow.h"
 #include "platform/blad.h"
@@ -304,6 +305,18 @@ protected:
         ASSERT_EQ(::utimensat(AT_FDCWD, sciezka.constData(), czasy, 0), 0);
     }
 
+    // The inode of every file: an image put in place anew gets another one.
+    static QMap<QString, ino_t> Wezly(const QString& katalog)
+    {
+        QMap<QString, ino_t> wezly;
+        for (const QString& nazwa : NazwyWKatalogu(katalog)) {
+            struct stat info {};
+            if (::stat(QFile::encodeName(katalog + nazwa).constData(), &info) == 0)
+                wezly.insert(nazwa, info.st_ino);
+        }
+        return wezly;
+    }
+
     QString pamiec_;
     QMap<QString, QByteArray> pelny_;
 };
@@ -311,12 +324,18 @@ protected:
 TEST_F(PonownyPrzebieg, NiezmienioneZdjeciaNieSaDekodowanePonownie)
 {
     EXPECT_EQ(Zawartosc(Galeria()), pelny_);
-    PodmienZachowujacStan("b.jpg", "to nie jest JPEG");
+    const QMap<QString, ino_t> wezlyPrzed = Wezly(Galeria());
     ZapiszBajty(zrodla_ + QStringLiteral("opisy.txt"), "a.jpg#Nowy opis\r\n");
     ustawienia_.PokazOpisZdjecia = true;
 
     const int miniaturPrzed = postep_.miniatur;
-    ASSERT_NO_THROW(Generuj(Lista(), 2, pamiec_)) << "b.jpg was decoded again";
+    ASSERT_NO_THROW(Generuj(Lista(), 2, pamiec_));
+    const QMap<QString, ino_t> wezlyPo = Wezly(Galeria());
+    for (const QString& nazwa : wezlyPrzed.keys()) {
+        if (nazwa.startsWith(QLatin1String("maly_")) || nazwa.startsWith(QLatin1String("duzy_"))) {
+            EXPECT_EQ(wezlyPo.value(nazwa), wezlyPrzed.value(nazwa)) << nazwa.toStdString() << " was made again";
+        }
+    }
     const QMap<QString, QByteArray> ponowny = Zawartosc(Galeria());
     EXPECT_TRUE(ponowny.value(QStringLiteral("zdj1.htm")).contains(">Nowy opis<")) << "pages are always rewritten";
     for (const QString& nazwa : pelny_.keys()) {
@@ -354,7 +373,8 @@ TEST_F(GenerujGalerieTest, BudzetMniejszyNizJednoZdjecieNieZatrzymujePrzebiegu)
         Zdjecie(nazwa, 64, 48, {.progresywny = true});
     OpcjeGeneracji opcje;
     opcje.watki = 4;
-    opcje.budzetPamieci = 1;
+    // Room for the output images of one photo, none for its decoder.
+    opcje.budzetPamieci = PamiecWyjscia({100, 75}) + PamiecWyjscia({520, 390});
     GenerujGalerie(ustawienia_, Lista(), zrodla_, cel_, postep_, opcje);
     EXPECT_EQ(NazwyWKatalogu(Galeria()).filter(QStringLiteral("duzy_")).size(), 4);
 }
@@ -471,4 +491,14 @@ TEST_F(GenerujGalerieTest, WpisyKtoreNieSaZdjeciamiSaPomijane)
     EXPECT_EQ(NazwyWKatalogu(Galeria()).filter(QStringLiteral(".htm")),
               (QStringList{"ani1.htm", "index.html", "zdj1.htm"}))
         << "a dangling symlink is a missing photo, a FIFO is no photo";
+}
+
+TEST_F(PonownyPrzebieg, ZdjeciePodmienioneZPrzywroconymCzasemJestRobioneOdNowa)
+{
+    // Edited in place, then given back its size and modification time, as touch -r does.
+    ObrazRgb pionowy{64, 96, std::vector<std::uint8_t>(64 * 96 * 3, 90)};
+    PodmienZachowujacStan("b.jpg", KodujTestowy(pionowy));
+    Generuj(Lista(), 2, pamiec_);
+    const ObrazRgb duzy = DekodujPlik(Galeria() + QStringLiteral("duzy_b.jpg"));
+    EXPECT_EQ(std::pair(duzy.szerokosc, duzy.wysokosc), std::pair(390, 520));
 }

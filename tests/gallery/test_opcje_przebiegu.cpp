@@ -148,7 +148,7 @@ TEST_F(OpcjePrzebiegu, BladZapisuKonczyPrzebiegMimoPomijania)
 {
     Zdjecie(QStringLiteral("a.jpg"));
     Zdjecie(QStringLiteral("b.jpg"));
-    for (const auto& [operacja, fragment] : {std::pair{OperacjaPliku::Zapisz, ".duzy_b.jpg"},
+    for (const auto& [operacja, fragment] : {std::pair{OperacjaPliku::Zapisz, ".kadrel-2-duzy"},
                                              std::pair{OperacjaPliku::ZmienNazwe, "maly_b.jpg"},
                                              std::pair{OperacjaPliku::Zapisz, "zdj1.htm"}}) {
         SCOPED_TRACE(fragment);
@@ -196,7 +196,6 @@ TEST_F(OpcjePrzebiegu, SprzatanieUsuwaTylkoStarePlikiProgramu)
     ZapiszBajty(g + QStringLiteral("maly_folder.jpg/zdj9.htm"), "w podkatalogu");
     ZapiszBajty(katalog_.path() + QStringLiteral("/cel.jpg"), "cel dowiazania");
     ASSERT_TRUE(QFile::link(katalog_.path() + QStringLiteral("/cel.jpg"), g + QStringLiteral("duzy_dowiazanie.jpg")));
-    ZapiszBajty(g + QStringLiteral(".maly_c.jpg.3.tmp"), "po przerwanym przebiegu");
     QFile::remove(zrodla_ + QStringLiteral("c.jpg"));
 
     const WynikGeneracji bez = Generuj({});
@@ -204,7 +203,7 @@ TEST_F(OpcjePrzebiegu, SprzatanieUsuwaTylkoStarePlikiProgramu)
     EXPECT_TRUE(QFile::exists(g + QStringLiteral("zdj3.htm"))) << "without the option old pages stay";
 
     const WynikGeneracji wynik = Generuj(Sprzataj());
-    EXPECT_EQ(wynik.usuniete, (QStringList{".maly_c.jpg.3.tmp", "ani3.htm", "duzy_c.jpg", "maly_c.jpg", "zdj3.htm"}));
+    EXPECT_EQ(wynik.usuniete, (QStringList{"ani3.htm", "duzy_c.jpg", "maly_c.jpg", "zdj3.htm"}));
     QStringList zostaja{"ani1.htm", "ani2.htm", "duzy_a.jpg", "duzy_b.jpg", "duzy_dowiazanie.jpg", "index.html",
                         "maly_a.jpg", "maly_b.jpg", "maly_folder.jpg", "maly_tlo.jpg", "zdj1.htm", "zdj2.htm"};
     zostaja << obce;

@@ -78,15 +78,31 @@ TEST(OfertyPodtytulu, TrzyFormyDaty)
     EXPECT_EQ(OfertyPodtytulu(QDate(2010, 3, 5)).first(), QStringLiteral("05 marca 2010r."));
 }
 
-TEST(Oferty, DomyslnaJestPierwszaNaLiscie)
+TEST(Oferty, StaleListyWKolejnosciIDomyslnaZPierwszym)
 {
     const UstawieniaGalerii u;
-    EXPECT_EQ(OfertyWielkosciMiniatur().first(), u.WielkoscMiniatur);
-    EXPECT_EQ(OfertyWielkosciObrazu().first(), u.WielkoscObrazu);
-    EXPECT_EQ(OfertyTekstuPokazu().first(), u.TekstPokazu);
-    EXPECT_EQ(OfertyTekstuGalerii().first(), u.TekstGalerii);
-    EXPECT_EQ(OfertyTekstuPrzegladania().first(), u.TekstPrzegladania);
-    EXPECT_EQ(OfertyWielkosciObrazu().size(), 13);
+    const struct {
+        const char* pole;
+        const QStringList& oferty;
+        const QString& domyslna;
+        QStringList oczekiwane;
+    } przypadki[] = {
+        {"WielkoscMiniatur", OfertyWielkosciMiniatur(), u.WielkoscMiniatur,
+         {"100x75", "144x108", "320x200", "420x320", "520x390", "640x480"}},
+        {"WielkoscObrazu", OfertyWielkosciObrazu(), u.WielkoscObrazu,
+         {"520x390", "640x480", "800x600", "1024x768", "1280x600", "1280x720", "1280x768", "1280x800", "1400x1050",
+          "1680x1050", "1600x1200", "1920x1200", "2048x1536"}},
+        {"TekstPokazu", OfertyTekstuPokazu(), u.TekstPokazu, {"Uruchom pokaz", "Pokaz", "Start"}},
+        {"TekstGalerii", OfertyTekstuGalerii(), u.TekstGalerii,
+         {"Galeria", QStringLiteral("Przejdź do galerii"), "X", "Anuluj", "^"}},
+        {"TekstPrzegladania", OfertyTekstuPrzegladania(), u.TekstPrzegladania,
+         {"[] Stop", "Zatrzymaj", "Wstrzymaj pokaz", "Wstrzymaj"}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.pole);
+        EXPECT_EQ(p.oferty, p.oczekiwane);
+        EXPECT_EQ(p.domyslna, p.oczekiwane.first());
+    }
 }
 
 TEST(UstawPole, KazdyRodzajWartosci)

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <iterator>
+#include <vector>
 #include <jpeglib.h>
 #include <jerror.h>
 
@@ -31,6 +35,52 @@ QByteArray ZmienRozmiarWNaglowku(QByteArray jpeg, int szerokosc, int wysokosc)
     jpeg[sof + 7] = static_cast<char>(szerokosc >> 8);
     jpeg[sof + 8] = static_cast<char>(szerokosc & 0xFF);
     return jpeg;
+}
+
+using Tablica = std::array<UINT16, DCTSIZE2>;
+
+// The table each of the three colour components is quantised with, in natural order.
+std::vector<Tablica> TabliceSkladowych(const jpeg_component_info* skladowe, int ile, JQUANT_TBL* const* tablice)
+{
+    std::vector<Tablica> wynik;
+    for (int c = 0; c < ile; ++c) {
+        const JQUANT_TBL* tablica = tablice[skladowe[c].quant_tbl_no];
+        if (tablica == nullptr)
+            return {};
+        Tablica t{};
+        std::copy(std::begin(tablica->quantval), std::end(tablica->quantval), t.begin());
+        wynik.push_back(t);
+    }
+    return wynik;
+}
+
+// What libjpeg itself chooses for an RGB picture at this quality, baseline forced.
+std::vector<Tablica> TabliceLibjpeg(int jakosc)
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr bledy{};
+    info.err = jpeg_std_error(&bledy);
+    jpeg_create_compress(&info);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, jakosc, TRUE);
+    auto wynik = TabliceSkladowych(info.comp_info, info.num_components, info.quant_tbl_ptrs);
+    jpeg_destroy_compress(&info);
+    return wynik;
+}
+
+std::vector<Tablica> TabliceZPliku(const QByteArray& jpeg)
+{
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr bledy{};
+    info.err = jpeg_std_error(&bledy);
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(jpeg.constData()), static_cast<unsigned long>(jpeg.size()));
+    jpeg_read_header(&info, TRUE);
+    auto wynik = TabliceSkladowych(info.comp_info, info.num_components, info.quant_tbl_ptrs);
+    jpeg_destroy_decompress(&info);
+    return wynik;
 }
 
 } // namespace
@@ -97,10 +147,21 @@ TEST(KoderJpeg, PodstawowyJfifTrzySkladowe)
     EXPECT_TRUE(KodujJpeg(ObrazRgb{}).isEmpty());
 }
 
-TEST(KoderJpeg, JakoscDziewiecdziesiatBliskaOryginalowi)
+TEST(KoderJpeg, TabliceKwantyzacjiTeSameCoWLibjpegDlaJakosci90)
 {
-    ObrazRgb gladki{64, 48, std::vector<std::uint8_t>(64 * 48 * 3)};
-    for (std::size_t i = 0; i < gladki.piksele.size(); ++i)
-        gladki.piksele[i] = static_cast<std::uint8_t>((i / 3 % 64) * 2 + (i % 3) * 40);
-    EXPECT_LE(SredniaRoznica(DekodujCaly(KodujJpeg(gladki)), gladki), 2.0);
+    const ObrazRgb wzor = WzorTestowy(64, 48);
+    const auto skalowane = SkalujDane(QStringLiteral("t.jpg"), KodujTestowy(wzor), {{32, 24}, {64, 48}}, {});
+    const struct {
+        const char* nazwa;
+        QByteArray jpeg;
+    } przypadki[] = {
+        {"encoder with its default quality", KodujJpeg(wzor)},
+        {"thumbnail", skalowane[0].jpeg},
+        {"large image", skalowane[1].jpeg},
+    };
+    const auto oczekiwane = TabliceLibjpeg(90);
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        EXPECT_EQ(TabliceZPliku(p.jpeg), oczekiwane);
+    }
 }

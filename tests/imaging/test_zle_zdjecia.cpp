@@ -192,3 +192,28 @@ TEST(ZleZdjecia, ArytmetycznyDajeTePikseleCoWzorzec)
     const auto wyniki = SkalujDane(QStringLiteral("a.jpg"), jpeg, {{20, 15}}, {});
     EXPECT_TRUE(wyniki[0].obraz == RozciagnijNajblizszym(DekodujCaly(jpeg), 20, 15));
 }
+
+TEST(BombaSkanow, PowtarzaneSkanyWGranicySkanowSaOdrzucaneZNazwaPliku)
+{
+    // 450 scans are within the scan limit; passing 300 times over the image is not.
+    const QByteArray bomba = BombaSkanow(256, 256, 450);
+    ASSERT_LT(PoczatkiSkanow(bomba).size(), 500u);
+    try {
+        SkalujDane(QStringLiteral("bomba.jpg"), bomba, {{100, 75}}, LimityDekodowania{});
+        FAIL() << "decoded";
+    } catch (const Blad& blad) {
+        EXPECT_TRUE(blad.komunikat().contains(QStringLiteral("bomba.jpg"))) << blad.komunikat().toStdString();
+        EXPECT_TRUE(blad.komunikat().contains(QStringLiteral("zbyt wiele skanów"))) << blad.komunikat().toStdString();
+    }
+}
+
+TEST(BombaSkanow, ZwyklePlikiProgresywneSaDekodowaneJakDotad)
+{
+    const ObrazRgb wzor = WzorTestowy(96, 64);
+    for (const bool szary : {false, true}) {
+        SCOPED_TRACE(szary);
+        const QByteArray jpeg = KodujTestowy(wzor, {.progresywny = true, .szary = szary});
+        const auto wynik = SkalujDane(QStringLiteral("zwykly.jpg"), jpeg, {{96, 64}}, LimityDekodowania{});
+        EXPECT_EQ(NajwiekszaRoznica(wynik.front().obraz, DekodujCaly(jpeg)), 0);
+    }
+}

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <functional>
 #include <optional>
@@ -28,12 +30,16 @@ public:
     QString WybierzObraz(QWidget*, const QString&, const QStringList&) override { return Wez(obrazy, QString()); }
     void OtworzPlik(const QString& sciezka) override { otwarte.append(sciezka); }
     void Sygnal() override { ++sygnalow; }
+    // A dialog that no test scripted would wait in a modal loop for a person who is not there.
     int PokazModalnie(QDialog* okno) override
     {
         pokazane.append(okno->objectName());
-        if (!okna.empty())
-            return Wez(okna, std::function<int(QDialog*)>{})(okno);
-        return okno->exec();
+        if (okna.empty()) {
+            ADD_FAILURE() << "a dialog nobody scripted was opened: \"" << okno->windowTitle().toStdString() << "\" ("
+                          << okno->objectName().toStdString() << ")";
+            return QDialog::Rejected;
+        }
+        return Wez(okna, std::function<int(QDialog*)>{})(okno);
     }
 
     QStringList bledy;

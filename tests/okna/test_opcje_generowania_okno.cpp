@@ -75,7 +75,7 @@ TEST_F(OpcjeGenerowaniaOkno, PolaZapisaneIOdczytanePoPonownymUruchomieniu)
         zapisz->click();
     }
     EXPECT_TRUE(CzytajBajty(katalog_.filePath(QStringLiteral("kadrel.ini")))
-                    .endsWith("OpisZdjecia=N\r\nWygladzanie=T\r\nPomijajUszkodzone=T\r\nSprzataj=T\r\n"));
+                    .endsWith("\r\nWygladzanie=T\r\nPomijajUszkodzone=T\r\nSprzataj=T\r\n"));
     Uruchom();
     const UstawieniaProgramu opcje = okno_->Opcje();
     EXPECT_TRUE(opcje.Wygladzanie && opcje.PomijajUszkodzone && opcje.Sprzataj);

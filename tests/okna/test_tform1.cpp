@@ -3,6 +3,7 @@
 
 #include "app/panel_koloru.h"
 #include "wspolne/jpeg_testowy.h"
+#include "wspolne/linie_galerii.h"
 #include "wspolne/pliki_testowe.h"
 
 #include <QCheckBox>
@@ -186,7 +187,8 @@ TEST_F(TForm1Test, ZapiszUstawieniaIOdczytPoPonownymUruchomieniu)
     EXPECT_FALSE(zapisz->isEnabled());
     EXPECT_TRUE(dialogi_.bledy.isEmpty()) << dialogi_.bledy.join(u'\n').toStdString();
     const QByteArray oczekiwane = ";Kadrel 4.2\r\n;\r\nKatalogDocelowy=" + QFile::encodeName(katalog_.path())
-                                  + "/usun_galerie/\r\n\r\nOpisy=\xA3\xB9ka\r\nOpisyDodaj=T\r\nOpisyUzupelniaj=T\r\nOpisZdjecia=N\r\n";
+                                  + "/usun_galerie/\r\n\r\nOpisy=\xA3\xB9ka\r\nOpisyDodaj=T\r\nOpisyUzupelniaj=T\r\nOpisZdjecia=N\r\n"
+                                  + kDomyslneLinieGalerii;
     EXPECT_EQ(CzytajBajty(katalog_.filePath(QStringLiteral("kadrel.ini"))), oczekiwane);
 
     Kontrolka<QCheckBox>("CheckBoxOpcjeOpisyUzupelniaj")->click();

@@ -9,5 +9,8 @@ if command -v node >/dev/null && command -v npm >/dev/null; then
 else
   bash ../../skrypty/zaleznosci.sh chromium nodejs npm
 fi
-[ -d node_modules/playwright-core ] || npm install --no-audit --no-fund --silent
+# The lock file pins a release that still runs on Debian 12's Node.js 18.
+przypiety="$(node -p 'require("./package-lock.json").packages["node_modules/playwright-core"].version')"
+zainstalowany="$(node -p 'try { require("./node_modules/playwright-core/package.json").version } catch { "" }')"
+[ "$zainstalowany" = "$przypiety" ] || npm ci --no-audit --no-fund --silent
 KADREL_CLI="$(realpath ../../build-testy/src/kadrel-cli)" node --test galeria.test.mjs

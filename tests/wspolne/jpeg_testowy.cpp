@@ -231,3 +231,27 @@ ObrazRgb UsrednijObszarami(const ObrazRgb& z, int szerokosc, int wysokosc)
     return wynik;
 }
 
+std::vector<qsizetype> PoczatkiSkanow(const QByteArray& jpeg)
+{
+    std::vector<qsizetype> poczatki;
+    // Inside entropy-coded data a 0xFF byte is followed by 0 or a restart marker, so 0xFF 0xDA
+    // is always a real marker.
+    for (qsizetype i = 0; i + 1 < jpeg.size(); ++i) {
+        if (static_cast<unsigned char>(jpeg[i]) == 0xFF && static_cast<unsigned char>(jpeg[i + 1]) == 0xDA)
+            poczatki.push_back(i);
+    }
+    return poczatki;
+}
+
+QByteArray BombaSkanow(int szerokosc, int wysokosc, int powtorzen)
+{
+    ObrazRgb plaski{szerokosc, wysokosc, {}};
+    plaski.piksele.assign(static_cast<std::size_t>(szerokosc) * static_cast<std::size_t>(wysokosc) * 3, 128);
+    const QByteArray jpeg = KodujTestowy(plaski, {.progresywny = true});
+    const qsizetype ostatni = PoczatkiSkanow(jpeg).back();
+    const QByteArray skan = jpeg.mid(ostatni, jpeg.size() - 2 - ostatni);
+    QByteArray bomba = jpeg.left(jpeg.size() - 2);
+    for (int i = 0; i < powtorzen; ++i)
+        bomba.append(skan);
+    return bomba.append("\xFF\xD9", 2);
+}

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <vector>
+
 // Test photographs made with libjpeg directly, and the straightforward reference the program's
 // streaming scaler must agree with: a full-size decode, turned upright, sampled pixel by pixel.
 
@@ -25,6 +27,11 @@ ObrazRgb WzorPierscieni(int szerokosc, int wysokosc);
 QByteArray KodujTestowy(const ObrazRgb& obraz, const OpcjeJpeg& opcje = {});
 void ZapiszTestowy(const QString& sciezka, const ObrazRgb& obraz, const OpcjeJpeg& opcje = {});
 void ZapiszTestowy(const QString& sciezka, int szerokosc, int wysokosc, const OpcjeJpeg& opcje = {});
+
+// A progressive file whose last scan is repeated: small on disk, a long decode without a bound.
+QByteArray BombaSkanow(int szerokosc, int wysokosc, int powtorzen);
+// The start of every scan (its SOS marker) in a JPEG file.
+std::vector<qsizetype> PoczatkiSkanow(const QByteArray& jpeg);
 
 // The whole picture at full size, as libjpeg decodes it with its defaults into RGB.
 ObrazRgb DekodujCaly(const QByteArray& jpeg);

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// The reason of a failed system call as the user reads it, in Polish: the C library speaks the
+// machine's locale, which is English more often than not.
+QString OpisBleduPolski(int kod);
