@@ -99,7 +99,7 @@ done
 # Smooth and nearest images against a box filter of each photo's full-size decode.
 rm -rf "$XDG_CACHE_HOME"; "$kadrel" --wygladzanie --cel "$wyniki/gladka" "$zdjecia" >/dev/null
 read -r p_mn p_dn p_mg p_dg < <(build-bench/bench/kadrel-bench-psnr "$rdzenie" "$zdjecia" \
-  "$wyniki/galeria/galeria zdjęć" "$wyniki/gladka/galeria zdjęć" | tr '\n' ' ')
+  "$wyniki/galeria/galeria zdjęć" "$wyniki/gladka/galeria zdjęć" | tr '\n' ' '; echo)
 
 szczyt() {
   rm -rf "$wyniki/p" "$XDG_CACHE_HOME"; mkdir -p "$wyniki/p"
