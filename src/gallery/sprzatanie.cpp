@@ -7,7 +7,7 @@
 bool NazwaWzoruGalerii(const QString& nazwa)
 {
     static const QRegularExpression wzor(
-        QStringLiteral(R"(\A(?:(?:maly|duzy)_.+\.jpg|(?:zdj|ani)[1-9][0-9]*\.htm|\.(?:maly|duzy)_.+\.jpg\.[0-9]+\.tmp)\z)"),
+        QStringLiteral(R"(\A(?:(?:maly|duzy)_.+\.jpg|(?:zdj|ani)[1-9][0-9]*\.htm|\.(?:kadrel-(?:[0-9]+-(?:maly|duzy)|kopia)|(?:maly|duzy)_.+\.[0-9]+)\.tmp)\z)"),
         QRegularExpression::DotMatchesEverythingOption);
     return wzor.match(nazwa).hasMatch();
 }

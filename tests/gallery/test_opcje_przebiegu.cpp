@@ -171,7 +171,8 @@ TEST(NazwaWzoruGalerii, TylkoWlasneWzory)
         {".maly_a.jpg.3.tmp", true}, {".duzy_a.jpg.17.tmp", true}, {"index.html", false},   {"maly_.jpg", false},
         {"maly_a.png", false},      {"MALY_a.jpg", false},      {"zdj0.htm", false},        {"zdj1.html", false},
         {"zdjA.htm", false},        {"zdj.htm", false},         {"xzdj1.htm", false},       {"ani1.htm~", false},
-        {"notatki.txt", false},     {".maly_a.jpg.tmp", false}, {"maly_a.jpg\n", false},    {"opisy.txt", false},
+        {"notatki.txt", false},     {".maly_a.jpg.tmp", false},  {".kadrel-3-maly.tmp", true}, {".kadrel-kopia.tmp", true},
+        {".kadrel-3-x.tmp", false}, {"maly_a.jpg\n", false},    {"opisy.txt", false},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
