@@ -314,15 +314,15 @@ QWidget* TForm1::ZbudujZakladkeOpcji()
     CheckBoxOpcjeOpisyPokazOpisZdj->setGeometry(25, 175, 240, 21);
 
     QGroupBox* generowanie = Grupa(z, QStringLiteral("Generowanie galerii"), 15, 440, 746, 120);
-    const auto pole = [generowanie](const QString& nazwa, const QString& tekst, int y) {
+    const auto poleWyboru = [generowanie](const QString& nazwa, const QString& tekst, int y) {
         auto* pole = new QCheckBox(tekst, generowanie);
         pole->setObjectName(nazwa);
         pole->setGeometry(25, y, 500, 24);
         return pole;
     };
-    CheckBoxOpcjeWygladzanie = pole(QStringLiteral("CheckBoxOpcjeWygladzanie"), QStringLiteral("Wygładzaj zmniejszone zdjęcia"), 30);
+    CheckBoxOpcjeWygladzanie = poleWyboru(QStringLiteral("CheckBoxOpcjeWygladzanie"), QStringLiteral("Wygładzaj zmniejszone zdjęcia"), 30);
     CheckBoxOpcjePomijajUszkodzone =
-        pole(QStringLiteral("CheckBoxOpcjePomijajUszkodzone"), QStringLiteral("Pomijaj uszkodzone zdjęcia"), 58);
-    CheckBoxOpcjeSprzataj = pole(QStringLiteral("CheckBoxOpcjeSprzataj"), QStringLiteral("Usuń z galerii stare pliki"), 86);
+        poleWyboru(QStringLiteral("CheckBoxOpcjePomijajUszkodzone"), QStringLiteral("Pomijaj uszkodzone zdjęcia"), 58);
+    CheckBoxOpcjeSprzataj = poleWyboru(QStringLiteral("CheckBoxOpcjeSprzataj"), QStringLiteral("Usuń z galerii stare pliki"), 86);
     return zakladka;
 }

@@ -131,9 +131,9 @@ void Usredniacz::dodajWiersz(int y, const std::uint8_t* wiersz)
     const std::size_t dlugosc = wiersz_.size();
     for (int i = pierwszy; i < koniec; ++i) {
         const Udzial& u = pionowo_.udzialy[static_cast<std::size_t>(i)];
-        std::uint64_t* cel = sumy_.data() + static_cast<std::size_t>(u.cel) * dlugosc;
+        std::uint64_t* suma = sumy_.data() + static_cast<std::size_t>(u.cel) * dlugosc;
         for (std::size_t k = 0; k < dlugosc; ++k)
-            cel[k] += std::uint64_t{u.waga} * wiersz_[k];
+            suma[k] += std::uint64_t{u.waga} * wiersz_[k];
     }
 }
 

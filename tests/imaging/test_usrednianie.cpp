@@ -218,7 +218,7 @@ TEST(SkalaDct, UcietyProgresywnyDajeWiersze)
     const QByteArray jpeg = KodujTestowy(WzorPierscieni(320, 240), {.progresywny = true});
     for (const double czesc : {0.1, 0.5, 0.9}) {
         SCOPED_TRACE(czesc);
-        const QByteArray uciety = jpeg.left(static_cast<qsizetype>(jpeg.size() * czesc));
+        const QByteArray uciety = jpeg.left(static_cast<qsizetype>(static_cast<double>(jpeg.size()) * czesc));
         const ObrazRgb wynik = DekodujDekoderem(uciety, 1);
         EXPECT_EQ(wynik.szerokosc, 40);
         EXPECT_EQ(wynik.wysokosc, 30);
