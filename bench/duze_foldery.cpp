@@ -2,10 +2,10 @@
 // and the longest time the committing thread went without letting window messages through.
 // kadrel-bench-duze KATALOG_ROBOCZY N...
 
-#include "gallery/generuj_galerie.h"
-#include "imaging/jpeg_koder.h"
-#include "photos/lista_plikow.h"
-#include "photos/opisy.h"
+#include "core/gallery/generuj_galerie.h"
+#include "core/imaging/jpeg_koder.h"
+#include "core/photos/lista_plikow.h"
+#include "core/photos/opisy.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,7 +27,7 @@ public:
         najdluzej_ = std::max(najdluzej_, zegar_.restart());
     }
     void Zamknij() override {}
-    qint64 najdluzej() const { return najdluzej_; }
+    qint64 Najdluzej() const { return najdluzej_; }
 
 private:
     QElapsedTimer zegar_;
@@ -87,7 +87,7 @@ int main(int argc, char* argv[])
         GenerujGalerie(u, lista, zrodla, roboczy + QStringLiteral("cel/"), postep);
         const double generacja = Ms(zegar);
         std::printf("| %d | %.1f | %.1f | %.1f | %.1f | %.0f | %.1f | %lld |\n", n, wczytanie, 1000 * wczytanie / n, zapis,
-                    1000 * zapis / n, generacja, 1000 * generacja / n, static_cast<long long>(postep.najdluzej()));
+                    1000 * zapis / n, generacja, 1000 * generacja / n, static_cast<long long>(postep.Najdluzej()));
         QDir(roboczy + QStringLiteral("cel")).removeRecursively();
     }
     return 0;

@@ -1,8 +1,8 @@
 // The longest time the gauge stood still during a generation of a folder, all cores, and when it
 // first moved: kadrel-bench-wskaznik KATALOG_ZDJEC KATALOG_DOCELOWY
 
-#include "gallery/generuj_galerie.h"
-#include "photos/lista_plikow.h"
+#include "core/gallery/generuj_galerie.h"
+#include "core/photos/lista_plikow.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

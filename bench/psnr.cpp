@@ -2,8 +2,8 @@
 // of each photo: mean PSNR of the thumbnails and of the large images, for each gallery given.
 // kadrel-bench-psnr WATKI KATALOG_ZDJEC GALERIA...
 
-#include "imaging/jpeg_dekoder.h"
-#include "imaging/orientacja.h"
+#include "core/imaging/jpeg_dekoder.h"
+#include "core/imaging/orientacja.h"
 
 #include <QDir>
 #include <QString>
@@ -28,12 +28,12 @@ struct Raster {
 Raster Dekoduj(const QString& sciezka)
 {
     DekoderJpeg dekoder(sciezka, LimityDekodowania{});
-    dekoder.rozpocznij();
-    Raster r{dekoder.szerokoscWyjscia(), dekoder.wysokoscWyjscia(), {}};
+    dekoder.Rozpocznij();
+    Raster r{dekoder.SzerokoscWyjscia(), dekoder.WysokoscWyjscia(), {}};
     r.piksele.reserve(static_cast<std::size_t>(r.szerokosc) * r.wysokosc * 3);
-    while (const std::uint8_t* wiersz = dekoder.czytajWiersz())
+    while (const std::uint8_t* wiersz = dekoder.CzytajWiersz())
         r.piksele.insert(r.piksele.end(), wiersz, wiersz + static_cast<std::size_t>(r.szerokosc) * 3);
-    dekoder.zakoncz();
+    dekoder.Zakoncz();
     return r;
 }
 
@@ -42,15 +42,15 @@ Raster Dekoduj(const QString& sciezka)
 Raster Pudelkowy(const QString& zdjecie, int szerokosc, int wysokosc)
 {
     DekoderJpeg dekoder(zdjecie, LimityDekodowania{});
-    dekoder.rozpocznij();
-    const int sx = dekoder.szerokoscWyjscia();
-    const int sy = dekoder.wysokoscWyjscia();
+    dekoder.Rozpocznij();
+    const int sx = dekoder.SzerokoscWyjscia();
+    const int sy = dekoder.WysokoscWyjscia();
     const double kx = double(sx) / szerokosc;
     const double ky = double(sy) / wysokosc;
     Raster wynik{szerokosc, wysokosc, std::vector<double>(static_cast<std::size_t>(szerokosc) * wysokosc * 3, 0.0)};
     std::vector<double> poziomo(static_cast<std::size_t>(szerokosc) * 3);
     int y = 0;
-    while (const std::uint8_t* wiersz = dekoder.czytajWiersz()) {
+    while (const std::uint8_t* wiersz = dekoder.CzytajWiersz()) {
         std::fill(poziomo.begin(), poziomo.end(), 0.0);
         for (int x = 0; x < sx; ++x) {
             for (int d = int(x / kx); d < szerokosc && d * kx < x + 1; ++d) {
@@ -66,7 +66,7 @@ Raster Pudelkowy(const QString& zdjecie, int szerokosc, int wysokosc)
         }
         ++y;
     }
-    dekoder.zakoncz();
+    dekoder.Zakoncz();
     for (double& p : wynik.piksele)
         p /= kx * ky;
     return wynik;

@@ -1,6 +1,6 @@
 // Any bytes through the decode-and-scale path of a gallery's images.
-#include "imaging/skaluj_obraz.h"
-#include "platform/blad.h"
+#include "core/imaging/skaluj_obraz.h"
+#include "core/platform/blad.h"
 
 #include <cstddef>
 #include <cstdint>

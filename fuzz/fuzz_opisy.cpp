@@ -1,8 +1,8 @@
 // Any bytes as "opisy.txt" (Windows-1250, or UTF-8 after a byte-order mark): the lookup must
 // answer what a plain line-by-line scan answers.
-#include "photos/opisy.h"
-#include "platform/kodowanie.h"
-#include "platform/tekst.h"
+#include "core/photos/opisy.h"
+#include "core/platform/kodowanie.h"
+#include "core/platform/tekst.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Any bytes as "kadrel.ini": reading never fails, and what was read survives a save and a read.
-#include "app/ustawienia_programu.h"
-#include "platform/kodowanie.h"
+#include "core/platform/kodowanie.h"
+#include "core/settings/ustawienia_programu.h"
 
 #include <cstddef>
 #include <cstdint>

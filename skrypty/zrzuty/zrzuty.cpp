@@ -1,16 +1,16 @@
 // Pictures of the program's windows, as a person would see them, for the README and for
 // checking the layout: kadrel-zrzuty KATALOG_ZDJEC KATALOG_WYJSCIA
 
-#include "app/dialogi.h"
-#include "app/styl_kadrela.h"
-#include "app/tform1.h"
-#include "dialogs/dialog_obrazu.h"
-#include "dialogs/tfrm_podglad_obrazow.h"
-#include "dialogs/tfrm_raport.h"
-#include "dialogs/tfrm_wybierz_katalog.h"
-#include "gallery/tfrm_kadrel_zdjec.h"
-#include "photos/completing_combo_box.h"
-#include "photos/tfrm_dodaj_opis.h"
+#include "ui/dialogi/dialog_obrazu.h"
+#include "ui/dialogi/dialogi.h"
+#include "ui/dialogi/tfrm_dodaj_opis.h"
+#include "ui/dialogi/tfrm_kadrel_zdjec.h"
+#include "ui/dialogi/tfrm_podglad_obrazow.h"
+#include "ui/dialogi/tfrm_raport.h"
+#include "ui/dialogi/tfrm_wybierz_katalog.h"
+#include "ui/okno_glowne/tform1.h"
+#include "ui/widzety/completing_combo_box.h"
+#include "ui/widzety/styl_kadrela.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,11 +1,11 @@
-#include "app/dialogi.h"
-#include "app/styl_kadrela.h"
-#include "app/tform1.h"
-#include "dialogs/tfrm_podglad_obrazow.h"
-#include "dialogs/tfrm_raport.h"
-#include "dialogs/tfrm_wybierz_katalog.h"
-#include "gallery/tfrm_kadrel_zdjec.h"
-#include "photos/tfrm_dodaj_opis.h"
+#include "ui/dialogi/dialogi.h"
+#include "ui/dialogi/tfrm_dodaj_opis.h"
+#include "ui/dialogi/tfrm_kadrel_zdjec.h"
+#include "ui/dialogi/tfrm_podglad_obrazow.h"
+#include "ui/dialogi/tfrm_raport.h"
+#include "ui/dialogi/tfrm_wybierz_katalog.h"
+#include "ui/okno_glowne/tform1.h"
+#include "ui/widzety/styl_kadrela.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,8 +1,10 @@
 #include "cli/argumenty.h"
 
-#include "app/ustawienia_programu.h"
-#include "gallery/pola_ustawien.h"
-#include "platform/blad.h"
+#include "core/gallery/pola_ustawien.h"
+#include "core/platform/blad.h"
+#include "core/platform/pliki.h"
+#include "core/settings/ustawienia_programu.h"
+#include "core/wersja.h"
 
 #include <optional>
 
@@ -122,10 +124,10 @@ QString TekstPomocy()
                "\n"
                "Po zakończeniu wypisuje katalog galerii. Kod wyjścia 0 oznacza, że galeria\n"
                "została zapisana (także gdy --pomin-uszkodzone pominęło jakieś zdjęcia).\n")
-        .arg(QStringLiteral("~/usun_galerie/"), NazwyPol().join(QStringLiteral(", ")));
+        .arg(QStringLiteral("~/") + DomyslnyKatalogDocelowyWDomu, NazwyPol().join(QStringLiteral(", ")));
 }
 
 QString TekstWersji()
 {
-    return QStringLiteral("kadrel-cli (Kadrel) %1\n").arg(QStringLiteral(KADREL_WERSJA));
+    return QStringLiteral("kadrel-cli (Kadrel) %1\n").arg(WersjaProgramu);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gallery/ustawienia_galerii.h"
+#include "core/gallery/ustawienia_galerii.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,10 +1,10 @@
 #include "cli/argumenty.h"
 #include "cli/postep_terminala.h"
-#include "gallery/generuj_galerie.h"
-#include "photos/lista_plikow.h"
-#include "platform/blad.h"
-#include "platform/pliki.h"
-#include "platform/tekst.h"
+#include "core/gallery/generuj_galerie.h"
+#include "core/photos/lista_plikow.h"
+#include "core/platform/blad.h"
+#include "core/platform/pliki.h"
+#include "core/platform/tekst.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -74,7 +74,7 @@ int main(int argc, char* argv[])
         }
         return Uruchom(argumenty);
     } catch (const Blad& blad) {
-        Wypisz(stderr, QStringLiteral("kadrel-cli: ") + blad.komunikat() + u'\n');
+        Wypisz(stderr, QStringLiteral("kadrel-cli: ") + blad.Komunikat() + u'\n');
     } catch (const std::bad_alloc&) {
         Wypisz(stderr, QStringLiteral("kadrel-cli: za mało pamięci.\n"));
     } catch (const std::exception& blad) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gallery/postep_generacji.h"
+#include "core/gallery/postep_generacji.h"
 
 #include <QElapsedTimer>
 

@@ -1,4 +1,4 @@
-#include "app/ustawienia_programu.h"
+#include "core/settings/ustawienia_programu.h"
 #include "wspolne/jpeg_testowy.h"
 #include "wspolne/pliki_testowe.h"
 

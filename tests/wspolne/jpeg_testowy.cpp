@@ -2,12 +2,11 @@
 
 #include <QFile>
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <stdexcept>
 
 #include <jpeglib.h>
@@ -26,6 +25,44 @@ QByteArray BlokExif(int orientacja)
     blok.append("\0\0", 2);
     blok.append("\0\0\0\0", 4);
     return blok;
+}
+
+// Encodes the rows that wiersz hands out one at a time, so a large flat picture needs one row.
+QByteArray KodujWiersze(int szerokosc, int wysokosc, const OpcjeJpeg& opcje,
+                        const std::function<const std::uint8_t*(JDIMENSION)>& wiersz)
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr bledy{};
+    info.err = jpeg_std_error(&bledy);
+    jpeg_create_compress(&info);
+    unsigned char* bufor = nullptr;
+    unsigned long rozmiar = 0;
+    jpeg_mem_dest(&info, &bufor, &rozmiar);
+    info.image_width = static_cast<JDIMENSION>(szerokosc);
+    info.image_height = static_cast<JDIMENSION>(wysokosc);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, opcje.jakosc, TRUE);
+    if (opcje.szary)
+        jpeg_set_colorspace(&info, JCS_GRAYSCALE);
+    if (opcje.progresywny)
+        jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    if (opcje.orientacja > 0) {
+        const QByteArray exif = BlokExif(opcje.orientacja);
+        jpeg_write_marker(&info, JPEG_APP0 + 1, reinterpret_cast<const JOCTET*>(exif.constData()),
+                          static_cast<unsigned int>(exif.size()));
+    }
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW w = const_cast<JSAMPLE*>(wiersz(info.next_scanline));
+        jpeg_write_scanlines(&info, &w, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray wynik(reinterpret_cast<const char*>(bufor), static_cast<qsizetype>(rozmiar));
+    std::free(bufor);
+    return wynik;
 }
 
 } // namespace
@@ -66,39 +103,9 @@ ObrazRgb WzorPierscieni(int szerokosc, int wysokosc)
 
 QByteArray KodujTestowy(const ObrazRgb& obraz, const OpcjeJpeg& opcje)
 {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr bledy{};
-    info.err = jpeg_std_error(&bledy);
-    jpeg_create_compress(&info);
-    unsigned char* bufor = nullptr;
-    unsigned long rozmiar = 0;
-    jpeg_mem_dest(&info, &bufor, &rozmiar);
-    info.image_width = static_cast<JDIMENSION>(obraz.szerokosc);
-    info.image_height = static_cast<JDIMENSION>(obraz.wysokosc);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, opcje.jakosc, TRUE);
-    if (opcje.szary)
-        jpeg_set_colorspace(&info, JCS_GRAYSCALE);
-    if (opcje.progresywny)
-        jpeg_simple_progression(&info);
-    jpeg_start_compress(&info, TRUE);
-    if (opcje.orientacja > 0) {
-        const QByteArray exif = BlokExif(opcje.orientacja);
-        jpeg_write_marker(&info, JPEG_APP0 + 1, reinterpret_cast<const JOCTET*>(exif.constData()),
-                          static_cast<unsigned int>(exif.size()));
-    }
     const std::size_t krok = static_cast<std::size_t>(obraz.szerokosc) * 3;
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW wiersz = const_cast<JSAMPLE*>(obraz.piksele.data() + info.next_scanline * krok);
-        jpeg_write_scanlines(&info, &wiersz, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    QByteArray wynik(reinterpret_cast<const char*>(bufor), static_cast<qsizetype>(rozmiar));
-    std::free(bufor);
-    return wynik;
+    return KodujWiersze(obraz.szerokosc, obraz.wysokosc, opcje,
+                        [&](JDIMENSION y) { return obraz.piksele.data() + y * krok; });
 }
 
 void ZapiszTestowy(const QString& sciezka, const ObrazRgb& obraz, const OpcjeJpeg& opcje)
@@ -175,10 +182,10 @@ ObrazRgb RozciagnijNajblizszym(const ObrazRgb& z, int szerokosc, int wysokosc)
     ObrazRgb wynik{szerokosc, wysokosc, {}};
     wynik.piksele.resize(static_cast<std::size_t>(szerokosc) * static_cast<std::size_t>(wysokosc) * 3);
     for (int y = 0; y < wysokosc; ++y) {
-        // The centre of destination pixel y, (y + 0.5) * S / D, rounded down.
-        const int sy = static_cast<int>(((y + 0.5) * z.wysokosc) / wysokosc);
+        // The centre of destination pixel y, (y + 0.5) * S / D, rounded down, in whole numbers.
+        const auto sy = static_cast<int>((2LL * y + 1) * z.wysokosc / (2LL * wysokosc));
         for (int x = 0; x < szerokosc; ++x) {
-            const int sx = static_cast<int>(((x + 0.5) * z.szerokosc) / szerokosc);
+            const auto sx = static_cast<int>((2LL * x + 1) * z.szerokosc / (2LL * szerokosc));
             std::copy_n(z.piksele.data() + (static_cast<std::size_t>(sy) * z.szerokosc + sx) * 3, 3,
                         wynik.piksele.data() + (static_cast<std::size_t>(y) * szerokosc + x) * 3);
         }
@@ -245,9 +252,9 @@ std::vector<qsizetype> PoczatkiSkanow(const QByteArray& jpeg)
 
 QByteArray BombaSkanow(int szerokosc, int wysokosc, int powtorzen)
 {
-    ObrazRgb plaski{szerokosc, wysokosc, {}};
-    plaski.piksele.assign(static_cast<std::size_t>(szerokosc) * static_cast<std::size_t>(wysokosc) * 3, 128);
-    const QByteArray jpeg = KodujTestowy(plaski, {.progresywny = true});
+    const std::vector<std::uint8_t> szary(static_cast<std::size_t>(szerokosc) * 3, 128);
+    const QByteArray jpeg =
+        KodujWiersze(szerokosc, wysokosc, {.progresywny = true}, [&](JDIMENSION) { return szary.data(); });
     const qsizetype ostatni = PoczatkiSkanow(jpeg).back();
     const QByteArray skan = jpeg.mid(ostatni, jpeg.size() - 2 - ostatni);
     QByteArray bomba = jpeg.left(jpeg.size() - 2);

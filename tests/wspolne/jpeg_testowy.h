@@ -1,6 +1,6 @@
 #pragma once
 
-#include "imaging/obraz_rgb.h"
+#include "core/imaging/obraz_rgb.h"
 
 #include <QByteArray>
 #include <QString>
@@ -9,6 +9,7 @@
 
 // Test photographs made with libjpeg directly, and the straightforward reference the program's
 // streaming scaler must agree with: a full-size decode, turned upright, sampled pixel by pixel.
+// The tests and the bench share it; it needs no test framework.
 
 struct OpcjeJpeg {
     bool progresywny = false;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/imaging/obraz_rgb.h"
+
+#include <QString>
+
+// What a run tells the window that stands while it works (or the terminal).
+class PostepGeneracji {
+public:
+    virtual ~PostepGeneracji() = default;
+
+    // The photo whose turn it is, with the thumbnail the run has just made of it.
+    virtual void PokazZdjecie(const QString& sciezka, const ObrazRgb& miniatura) = 0;
+    // The list position k - 1 of the photo at position k.
+    virtual void UstawPozycje(int pozycja) = 0;
+    virtual void PrzepuscKomunikaty() = 0;
+    virtual void Zamknij() = 0;
+};

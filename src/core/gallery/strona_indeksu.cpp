@@ -1,0 +1,113 @@
+#include "core/gallery/strona_indeksu.h"
+
+#include "core/gallery/bloki_stron.h"
+#include "core/gallery/nazwy_galerii.h"
+#include "core/gallery/wspolne.h"
+#include "core/platform/tekst.h"
+
+#include <algorithm>
+
+namespace {
+
+QString WierszTabeli(const UstawieniaGalerii& u)
+{
+    return Wciecie(8) + QStringLiteral(R"(<TR HEIGHT=")") + QString::number(RozmiarKomorki(u)) + QStringLiteral(R"(">)");
+}
+
+QString OtwarcieKomorki(const UstawieniaGalerii& u)
+{
+    return Wciecie(10) + QStringLiteral(R"(<TD ALIGN="center" WIDTH=")") + QString::number(RozmiarKomorki(u))
+           + QStringLiteral(R"(">)");
+}
+
+} // namespace
+
+int RozmiarKomorki(const UstawieniaGalerii& u)
+{
+    const int w = SzerokoscWymiaru(u.WielkoscMiniatur);
+    const int h = WysokoscWymiaru(u.WielkoscMiniatur);
+    return std::max(w, h) + 15;
+}
+
+QStringList LinieNaglowkaIndeksu(const UstawieniaGalerii& u, int iloscKolumn, const QDate& data)
+{
+    const QString nazwa = Przytnij(u.NazwaGalerii);
+    QStringList linie = LinieGlowyStrony(u, nazwa, data);
+    linie << QString()
+          << Wciecie(2) + QStringLiteral("<!-- Kadrel -->")
+          << Wciecie(2) + QStringLiteral("<CENTER>")
+          << QString()
+          << Wciecie(4) + QStringLiteral("<!-- Nazwa -->")
+          << Wciecie(4) + QStringLiteral("<BR><BR>")
+          << LinieNazwy(u, nazwa, 4, QStringLiteral("DIV"), 20)
+          << QString()
+          << Wciecie(4) + QStringLiteral("<!-- Galeria -->")
+          << Wciecie(4) + QStringLiteral("<BR><BR>")
+          << Wciecie(4) + QStringLiteral(R"(<TABLE BORDER="0" WIDTH=")")
+                 + QString::number(iloscKolumn * RozmiarKomorki(u)) + QStringLiteral(R"(">)")
+          << Wciecie(4) + QStringLiteral("<TR><TD>")
+          << Wciecie(8) + QStringLiteral(R"(<P ALIGN="right">)") + CzcionkaNapisow(u, Przytnij(u.RozmiarNapisow))
+          << Wciecie(10) + Odnosnik(NazwaStronyPokazu(1), Przytnij(u.TekstPokazu))
+          << Wciecie(6) + QStringLiteral("</FONT></TD></TR>")
+          << Wciecie(4) + QStringLiteral("</TABLE>")
+          << QString()
+          << Wciecie(4) + QStringLiteral(R"(<TABLE BORDER="1" STYLE="border-collapse: collapse" BORDERCOLOR=")")
+                 + KolorHtml(u.KolorTabelki) + QStringLiteral(R"(">)")
+          << WierszTabeli(u);
+    return linie;
+}
+
+QStringList LinieMiniatury(const UstawieniaGalerii& u, int n, const QString& nazwa, int m, int iloscKolumn,
+                           int& komorekWWierszu)
+{
+    const QString miniatura = NazwaMiniatury(nazwa);
+    QStringList linie{OtwarcieKomorki(u) + QStringLiteral(R"(<A HREF=")") + NazwaStronyZdjecia(n)
+                      + QStringLiteral(R"("><IMG SRC=")") + AdresPliku(miniatura) + QStringLiteral(R"(" ALT=")")
+                      + TekstAtrybutu(miniatura) + QStringLiteral(R"(" BORDER="0"></A></TD>)")};
+    ++komorekWWierszu;
+    if (komorekWWierszu == iloscKolumn && n < m) {
+        linie << Wciecie(8) + QStringLiteral("</TR>") << WierszTabeli(u);
+        komorekWWierszu = 0;
+    }
+    return linie;
+}
+
+QStringList LinieZakonczeniaIndeksu(const UstawieniaGalerii& u, int m, int iloscKolumn)
+{
+    QStringList linie;
+    const int reszta = iloscKolumn > 0 ? m % iloscKolumn : 0;
+    if (reszta != 0) {
+        for (int i = 0; i < iloscKolumn - reszta; ++i)
+            linie << OtwarcieKomorki(u) + QStringLiteral("</TD>");
+    }
+    linie << Wciecie(8) + QStringLiteral("</TR>")
+          << Wciecie(4) + QStringLiteral("</TABLE>")
+          << Wciecie(2) + QStringLiteral("</CENTER>")
+          << QStringLiteral("</BODY>")
+          << QStringLiteral("</HTML>");
+    return linie;
+}
+
+StronaIndeksu::StronaIndeksu(const UstawieniaGalerii& ustawienia, const QString& katalogGalerii, int iloscKolumn)
+    : ustawienia_(ustawienia), sciezka_(katalogGalerii + NazwaIndeksu()), iloscKolumn_(iloscKolumn)
+{
+}
+
+void StronaIndeksu::ZapiszNaglowekIndeksu(const QDate& data)
+{
+    komorekWWierszu_ = 0;
+    plik_.reset();
+    plik_.emplace(sciezka_);
+    plik_->Dopisz(BajtyStrony(LinieNaglowkaIndeksu(ustawienia_, iloscKolumn_, data)));
+}
+
+void StronaIndeksu::DodajMiniature(int n, const QString& nazwa, int m)
+{
+    plik_->Dopisz(BajtyStrony(LinieMiniatury(ustawienia_, n, nazwa, m, iloscKolumn_, komorekWWierszu_)));
+}
+
+void StronaIndeksu::ZakonczIndeks(int m)
+{
+    plik_->Dopisz(BajtyStrony(LinieZakonczeniaIndeksu(ustawienia_, m, iloscKolumn_)));
+    plik_.reset();
+}

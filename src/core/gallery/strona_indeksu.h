@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/gallery/ustawienia_galerii.h"
+#include "core/platform/pliki.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The side of a square thumbnail cell: the larger side of the thumbnail box plus 15.
+int RozmiarKomorki(const UstawieniaGalerii& u);
+
+QStringList LinieNaglowkaIndeksu(const UstawieniaGalerii& u, int iloscKolumn, const QDate& data);
+
+// One photo's cell; komorekWWierszu is the index page's count of cells in the current row.
+QStringList LinieMiniatury(const UstawieniaGalerii& u, int n, const QString& nazwa, int m, int iloscKolumn,
+                           int& komorekWWierszu);
+
+QStringList LinieZakonczeniaIndeksu(const UstawieniaGalerii& u, int m, int iloscKolumn);
+
+// "index.html", written in three pieces as a run reaches them, the file open meanwhile.
+class StronaIndeksu {
+public:
+    StronaIndeksu(const UstawieniaGalerii& ustawienia, const QString& katalogGalerii, int iloscKolumn);
+
+    void ZapiszNaglowekIndeksu(const QDate& data);
+    void DodajMiniature(int n, const QString& nazwa, int m);
+    void ZakonczIndeks(int m);
+
+private:
+    const UstawieniaGalerii& ustawienia_;
+    QString sciezka_;
+    std::optional<PlikDopisywany> plik_;
+    int iloscKolumn_;
+    int komorekWWierszu_ = 0;
+};

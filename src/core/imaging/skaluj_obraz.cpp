@@ -1,0 +1,116 @@
+#include "core/imaging/skaluj_obraz.h"
+
+#include "core/imaging/jpeg_koder.h"
+#include "core/imaging/orientacja.h"
+#include "core/imaging/probkowanie.h"
+#include "core/imaging/usrednianie.h"
+#include "core/platform/blad.h"
+#include "core/platform/pliki.h"
+#include "core/platform/tekst.h"
+
+namespace {
+
+std::vector<Przeskalowany> Zakoduj(std::vector<ObrazRgb> obrazy)
+{
+    std::vector<Przeskalowany> wyniki;
+    wyniki.reserve(obrazy.size());
+    for (ObrazRgb& obraz : obrazy) {
+        Przeskalowany wynik;
+        wynik.obraz = std::move(obraz);
+        wynik.jpeg = KodujJpeg(wynik.obraz);
+        wyniki.push_back(std::move(wynik));
+    }
+    return wyniki;
+}
+
+template <typename Wyjscie>
+void Dekoduj(DekoderJpeg& dekoder, std::vector<Wyjscie>& wyjscia)
+{
+    int y = 0;
+    while (const std::uint8_t* wiersz = dekoder.CzytajWiersz()) {
+        for (Wyjscie& wyjscie : wyjscia)
+            wyjscie.DodajWiersz(y, wiersz);
+        ++y;
+    }
+    dekoder.Zakoncz();
+}
+
+std::vector<ObrazRgb> Najblizsze(DekoderJpeg& dekoder, int orientacja, const std::vector<Pudelko>& pudelka)
+{
+    std::vector<Probkownik> probkowniki;
+    probkowniki.reserve(pudelka.size());
+    for (const Pudelko& pudelko : pudelka)
+        probkowniki.emplace_back(dekoder.Szerokosc(), dekoder.Wysokosc(), orientacja, pudelko.szerokosc,
+                                 pudelko.wysokosc);
+    dekoder.Rozpocznij();
+    Dekoduj(dekoder, probkowniki);
+    std::vector<ObrazRgb> obrazy;
+    for (Probkownik& probkownik : probkowniki)
+        obrazy.push_back(std::move(probkownik.Wynik()));
+    return obrazy;
+}
+
+std::vector<ObrazRgb> Usrednione(DekoderJpeg& dekoder, int orientacja, const std::vector<Pudelko>& pudelka)
+{
+    dekoder.UstawSkaleDct(LicznikSkaliDct(dekoder.Szerokosc(), dekoder.Wysokosc(), orientacja, pudelka));
+    dekoder.Rozpocznij();
+    std::vector<Usredniacz> usredniacze;
+    usredniacze.reserve(pudelka.size());
+    for (const Pudelko& pudelko : pudelka)
+        usredniacze.emplace_back(dekoder.Szerokosc(), dekoder.Wysokosc(), dekoder.SzerokoscWyjscia(),
+                                 dekoder.WysokoscWyjscia(), orientacja, pudelko);
+    Dekoduj(dekoder, usredniacze);
+    std::vector<ObrazRgb> obrazy;
+    for (Usredniacz& usredniacz : usredniacze)
+        obrazy.push_back(usredniacz.Wynik());
+    return obrazy;
+}
+
+} // namespace
+
+std::vector<Przeskalowany> SkalujZDekodera(DekoderJpeg& dekoder, int orientacja, const std::vector<Pudelko>& pudelka,
+                                           Filtr filtr)
+{
+    return Zakoduj(filtr == Filtr::Usredniajacy ? Usrednione(dekoder, orientacja, pudelka)
+                                                : Najblizsze(dekoder, orientacja, pudelka));
+}
+
+std::vector<Przeskalowany> SkalujDane(const QString& zrodlo, const QByteArray& dane,
+                                      const std::vector<Pudelko>& pudelka, const LimityDekodowania& limity,
+                                      Filtr filtr)
+{
+    DekoderJpeg dekoder(zrodlo, dane, limity);
+    return SkalujZDekodera(dekoder, OdczytajOrientacje(dane), pudelka, filtr);
+}
+
+std::vector<Przeskalowany> SkalujPlik(const QString& zrodlo, const std::vector<Pudelko>& pudelka,
+                                      const LimityDekodowania& limity, Filtr filtr)
+{
+    const int orientacja = OdczytajOrientacje(CzytajPoczatekPliku(zrodlo));
+    DekoderJpeg dekoder(zrodlo, limity);
+    return SkalujZDekodera(dekoder, orientacja, pudelka, filtr);
+}
+
+void ZapiszPlikObrazu(const QString& cel, const QByteArray& dane, const QString& nazwaWKomunikacie)
+{
+    const QString nazwa = nazwaWKomunikacie.isEmpty() ? cel : nazwaWKomunikacie;
+    PlikDopisywany plik(cel, nazwa);
+    if (!plik.Otwarty())
+        throw Blad(QStringLiteral("Cannot create file %1").arg(nazwa));
+    try {
+        plik.Dopisz(dane);
+    } catch (const Blad&) {
+        UsunPlik(cel);
+        throw;
+    }
+}
+
+void SkalujObraz(int szerokosc, int wysokosc, const QString& zrodlo, const QString& cel,
+                 const LimityDekodowania& limity)
+{
+    if (Przytnij(zrodlo).isEmpty() || Przytnij(cel).isEmpty())
+        return;
+    UsunPlik(cel);
+    const auto wyniki = SkalujPlik(zrodlo, {Pudelko{szerokosc, wysokosc}}, limity);
+    ZapiszPlikObrazu(cel, wyniki.front().jpeg);
+}

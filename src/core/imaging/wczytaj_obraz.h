@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/imaging/jpeg_dekoder.h"
+#include "core/imaging/obraz_rgb.h"
+
+#include <QString>
+
+// A whole JPEG file as a raster at its own size, as stored (no EXIF turning): for showing small
+// pictures such as a gallery's thumbnails. Throws Blad as the decoder does.
+ObrazRgb WczytajObraz(const QString& sciezka, const LimityDekodowania& limity = {},
+                      const OpcjeDekodowania& opcje = {});

@@ -1,0 +1,50 @@
+#include "core/photos/lista_plikow.h"
+
+#include "core/photos/narzedzia.h"
+#include "core/photos/opisy.h"
+#include "core/platform/pliki.h"
+#include "core/platform/tekst.h"
+
+QString PlikOpisow(const QString& katalogZrodlowy)
+{
+    return katalogZrodlowy.isEmpty() ? QString() : katalogZrodlowy + QStringLiteral("opisy.txt");
+}
+
+QString PrzyrostekKopii(const QDate& dzien)
+{
+    return u'_' + BezPolskichZnakow(DzienTygodnia(dzien)).toLower().left(3);
+}
+
+ListaPlikow WczytajListe(const QString& katalogZrodlowy, const QDate& dzis)
+{
+    ListaPlikow lista;
+    const QString katalog = Przytnij(katalogZrodlowy);
+    if (katalog.isEmpty())
+        return lista;
+    const QStringList nazwy = PlikiZRozszerzeniem(katalog, QStringLiteral("jpg"));
+    lista.Pozycje.reserve(nazwy.size());
+    for (const QString& nazwa : nazwy) {
+        PozycjaListy pozycja;
+        pozycja.Lp = u' ' + QString::number(lista.Pozycje.size() + 1);
+        pozycja.NazwaPliku = MaleLitery(nazwa);
+        pozycja.NazwaNaDysku = nazwa;
+        lista.Pozycje.append(pozycja);
+    }
+    for (const QString& nazwa : NazwyNieUtf8(katalog, QStringLiteral("jpg")))
+        lista.Ostrzezenia.append(QStringLiteral("Pominięto plik „%1”: jego nazwa nie jest zapisana w UTF-8, więc nie "
+                                                "można go otworzyć. Zmień nazwę tego pliku.")
+                                     .arg(nazwa));
+
+    const QString plikOpisow = PlikOpisow(katalog);
+    if (!JestZwyklymPlikiem(plikOpisow))
+        return lista;
+    if (PlikOpisowZaDuzy(plikOpisow)) {
+        lista.Ostrzezenia.append(KomunikatOZaDuzymPlikuOpisow(plikOpisow));
+        return lista;
+    }
+    KopiaZapasowa(plikOpisow, PrzyrostekKopii(dzis));
+    const OpisyZPliku opisy = WczytajOpisy(plikOpisow);
+    for (PozycjaListy& pozycja : lista.Pozycje)
+        pozycja.Opis = opisy.ZnajdzOpis(pozycja.NazwaPliku + u'#');
+    return lista;
+}

@@ -1,0 +1,22 @@
+#include "core/platform/awarie.h"
+
+namespace {
+
+Awaria& Biezaca()
+{
+    static Awaria awaria;
+    return awaria;
+}
+
+} // namespace
+
+void UstawAwarie(Awaria awaria)
+{
+    Biezaca() = std::move(awaria);
+}
+
+int WstrzyknietaAwaria(OperacjaPliku operacja, const QString& sciezka)
+{
+    const Awaria& awaria = Biezaca();
+    return awaria ? awaria(operacja, sciezka) : 0;
+}

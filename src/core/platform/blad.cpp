@@ -1,0 +1,6 @@
+#include "core/platform/blad.h"
+
+Blad::Blad(QString komunikat)
+    : komunikat_(std::move(komunikat)), utf8_(komunikat_.toUtf8())
+{
+}

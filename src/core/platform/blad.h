@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <exception>
+
+// The one error type of the core: it carries the text the user is shown.
+class Blad : public std::exception {
+public:
+    explicit Blad(QString komunikat);
+
+    const QString& Komunikat() const noexcept { return komunikat_; }
+    const char* what() const noexcept override { return utf8_.constData(); }
+
+private:
+    QString komunikat_;
+    QByteArray utf8_;
+};

@@ -1,0 +1,23 @@
+#include "core/platform/opis_bledu.h"
+
+#include <cerrno>
+#include <cstring>
+
+QString OpisBleduPolski(int kod)
+{
+    switch (kod) {
+    case EACCES:
+    case EPERM: return QStringLiteral("brak uprawnień");
+    case ENAMETOOLONG: return QStringLiteral("nazwa jest za długa");
+    case ENOSPC:
+    case EDQUOT: return QStringLiteral("brak miejsca na dysku");
+    case EROFS: return QStringLiteral("system plików jest tylko do odczytu");
+    case ENOENT: return QStringLiteral("nie ma katalogu, w którym miał powstać");
+    case ENOTDIR: return QStringLiteral("część ścieżki nie jest katalogiem");
+    case EEXIST: return QStringLiteral("istnieje już plik o tej nazwie");
+    case EIO: return QStringLiteral("błąd wejścia-wyjścia");
+    case EAGAIN: return QStringLiteral("system nie pozwala na więcej wątków");
+    case ENOMEM: return QStringLiteral("za mało pamięci");
+    default: return QString::fromLocal8Bit(std::strerror(kod));
+    }
+}

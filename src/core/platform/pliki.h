@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// File attributes as the program's rules know them, mapped onto permission bits:
+// "read-only" is a file nobody may write; "archive only" gives the owner write access back.
+void UstawTylkoArchiwum(const QString& sciezka);
+void UstawTylkoDoOdczytu(const QString& sciezka);
+bool JestTylkoDoOdczytu(const QString& sciezka);
+
+bool PlikIstnieje(const QString& sciezka);     // a file, not a folder
+bool KatalogIstnieje(const QString& sciezka);
+
+// A regular file or a symlink to one: never a FIFO, socket or device, whose opening can block.
+bool JestZwyklymPlikiem(const QString& sciezka);
+
+// Both paths name one existing file or folder, symlinks resolved.
+bool TenSamWpis(const QString& a, const QString& b);
+
+// Deletes a file, read-only or not; tells whether it was deleted. The only deletion of a file:
+// the gallery ignores its result, the utility routines hand it on as SkasujPlik's.
+bool UsunPlik(const QString& sciezka);
+
+// Copies a file, replacing the target unless that is read-only; the copy keeps the source's
+// permissions. Tells whether a file exists at the target afterwards.
+bool KopiujZAtrybutami(const QString& zrodlo, const QString& cel);
+
+// Copies a regular file over the target, read-only or not, through a temporary file beside it;
+// a target that is the source itself stays as it is. Failures leave the previous target.
+void KopiujZastepujac(const QString& zrodlo, const QString& cel);
+
+// The names in a folder are matched without regard to letter case, the exact name first.
+// Returns the real name on disk, or an empty text when nothing matches.
+QString ZnajdzNazweWKatalogu(const QString& katalog, const QString& nazwa);
+
+// The folder's files (hidden ones included, folders excluded) whose extension is the given one
+// in any letter case, in natural case-insensitive order: foto2 before foto10. Only regular
+// files and symlinks to them count.
+QStringList PlikiZRozszerzeniem(const QString& katalog, const QString& rozszerzenie);
+
+// The regular files with that extension whose names are not UTF-8, so no path of the program
+// can reach them; each shown with its stray bytes as \xNN, in byte order.
+QStringList NazwyNieUtf8(const QString& katalog, const QString& rozszerzenie);
+
+// Reads a whole regular file; throws Blad when it cannot be opened or read, is no regular file
+// or is larger than najwiecej bytes (when that is not negative).
+QByteArray CzytajPlik(const QString& sciezka, qint64 najwiecej = -1);
+
+// Writes the bytes into a temporary file beside the target, syncs it and renames it over the
+// target, so a failure at any point leaves the previous file whole. Throws Blad on failure.
+void ZapiszAtomowo(const QString& sciezka, const QByteArray& dane, bool tylkoDoOdczytu);
+
+// Puts a finished file in place of the target, replacing it even when it is read-only.
+// Throws Blad on failure.
+void ZastapPlik(const QString& gotowy, const QString& cel);
+
+// Replaces a file by the bytes, in one write; throws Blad when not everything reached it.
+void ZapiszNowyPlik(const QString& sciezka, const QByteArray& dane);
+
+// A file written in pieces while it stays open; it replaces any earlier file of its name.
+class PlikDopisywany {
+public:
+    // A file that cannot be created reports it at the first Dopisz; messages name
+    // nazwaWKomunikacie when given (the final name of a file written under a temporary one).
+    explicit PlikDopisywany(const QString& sciezka, const QString& nazwaWKomunikacie = {});
+    ~PlikDopisywany();
+    PlikDopisywany(const PlikDopisywany&) = delete;
+    PlikDopisywany& operator=(const PlikDopisywany&) = delete;
+
+    bool Otwarty() const { return deskryptor_ >= 0; }
+    // Throws Blad when not everything reached the file.
+    void Dopisz(const QByteArray& dane);
+
+private:
+    QString sciezka_;
+    QString nazwa_;
+    int deskryptor_ = -1;
+    int bladOtwarcia_ = 0;
+};
+
+// The folder under which galleries go when the user has chosen none: this folder in the home folder.
+inline const QString DomyslnyKatalogDocelowyWDomu = QStringLiteral("usun_galerie/");
+QString DomyslnyKatalogDocelowy();

@@ -1,0 +1,59 @@
+#include "core/platform/tekst.h"
+
+namespace {
+bool JestBialy(QChar znak) { return znak.unicode() <= 32; }
+}
+
+QString Przytnij(const QString& tekst)
+{
+    qsizetype poczatek = 0;
+    qsizetype koniec = tekst.size();
+    while (poczatek < koniec && JestBialy(tekst[poczatek]))
+        ++poczatek;
+    while (koniec > poczatek && JestBialy(tekst[koniec - 1]))
+        --koniec;
+    return tekst.mid(poczatek, koniec - poczatek);
+}
+
+QString NazwaZeSciezki(const QString& sciezka)
+{
+    return sciezka.mid(sciezka.lastIndexOf(u'/') + 1);
+}
+
+QString KatalogZeSciezki(const QString& sciezka)
+{
+    return sciezka.left(sciezka.lastIndexOf(u'/') + 1);
+}
+
+QString ZUkosnikiem(const QString& katalog)
+{
+    if (katalog.isEmpty() || katalog.endsWith(u'/'))
+        return katalog;
+    return katalog + u'/';
+}
+
+QStringList PodzielNaLinie(const QString& tekst)
+{
+    QStringList linie;
+    qsizetype poczatek = 0;
+    const qsizetype dlugosc = tekst.size();
+    for (qsizetype i = 0; i < dlugosc; ++i) {
+        const QChar znak = tekst[i];
+        if (znak != u'\r' && znak != u'\n')
+            continue;
+        linie.append(tekst.mid(poczatek, i - poczatek));
+        if (znak == u'\r' && i + 1 < dlugosc && tekst[i + 1] == u'\n')
+            ++i;
+        poczatek = i + 1;
+    }
+    if (poczatek < dlugosc)
+        linie.append(tekst.mid(poczatek));
+    return linie;
+}
+
+int LiczbaLubDomyslna(const QString& tekst, int domyslna)
+{
+    bool ok = false;
+    const int wartosc = Przytnij(tekst).toInt(&ok, 10);
+    return ok ? wartosc : domyslna;
+}

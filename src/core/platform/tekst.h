@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Trimming as the program's rules mean it: characters with codes 0 to 32, no other white space.
+QString Przytnij(const QString& tekst);
+
+// The text after the last "/" of a path (the whole text when it has none).
+QString NazwaZeSciezki(const QString& sciezka);
+
+// The path up to and including its last "/" (empty when it has none).
+QString KatalogZeSciezki(const QString& sciezka);
+
+// A folder path that ends in "/", one added when it is missing; an empty path stays empty.
+QString ZUkosnikiem(const QString& katalog);
+
+// A text's lines: CR LF, a lone CR and a lone LF all end a line; a last line without an end counts.
+QStringList PodzielNaLinie(const QString& tekst);
+
+// The decimal value of the trimmed text, or the default when it is not a whole number.
+int LiczbaLubDomyslna(const QString& tekst, int domyslna);

@@ -1,0 +1,204 @@
+#include "core/settings/ustawienia_programu.h"
+
+#include "core/gallery/pola_ustawien.h"
+#include "core/platform/blad.h"
+#include "core/platform/kodowanie.h"
+#include "core/platform/pliki.h"
+#include "core/platform/tekst.h"
+
+#include <QCollator>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+namespace {
+
+const QString kKatalogDocelowy = QStringLiteral("KatalogDocelowy=");
+const QString kOpisy = QStringLiteral("Opisy=");
+const QString kOpisyDodaj = QStringLiteral("OpisyDodaj=");
+const QString kOpisyUzupelniaj = QStringLiteral("OpisyUzupelniaj=");
+const QString kOpisZdjecia = QStringLiteral("OpisZdjecia=");
+const QString kWygladzanie = QStringLiteral("Wygladzanie=");
+const QString kPomijajUszkodzone = QStringLiteral("PomijajUszkodzone=");
+const QString kSprzataj = QStringLiteral("Sprzataj=");
+const QString kPoleOpisuZdjecia = QStringLiteral("PokazOpisZdjecia");
+
+QString KluczGalerii(const QString& pole)
+{
+    return QStringLiteral("Galeria.") + pole + u'=';
+}
+
+QStringList PolaGalerii()
+{
+    QStringList pola = NazwyPol();
+    pola.removeOne(kPoleOpisuZdjecia);
+    return pola;
+}
+
+std::optional<QString> WartoscLinii(const QString& linia, const QString& klucz)
+{
+    const QString przycietaLinia = Przytnij(linia);
+    const QString przycietyKlucz = Przytnij(klucz);
+    if (przycietaLinia.size() < przycietyKlucz.size())
+        return std::nullopt;
+    if (przycietaLinia.left(przycietyKlucz.size()).toLower() != przycietyKlucz.toLower())
+        return std::nullopt;
+    return Przytnij(przycietaLinia.mid(przycietyKlucz.size()));
+}
+
+// Opening a FIFO or a device would wait for a writer or read without end.
+bool ZwyklyPlik(const QString& plik)
+{
+    return !plik.isEmpty() && QFileInfo(plik).isFile();
+}
+
+QByteArray CzytajBajty(const QString& plikUstawien)
+{
+    const QString plik = Przytnij(plikUstawien);
+    if (!ZwyklyPlik(plik))
+        return {};
+    try {
+        return CzytajPlik(plik);
+    } catch (const Blad&) {
+        // An unreadable file counts as a missing one; the next save replaces it.
+        return {};
+    }
+}
+
+QString WartoscPolaGalerii(const QStringList& linie, const QString& pole, const UstawieniaGalerii& domyslne)
+{
+    const QString klucz = KluczGalerii(pole);
+    const QString domyslna = TekstPola(domyslne, pole);
+    if (Rodzaj(pole) == RodzajPola::Flaga)
+        return FlagaKlucza(linie, klucz, domyslna == QLatin1String("T")) ? QStringLiteral("T") : QStringLiteral("N");
+    return WartoscKlucza(linie, klucz, domyslna);
+}
+
+} // namespace
+
+QString PlikUstawien(const QString& katalogStartowy)
+{
+    return ZUkosnikiem(Przytnij(katalogStartowy)) + QStringLiteral("kadrel.ini");
+}
+
+QString WartoscKlucza(const QStringList& linie, const QString& klucz, const QString& domyslna)
+{
+    for (const QString& linia : linie) {
+        if (const auto wartosc = WartoscLinii(linia, klucz))
+            return wartosc->isEmpty() ? Przytnij(domyslna) : *wartosc;
+    }
+    return Przytnij(domyslna);
+}
+
+QStringList WartosciKlucza(const QStringList& linie, const QString& klucz)
+{
+    QStringList wartosci;
+    for (const QString& linia : linie) {
+        const auto wartosc = WartoscLinii(linia, klucz);
+        if (wartosc && !wartosc->isEmpty())
+            wartosci.append(*wartosc);
+    }
+    return wartosci;
+}
+
+bool FlagaKlucza(const QStringList& linie, const QString& klucz, bool domyslna)
+{
+    const QString wartosc = WartoscKlucza(linie, klucz, QString());
+    if (wartosc.isEmpty())
+        return domyslna;
+    const QChar pierwszy = wartosc[0].toUpper();
+    return pierwszy == u'T' || pierwszy == u'1';
+}
+
+QString LiniaFlagi(const QString& klucz, bool flaga)
+{
+    return klucz + (flaga ? u'T' : u'N');
+}
+
+void SortujOpisy(QStringList& opisy)
+{
+    QCollator porzadek{QLocale(QLocale::Polish)};
+    porzadek.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(opisy.begin(), opisy.end(),
+                     [&porzadek](const QString& a, const QString& b) { return porzadek.compare(a, b) < 0; });
+}
+
+UstawieniaProgramu WczytajUstawienia(const QString& plikUstawien, const QString& domyslnyKatalogDocelowy)
+{
+    return UstawieniaZBajtow(CzytajBajty(plikUstawien), domyslnyKatalogDocelowy);
+}
+
+UstawieniaProgramu UstawieniaZBajtow(const QByteArray& bajty, const QString& domyslnyKatalogDocelowy)
+{
+    const QStringList linie = PodzielNaLinie(ZCp1250(bajty));
+    UstawieniaProgramu u;
+    u.KatalogDocelowy = Przytnij(WartoscKlucza(linie, kKatalogDocelowy, domyslnyKatalogDocelowy));
+    u.Opisy = WartosciKlucza(linie, kOpisy);
+    SortujOpisy(u.Opisy);
+    u.OpisyDodaj = FlagaKlucza(linie, kOpisyDodaj, true);
+    u.OpisyUzupelniaj = FlagaKlucza(linie, kOpisyUzupelniaj, false);
+    u.OpisZdjecia = FlagaKlucza(linie, kOpisZdjecia, false);
+    u.Wygladzanie = FlagaKlucza(linie, kWygladzanie, false);
+    u.PomijajUszkodzone = FlagaKlucza(linie, kPomijajUszkodzone, false);
+    u.Sprzataj = FlagaKlucza(linie, kSprzataj, false);
+    return u;
+}
+
+UstawieniaGalerii GaleriaZBajtow(const QByteArray& bajty)
+{
+    const QStringList linie = PodzielNaLinie(ZCp1250(bajty));
+    UstawieniaGalerii u;
+    for (const QString& pole : PolaGalerii()) {
+        try {
+            UstawPole(u, pole, WartoscPolaGalerii(linie, pole, u));
+        } catch (const Blad&) {
+            // A hand-edited value the field cannot hold leaves its default, as a missing key does.
+        }
+    }
+    u.PokazOpisZdjecia = FlagaKlucza(linie, kOpisZdjecia, false);
+    return u;
+}
+
+UstawieniaGalerii WczytajGalerie(const QString& plikUstawien)
+{
+    return GaleriaZBajtow(CzytajBajty(plikUstawien));
+}
+
+QByteArray CzytajWymaganyPlikUstawien(const QString& plikUstawien)
+{
+    const QString plik = Przytnij(plikUstawien);
+    if (!PlikIstnieje(plik))
+        throw Blad(QStringLiteral("Nie ma pliku ustawień %1.").arg(plik));
+    if (!ZwyklyPlik(plik))
+        throw Blad(QStringLiteral("Nie można odczytać pliku ustawień %1: to nie jest zwykły plik.").arg(plik));
+    try {
+        return CzytajPlik(plik);
+    } catch (const Blad&) {
+        throw Blad(QStringLiteral("Nie można odczytać pliku ustawień %1.").arg(plik));
+    }
+}
+
+QStringList LinieUstawien(const UstawieniaProgramu& u, const UstawieniaGalerii& galeria)
+{
+    QStringList linie{u';' + NazwaProgramu, QStringLiteral(";"), kKatalogDocelowy + Przytnij(u.KatalogDocelowy), QString()};
+    for (const QString& opis : u.Opisy)
+        linie.append(kOpisy + Przytnij(opis));
+    linie << LiniaFlagi(kOpisyDodaj, u.OpisyDodaj) << LiniaFlagi(kOpisyUzupelniaj, u.OpisyUzupelniaj)
+          << LiniaFlagi(kOpisZdjecia, u.OpisZdjecia);
+    for (const QString& pole : PolaGalerii())
+        linie.append(KluczGalerii(pole) + Przytnij(TekstPola(galeria, pole)));
+    for (const auto& [klucz, flaga] : {std::pair{kWygladzanie, u.Wygladzanie}, std::pair{kPomijajUszkodzone, u.PomijajUszkodzone},
+                                       std::pair{kSprzataj, u.Sprzataj}}) {
+        if (flaga)
+            linie << LiniaFlagi(klucz, flaga);
+    }
+    return linie;
+}
+
+void ZapiszUstawienia(const QString& plikUstawien, const UstawieniaProgramu& ustawienia, const UstawieniaGalerii& galeria)
+{
+    ZapiszAtomowo(Przytnij(plikUstawien), LinieCp1250(LinieUstawien(ustawienia, galeria), ZnakSpoza::Pytajnik), true);
+}

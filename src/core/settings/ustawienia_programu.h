@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/gallery/ustawienia_galerii.h"
+#include "core/wersja.h"
+
+#include <QString>
+#include <QStringList>
+
+// The program's own options, kept in "kadrel.ini" in the working folder.
+struct UstawieniaProgramu {
+    QString KatalogDocelowy;
+    QStringList Opisy; // description templates, kept sorted
+    bool OpisyDodaj = true;
+    bool OpisyUzupelniaj = false;
+    bool OpisZdjecia = false;
+    // How a gallery is generated; each stored, last in the file, only when on, so a file of
+    // the defaults is as it was.
+    bool Wygladzanie = false;
+    bool PomijajUszkodzone = false;
+    bool Sprzataj = false;
+
+    bool operator==(const UstawieniaProgramu&) const = default;
+};
+
+QString PlikUstawien(const QString& katalogStartowy);
+
+// Keys include their "=" sign. A line carries a key when the trimmed line begins with it,
+// letter case aside; the value is the rest of the trimmed line, trimmed.
+QString WartoscKlucza(const QStringList& linie, const QString& klucz, const QString& domyslna);
+QStringList WartosciKlucza(const QStringList& linie, const QString& klucz);
+bool FlagaKlucza(const QStringList& linie, const QString& klucz, bool domyslna);
+QString LiniaFlagi(const QString& klucz, bool flaga);
+
+// Sorts templates the way the templates list shows them: Polish order, letter case aside.
+void SortujOpisy(QStringList& opisy);
+
+// The settings file's bytes over the defaults.
+UstawieniaProgramu UstawieniaZBajtow(const QByteArray& bajty, const QString& domyslnyKatalogDocelowy);
+
+// Reads the file over the defaults; a missing or unreadable file gives the defaults.
+// The default target folder is passed in, since it depends on the machine.
+UstawieniaProgramu WczytajUstawienia(const QString& plikUstawien, const QString& domyslnyKatalogDocelowy);
+
+// The gallery's look, kept after the options under "Galeria." + the field's name + "=", read by
+// the same key rules; a field whose value its kind cannot hold keeps its default. PokazOpisZdjecia
+// is the option OpisZdjecia and has no key of its own.
+UstawieniaGalerii GaleriaZBajtow(const QByteArray& bajty);
+UstawieniaGalerii WczytajGalerie(const QString& plikUstawien);
+
+// The file's bytes for a reader that needs it: throws Blad naming the file when it is missing,
+// not a regular file, or unreadable.
+QByteArray CzytajWymaganyPlikUstawien(const QString& plikUstawien);
+
+QStringList LinieUstawien(const UstawieniaProgramu& ustawienia, const UstawieniaGalerii& galeria);
+
+// Rewrites the file whole and atomically, read-only afterwards; throws Blad on failure,
+// leaving the previous file intact.
+void ZapiszUstawienia(const QString& plikUstawien, const UstawieniaProgramu& ustawienia, const UstawieniaGalerii& galeria);

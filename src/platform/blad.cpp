@@ -1,6 +1,0 @@
-#include "platform/blad.h"
-
-Blad::Blad(QString komunikat)
-    : komunikat_(std::move(komunikat)), utf8_(komunikat_.toUtf8())
-{
-}

@@ -1,0 +1,102 @@
+#include "ui/dialogi/dialogi.h"
+
+#include "core/platform/blad.h"
+#include "core/platform/tekst.h"
+#include "core/settings/ustawienia_programu.h"
+#include "ui/dialogi/dialog_obrazu.h"
+#include "ui/widzety/ramki_okien.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTranslator>
+#include <QUrl>
+
+void DialogiSystemowe::PokazBlad(QWidget* rodzic, const QString& komunikat)
+{
+    QMessageBox okno(QMessageBox::Critical, NazwaProgramu, komunikat, QMessageBox::Ok, rodzic, RamkaDialogu);
+    okno.exec();
+}
+
+int DialogiSystemowe::Pytanie(QWidget* rodzic, const QString& podpis, const QString& pytanie, bool zAnuluj)
+{
+    QMessageBox okno(QMessageBox::Question, podpis, pytanie,
+                     zAnuluj ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel
+                             : QMessageBox::Yes | QMessageBox::No,
+                     rodzic, RamkaDialogu);
+    okno.setDefaultButton(QMessageBox::Yes);
+    switch (okno.exec()) {
+    case QMessageBox::Yes: return 1;
+    case QMessageBox::No: return 2;
+    default: return 3;
+    }
+}
+
+std::optional<QColor> DialogiSystemowe::WybierzKolor(QWidget* rodzic, const QColor& poczatkowy)
+{
+    const QColor kolor = QColorDialog::getColor(poczatkowy, rodzic, QString(), QColorDialog::DontUseNativeDialog);
+    if (!kolor.isValid())
+        return std::nullopt;
+    return kolor;
+}
+
+QString DialogiSystemowe::WybierzObraz(QWidget* rodzic, const QString& katalog, const QStringList& filtry)
+{
+    return TOpenPictureDialog::WybierzObraz(rodzic, katalog, filtry);
+}
+
+void DialogiSystemowe::OtworzPlik(const QString& sciezka)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(sciezka));
+}
+
+void DialogiSystemowe::Sygnal()
+{
+    QApplication::beep();
+}
+
+int DialogiSystemowe::PokazModalnie(QDialog* okno)
+{
+    return okno->exec();
+}
+
+void Chron(Dialogi& dialogi, QWidget* rodzic, const std::function<void()>& cialo)
+{
+    try {
+        cialo();
+    } catch (const Blad& blad) {
+        dialogi.PokazBlad(rodzic, blad.Komunikat());
+    } catch (const std::bad_alloc&) {
+        dialogi.PokazBlad(rodzic, QStringLiteral("Za mało pamięci."));
+    } catch (const std::exception& blad) {
+        dialogi.PokazBlad(rodzic, QString::fromLocal8Bit(blad.what()));
+    }
+}
+
+int ZadajPytanie(Dialogi& dialogi, QWidget* rodzic, int rodzaj, const QString& podpis, const QString& pytanie)
+{
+    if (rodzaj != 0 && rodzaj != 1)
+        return 0;
+    const QString tytul = Przytnij(podpis).isEmpty() ? QStringLiteral("Pytanie") : podpis;
+    return dialogi.Pytanie(rodzic, tytul, Przytnij(pytanie), rodzaj == 1);
+}
+
+QStringList KatalogiTlumaczen()
+{
+    return {QDir::cleanPath(QCoreApplication::applicationDirPath() + u'/' + QStringLiteral(KADREL_TLUMACZENIA)),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+}
+
+bool ZaladujPolskieTeksty(QTranslator& tlumaczenie, const QStringList& katalogi)
+{
+    for (const QString& katalog : katalogi) {
+        if (tlumaczenie.load(QLocale(QLocale::Polish), QStringLiteral("qtbase"), QStringLiteral("_"), katalog))
+            return QCoreApplication::installTranslator(&tlumaczenie);
+    }
+    return false;
+}

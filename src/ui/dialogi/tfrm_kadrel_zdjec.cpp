@@ -1,0 +1,137 @@
+#include "ui/dialogi/tfrm_kadrel_zdjec.h"
+
+#include "core/platform/pliki.h"
+#include "ui/widzety/ramki_okien.h"
+#include "ui/widzety/tfejpeg.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+
+namespace {
+
+QImage NaQImage(const ObrazRgb& obraz)
+{
+    if (obraz.Pusty())
+        return {};
+    return QImage(obraz.piksele.data(), obraz.szerokosc, obraz.wysokosc, obraz.szerokosc * 3, QImage::Format_RGB888)
+        .copy();
+}
+
+} // namespace
+
+TfrmKadrelZdjec::TfrmKadrelZdjec(QWidget* rodzic)
+    : QDialog(rodzic, RamkaBezPrzyciskow)
+{
+    setObjectName(QStringLiteral("frmKadrelZdjec"));
+    setWindowTitle(QStringLiteral("Generowanie galerii"));
+    setFixedSize(807, 124);
+
+    Label1 = new QLabel(QStringLiteral("Proszę czekać..."), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(115, 30, 300, 20);
+    Gauge1 = new QProgressBar(this);
+    Gauge1->setObjectName(QStringLiteral("Gauge1"));
+    Gauge1->setGeometry(115, 50, 666, 30);
+    Gauge1->setTextVisible(true);
+    Gauge1->setStyleSheet(QStringLiteral("QProgressBar { border: 1px solid gray; text-align: center; }"
+                                         "QProgressBar::chunk { background-color: #00A000; }"));
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(25, 20, 81, 76);
+    Panel1->setFocusPolicy(Qt::NoFocus);
+    Panel1->setAutoFillBackground(true);
+    QPalette czarna = Panel1->palette();
+    czarna.setColor(QPalette::Window, Qt::black);
+    Panel1->setPalette(czarna);
+    FEJpeg1 = new TFEJpeg(Panel1);
+    FEJpeg1->setObjectName(QStringLiteral("FEJpeg1"));
+
+    Timer1.setObjectName(QStringLiteral("Timer1"));
+    Timer1.setSingleShot(true);
+    connect(&Timer1, &QTimer::timeout, this, &TfrmKadrelZdjec::Timer1Timer);
+}
+
+void TfrmKadrelZdjec::showEvent(QShowEvent* zdarzenie)
+{
+    QDialog::showEvent(zdarzenie);
+    FormShow();
+}
+
+void TfrmKadrelZdjec::FormShow()
+{
+    udany_ = false;
+    Label1->setText(QStringLiteral("Proszę czekać..."));
+    FEJpeg1->setGeometry(1, 1, Panel1->width() - 2, Panel1->height() - 2);
+    FEJpeg1->Center = true;
+    FEJpeg1->AutoSize = false;
+    FEJpeg1->Stretch = true;
+    FEJpeg1->show();
+    FEJpeg1->raise();
+    FEJpeg1->Wyczysc();
+    // The first photo is shown as soon as the window is, before the run; a photo that cannot
+    // be read leaves the panel black, as a missing one does.
+    if (!PierwszeZdjecie.isEmpty() && PlikIstnieje(PierwszeZdjecie)) {
+        try {
+            FEJpeg1->WczytajPlik(PierwszeZdjecie);
+        } catch (const std::exception&) {
+            FEJpeg1->Wyczysc();
+        }
+    }
+    FEJpeg1->repaint();
+    Gauge1->setRange(0, std::max(LiczbaZdjec, 1));
+    Gauge1->setValue(0);
+    Timer1.setInterval(1000);
+    Timer1.start();
+}
+
+void TfrmKadrelZdjec::Timer1Timer()
+{
+    Timer1.stop();
+    if (Uruchom)
+        Uruchom(*this);
+    // A run that ended with an error has shown it; the window closes all the same, so the
+    // user is back in the main window.
+    if (!udany_)
+        done(QDialog::Rejected);
+}
+
+void TfrmKadrelZdjec::PokazZdjecie(const QString&, const ObrazRgb& miniatura)
+{
+    FEJpeg1->UstawObraz(NaQImage(miniatura));
+    FEJpeg1->repaint();
+}
+
+void TfrmKadrelZdjec::UstawPozycje(int pozycja)
+{
+    Gauge1->setValue(pozycja);
+    Gauge1->repaint();
+}
+
+void TfrmKadrelZdjec::PrzepuscKomunikaty()
+{
+    QCoreApplication::processEvents();
+}
+
+void TfrmKadrelZdjec::Zamknij()
+{
+    udany_ = true;
+    done(QDialog::Accepted);
+}
+
+// The run offers no way to stop it: no close box, no Esc.
+void TfrmKadrelZdjec::keyPressEvent(QKeyEvent* zdarzenie)
+{
+    if (zdarzenie->key() != Qt::Key_Escape)
+        QDialog::keyPressEvent(zdarzenie);
+}
+
+// A window manager may still offer a close box; before the run starts it would cancel the run
+// unseen, during it it would leave the run going behind a closed window.
+void TfrmKadrelZdjec::closeEvent(QCloseEvent* zdarzenie)
+{
+    zdarzenie->ignore();
+}

@@ -1,0 +1,90 @@
+#include "ui/dialogi/tfrm_raport.h"
+
+#include "core/gallery/nazwy_galerii.h"
+#include "core/platform/tekst.h"
+#include "ui/dialogi/dialogi.h"
+#include "ui/widzety/naglowek_okna.h"
+#include "ui/widzety/ramki_okien.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTextBlock>
+
+TfrmRaport::TfrmRaport(Dialogi& dialogi, QWidget* rodzic)
+    : QDialog(rodzic, RamkaDialogu), dialogi_(dialogi)
+{
+    setObjectName(QStringLiteral("TfrmRaport"));
+    setWindowTitle(QStringLiteral("Generator galerii"));
+    setFixedSize(724, 281);
+    DodajNaglowekOkna(this, 724, 61, QStringLiteral("Galeria wygenerowana"), QStringLiteral("Jaką czynność chcesz wykonać?"), 40);
+
+    auto* etykieta = new QLabel(QStringLiteral("Galeria została wygenerowana i zapisana w katalogu:"), this);
+    etykieta->setObjectName(QStringLiteral("Label3"));
+    etykieta->move(25, 80);
+    etykieta->adjustSize();
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(25, 105, 666, 96);
+
+    BitBtnOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    BitBtnOK->setObjectName(QStringLiteral("BitBtnOK"));
+    BitBtnOK->setGeometry(165, 210, 161, 36);
+    BitBtnOK->setDefault(true);
+    BitBtnUruchom = new QPushButton(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("Uruchom galerię"), this);
+    BitBtnUruchom->setObjectName(QStringLiteral("BitBtnUruchom"));
+    BitBtnUruchom->setGeometry(335, 210, 161, 36);
+    BitBtnZamknij = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Zamknij program"), this);
+    BitBtnZamknij->setObjectName(QStringLiteral("BitBtnZamknij"));
+    BitBtnZamknij->setGeometry(530, 210, 161, 36);
+
+    connect(BitBtnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BitBtnUruchom, &QPushButton::clicked, this, &TfrmRaport::BitBtnUruchomClick);
+    connect(BitBtnZamknij, &QPushButton::clicked, this, &TfrmRaport::BitBtnZamknijClick);
+}
+
+void TfrmRaport::showEvent(QShowEvent* zdarzenie)
+{
+    QDialog::showEvent(zdarzenie);
+    FormShow();
+}
+
+void TfrmRaport::FormShow()
+{
+    Memo1->clear();
+    Memo1->setReadOnly(true);
+    Memo1->setFocusPolicy(Qt::NoFocus);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #C0C0C0; }"));
+    Memo1->appendPlainText(KatalogDocelowy + Przytnij(NazwaGalerii).toLower());
+    for (const QString& uwaga : Uwagi)
+        Memo1->appendPlainText(uwaga);
+    BitBtnOK->setFocus();
+}
+
+QString TfrmRaport::LiniaKatalogu() const
+{
+    return Memo1->document()->firstBlock().text();
+}
+
+void TfrmRaport::BitBtnUruchomClick()
+{
+    dialogi_.OtworzPlik(LiniaKatalogu() + u'/' + NazwaIndeksu());
+}
+
+void TfrmRaport::BitBtnZamknijClick()
+{
+    done(QDialog::Rejected);
+    QCoreApplication::quit();
+}
+
+// The dialog has no cancel button: Esc does nothing.
+void TfrmRaport::keyPressEvent(QKeyEvent* zdarzenie)
+{
+    if (zdarzenie->key() != Qt::Key_Escape)
+        QDialog::keyPressEvent(zdarzenie);
+}

@@ -1,0 +1,140 @@
+#include "ui/dialogi/tfrm_wybierz_katalog.h"
+
+#include "core/platform/tekst.h"
+#include "ui/widzety/naglowek_okna.h"
+#include "ui/widzety/ramki_okien.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStorageInfo>
+#include <QStyle>
+
+namespace {
+
+constexpr int kRolaSciezki = Qt::UserRole;
+
+QString ZKoncowymUkosnikiem(const QString& katalog)
+{
+    return ZUkosnikiem(katalog.isEmpty() ? QStringLiteral("/") : katalog);
+}
+
+} // namespace
+
+QStringList KorzenieDyskow()
+{
+    QStringList korzenie{QStringLiteral("/"), ZUkosnikiem(QDir::homePath())};
+    for (const QStorageInfo& wolumin : QStorageInfo::mountedVolumes()) {
+        const QString korzen = ZUkosnikiem(wolumin.rootPath());
+        const bool wymienny = korzen.startsWith(QLatin1String("/media/")) || korzen.startsWith(QLatin1String("/mnt/"))
+                              || korzen.startsWith(QLatin1String("/run/media/"));
+        if (wymienny && wolumin.isReady() && !korzenie.contains(korzen))
+            korzenie.append(korzen);
+    }
+    return korzenie;
+}
+
+TfrmWybierzKatalog::TfrmWybierzKatalog(QWidget* rodzic)
+    : QDialog(rodzic, RamkaDialogu)
+{
+    setObjectName(QStringLiteral("TfrmWybierzKatalog"));
+    setWindowTitle(QStringLiteral("Wybór katalogu"));
+    setFixedSize(930, 492);
+    DodajNaglowekOkna(this, 930, 71, QStringLiteral("Wybór katalogu"),
+                      QStringLiteral("Wybierz katalog i kliknij na przycisk \"Akceptuj\"."), 35);
+
+    auto* ramka = new QGroupBox(this);
+    ramka->setObjectName(QStringLiteral("GroupBox1"));
+    ramka->setGeometry(20, 85, 746, 376);
+    auto* etykietaDysku = new QLabel(QStringLiteral("Dysk:"), ramka);
+    etykietaDysku->setObjectName(QStringLiteral("Label3"));
+    etykietaDysku->move(15, 38);
+    DriveComboBox1 = new QComboBox(ramka);
+    DriveComboBox1->setObjectName(QStringLiteral("DriveComboBox1"));
+    DriveComboBox1->setGeometry(65, 35, 291, 26);
+    DriveComboBox1->addItems(KorzenieDyskow());
+    auto* etykietaKatalogow = new QLabel(QStringLiteral("Katalogi:"), ramka);
+    etykietaKatalogow->setObjectName(QStringLiteral("Label4"));
+    etykietaKatalogow->move(15, 80);
+    DirectoryListBox1 = new QListWidget(ramka);
+    DirectoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
+    DirectoryListBox1->setGeometry(15, 104, 711, 252);
+
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), QStringLiteral("Akceptuj"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(780, 95, 106, 36);
+    BitBtn1->setDefault(true);
+    BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Anuluj"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setGeometry(780, 145, 106, 36);
+
+    connect(DriveComboBox1, &QComboBox::activated, this, &TfrmWybierzKatalog::DriveComboBox1Change);
+    connect(DirectoryListBox1, &QListWidget::itemDoubleClicked, this, &TfrmWybierzKatalog::DirectoryListBox1DblClick);
+    connect(BitBtn1, &QPushButton::clicked, this, &TfrmWybierzKatalog::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+
+    OtworzKatalog(QDir::currentPath());
+}
+
+void TfrmWybierzKatalog::showEvent(QShowEvent* zdarzenie)
+{
+    QDialog::showEvent(zdarzenie);
+    FormShow();
+}
+
+void TfrmWybierzKatalog::FormShow()
+{
+    WybranyKatalog.clear();
+    DriveComboBox1->setFocus();
+}
+
+// The list shows the path from the root down, one entry a level, then the subfolders.
+void TfrmWybierzKatalog::OtworzKatalog(const QString& katalog)
+{
+    const QDir dir(katalog);
+    if (!dir.exists())
+        return;
+    otwarty_ = QDir::cleanPath(dir.absolutePath());
+    QDir::setCurrent(otwarty_);
+    DirectoryListBox1->clear();
+    QStringList poziomy = otwarty_.split(u'/', Qt::SkipEmptyParts);
+    QString sciezka = QStringLiteral("/");
+    auto* korzen = new QListWidgetItem(style()->standardIcon(QStyle::SP_DriveHDIcon), sciezka, DirectoryListBox1);
+    korzen->setData(kRolaSciezki, sciezka);
+    for (int i = 0; i < poziomy.size(); ++i) {
+        sciezka = ZUkosnikiem(sciezka) + poziomy[i];
+        auto* wpis = new QListWidgetItem(style()->standardIcon(QStyle::SP_DirOpenIcon),
+                                         QString(2 * (i + 1), u' ') + poziomy[i], DirectoryListBox1);
+        wpis->setData(kRolaSciezki, sciezka);
+    }
+    DirectoryListBox1->setCurrentRow(DirectoryListBox1->count() - 1);
+    const QStringList podkatalogi = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QString& podkatalog : podkatalogi) {
+        auto* wpis = new QListWidgetItem(style()->standardIcon(QStyle::SP_DirClosedIcon),
+                                         QString(2 * (poziomy.size() + 1), u' ') + podkatalog, DirectoryListBox1);
+        wpis->setData(kRolaSciezki, ZUkosnikiem(otwarty_) + podkatalog);
+    }
+}
+
+void TfrmWybierzKatalog::DriveComboBox1Change(int indeks)
+{
+    OtworzKatalog(DriveComboBox1->itemText(indeks));
+}
+
+void TfrmWybierzKatalog::DirectoryListBox1DblClick(QListWidgetItem* wpis)
+{
+    OtworzKatalog(wpis->data(kRolaSciezki).toString());
+}
+
+void TfrmWybierzKatalog::BitBtn1Click()
+{
+    if (DriveComboBox1->currentIndex() < 0 || !DirectoryListBox1->currentItem())
+        return;
+    // The user's own folder keeps its letter case: on this file system another case names
+    // another folder.
+    WybranyKatalog = ZKoncowymUkosnikiem(Przytnij(otwarty_));
+    accept();
+}

@@ -1,0 +1,209 @@
+#include "ui/okno_glowne/tform1.h"
+
+#include "core/gallery/generuj_galerie.h"
+#include "core/platform/pliki.h"
+#include "core/platform/tekst.h"
+#include "core/wersja.h"
+#include "ui/dialogi/tfrm_kadrel_zdjec.h"
+#include "ui/dialogi/tfrm_raport.h"
+#include "ui/dialogi/tfrm_wybierz_katalog.h"
+#include "ui/widzety/panel_koloru.h"
+#include "ui/widzety/ramki_okien.h"
+#include "ui/widzety/tfejpeg.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+
+namespace {
+
+constexpr int kSzerokosc = 863;
+constexpr int kWysokosc = 568;
+
+} // namespace
+
+TForm1::TForm1(Dialogi& dialogi, OknaPomocnicze okna, const QString& katalogRoboczy, QWidget* rodzic)
+    : QWidget(rodzic, RamkaOknaGlownego), dialogi_(dialogi), okna_(okna), KatalogStartowy(ZUkosnikiem(Przytnij(katalogRoboczy)))
+{
+    setObjectName(QStringLiteral("Form1"));
+    ZbudujOkno();
+    FormCreate();
+    Podlacz();
+    ZbudujMenu();
+}
+
+void TForm1::Podlacz()
+{
+    Podlacz(PageControl1, &QTabWidget::currentChanged, &TForm1::PageControl1Change);
+    Podlacz(BitBtnZamknij, &QPushButton::clicked, &TForm1::BitBtnZamknijClick);
+    Podlacz(BitBtnGGZ, &QPushButton::clicked, &TForm1::BitBtnGGZClick);
+    Podlacz(ButtonListaPlikowPrzegladaj, &QPushButton::clicked, &TForm1::ButtonListaPlikowPrzegladajClick);
+    Podlacz(BitBtnOdswiez, &QPushButton::clicked, &TForm1::BitBtnOdswiezClick);
+    Podlacz(StringGrid1, &QTableWidget::itemSelectionChanged, &TForm1::StringGrid1Click);
+    Podlacz(StringGrid1, &QTableWidget::cellDoubleClicked, &TForm1::FEJpegzdjecieDblClick);
+    Podlacz(FEJpegzdjecie, &TFEJpeg::PodwojneKlikniecie, &TForm1::FEJpegzdjecieDblClick);
+    Podlacz(BitBtnDodajOpis, &QPushButton::clicked, &TForm1::BitBtnDodajOpisClick);
+    Podlacz(BitBtnEdycjaOpisu, &QPushButton::clicked, &TForm1::BitBtnEdycjaOpisuClick);
+    Podlacz(BitBtnUsunOpis, &QPushButton::clicked, &TForm1::BitBtnUsunOpisClick);
+    Podlacz(BitBtnUsunWszystkieOpisy, &QPushButton::clicked, &TForm1::BitBtnUsunWszystkieOpisyClick);
+    Podlacz(BitBtnDodajPlikJPG, &QPushButton::clicked, &TForm1::BitBtnDodajPlikJPGClick);
+    Podlacz(BitBtnUsunPlik, &QPushButton::clicked, &TForm1::BitBtnUsunPlikClick);
+    for (PanelKoloru* probnik : {PanelPSkts, PanelPS2fk, PanelNawi, PanelNawi2, PanelPGkt, PanelPGkn, PanelPGkoz}) {
+        connect(probnik, &PanelKoloru::Klikniety, this,
+                [this, probnik] { Chron(dialogi_, this, [this, probnik] { WybierzKolor(probnik); }); });
+    }
+    Podlacz(ButtonPS, &QPushButton::clicked, &TForm1::ButtonPSClick);
+    for (QLineEdit* pole : {EditPSng, MaskEditPSfr, MaskEditNawi, MaskEditPGik, MaskEditPGrnz, MaskEditPGrcor,
+                            MaskEditANIrn, MaskEditANIczas})
+        Podlacz(pole, &QLineEdit::textChanged, &TForm1::EditPSngChange);
+    for (QComboBox* lista : {ComboBoxPSf, ComboBoxPGwm, ComboBoxPGwo, ComboBoxANI, ComboBoxANI2, ComboBoxANI3})
+        Podlacz(lista, &QComboBox::currentTextChanged, &TForm1::EditPSngChange);
+    Podlacz(CheckBoxPG, &QCheckBox::clicked, &TForm1::CheckBoxPGClick);
+    Podlacz(ButtonOpcjeKatalogDocelowy, &QPushButton::clicked, &TForm1::ButtonOpcjeKatalogDocelowyClick);
+    Podlacz(SpeedButtonOpcjeOpisyD, &QToolButton::clicked, &TForm1::SpeedButtonOpcjeOpisyDClick);
+    Podlacz(SpeedButtonOpcjeOpisyU, &QToolButton::clicked, &TForm1::SpeedButtonOpcjeOpisyUClick);
+    Podlacz(EditOpcjeOpcjeKatalogDocelowy, &QLineEdit::textChanged, &TForm1::EditOpcjeOpcjeKatalogDocelowyChange);
+    for (QCheckBox* pole : {CheckBoxOpcjeOpisyDodaj, CheckBoxOpcjeOpisyUzupelniaj, CheckBoxOpcjeOpisyPokazOpisZdj,
+                            CheckBoxOpcjeWygladzanie, CheckBoxOpcjePomijajUszkodzone, CheckBoxOpcjeSprzataj})
+        Podlacz(pole, &QCheckBox::clicked, &TForm1::EditOpcjeOpcjeKatalogDocelowyChange);
+    Podlacz(BitBtnOpcjeZapiszUstawienia, &QPushButton::clicked, &TForm1::BitBtnOpcjeZapiszUstawieniaClick);
+}
+
+void TForm1::FormCreate()
+{
+    setFixedSize(kSzerokosc, kWysokosc);
+    setWindowTitle(NazwaProgramu + QStringLiteral(" (") + DataWydania + u')');
+    // The task bar's text. An application display name would do it too, but every window's
+    // caption would then carry it as a suffix.
+    setWindowIconText(NazwaProgramu);
+    PlikUstawien = ::PlikUstawien(KatalogStartowy);
+}
+
+void TForm1::resizeEvent(QResizeEvent* zdarzenie)
+{
+    QWidget::resizeEvent(zdarzenie);
+    if (width() != kSzerokosc || height() != kWysokosc)
+        resize(kSzerokosc, kWysokosc);
+}
+
+void TForm1::showEvent(QShowEvent* zdarzenie)
+{
+    QWidget::showEvent(zdarzenie);
+    if (pokazane_)
+        return;
+    pokazane_ = true;
+    Chron(dialogi_, this, [this] { FormShow(); });
+}
+
+void TForm1::FormShow()
+{
+    SchowekOpisu.clear();
+    PlikUstawien = ::PlikUstawien(KatalogStartowy);
+    PageControl1->setCurrentWidget(TabSheet1);
+    PageControl1->setTabText(0, QStringLiteral("Lista plików"));
+    PageControl1->setTabText(1, QStringLiteral("Ustawienia galerii"));
+    PageControl1->setTabText(2, PageControl1->tabText(0) + QStringLiteral(" / ") + PageControl1->tabText(1));
+    PageControl1->setTabText(3, QStringLiteral("Autor / Opcje programu"));
+
+    EditListaPlikowKatalogZrodlowy->clear();
+    EditListaPlikowKatalogZrodlowy->setReadOnly(true);
+    EditListaPlikowKatalogZrodlowy->setFocusPolicy(Qt::NoFocus);
+    ButtonListaPlikowPrzegladaj->setToolTip(QStringLiteral("Przeglądaj..."));
+    PanelZdjecie2->setGeometry(0, 0, PanelZdjecie1->width(), PanelZdjecie1->height());
+    FEJpegzdjecie->setGeometry(1, 1, PanelZdjecie2->width() - 6, PanelZdjecie2->height() - 6);
+    FEJpegzdjecie->Stretch = true;
+    FEJpegzdjecie->AutoSize = false;
+    FEJpegzdjecie->Center = true;
+
+    UstawDomyslneGalerii();
+    PageControl1Change();
+    WczytajUstawienia();
+    PokazGalerie(::WczytajGalerie(PlikUstawien));
+    EditPSngChange();
+    BitBtnOdswiezClick();
+    StringGrid1Click();
+    CheckBoxPGClick();
+    PageControl1Change();
+}
+
+void TForm1::PageControl1Change()
+{
+    // Showing and hiding tabs moves the current one; the rules run once for the user's choice.
+    const QSignalBlocker blokada(PageControl1);
+    PodlaczMenu(Opcje().OpisZdjecia);
+    QWidget* aktywna = PageControl1->currentWidget();
+    if (aktywna == TabSheet1) {
+        PageControl1->setTabVisible(2, false);
+        if (Przytnij(EditListaPlikowKatalogZrodlowy->text()).isEmpty())
+            StringGrid1->setFocus();
+        else
+            ButtonListaPlikowPrzegladaj->setFocus();
+    } else if (aktywna == TabSheet2) {
+        PageControl1->setTabVisible(2, false);
+        PanelOpis->setVisible(Opcje().OpisZdjecia);
+    } else if (aktywna == TabSheet3) {
+        PageControl1->setTabVisible(0, true);
+        PageControl1->setTabVisible(1, true);
+        PageControl1->setTabVisible(3, true);
+        PageControl1->setTabVisible(2, false);
+        PageControl1->setCurrentWidget(TabSheet1);
+    } else if (aktywna == TabSheet4) {
+        PageControl1->setTabVisible(0, false);
+        PageControl1->setTabVisible(1, false);
+        PageControl1->setTabVisible(2, true);
+        PageControl1->setTabVisible(3, true);
+        ButtonOpcjeKatalogDocelowy->setFocus();
+    }
+}
+
+void TForm1::BitBtnZamknijClick()
+{
+    QApplication::quit();
+}
+
+void TForm1::BitBtnGGZClick()
+{
+    if (!SprawdzUstawienia(Ustawienia(), lista_.LiczbaZdjec()))
+        return;
+    TfrmKadrelZdjec& postep = okna_.postep;
+    const QRect ramka = frameGeometry();
+    postep.move(ramka.x() + 14, ramka.y() + ramka.height() / 3);
+    const PozycjaListy& pierwsza = lista_.Pozycje.first();
+    postep.PierwszeZdjecie = KatalogZrodlowy() + (pierwsza.NazwaNaDysku.isEmpty() ? pierwsza.NazwaPliku : pierwsza.NazwaNaDysku);
+    postep.LiczbaZdjec = lista_.LiczbaZdjec();
+    postep.Uruchom = [this](PostepGeneracji& p) { Generuj(p); };
+    dialogi_.PokazModalnie(&postep);
+    if (!postep.Udany())
+        return;
+    TfrmRaport& raport = okna_.raport;
+    raport.move(frameGeometry().topLeft() + QPoint(70, 150));
+    raport.KatalogDocelowy = KatalogDocelowy();
+    raport.NazwaGalerii = EditPSng->text();
+    raport.Uwagi = uwagiRaportu_;
+    dialogi_.PokazModalnie(&raport);
+}
+
+void TForm1::Generuj(PostepGeneracji& postep)
+{
+    const UstawieniaGalerii ustawienia = Ustawienia();
+    const UstawieniaProgramu programu = Opcje();
+    OpcjeGeneracji opcje;
+    opcje.katalogPamieci = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    opcje.wygladzanie = programu.Wygladzanie;
+    opcje.pominUszkodzone = programu.PomijajUszkodzone;
+    opcje.sprzataj = programu.Sprzataj;
+    uwagiRaportu_.clear();
+    Chron(dialogi_, &okna_.postep, [&] {
+        uwagiRaportu_ = LinieWyniku(
+            GenerujGalerieZWynikiem(ustawienia, lista_, KatalogZrodlowy(), KatalogDocelowy(), postep, opcje));
+    });
+}

@@ -1,0 +1,222 @@
+#pragma once
+
+#include "core/gallery/ustawienia_galerii.h"
+#include "core/photos/lista_plikow.h"
+#include "core/settings/ustawienia_programu.h"
+#include "ui/dialogi/dialogi.h"
+
+#include <QColor>
+#include <QWidget>
+
+class PanelKoloru;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QScrollArea;
+class QTabWidget;
+class QTableWidget;
+class QToolButton;
+class TFEJpeg;
+class TfrmDodajOpis;
+class TfrmKadrelZdjec;
+class TfrmPodgladObrazow;
+class TfrmRaport;
+class TfrmWybierzKatalog;
+
+// The windows the main window shows, all made once at start-up.
+struct OknaPomocnicze {
+    TfrmPodgladObrazow& podglad;
+    TfrmDodajOpis& dodajOpis;
+    TfrmWybierzKatalog& wybierzKatalog;
+    TfrmKadrelZdjec& postep;
+    TfrmRaport& raport;
+};
+
+// The main window: the photo list, the gallery settings and the program options on their tabs.
+// Its controls hold the settings; it reads them into the core's records and calls the core.
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    TForm1(Dialogi& dialogi, OknaPomocnicze okna, const QString& katalogRoboczy, QWidget* rodzic = nullptr);
+
+    UstawieniaGalerii Ustawienia() const;
+    UstawieniaProgramu Opcje() const;
+    const ListaPlikow& Lista() const { return lista_; }
+    QString KatalogZrodlowy() const;
+    QString KatalogDocelowy() const;
+    QString PlikUstawien;
+    QString PlikOpisow;
+    QString SchowekOpisu;
+
+protected:
+    void showEvent(QShowEvent* zdarzenie) override;
+    void resizeEvent(QResizeEvent* zdarzenie) override;
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+
+private:
+    // Building the window, tab by tab.
+    void ZbudujOkno();
+    QWidget* ZbudujZakladkeListy();
+    QWidget* ZbudujZakladkeGalerii();
+    QWidget* ZbudujZakladkeOpcji();
+    QLineEdit* PoleDwucyfrowe(QWidget* rodzic, const QString& nazwa, int x, int y, int szerokosc);
+    PanelKoloru* Probnik(QWidget* rodzic, const QString& nazwa, int x, int y, int szerokosc, int wysokosc);
+    QComboBox* ListaRozwijana(QWidget* rodzic, const QString& nazwa, int x, int y, int szerokosc);
+    QLabel* Etykieta(QWidget* rodzic, const QString& tekst, int x, int y, const QString& nazwa = {});
+    void Podlacz();
+    template <typename Nadawca, typename Sygnal>
+    void Podlacz(Nadawca* nadawca, Sygnal sygnal, void (TForm1::*obsluga)());
+
+    // Setting up and the tab rules.
+    void FormCreate();
+    void FormShow();
+    void UstawDomyslneGalerii();
+    void UstawPodpowiedz(QLabel* etykieta, const QString& tekst);
+    void PageControl1Change();
+    void PokazOpcje(const UstawieniaProgramu& opcje);
+    void PokazGalerie(const UstawieniaGalerii& galeria);
+
+    // The photo list tab.
+    void WczytajListe();
+    void PokazListe();
+    void StringGrid1Click();
+    void ButtonListaPlikowPrzegladajClick();
+    void BitBtnOdswiezClick();
+    void FEJpegzdjecieDblClick();
+    void Zakoncz();
+
+    // The description commands.
+    struct Wiersz {
+        int indeks;
+        QString Lp;
+        QString nazwa;
+        QString opis;
+    };
+    Wiersz WybranyWiersz() const;
+    void UstawOpis(int indeks, const QString& opis);
+    void PokazDialogOpisu(bool nowy, const QString& opis);
+    void BitBtnDodajOpisClick();
+    void BitBtnEdycjaOpisuClick();
+    void ZastosujOpis();
+    void BitBtnUsunOpisClick();
+    void BitBtnUsunWszystkieOpisyClick();
+    void pm1_KopiujClick();
+    void pm1_WytnijClick();
+    void pm1_WklejClick();
+    void BitBtnDodajPlikJPGClick();
+    void BitBtnUsunPlikClick();
+    void ZbudujMenu();
+    void PodlaczMenu(bool podlaczone);
+
+    // The settings tabs.
+    void WybierzKolor(PanelKoloru* probnik);
+    void ButtonPSClick();
+    static const QStringList& FiltryObrazow();
+    void EditPSngChange();
+    void CheckBoxPGClick();
+    void ButtonOpcjeKatalogDocelowyClick();
+    void SpeedButtonOpcjeOpisyDClick();
+    void SpeedButtonOpcjeOpisyUClick();
+    void EditOpcjeOpcjeKatalogDocelowyChange();
+    void BitBtnOpcjeZapiszUstawieniaClick();
+    void ZapiszUstawienia();
+    void WczytajUstawienia();
+
+    // The generate command.
+    void BitBtnGGZClick();
+    void BitBtnZamknijClick();
+    void Generuj(class PostepGeneracji& postep);
+
+    Dialogi& dialogi_;
+    OknaPomocnicze okna_;
+    QString KatalogStartowy;
+    ListaPlikow lista_;
+    // Told once, not again at every reload that finds the same.
+    QStringList pokazaneOstrzezenia_;
+    QColor ostatniKolor_ = Qt::black;
+    bool pokazane_ = false;
+    QStringList uwagiRaportu_; // what the last run left out or removed, for the report
+
+    QTabWidget* PageControl1;
+    QWidget* TabSheet1;
+    QWidget* TabSheet2;
+    QWidget* TabSheet3;
+    QWidget* TabSheet4;
+    QPushButton* BitBtnZamknij;
+    QMenu* PopupMenu1;
+
+    // Lista plików
+    QLineEdit* EditListaPlikowKatalogZrodlowy;
+    QPushButton* ButtonListaPlikowPrzegladaj;
+    QTableWidget* StringGrid1;
+    QWidget* PanelZdjecie1;
+    QWidget* PanelZdjecie2;
+    TFEJpeg* FEJpegzdjecie;
+    QPushButton* BitBtnDodajOpis;
+    QPushButton* BitBtnEdycjaOpisu;
+    QPushButton* BitBtnUsunOpis;
+    QPushButton* BitBtnUsunWszystkieOpisy;
+    QPushButton* BitBtnOdswiez;
+    QPushButton* BitBtnDodajPlikJPG;
+    QPushButton* BitBtnUsunPlik;
+
+    // Ustawienia galerii
+    QLineEdit* EditPSng;
+    QComboBox* ComboBoxPodtytulStrony;
+    QComboBox* ComboBoxPSf;
+    QLineEdit* MaskEditPSfr;
+    PanelKoloru* PanelPSkts;
+    PanelKoloru* PanelPS2fk;
+    QLineEdit* EditPSwts;
+    QPushButton* ButtonPS;
+    PanelKoloru* PanelNawi;
+    PanelKoloru* PanelNawi2;
+    QLineEdit* MaskEditNawi;
+    QLineEdit* MaskEditPGik;
+    PanelKoloru* PanelPGkt;
+    QCheckBox* CheckBoxPG;
+    QLineEdit* MaskEditPGrnz;
+    PanelKoloru* PanelPGkn;
+    QComboBox* ComboBoxPGwm;
+    QComboBox* ComboBoxPGwo;
+    QWidget* PanelOpis;
+    QLineEdit* MaskEditPGrcor;
+    PanelKoloru* PanelPGkoz;
+    QLineEdit* MaskEditANIrn;
+    QComboBox* ComboBoxANI;
+    QComboBox* ComboBoxANI2;
+    QComboBox* ComboBoxANI3;
+    QLineEdit* MaskEditANIczas;
+    QPushButton* BitBtnGGZ;
+    QLabel* Label32;
+    QLabel* Label33;
+    QLabel* Label34;
+    QLabel* Label20;
+    QLabel* Label28;
+    QLabel* Label29;
+
+    // Autor / Opcje programu
+    QPushButton* BitBtnOpcjeZapiszUstawienia;
+    QLineEdit* EditOpcjeOpcjeKatalogDocelowy;
+    QPushButton* ButtonOpcjeKatalogDocelowy;
+    QComboBox* ComboBoxOpcjeOpisy;
+    QToolButton* SpeedButtonOpcjeOpisyD;
+    QToolButton* SpeedButtonOpcjeOpisyU;
+    QCheckBox* CheckBoxOpcjeOpisyDodaj;
+    QCheckBox* CheckBoxOpcjeOpisyUzupelniaj;
+    QCheckBox* CheckBoxOpcjeOpisyPokazOpisZdj;
+    QCheckBox* CheckBoxOpcjeWygladzanie;
+    QCheckBox* CheckBoxOpcjePomijajUszkodzone;
+    QCheckBox* CheckBoxOpcjeSprzataj;
+};
+
+// Every handler runs through the error guard: an error is shown and the program goes on.
+template <typename Nadawca, typename Sygnal>
+void TForm1::Podlacz(Nadawca* nadawca, Sygnal sygnal, void (TForm1::*obsluga)())
+{
+    connect(nadawca, sygnal, this, [this, obsluga] { Chron(dialogi_, this, [this, obsluga] { (this->*obsluga)(); }); });
+}

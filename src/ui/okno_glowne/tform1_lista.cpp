@@ -1,0 +1,129 @@
+#include "ui/okno_glowne/tform1.h"
+
+#include "core/platform/pliki.h"
+#include "core/platform/tekst.h"
+#include "ui/dialogi/tfrm_wybierz_katalog.h"
+#include "ui/widzety/siatka.h"
+#include "ui/widzety/tfejpeg.h"
+
+#include <QDate>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+namespace {
+
+QTableWidgetItem* Komorka(const QString& tekst)
+{
+    auto* komorka = new QTableWidgetItem(tekst);
+    komorka->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return komorka;
+}
+
+} // namespace
+
+QString TForm1::KatalogZrodlowy() const
+{
+    return Przytnij(EditListaPlikowKatalogZrodlowy->text());
+}
+
+void TForm1::WczytajListe()
+{
+    lista_ = ::WczytajListe(KatalogZrodlowy(), QDate::currentDate());
+    PokazListe();
+    if (lista_.Ostrzezenia != pokazaneOstrzezenia_ && !lista_.Ostrzezenia.isEmpty())
+        dialogi_.PokazBlad(this, lista_.Ostrzezenia.join(u'\n'));
+    pokazaneOstrzezenia_ = lista_.Ostrzezenia;
+}
+
+// The grid shows the list, one row a photo and an empty row after the last.
+void TForm1::PokazListe()
+{
+    const QSignalBlocker blokada(StringGrid1);
+    StringGrid1->clear();
+    StringGrid1->setColumnCount(3);
+    StringGrid1->setHorizontalHeaderLabels({QStringLiteral(" LP"), QStringLiteral(" Nazwa pliku"),
+                                            QStringLiteral(" Opis pliku (zdjęcia)")});
+    StringGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    StringGrid1->verticalHeader()->hide();
+    StringGrid1->verticalHeader()->setDefaultSectionSize(25);
+    QFont czcionka = StringGrid1->font();
+    czcionka.setPointSize(12);
+    StringGrid1->setFont(czcionka);
+    StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid1->setColumnWidth(0, 44);
+    const bool opisy = Opcje().OpisZdjecia;
+    StringGrid1->setColumnWidth(1, opisy ? 244 : 599);
+    StringGrid1->setColumnWidth(2, 366);
+    StringGrid1->setColumnHidden(2, !opisy);
+    for (QPushButton* przycisk : {BitBtnDodajOpis, BitBtnEdycjaOpisu, BitBtnUsunOpis, BitBtnUsunWszystkieOpisy})
+        przycisk->setVisible(opisy);
+
+    StringGrid1->setRowCount(lista_.LiczbaZdjec());
+    for (int r = 0; r < lista_.LiczbaZdjec(); ++r) {
+        const PozycjaListy& pozycja = lista_.Pozycje[r];
+        StringGrid1->setItem(r, 0, Komorka(pozycja.Lp));
+        StringGrid1->setItem(r, 1, Komorka(pozycja.NazwaPliku));
+        StringGrid1->setItem(r, 2, Komorka(pozycja.Opis));
+    }
+    DopelnijTabele(StringGrid1);
+    StringGrid1->setCurrentCell(0, 0);
+}
+
+void TForm1::StringGrid1Click()
+{
+    const int wiersz = std::max(StringGrid1->currentRow(), 0);
+    const QString nazwa = Przytnij(TekstKomorki(StringGrid1, wiersz, 1));
+    const QString opis = Przytnij(TekstKomorki(StringGrid1, wiersz, 2));
+    const auto tlo = [this](const QColor& kolor) {
+        QPalette paleta = PanelZdjecie2->palette();
+        paleta.setColor(QPalette::Window, kolor);
+        PanelZdjecie2->setPalette(paleta);
+    };
+    const QColor kolorPrzycisku = palette().color(QPalette::Button);
+    if (nazwa.isEmpty()) {
+        tlo(kolorPrzycisku);
+        FEJpegzdjecie->Wyczysc();
+    } else {
+        tlo(Qt::black);
+        const QString naDysku = wiersz < lista_.LiczbaZdjec() ? lista_.Pozycje[wiersz].NazwaNaDysku : nazwa;
+        const QString sciezka = KatalogZrodlowy() + (naDysku.isEmpty() ? nazwa : naDysku);
+        if (PlikIstnieje(sciezka)) {
+            FEJpegzdjecie->WczytajPlik(sciezka);
+        } else {
+            tlo(kolorPrzycisku);
+            FEJpegzdjecie->Wyczysc();
+        }
+    }
+    if (nazwa.isEmpty() && !opis.isEmpty())
+        return;
+    BitBtnDodajOpis->setEnabled(!nazwa.isEmpty() && opis.isEmpty());
+    BitBtnEdycjaOpisu->setEnabled(!nazwa.isEmpty() && !opis.isEmpty());
+    BitBtnUsunOpis->setEnabled(!nazwa.isEmpty() && !opis.isEmpty());
+    BitBtnUsunPlik->setEnabled(!nazwa.isEmpty());
+}
+
+void TForm1::ButtonListaPlikowPrzegladajClick()
+{
+    TfrmWybierzKatalog& wybor = okna_.wybierzKatalog;
+    wybor.move(frameGeometry().topLeft() + QPoint(12, 45));
+    dialogi_.PokazModalnie(&wybor);
+    if (!wybor.WybranyKatalog.isEmpty()) {
+        EditListaPlikowKatalogZrodlowy->setText(wybor.WybranyKatalog);
+        PlikOpisow = ::PlikOpisow(EditListaPlikowKatalogZrodlowy->text());
+    }
+    WczytajListe();
+    EditPSngChange();
+    StringGrid1Click();
+    StringGrid1->setFocus();
+}
+
+void TForm1::BitBtnOdswiezClick()
+{
+    WczytajListe();
+    Zakoncz();
+}

@@ -1,0 +1,227 @@
+#include "ui/okno_glowne/tform1.h"
+
+#include "core/photos/narzedzia.h"
+#include "core/photos/opisy.h"
+#include "core/platform/pliki.h"
+#include "core/platform/tekst.h"
+#include "ui/dialogi/tfrm_dodaj_opis.h"
+#include "ui/dialogi/tfrm_podglad_obrazow.h"
+#include "ui/widzety/completing_combo_box.h"
+#include "ui/widzety/siatka.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QTableWidget>
+
+TForm1::Wiersz TForm1::WybranyWiersz() const
+{
+    const int r = std::max(StringGrid1->currentRow(), 0);
+    return {r, Przytnij(TekstKomorki(StringGrid1, r, 0)), Przytnij(TekstKomorki(StringGrid1, r, 1)),
+            Przytnij(TekstKomorki(StringGrid1, r, 2))};
+}
+
+// The empty last row is no photo: a text put there stays in the grid and no save keeps it.
+void TForm1::UstawOpis(int indeks, const QString& opis)
+{
+    if (indeks < lista_.LiczbaZdjec())
+        lista_.Pozycje[indeks].Opis = opis;
+    if (QTableWidgetItem* komorka = StringGrid1->item(indeks, 2))
+        komorka->setText(opis);
+    else
+        StringGrid1->setItem(indeks, 2, new QTableWidgetItem(opis));
+}
+
+void TForm1::Zakoncz()
+{
+    StringGrid1Click();
+    StringGrid1->setFocus();
+}
+
+void TForm1::PokazDialogOpisu(bool nowy, const QString& opis)
+{
+    TfrmDodajOpis& dialog = okna_.dodajOpis;
+    dialog.move(frameGeometry().topLeft() + QPoint(90, 150));
+    dialog.NowyOpis = nowy;
+    dialog.Szablony = Opcje().Opisy;
+    dialog.Uzupelniaj = Opcje().OpisyUzupelniaj;
+    dialog.Pole()->setEditText(opis);
+    dialogi_.PokazModalnie(&dialog);
+    if (dialog.Zatwierdzony)
+        ZastosujOpis();
+}
+
+void TForm1::BitBtnDodajOpisClick()
+{
+    if (Opcje().OpisZdjecia) {
+        const Wiersz w = WybranyWiersz();
+        if (!w.nazwa.isEmpty() && w.opis.isEmpty())
+            PokazDialogOpisu(true, QString());
+        ZnajdzWiersz(StringGrid1, 0, w.Lp);
+    }
+    Zakoncz();
+}
+
+void TForm1::BitBtnEdycjaOpisuClick()
+{
+    if (Opcje().OpisZdjecia) {
+        const Wiersz w = WybranyWiersz();
+        if (!w.nazwa.isEmpty() && !w.opis.isEmpty())
+            PokazDialogOpisu(false, w.opis);
+        ZnajdzWiersz(StringGrid1, 0, w.Lp);
+    }
+    Zakoncz();
+}
+
+// What the user typed reaches "opisy.txt" at once, whether or not it also becomes a template:
+// a later reload must never throw it away.
+void TForm1::ZastosujOpis()
+{
+    const QString opis = Przytnij(okna_.dodajOpis.Pole()->currentText());
+    UstawOpis(WybranyWiersz().indeks, opis);
+    if (Opcje().OpisyDodaj) {
+        ComboBoxOpcjeOpisy->setCurrentText(opis);
+        DodajDoListy(ComboBoxOpcjeOpisy);
+        ZapiszUstawienia();
+    } else {
+        ZapiszOpisy(lista_, PlikOpisow);
+    }
+}
+
+void TForm1::BitBtnUsunOpisClick()
+{
+    if (Opcje().OpisZdjecia) {
+        const Wiersz w = WybranyWiersz();
+        if (!w.nazwa.isEmpty() && !w.opis.isEmpty()
+            && ZadajPytanie(dialogi_, this, 0, QStringLiteral("Usuń opis"), QStringLiteral("Czy usunąć wybrany opis?")) == 1) {
+            UstawOpis(w.indeks, QString());
+            ZapiszUstawienia();
+        }
+        ZnajdzWiersz(StringGrid1, 0, w.Lp);
+    }
+    Zakoncz();
+}
+
+void TForm1::BitBtnUsunWszystkieOpisyClick()
+{
+    if (ZadajPytanie(dialogi_, this, 0, QStringLiteral("Usuwanie opisów"), QStringLiteral("Czy usunąć wszystkie opisy?")) == 1) {
+        SkasujPlik(PlikOpisow);
+        WczytajListe();
+    }
+    Zakoncz();
+}
+
+void TForm1::pm1_KopiujClick()
+{
+    SchowekOpisu.clear();
+    if (Opcje().OpisZdjecia)
+        SchowekOpisu = WybranyWiersz().opis;
+    Zakoncz();
+}
+
+void TForm1::pm1_WytnijClick()
+{
+    SchowekOpisu.clear();
+    if (Opcje().OpisZdjecia) {
+        const Wiersz w = WybranyWiersz();
+        SchowekOpisu = w.opis;
+        UstawOpis(w.indeks, QString());
+        ZapiszUstawienia();
+    }
+    Zakoncz();
+}
+
+void TForm1::pm1_WklejClick()
+{
+    if (Opcje().OpisZdjecia) {
+        UstawOpis(WybranyWiersz().indeks, Przytnij(SchowekOpisu));
+        ZapiszUstawienia();
+    }
+    Zakoncz();
+}
+
+// Without a source folder there is nowhere to copy to: nothing is copied and nothing changes.
+void TForm1::BitBtnDodajPlikJPGClick()
+{
+    if (KatalogZrodlowy().isEmpty())
+        return Zakoncz();
+    const QString plik = Przytnij(dialogi_.WybierzObraz(this, KatalogZrodlowy(), FiltryObrazow()));
+    if (plik.isEmpty())
+        return Zakoncz();
+    KopiujPlik(plik, ZUkosnikiem(KatalogZrodlowy()) + NazwaZeSciezki(plik));
+    BitBtnOdswiezClick();
+}
+
+// The row's own file goes, by its real name: never another whose name differs only in case.
+void TForm1::BitBtnUsunPlikClick()
+{
+    const Wiersz w = WybranyWiersz();
+    if (w.nazwa.isEmpty())
+        return;
+    if (ZadajPytanie(dialogi_, this, 0, QStringLiteral("Usuwanie pliku"), QStringLiteral("Usunąć wybrany plik?")) != 1)
+        return Zakoncz();
+    const QString naDysku = w.indeks < lista_.LiczbaZdjec() ? lista_.Pozycje[w.indeks].NazwaNaDysku : QString();
+    if (!naDysku.isEmpty()) {
+        const QString sciezka = ZUkosnikiem(KatalogZrodlowy()) + naDysku;
+        SkasujPlik(sciezka);
+        if (PlikIstnieje(sciezka))
+            dialogi_.Sygnal();
+    }
+    BitBtnOdswiezClick();
+    ZnajdzWiersz(StringGrid1, 0, w.Lp);
+    Zakoncz();
+}
+
+void TForm1::FEJpegzdjecieDblClick()
+{
+    const Wiersz w = WybranyWiersz();
+    if (w.nazwa.isEmpty())
+        return;
+    TfrmPodgladObrazow& podglad = okna_.podglad;
+    const QString naDysku = w.indeks < lista_.LiczbaZdjec() ? lista_.Pozycje[w.indeks].NazwaNaDysku : w.nazwa;
+    podglad.SciezkaObrazu = ZUkosnikiem(KatalogZrodlowy()) + naDysku;
+    podglad.Przygotuj();
+    dialogi_.PokazModalnie(&podglad);
+    StringGrid1->setFocus();
+}
+
+void TForm1::ZbudujMenu()
+{
+    const struct {
+        const char* tekst;
+        QKeySequence skrot;
+        void (TForm1::*obsluga)();
+    } polecenia[] = {
+        {"&Kopiuj", QKeySequence(Qt::CTRL | Qt::Key_C), &TForm1::pm1_KopiujClick},
+        {"&Wytnij", QKeySequence(Qt::CTRL | Qt::Key_X), &TForm1::pm1_WytnijClick},
+        {"Wk&lej", QKeySequence(Qt::CTRL | Qt::Key_V), &TForm1::pm1_WklejClick},
+        {nullptr, {}, nullptr},
+        {"&Dodaj opis...", QKeySequence(Qt::Key_Insert), &TForm1::BitBtnDodajOpisClick},
+        {"&Edycja...", QKeySequence(Qt::SHIFT | Qt::Key_Insert), &TForm1::BitBtnEdycjaOpisuClick},
+        {"&Usuń...", QKeySequence(Qt::CTRL | Qt::Key_Delete), &TForm1::BitBtnUsunOpisClick},
+    };
+    for (const auto& p : polecenia) {
+        if (!p.tekst) {
+            PopupMenu1->addSeparator();
+            continue;
+        }
+        QAction* akcja = PopupMenu1->addAction(QString::fromUtf8(p.tekst));
+        akcja->setShortcut(p.skrot);
+        akcja->setShortcutContext(Qt::WidgetShortcut);
+        Podlacz(akcja, &QAction::triggered, p.obsluga);
+    }
+    connect(StringGrid1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& punkt) { PopupMenu1->popup(StringGrid1->viewport()->mapToGlobal(punkt)); });
+}
+
+// The menu and its keys belong to the grid only while descriptions are used.
+void TForm1::PodlaczMenu(bool podlaczone)
+{
+    StringGrid1->setContextMenuPolicy(podlaczone ? Qt::CustomContextMenu : Qt::NoContextMenu);
+    for (QAction* akcja : PopupMenu1->actions()) {
+        if (podlaczone)
+            StringGrid1->addAction(akcja);
+        else
+            StringGrid1->removeAction(akcja);
+    }
+}

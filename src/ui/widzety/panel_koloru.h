@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/gallery/ustawienia_galerii.h"
+
+#include <QFrame>
+
+class QLabel;
+
+// A colour swatch: a raised panel whose background is the colour, with an optional caption;
+// a click asks for a new colour, unless the swatch is disabled.
+class PanelKoloru : public QFrame {
+    Q_OBJECT
+public:
+    explicit PanelKoloru(QWidget* rodzic = nullptr);
+
+    KolorRgb Kolor() const { return kolor_; }
+    void UstawKolor(KolorRgb kolor);
+    void UstawPodpis(const QString& podpis);
+    QString Podpis() const;
+
+signals:
+    void Klikniety();
+
+protected:
+    void mousePressEvent(QMouseEvent* zdarzenie) override;
+    void resizeEvent(QResizeEvent* zdarzenie) override;
+
+private:
+    KolorRgb kolor_ = 0;
+    QLabel* podpis_;
+};

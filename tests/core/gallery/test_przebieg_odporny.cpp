@@ -1,0 +1,289 @@
+#include "core/gallery/generuj_galerie.h"
+#include "core/gallery/pamiec_galerii.h"
+#include "core/gallery/potok_zdjec.h"
+#include "core/photos/lista_plikow.h"
+#include "core/platform/awarie.h"
+#include "core/platform/blad.h"
+#include "wspolne/jpeg_testowy.h"
+#include "wspolne/pliki_testowe.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <mutex>
+#include <stdexcept>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+struct WstrzyknietaAwariaTestu {
+    explicit WstrzyknietaAwariaTestu(Awaria awaria) { UstawAwarie(std::move(awaria)); }
+    ~WstrzyknietaAwariaTestu() { UstawAwarie({}); }
+};
+
+struct BezPostepu : PostepGeneracji {
+    void PokazZdjecie(const QString&, const ObrazRgb&) override {}
+    void UstawPozycje(int) override {}
+    void PrzepuscKomunikaty() override {}
+    void Zamknij() override {}
+};
+
+class PrzebiegOdporny : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        zrodla_ = katalog_.path() + QStringLiteral("/zdjecia/");
+        cel_ = katalog_.path() + QStringLiteral("/cel/");
+        pamiec_ = katalog_.path() + QStringLiteral("/pamiec/");
+        QDir().mkpath(zrodla_);
+    }
+
+    void Zdjecia(int ile)
+    {
+        for (int i = 1; i <= ile; ++i)
+            ZapiszTestowy(zrodla_ + QStringLiteral("z%1.jpg").arg(i, 2, 10, QLatin1Char('0')), 48, 32);
+    }
+
+    // The error of the run, or an empty text when it ended well.
+    QString Generuj(int watki = 4)
+    {
+        OpcjeGeneracji opcje;
+        opcje.watki = watki;
+        opcje.katalogPamieci = pamiec_;
+        BezPostepu postep;
+        try {
+            GenerujGalerie(ustawienia_, WczytajListe(zrodla_, QDate::currentDate()), zrodla_, cel_, postep, opcje);
+        } catch (const Blad& blad) {
+            return blad.Komunikat();
+        }
+        return {};
+    }
+
+    QString Galeria() const { return cel_ + QStringLiteral("galeria zdjęć/"); }
+
+    QTemporaryDir katalog_;
+    QString zrodla_;
+    QString cel_;
+    QString pamiec_;
+    UstawieniaGalerii ustawienia_;
+};
+
+} // namespace
+
+TEST_F(PrzebiegOdporny, ZaDuzePudelkoToBladUstawieniaNieZdjecia)
+{
+    Zdjecia(2);
+    const struct {
+        QString WielkoscMiniatur;
+        QString WielkoscObrazu;
+        const char* ustawienie;
+    } przypadki[] = {
+        {QStringLiteral("100x75"), QStringLiteral("20000x20000"), "WielkoscObrazu=20000x20000"},
+        {QStringLiteral("100x75"), QStringLiteral("1x99999"), "WielkoscObrazu=1x99999"},
+        {QStringLiteral("70000x1"), QStringLiteral("520x390"), "WielkoscMiniatur=70000x1"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.ustawienie);
+        ustawienia_.WielkoscMiniatur = p.WielkoscMiniatur;
+        ustawienia_.WielkoscObrazu = p.WielkoscObrazu;
+        const QString blad = Generuj();
+        EXPECT_TRUE(blad.contains(QString::fromLatin1(p.ustawienie))) << blad.toStdString();
+        EXPECT_FALSE(blad.contains(QStringLiteral(".jpg"))) << "no photo is to blame";
+        EXPECT_FALSE(QFile::exists(cel_));
+    }
+}
+
+TEST_F(PrzebiegOdporny, PozostalosciPrzerwanegoPrzebieguSaUsuwane)
+{
+    Zdjecia(2);
+    QDir().mkpath(Galeria());
+    const QStringList pozostalosci{".kadrel-7-maly.tmp", ".kadrel-12-duzy.tmp", ".kadrel-kopia.tmp", ".maly_z01.jpg.1.tmp",
+                                   ".duzy_stare zdjęcie.jpg.40.tmp"};
+    const QStringList cudze{".kadrel-7-maly.tmp.bak", "kadrel-7-maly.tmp", ".moje.tmp", ".maly_z01.jpg.tmp"};
+    for (const QString& nazwa : pozostalosci + cudze)
+        ZapiszBajty(Galeria() + nazwa, "x");
+    EXPECT_EQ(Generuj(), QString());
+    const QStringList nazwy = NazwyWKatalogu(Galeria());
+    for (const QString& nazwa : pozostalosci)
+        EXPECT_FALSE(nazwy.contains(nazwa)) << nazwa.toStdString();
+    for (const QString& nazwa : cudze)
+        EXPECT_TRUE(nazwy.contains(nazwa)) << "not the program's own: " << nazwa.toStdString();
+}
+
+TEST_F(PrzebiegOdporny, DlugaNazwaZdjeciaMiesciSieWNazwachTymczasowych)
+{
+    // "duzy_" + the name is 255 bytes, the longest a file system allows.
+    const QString nazwa = QString(246, u'a') + QStringLiteral(".jpg");
+    ZapiszTestowy(zrodla_ + nazwa, 48, 32);
+    EXPECT_EQ(Generuj(), QString());
+    EXPECT_TRUE(QFile::exists(Galeria() + QStringLiteral("duzy_") + nazwa));
+    EXPECT_EQ(NazwyWKatalogu(Galeria()).filter(QStringLiteral(".tmp")), QStringList());
+}
+
+TEST_F(PrzebiegOdporny, DrugiPrzebiegDoTejSamejGaleriiJestOdrzucany)
+{
+    Zdjecia(3);
+    // A run in another process holds the gallery's lock.
+    const QString plik = PlikGaleriiWPamieci(pamiec_, Galeria(), QStringLiteral(".lock"));
+    QDir().mkpath(QFileInfo(plik).path());
+    const int deskryptor = ::open(QFile::encodeName(plik).constData(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(deskryptor, 0);
+    ASSERT_EQ(::flock(deskryptor, LOCK_EX), 0);
+    const QString blad = Generuj();
+    EXPECT_TRUE(blad.contains(QStringLiteral("inny przebieg"))) << blad.toStdString();
+    EXPECT_FALSE(QFile::exists(Galeria())) << "nothing written";
+    ::close(deskryptor);
+    EXPECT_EQ(Generuj(), QString()) << "the lock goes with the run that held it";
+    EXPECT_EQ(Generuj(), QString());
+}
+
+TEST_F(PrzebiegOdporny, KatalogUtworzonyWMiedzyczasieNieJestBledem)
+{
+    Zdjecia(1);
+    const WstrzyknietaAwariaTestu awaria([this](OperacjaPliku operacja, const QString& sciezka) {
+        if (operacja != OperacjaPliku::UtworzKatalog || sciezka != Galeria())
+            return 0;
+        QDir().mkdir(sciezka); // another run was quicker
+        return EEXIST;
+    });
+    EXPECT_EQ(Generuj(), QString());
+    EXPECT_TRUE(QFile::exists(Galeria() + QStringLiteral("index.html")));
+}
+
+TEST_F(PrzebiegOdporny, BladTworzeniaKataloguPodajePrzyczyne)
+{
+    Zdjecia(1);
+    const struct {
+        int kod;
+        const char* przyczyna;
+    } przypadki[] = {
+        {EACCES, "brak uprawnień"},
+        {ENOSPC, "brak miejsca na dysku"},
+        {EROFS, "system plików jest tylko do odczytu"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.przyczyna);
+        const WstrzyknietaAwariaTestu awaria([&p](OperacjaPliku operacja, const QString&) {
+            return operacja == OperacjaPliku::UtworzKatalog ? p.kod : 0;
+        });
+        const QString blad = Generuj();
+        EXPECT_TRUE(blad.startsWith(QStringLiteral("Nie można utworzyć katalogu"))) << blad.toStdString();
+        EXPECT_TRUE(blad.contains(QString::fromUtf8(p.przyczyna))) << blad.toStdString();
+    }
+    // A real one: a gallery name longer than a file name may be.
+    ustawienia_.NazwaGalerii = QString(300, u'g');
+    const QString blad = Generuj();
+    EXPECT_TRUE(blad.contains(QStringLiteral("nazwa jest za długa"))) << blad.toStdString();
+}
+
+TEST_F(PrzebiegOdporny, PelnyDyskKosztujeTyleZdjecCoPrzebiegSekwencyjny)
+{
+    Zdjecia(20);
+    // The disk fills after ten images: a one-at-a-time run writes photos 1 to 5 and fails at 6.
+    std::atomic<int> obrazow{0};
+    const WstrzyknietaAwariaTestu awaria([&obrazow](OperacjaPliku operacja, const QString& sciezka) {
+        if (operacja != OperacjaPliku::Zapisz || !sciezka.endsWith(QLatin1String(".tmp")))
+            return 0;
+        return ++obrazow > 10 ? ENOSPC : 0;
+    });
+    const QString blad = Generuj(4);
+    EXPECT_TRUE(blad.contains(QStringLiteral("maly_z06.jpg"))) << blad.toStdString();
+    EXPECT_TRUE(QFile::exists(Galeria() + QStringLiteral("zdj5.htm")));
+    EXPECT_FALSE(QFile::exists(Galeria() + QStringLiteral("zdj6.htm")));
+    EXPECT_EQ(NazwyWKatalogu(Galeria()).filter(QStringLiteral(".tmp")), QStringList());
+}
+
+TEST_F(PrzebiegOdporny, WatkiKtorychNieMoznaUruchomic)
+{
+    Zdjecia(6);
+    {
+        // Only two of eight threads start: they do the work.
+        const WstrzyknietaAwariaTestu awaria([](OperacjaPliku operacja, const QString& numer) {
+            return operacja == OperacjaPliku::UtworzWatek && numer.toInt() >= 2 ? EAGAIN : 0;
+        });
+        EXPECT_EQ(Generuj(8), QString());
+        EXPECT_TRUE(QFile::exists(Galeria() + QStringLiteral("zdj6.htm")));
+    }
+    const WstrzyknietaAwariaTestu awaria([](OperacjaPliku operacja, const QString&) {
+        return operacja == OperacjaPliku::UtworzWatek ? EAGAIN : 0;
+    });
+    const QString blad = Generuj(8);
+    EXPECT_TRUE(blad.contains(QStringLiteral("Nie można uruchomić"))) << blad.toStdString();
+}
+
+TEST_F(PrzebiegOdporny, ZleZdjecieNieDajeOstrzezenQt)
+{
+    Zdjecia(4);
+    ZapiszBajty(zrodla_ + QStringLiteral("z03.jpg"), "nie JPEG");
+    static std::mutex mutex;
+    static QStringList ostrzezenia;
+    ostrzezenia.clear();
+    const QtMessageHandler poprzedni = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& tekst) {
+        const std::lock_guard blokada(mutex);
+        ostrzezenia << tekst;
+    });
+    const QString blad = Generuj(4);
+    qInstallMessageHandler(poprzedni);
+    EXPECT_TRUE(blad.startsWith(QStringLiteral("JPEG error #"))) << blad.toStdString();
+    EXPECT_EQ(ostrzezenia, QStringList());
+}
+
+namespace {
+
+class PotokTest : public PrzebiegOdporny {
+protected:
+    // Photo 0 is small, the others ten times its size: largest-first alone would start it last.
+    QList<ZadanieZdjecia> Zadania(int ile)
+    {
+        QList<ZadanieZdjecia> zadania;
+        for (int i = 0; i < ile; ++i) {
+            const QString sciezka = zrodla_ + QStringLiteral("p%1.jpg").arg(i);
+            ZapiszTestowy(sciezka, i == 0 ? 16 : 160, i == 0 ? 16 : 120);
+            zadania.append({i + 1, i + 1, QStringLiteral("p%1.jpg").arg(i), sciezka, QString(),
+                            QFileInfo(sciezka).size()});
+        }
+        QDir().mkpath(Galeria());
+        return zadania;
+    }
+
+    UstawieniaPotoku Ustawienia(int watki) const { return {{100, 75}, {520, 390}, watki, {}, std::int64_t{1} << 30}; }
+    PamiecGalerii pamiecGalerii_{QString(), QString()};
+};
+
+} // namespace
+
+TEST_F(PotokTest, ZdjeciePunktuZatwierdzaniaIdziePierwsze)
+{
+    std::mutex mutex;
+    std::vector<int> kolejnosc;
+    PotokZdjec potok(Zadania(8), Galeria(), Ustawienia(1), pamiecGalerii_, [&](const ZadanieZdjecia& zadanie) {
+        const std::lock_guard blokada(mutex);
+        kolejnosc.push_back(zadanie.pozycja);
+        return std::vector<GotowaStrona>{};
+    });
+    for (int i = 0; i < 8; ++i)
+        EXPECT_TRUE(potok.Odbierz(i, [] {}).blad.isEmpty());
+    ASSERT_EQ(kolejnosc.size(), 8u);
+    EXPECT_EQ(kolejnosc.front(), 1) << "the first photo is not left for the end";
+}
+
+TEST_F(PotokTest, WyjatekZeStronNieOpuszczaWatku)
+{
+    PotokZdjec potok(Zadania(3), Galeria(), Ustawienia(2), pamiecGalerii_, [](const ZadanieZdjecia& zadanie) -> std::vector<GotowaStrona> {
+        if (zadanie.pozycja == 2)
+            throw std::runtime_error("strona");
+        return {};
+    });
+    EXPECT_TRUE(potok.Odbierz(0, [] {}).blad.isEmpty());
+    const QString blad = potok.Odbierz(1, [] {}).blad;
+    EXPECT_TRUE(blad.contains(QStringLiteral("strona")) && blad.contains(QStringLiteral("p1.jpg"))) << blad.toStdString();
+    EXPECT_TRUE(potok.Odbierz(2, [] {}).blad.isEmpty());
+}

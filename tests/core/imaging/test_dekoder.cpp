@@ -1,0 +1,167 @@
+#include "core/imaging/jpeg_dekoder.h"
+#include "core/imaging/jpeg_koder.h"
+#include "core/imaging/skaluj_obraz.h"
+#include "core/platform/blad.h"
+#include "wspolne/jpeg_testowy.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <iterator>
+#include <vector>
+#include <jpeglib.h>
+#include <jerror.h>
+
+namespace {
+
+QString KomunikatBledu(const QByteArray& dane, const LimityDekodowania& limity = {})
+{
+    try {
+        SkalujDane(QStringLiteral("/zdjecia/zle.jpg"), dane, {{10, 10}}, limity);
+    } catch (const Blad& blad) {
+        return blad.Komunikat();
+    }
+    return {};
+}
+
+// The SOF0 marker's height and width, rewritten.
+QByteArray ZmienRozmiarWNaglowku(QByteArray jpeg, int szerokosc, int wysokosc)
+{
+    const qsizetype sof = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    jpeg[sof + 5] = static_cast<char>(wysokosc >> 8);
+    jpeg[sof + 6] = static_cast<char>(wysokosc & 0xFF);
+    jpeg[sof + 7] = static_cast<char>(szerokosc >> 8);
+    jpeg[sof + 8] = static_cast<char>(szerokosc & 0xFF);
+    return jpeg;
+}
+
+using Tablica = std::array<UINT16, DCTSIZE2>;
+
+// The table each of the three colour components is quantised with, in natural order.
+std::vector<Tablica> TabliceSkladowych(const jpeg_component_info* skladowe, int ile, JQUANT_TBL* const* tablice)
+{
+    std::vector<Tablica> wynik;
+    for (int c = 0; c < ile; ++c) {
+        const JQUANT_TBL* tablica = tablice[skladowe[c].quant_tbl_no];
+        if (tablica == nullptr)
+            return {};
+        Tablica t{};
+        std::copy(std::begin(tablica->quantval), std::end(tablica->quantval), t.begin());
+        wynik.push_back(t);
+    }
+    return wynik;
+}
+
+// What libjpeg itself chooses for an RGB picture at this quality, baseline forced.
+std::vector<Tablica> TabliceLibjpeg(int jakosc)
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr bledy{};
+    info.err = jpeg_std_error(&bledy);
+    jpeg_create_compress(&info);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, jakosc, TRUE);
+    auto wynik = TabliceSkladowych(info.comp_info, info.num_components, info.quant_tbl_ptrs);
+    jpeg_destroy_compress(&info);
+    return wynik;
+}
+
+std::vector<Tablica> TabliceZPliku(const QByteArray& jpeg)
+{
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr bledy{};
+    info.err = jpeg_std_error(&bledy);
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(jpeg.constData()), static_cast<unsigned long>(jpeg.size()));
+    jpeg_read_header(&info, TRUE);
+    auto wynik = TabliceSkladowych(info.comp_info, info.num_components, info.quant_tbl_ptrs);
+    jpeg_destroy_decompress(&info);
+    return wynik;
+}
+
+} // namespace
+
+TEST(DekoderJpeg, BledyBibliotekiMajaKodKomunikatu)
+{
+    const struct {
+        const char* nazwa;
+        QByteArray dane;
+        int kod;
+    } przypadki[] = {
+        {"empty file", QByteArray(), JERR_INPUT_EMPTY},
+        {"text named .jpg", QByteArray("to nie jest zdjęcie"), JERR_NO_SOI},
+        {"png named .jpg", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), JERR_NO_SOI},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        EXPECT_EQ(KomunikatBledu(p.dane), QStringLiteral("JPEG error #%1").arg(p.kod));
+    }
+}
+
+TEST(DekoderJpeg, UcietyPlikToTylkoOstrzezenie)
+{
+    const QByteArray caly = KodujTestowy(WzorTestowy(64, 64));
+    const auto wyniki = SkalujDane(QStringLiteral("t.jpg"), caly.left(caly.size() * 2 / 3), {{16, 16}}, {});
+    EXPECT_EQ(wyniki[0].obraz.szerokosc, 16);
+    EXPECT_FALSE(wyniki[0].jpeg.isEmpty());
+}
+
+TEST(DekoderJpeg, NaglowekPonadLimitPikseliJestOdrzucony)
+{
+    const QByteArray olbrzym = ZmienRozmiarWNaglowku(KodujTestowy(WzorTestowy(16, 16)), 65500, 65500);
+    const QString komunikat = KomunikatBledu(olbrzym);
+    EXPECT_TRUE(komunikat.contains(QStringLiteral("/zdjecia/zle.jpg"))) << komunikat.toStdString();
+    EXPECT_TRUE(komunikat.contains(QStringLiteral("65500"))) << komunikat.toStdString();
+
+    LimityDekodowania male;
+    male.maksPikseli = 255;
+    EXPECT_FALSE(KomunikatBledu(KodujTestowy(WzorTestowy(16, 16)), male).isEmpty());
+    male.maksPikseli = 256;
+    EXPECT_TRUE(KomunikatBledu(KodujTestowy(WzorTestowy(16, 16)), male).isEmpty());
+}
+
+TEST(DekoderJpeg, LimitSkanowProgresywnych)
+{
+    const QByteArray progresywny = KodujTestowy(WzorTestowy(32, 32), {.progresywny = true});
+    LimityDekodowania limity;
+    limity.maksSkanow = 3;
+    const QString komunikat = KomunikatBledu(progresywny, limity);
+    EXPECT_TRUE(komunikat.contains(QStringLiteral("skanów"))) << komunikat.toStdString();
+    limity.maksSkanow = 500;
+    EXPECT_TRUE(KomunikatBledu(progresywny, limity).isEmpty());
+}
+
+TEST(KoderJpeg, PodstawowyJfifTrzySkladowe)
+{
+    const QByteArray jpeg = KodujJpeg(WzorTestowy(20, 10));
+    ASSERT_GT(jpeg.size(), 20);
+    EXPECT_TRUE(jpeg.startsWith(QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\0", 11)));
+    const qsizetype sof = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    ASSERT_GT(sof, 0) << "baseline SOF0";
+    EXPECT_EQ(jpeg.indexOf(QByteArray("\xFF\xC2", 2)), -1) << "not progressive";
+    EXPECT_EQ(static_cast<int>(jpeg[sof + 9]), 3);
+    EXPECT_TRUE(KodujJpeg(ObrazRgb{}).isEmpty());
+}
+
+TEST(KoderJpeg, TabliceKwantyzacjiTeSameCoWLibjpegDlaJakosci90)
+{
+    const ObrazRgb wzor = WzorTestowy(64, 48);
+    const auto skalowane = SkalujDane(QStringLiteral("t.jpg"), KodujTestowy(wzor), {{32, 24}, {64, 48}}, {});
+    const struct {
+        const char* nazwa;
+        QByteArray jpeg;
+    } przypadki[] = {
+        {"encoder with its default quality", KodujJpeg(wzor)},
+        {"thumbnail", skalowane[0].jpeg},
+        {"large image", skalowane[1].jpeg},
+    };
+    const auto oczekiwane = TabliceLibjpeg(90);
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        EXPECT_EQ(TabliceZPliku(p.jpeg), oczekiwane);
+    }
+}

@@ -1,0 +1,47 @@
+#include "core/platform/tekst.h"
+
+#include <gtest/gtest.h>
+
+TEST(Przytnij, UsuwaTylkoZnakiDoKodu32)
+{
+    EXPECT_EQ(Przytnij(QStringLiteral(" \t\r\n\x01 Zdjęcie \x1f ")), QStringLiteral("Zdjęcie"));
+    // A no-break space is not one of the codes 0 to 32 and stays.
+    EXPECT_EQ(Przytnij(QStringLiteral("\u00A0a\u00A0")), QStringLiteral("\u00A0a\u00A0"));
+    EXPECT_EQ(Przytnij(QStringLiteral("   ")), QString());
+}
+
+TEST(PodzielNaLinie, KazdyKoniecLiniiIOstatniaBezKonca)
+{
+    const struct {
+        const char* tekst;
+        QStringList linie;
+    } przypadki[] = {
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\rb\nc", {"a", "b", "c"}},
+        {"a\n\nb", {"a", "", "b"}},
+        {"a\r\n\r\n", {"a", ""}},
+        {"", {}},
+        {"\r\n", {""}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.tekst);
+        EXPECT_EQ(PodzielNaLinie(QString::fromLatin1(p.tekst)), p.linie);
+    }
+}
+
+TEST(Sciezki, NazwaIKatalog)
+{
+    EXPECT_EQ(NazwaZeSciezki(QStringLiteral("/a/b.c/tlo.jpg")), QStringLiteral("tlo.jpg"));
+    EXPECT_EQ(NazwaZeSciezki(QStringLiteral("tlo.jpg")), QStringLiteral("tlo.jpg"));
+    EXPECT_EQ(KatalogZeSciezki(QStringLiteral("/a/b.c/tlo.jpg")), QStringLiteral("/a/b.c/"));
+    EXPECT_EQ(ZUkosnikiem(QStringLiteral("/a")), QStringLiteral("/a/"));
+    EXPECT_EQ(ZUkosnikiem(QStringLiteral("/a/")), QStringLiteral("/a/"));
+}
+
+TEST(LiczbaLubDomyslna, LiczbyITeksty)
+{
+    EXPECT_EQ(LiczbaLubDomyslna(QStringLiteral(" 05 "), 4), 5);
+    EXPECT_EQ(LiczbaLubDomyslna(QStringLiteral("abc"), 4), 4);
+    EXPECT_EQ(LiczbaLubDomyslna(QString(), -1), -1);
+    EXPECT_EQ(LiczbaLubDomyslna(QStringLiteral("1 2"), 0), 0);
+}

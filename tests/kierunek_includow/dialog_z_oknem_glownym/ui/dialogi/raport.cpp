@@ -1,0 +1,2 @@
+#include "ui/dialogi/raport.h"
+#include "ui/okno_glowne/tform1.h"

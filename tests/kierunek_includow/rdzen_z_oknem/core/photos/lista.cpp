@@ -1,0 +1,2 @@
+#include "core/photos/lista.h"
+#include "ui/widzety/siatka.h"

@@ -1,0 +1,3 @@
+#include "core/gallery/postep.h"
+
+#include <QtWidgets/QProgressBar>

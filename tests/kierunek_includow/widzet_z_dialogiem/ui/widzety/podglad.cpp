@@ -1,0 +1,2 @@
+#include "ui/widzety/podglad.h"
+#include "ui/dialogi/dialogi.h"
