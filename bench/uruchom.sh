@@ -41,10 +41,10 @@ export XDG_CACHE_HOME="$wyniki/pamiec"
 pliki=("$zdjecia"/*.jpg)
 megapiksele=$(identify -format '%w %h\n' "${pliki[@]}" | awk '{s += $1 * $2} END {printf "%.0f", s / 1e6}')
 
-# Best wall time of three runs, in seconds; the command's output is dropped.
+# Best wall time of three runs (POWTORZEN), in seconds; the command's output is dropped.
 najlepszy() {
   local najl=""
-  for _ in 1 2 3; do
+  for ((p = 0; p < ${POWTORZEN:-3}; p++)); do
     [ -n "${PRZED:-}" ] && eval "$PRZED"
     local t0 t1; t0=$(date +%s.%N); "$@" >/dev/null 2>&1; t1=$(date +%s.%N)
     najl=$(echo "$t0 $t1 ${najl:-999999}" | awk '{d = $2 - $1; print (d < $3 ? d : $3)}')
@@ -85,7 +85,8 @@ t_sek=$(najlepszy build-bench/bench/kadrel-bench-sekwencyjny 100x75 520x390 "$wy
 t_im=$(najlepszy imagemagick)
 t_vips=$(najlepszy libvips)
 pelny; "$kadrel" --cel "$wyniki/galeria" "$zdjecia" >/dev/null
-PRZED='echo "foto0001.jpg#opis $RANDOM" > "$zdjecia/opisy.txt"' t_pon=$(najlepszy "$kadrel" --cel "$wyniki/galeria" "$zdjecia")
+# A re-run lasts tens of milliseconds, so one moment of another build's load is its whole size.
+POWTORZEN=10 PRZED='echo "foto0001.jpg#opis $RANDOM" > "$zdjecia/opisy.txt"' t_pon=$(najlepszy "$kadrel" --cel "$wyniki/galeria" "$zdjecia")
 rm -f "$zdjecia"/opisy*.txt
 
 # Every image kadrel-cli wrote against the baseline's, byte for byte.

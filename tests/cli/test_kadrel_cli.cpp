@@ -2,6 +2,7 @@
 #include "wspolne/jpeg_testowy.h"
 #include "wspolne/pliki_testowe.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -11,6 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include <signal.h>
 #include <sys/stat.h>
 
 namespace {
@@ -21,13 +28,19 @@ struct Wynik {
     QString bledy;
 };
 
-Wynik Uruchom(const QStringList& argumenty, const QString& dom, const QString& program = QStringLiteral(KADREL_CLI))
+// The program's home and its record and lock live in the test's own folder.
+QProcessEnvironment Srodowisko(const QString& dom)
 {
-    QProcess proces;
     QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
     srodowisko.insert(QStringLiteral("HOME"), dom);
     srodowisko.insert(QStringLiteral("XDG_CACHE_HOME"), dom + QStringLiteral("/pamiec"));
-    proces.setProcessEnvironment(srodowisko);
+    return srodowisko;
+}
+
+Wynik Uruchom(const QStringList& argumenty, const QString& dom, const QString& program = QStringLiteral(KADREL_CLI))
+{
+    QProcess proces;
+    proces.setProcessEnvironment(Srodowisko(dom));
     proces.start(program, argumenty);
     if (!proces.waitForFinished(60000))
         return {};
@@ -243,4 +256,145 @@ TEST_F(KadrelCli, PlikUstawienKtoregoNieMoznaCzytac)
         EXPECT_TRUE(wynik.wyjscie.isEmpty());
     }
     EXPECT_FALSE(QFile::exists(katalog_.filePath(QStringLiteral("cel"))));
+}
+
+namespace {
+
+// A kadrel-cli run in the background.
+std::unique_ptr<QProcess> Rozpocznij(const QStringList& argumenty, const QString& dom)
+{
+    auto proces = std::make_unique<QProcess>();
+    proces->setProcessEnvironment(Srodowisko(dom));
+    proces->start(QStringLiteral(KADREL_CLI), argumenty);
+    return proces;
+}
+
+// Polls until the condition holds; false when the deadline passed first.
+bool CzekajAz(const std::function<bool()>& warunek)
+{
+    const QDeadlineTimer termin(std::chrono::seconds(60));
+    while (!warunek()) {
+        if (termin.hasExpired())
+            return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    return true;
+}
+
+QStringList Tymczasowe(const QString& galeria)
+{
+    return NazwyWKatalogu(galeria).filter(QRegularExpression(QStringLiteral(R"(^\.kadrel-.*\.tmp$)")));
+}
+
+class PrzebiegiProcesow : public testing::Test {
+protected:
+    static constexpr int kZdjec = 12;
+
+    void SetUp() override
+    {
+        zrodla_ = katalog_.filePath(QStringLiteral("zdjecia"));
+        QDir().mkpath(zrodla_);
+        for (int i = 1; i <= kZdjec; ++i)
+            ZapiszTestowy(zrodla_ + QStringLiteral("/z%1.jpg").arg(i, 2, 10, QLatin1Char('0')), 800, 600);
+        cel_ = katalog_.filePath(QStringLiteral("cel"));
+        galeria_ = cel_ + QStringLiteral("/galeria zdjęć/");
+    }
+
+    // Large images, so that writing one under its temporary name takes long enough to be seen.
+    QStringList Argumenty(const QString& cel) const
+    {
+        return {"--watki", "2", "--ustaw", "WielkoscObrazu=2400x1800", "--cel", cel, zrodla_};
+    }
+
+    // The gallery holds exactly what one undisturbed run writes: the same files, pages byte for
+    // byte, images of the same pixels.
+    void PorownajZPrzebiegiemWzorcowym() const
+    {
+        const QString cel = katalog_.filePath(QStringLiteral("wzor"));
+        ASSERT_EQ(Uruchom(Argumenty(cel), katalog_.path()).kod, 0);
+        const QString wzor = cel + QStringLiteral("/galeria zdjęć/");
+        const QStringList nazwy = NazwyWKatalogu(wzor);
+        ASSERT_EQ(NazwyWKatalogu(galeria_), nazwy);
+        for (const QString& nazwa : nazwy) {
+            SCOPED_TRACE(nazwa.toStdString());
+            if (nazwa.endsWith(QLatin1String(".jpg")))
+                EXPECT_EQ(NajwiekszaRoznica(DekodujPlik(galeria_ + nazwa), DekodujPlik(wzor + nazwa)), 0);
+            else
+                EXPECT_EQ(CzytajBajty(galeria_ + nazwa), CzytajBajty(wzor + nazwa));
+        }
+    }
+
+    QTemporaryDir katalog_;
+    QString zrodla_;
+    QString cel_;
+    QString galeria_;
+};
+
+} // namespace
+
+TEST_F(PrzebiegiProcesow, PoZabiciuNastepnyPrzebiegDajeCalaGalerie)
+{
+    const std::unique_ptr<QProcess> proces = Rozpocznij(Argumenty(cel_), katalog_.path());
+    ASSERT_TRUE(proces->waitForStarted());
+    const QString ostatnia = galeria_ + QStringLiteral("zdj%1.htm").arg(kZdjec);
+    // Killed while it writes an image under its temporary name, or at the latest a few photos in.
+    ASSERT_TRUE(CzekajAz([&] {
+        return !Tymczasowe(galeria_).isEmpty() || QFile::exists(galeria_ + QStringLiteral("zdj8.htm"))
+               || proces->state() == QProcess::NotRunning;
+    }));
+    proces->kill();
+    ASSERT_TRUE(proces->waitForFinished());
+    ASSERT_EQ(proces->exitStatus(), QProcess::CrashExit) << "the run had ended before it was killed";
+    ASSERT_FALSE(QFile::exists(ostatnia)) << "killed mid-run";
+
+    const Wynik wynik = Uruchom(Argumenty(cel_), katalog_.path());
+    ASSERT_EQ(wynik.kod, 0) << wynik.bledy.toStdString();
+    EXPECT_EQ(Tymczasowe(galeria_), QStringList());
+    PorownajZPrzebiegiemWzorcowym();
+}
+
+TEST_F(PrzebiegiProcesow, DwaPrzebiegiNarazDoJednejGalerii)
+{
+    const std::unique_ptr<QProcess> procesy[] = {Rozpocznij(Argumenty(cel_), katalog_.path()),
+                                                 Rozpocznij(Argumenty(cel_), katalog_.path())};
+    int udane = 0;
+    for (const auto& proces : procesy) {
+        ASSERT_TRUE(proces->waitForFinished(60000));
+        ASSERT_EQ(proces->exitStatus(), QProcess::NormalExit);
+        const QString bledy = QString::fromUtf8(proces->readAllStandardError());
+        if (proces->exitCode() == 0) {
+            ++udane;
+            continue;
+        }
+        // One ran after the other, or the second was refused while the first held the gallery.
+        EXPECT_EQ(proces->exitCode(), 1);
+        EXPECT_TRUE(bledy.contains(QStringLiteral("jest właśnie generowana przez inny przebieg"))) << bledy.toStdString();
+        EXPECT_TRUE(proces->readAllStandardOutput().isEmpty());
+    }
+    EXPECT_GE(udane, 1);
+    EXPECT_EQ(Tymczasowe(galeria_), QStringList());
+    PorownajZPrzebiegiemWzorcowym();
+}
+
+TEST_F(PrzebiegiProcesow, DrugiPrzebiegPodczasPierwszegoJestOdrzucany)
+{
+    const std::unique_ptr<QProcess> pierwszy = Rozpocznij(Argumenty(cel_), katalog_.path());
+    ASSERT_TRUE(pierwszy->waitForStarted());
+    ASSERT_TRUE(CzekajAz([&] {
+        return QFile::exists(galeria_ + QStringLiteral("zdj1.htm")) || pierwszy->state() == QProcess::NotRunning;
+    }));
+    // Held still mid-run, it keeps the gallery for as long as the second run takes.
+    ASSERT_EQ(::kill(static_cast<pid_t>(pierwszy->processId()), SIGSTOP), 0);
+    ASSERT_EQ(pierwszy->state(), QProcess::Running) << "the first run had ended";
+    const QStringList przed = NazwyWKatalogu(galeria_);
+    const Wynik drugi = Uruchom(Argumenty(cel_), katalog_.path());
+    ::kill(static_cast<pid_t>(pierwszy->processId()), SIGCONT);
+    EXPECT_EQ(drugi.kod, 1);
+    EXPECT_TRUE(drugi.bledy.contains(QStringLiteral("Galeria %1 jest właśnie generowana przez inny przebieg programu.")
+                                         .arg(galeria_)))
+        << drugi.bledy.toStdString();
+    EXPECT_EQ(NazwyWKatalogu(galeria_), przed) << "the refused run wrote nothing";
+    ASSERT_TRUE(pierwszy->waitForFinished(60000));
+    EXPECT_EQ(pierwszy->exitCode(), 0) << pierwszy->readAllStandardError().toStdString();
+    PorownajZPrzebiegiemWzorcowym();
 }

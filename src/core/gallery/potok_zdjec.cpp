@@ -67,7 +67,9 @@ void PotokZdjec::UruchomWatki()
         try {
             if (const int awaria = WstrzyknietaAwaria(OperacjaPliku::UtworzWatek, QString::number(i)))
                 throw std::system_error(awaria, std::generic_category());
-            watki_.emplace_back([this] { Pracuj(); });
+            // The first worker goes through the list in order, so the photo at the commit point
+            // always has a worker however long the largest photos ahead of it take.
+            watki_.emplace_back([this, wKolejnosci = i == 0] { Pracuj(wKolejnosci); });
         } catch (const std::system_error& blad) {
             // A process limit on threads: those that started do the work.
             if (watki_.empty())
@@ -98,17 +100,31 @@ int PotokZdjec::Dopusc(int doIndeksu)
     return dopuszczone_ - przed;
 }
 
-int PotokZdjec::Wybierz(std::unique_lock<std::mutex>& blokada)
+int PotokZdjec::PierwszyNierozpoczety() const
+{
+    for (int i = punktZatwierdzania_; i < dopuszczone_; ++i) {
+        if (!rozpoczete_[static_cast<std::size_t>(i)])
+            return i;
+    }
+    return -1;
+}
+
+int PotokZdjec::Wybierz(std::unique_lock<std::mutex>& blokada, bool wKolejnosci)
 {
     for (;;) {
         if (koniec_)
             return -1;
         const int punkt = punktZatwierdzania_;
-        if (punkt < dopuszczone_ && !rozpoczete_[static_cast<std::size_t>(punkt)]) {
-            rozpoczete_[static_cast<std::size_t>(punkt)] = true;
-            return punkt;
+        int pierwszy = -1;
+        if (wKolejnosci)
+            pierwszy = PierwszyNierozpoczety();
+        else if (punkt < dopuszczone_ && !rozpoczete_[static_cast<std::size_t>(punkt)])
+            pierwszy = punkt;
+        if (pierwszy >= 0) {
+            rozpoczete_[static_cast<std::size_t>(pierwszy)] = true;
+            return pierwszy;
         }
-        while (!kandydaci_.empty()) {
+        while (!wKolejnosci && !kandydaci_.empty()) {
             const int i = -kandydaci_.top().second;
             kandydaci_.pop();
             if (!rozpoczete_[static_cast<std::size_t>(i)]) {
@@ -120,11 +136,11 @@ int PotokZdjec::Wybierz(std::unique_lock<std::mutex>& blokada)
     }
 }
 
-void PotokZdjec::Pracuj()
+void PotokZdjec::Pracuj(bool wKolejnosci)
 {
     std::unique_lock blokada(mutex_);
     for (;;) {
-        const int i = Wybierz(blokada);
+        const int i = Wybierz(blokada, wKolejnosci);
         if (i < 0)
             return;
         blokada.unlock();
@@ -143,8 +159,8 @@ GotoweZdjecie PotokZdjec::Odbierz(int i, const std::function<void()>& czekanie)
 {
     std::unique_lock blokada(mutex_);
     punktZatwierdzania_ = i;
-    for (int nowe = Dopusc(std::min<int>(i + okno_, static_cast<int>(zadania_.size()))); nowe > 0; --nowe)
-        praca_.notify_one();
+    if (Dopusc(std::min<int>(i + okno_, static_cast<int>(zadania_.size()))) > 0)
+        praca_.notify_all();
     zwolnienie_.notify_all();
     const auto gotowy = [&] { return wyniki_[static_cast<std::size_t>(i)].has_value(); };
     while (!gotowe_.wait_for(blokada, std::chrono::milliseconds(40), gotowy)) {

@@ -59,9 +59,10 @@ struct UstawieniaPotoku {
 std::int64_t PamiecWyjscia(const Pudelko& pudelko);
 
 // Decodes every photo once on a pool of workers and hands the results over in list order.
-// A free worker takes the photo at the commit point first when nobody has it yet, so progress
-// never waits behind photos far ahead; otherwise it takes the largest photo of a window ahead,
-// so one big photo does not run alone at the end. Memory stays bounded on any folder.
+// One worker takes the photos in list order, so the photo at the commit point has always been
+// started and progress never waits behind photos far ahead. The others take the photo at the
+// commit point when nobody has it yet, and otherwise the largest photo of a window ahead, so one
+// big photo does not run alone at the end. Memory stays bounded on any folder.
 class PotokZdjec {
 public:
     // Throws Blad when not even one worker thread can be started; fewer than asked do the work.
@@ -77,8 +78,9 @@ public:
 
 private:
     void UruchomWatki();
-    void Pracuj();
-    int Wybierz(std::unique_lock<std::mutex>& blokada); // -1: the end
+    void Pracuj(bool wKolejnosci);
+    int Wybierz(std::unique_lock<std::mutex>& blokada, bool wKolejnosci); // -1: the end
+    int PierwszyNierozpoczety() const; // -1: every photo let in has been started
     int Dopusc(int doIndeksu); // returns how many photos it let in
     std::optional<GotoweZdjecie> Wykonaj(int i); // empty: given up for the photo at the commit point
     bool Przetworz(int i, GotoweZdjecie& wynik);

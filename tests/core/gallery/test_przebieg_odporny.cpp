@@ -15,6 +15,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <fcntl.h>
 #include <mutex>
 #include <stdexcept>
@@ -286,4 +288,38 @@ TEST_F(PotokTest, WyjatekZeStronNieOpuszczaWatku)
     const QString blad = potok.Odbierz(1, [] {}).blad;
     EXPECT_TRUE(blad.contains(QStringLiteral("strona")) && blad.contains(QStringLiteral("p1.jpg"))) << blad.toStdString();
     EXPECT_TRUE(potok.Odbierz(2, [] {}).blad.isEmpty());
+}
+
+TEST_F(PotokTest, ZdjeciaPrzyPunkcieZatwierdzaniaNieCzekajaNaDalsze)
+{
+    // Photos 4 and 5, the largest, take as long as the test holds them: the photos before them
+    // must be made meanwhile, although largest-first would put every worker on the held ones.
+    QList<ZadanieZdjecia> zadania = Zadania(6);
+    const qint64 rozmiary[] = {1, 10, 10, 10, 100, 200};
+    for (int i = 0; i < 6; ++i)
+        zadania[i].rozmiar = rozmiary[i];
+    std::mutex mutex;
+    std::condition_variable zwolnienie;
+    bool zwolnione = false;
+    bool doTerminu = false;
+    PotokZdjec potok(zadania, Galeria(), Ustawienia(2), pamiecGalerii_, [&](const ZadanieZdjecia& zadanie) {
+        std::unique_lock blokada(mutex);
+        if (zadanie.pozycja >= 5
+            && !zwolnienie.wait_for(blokada, std::chrono::seconds(20), [&] { return zwolnione; }))
+            doTerminu = true;
+        return std::vector<GotowaStrona>{};
+    });
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(potok.Odbierz(i, [] {}).blad.isEmpty());
+    }
+    {
+        const std::lock_guard blokada(mutex);
+        zwolnione = true;
+    }
+    zwolnienie.notify_all();
+    EXPECT_TRUE(potok.Odbierz(4, [] {}).blad.isEmpty());
+    EXPECT_TRUE(potok.Odbierz(5, [] {}).blad.isEmpty());
+    const std::lock_guard blokada(mutex);
+    EXPECT_FALSE(doTerminu) << "a photo near the commit point had no worker while the held ones ran";
 }
