@@ -14,7 +14,6 @@
 
 #include <QDir>
 #include <QHash>
-#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -143,14 +142,6 @@ void SprawdzPudelka(const PoleWymiaru& maly, const PoleWymiaru& duzy, std::int64
                    .arg(budzet >> 20));
 }
 
-// What this program names its temporary files: ".kadrel-<list position>-maly.tmp", the background's
-// ".kadrel-kopia.tmp", and the longer names of its earlier versions, ".maly_<photo>.<list position>.tmp".
-bool NazwaTymczasowaProgramu(const QString& nazwa)
-{
-    static const QRegularExpression wzor(QStringLiteral(R"(^\.(kadrel-(\d+-(maly|duzy)|kopia)|(maly|duzy)_.+\.\d+)\.tmp$)"));
-    return wzor.match(nazwa).hasMatch();
-}
-
 // A run that was killed left its temporary images; nobody else will ever remove them.
 void UsunPozostalosciPrzerwanegoPrzebiegu(const QString& katalogGalerii)
 {
@@ -163,7 +154,7 @@ void UsunPozostalosciPrzerwanegoPrzebiegu(const QString& katalogGalerii)
 
 QString NazwaTymczasowa(const QString& katalogGalerii, const ZadanieZdjecia& zadanie, const char* rodzaj)
 {
-    return katalogGalerii + QStringLiteral(".kadrel-%1-%2.tmp").arg(zadanie.pozycja).arg(QLatin1String(rodzaj));
+    return katalogGalerii + NazwaTymczasowaObrazu(zadanie.pozycja, rodzaj);
 }
 
 // Writes one image under its temporary name and puts it in place; on a failure no old image of
@@ -184,7 +175,7 @@ void SkopiujTlo(const UstawieniaGalerii& u, const QString& katalogGalerii)
 {
     const QString tlo = Przytnij(u.TloStrony);
     if (!tlo.isEmpty())
-        KopiujZastepujac(tlo, katalogGalerii + NazwaTla(u));
+        KopiujZastepujac(tlo, katalogGalerii + NazwaTla(u), NazwaTymczasowaKopii());
 }
 
 // Puts a photo's images in place as a one-photo-at-a-time run would leave them: on a failure,

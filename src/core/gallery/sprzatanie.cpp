@@ -1,5 +1,7 @@
 #include "core/gallery/sprzatanie.h"
 
+#include "core/gallery/nazwy_galerii.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -7,9 +9,9 @@
 bool NazwaWzoruGalerii(const QString& nazwa)
 {
     static const QRegularExpression wzor(
-        QStringLiteral(R"(\A(?:(?:maly|duzy)_.+\.jpg|(?:zdj|ani)[1-9][0-9]*\.htm|\.(?:kadrel-(?:[0-9]+-(?:maly|duzy)|kopia)|(?:maly|duzy)_.+\.[0-9]+)\.tmp)\z)"),
+        QStringLiteral(R"(\A(?:(?:maly|duzy)_.+\.jpg|(?:zdj|ani)[1-9][0-9]*\.htm)\z)"),
         QRegularExpression::DotMatchesEverythingOption);
-    return wzor.match(nazwa).hasMatch();
+    return wzor.match(nazwa).hasMatch() || NazwaTymczasowaProgramu(nazwa);
 }
 
 QStringList SprzatnijGalerie(const QString& katalogGalerii, const QSet<QString>& zapisane)
