@@ -78,6 +78,7 @@ echo "Zdjęć: ${#pliki[@]} (${megapiksele} Mpx), rdzeni: $rdzenie" >&2
 t_dek=$(najlepszy build-bench/bench/kadrel-bench-dekoduj "$rdzenie" "${pliki[@]}")
 t_dek1=$(najlepszy build-bench/bench/kadrel-bench-dekoduj 1 "${pliki[@]}")
 PRZED=pelny t_kad=$(najlepszy "$kadrel" --cel "$wyniki/galeria" "$zdjecia")
+PRZED=pelny t_gl=$(najlepszy "$kadrel" --wygladzanie --cel "$wyniki/galeria" "$zdjecia")
 PRZED=pelny t_kad1=$(najlepszy "$kadrel" --watki 1 --cel "$wyniki/galeria" "$zdjecia")
 mkdir -p "$wyniki/sekw"
 t_sek=$(najlepszy build-bench/bench/kadrel-bench-sekwencyjny 100x75 520x390 "$wyniki/sekw" "${pliki[@]}")
@@ -95,6 +96,11 @@ for plik in "$wyniki/sekw"/*.jpg; do
   porownane=$((porownane + 1))
   cmp -s "$plik" "$wyniki/galeria/galeria zdjęć/$(basename "$plik")" || rozne=$((rozne + 1))
 done
+
+# Smooth and nearest images against a box filter of each photo's full-size decode.
+rm -rf "$XDG_CACHE_HOME"; "$kadrel" --wygladzanie --cel "$wyniki/gladka" "$zdjecia" >/dev/null
+read -r p_mn p_dn p_mg p_dg < <(build-bench/bench/kadrel-bench-psnr "$rdzenie" "$zdjecia" \
+  "$wyniki/galeria/galeria zdjęć" "$wyniki/gladka/galeria zdjęć" | tr '\n' ' '; echo)
 
 szczyt() {
   rm -rf "$wyniki/p" "$XDG_CACHE_HOME"; mkdir -p "$wyniki/p"
@@ -116,7 +122,8 @@ read -r b1_czas b1_bajty b1_wynik < <(build-bench/bench/kadrel-bench-bomba "$wyn
 read -r b2_czas b2_bajty b2_wynik < <(build-bench/bench/kadrel-bench-bomba "$wyniki/bomba.jpg" 17000 17000 490)
 
 awk -v dek="$t_dek" -v dek1="$t_dek1" -v kad="$t_kad" -v kad1="$t_kad1" -v sek="$t_sek" -v im="$t_im" \
-    -v vips="$t_vips" -v pon="$t_pon" -v mb="$m_base" -v mp="$m_prog" -v mo="$m_obie" -v r="$raster" \
+    -v vips="$t_vips" -v pon="$t_pon" -v gl="$t_gl" -v pmn="$p_mn" -v pdn="$p_dn" -v pmg="$p_mg" -v pdg="$p_dg" \
+    -v mb="$m_base" -v mp="$m_prog" -v mo="$m_obie" -v r="$raster" \
     -v n="${#pliki[@]}" -v mpx="$megapiksele" -v rdz="$rdzenie" -v rozne="$rozne" -v por="$porownane" \
     -v wp="$w_przerwa" -v wf="$w_pierwszy" -v wc="$w_calosc" -v b1="$b1_czas" -v b1b="$b1_bajty" -v b1w="$b1_wynik" \
     -v b2="$b2_czas" -v b2b="$b2_bajty" -v b2w="$b2_wynik" 'BEGIN {
@@ -125,6 +132,7 @@ awk -v dek="$t_dek" -v dek1="$t_dek1" -v kad="$t_kad" -v kad1="$t_kad1" -v sek="
   printf "| bare full-size decode, %d threads (the limit) | %.3f |\n", rdz, dek
   printf "| bare full-size decode, 1 thread | %.3f |\n", dek1
   printf "| kadrel-cli, all cores | %.3f |\n", kad
+  printf "| kadrel-cli --wygladzanie, all cores | %.3f |\n", gl
   printf "| kadrel-cli --watki 1 | %.3f |\n", kad1
   printf "| sequential two-decode baseline, 1 core | %.3f |\n", sek
   printf "| ImageMagick convert -sample, all cores | %.3f |\n", im
@@ -137,7 +145,10 @@ awk -v dek="$t_dek" -v dek1="$t_dek1" -v kad="$t_kad" -v kad1="$t_kad1" -v sek="
   printf "| vs libvips | %.1f | >= 3 | %s |\n", vips / kad, (vips / kad >= 3 ? "yes" : "NO")
   s = (kad1 / kad) / (dek1 / dek)
   printf "| speed-up 1 to %d workers / bare decode speed-up (%.1f / %.1f) | %.2f | >= 0.95 | %s |\n", rdz, kad1 / kad, dek1 / dek, s, (s >= 0.95 ? "yes" : "NO")
-  printf "| re-run after descriptions changed vs full run | %.0f | >= 20 | %s |\n\n", kad / pon, (kad / pon >= 20 ? "yes" : "NO")
+  printf "| re-run after descriptions changed vs full run | %.0f | >= 20 | %s |\n", kad / pon, (kad / pon >= 20 ? "yes" : "NO")
+  printf "| --wygladzanie time / default time, all cores | %.2f | <= 0.95 | %s |\n", gl / kad, (gl / kad <= 0.95 ? "yes" : "NO")
+  printf "| thumbnails: smooth PSNR - nearest PSNR (%.2f - %.2f dB) | %.2f dB | >= 4 | %s |\n", pmg, pmn, pmg - pmn, (pmg - pmn >= 4 ? "yes" : "NO")
+  printf "| large images: smooth PSNR - nearest PSNR (%.2f - %.2f dB) | %.2f dB | >= 2 | %s |\n\n", pdg, pdn, pdg - pdn, (pdg - pdn >= 2 ? "yes" : "NO")
   printf "| peak memory (whole process, MiB) | MiB | goal |\n|---|---|---|\n"
   printf "| one 18 Mpx baseline photo | %s | <= %.1f (half of its %.1f MiB RGB raster) |\n", mb, r / 2, r
   printf "| one 18 Mpx progressive photo | %s | coefficient buffer, no RGB raster |\n", mp

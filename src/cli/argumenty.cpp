@@ -56,6 +56,12 @@ ArgumentyCli CzytajArgumenty(const QStringList& argumenty)
             przypisania.append(Wartosc(argumenty, i, argument));
         else if (argument == QLatin1String("--watki"))
             wynik.watki = LiczbaWatkow(Wartosc(argumenty, i, argument));
+        else if (argument == QLatin1String("--wygladzanie"))
+            wynik.wygladzanie = true;
+        else if (argument == QLatin1String("--pomin-uszkodzone"))
+            wynik.pominUszkodzone = true;
+        else if (argument == QLatin1String("--sprzataj"))
+            wynik.sprzataj = true;
         else if (argument.startsWith(QLatin1String("--")))
             throw Blad(QStringLiteral("Nieznana opcja %1. Pomoc: kadrel-cli --help").arg(argument));
         else if (!wynik.katalogZrodlowy.isEmpty())
@@ -84,7 +90,7 @@ QString TekstPomocy()
 {
     return QStringLiteral(
                "Użycie: kadrel-cli [--ustawienia PLIK] [--cel KATALOG] [--ustaw POLE=WARTOŚĆ]... [--watki N]\n"
-               "                  KATALOG_ZRODLOWY\n"
+               "                  [--wygladzanie] [--pomin-uszkodzone] [--sprzataj] KATALOG_ZRODLOWY\n"
                "       kadrel-cli --version\n"
                "\n"
                "Tworzy galerię HTML ze zdjęć JPEG z katalogu źródłowego. Opisy zdjęć są brane\n"
@@ -101,12 +107,23 @@ QString TekstPomocy()
                "                        przełączniki jako T albo N, np.\n"
                "                        --ustaw NazwaGalerii=Wakacje --ustaw PokazOpisZdjecia=T\n"
                "  --watki N             najwyżej N wątków roboczych (domyślnie: wszystkie rdzenie)\n"
+               "  --wygladzanie         miniatury i duże obrazy przez uśrednianie pikseli (bez\n"
+               "                        schodków i mory), z jednego dekodowania w zmniejszonej skali\n"
+               "  --pomin-uszkodzone    zdjęcie, którego nie da się odczytać ani zdekodować, jest\n"
+               "                        pomijane zamiast przerywać pracę; galeria numeruje tylko\n"
+               "                        zapisane zdjęcia, a pominięte są wypisywane z powodem\n"
+               "                        na standardowe wyjście błędów\n"
+               "  --sprzataj            po udanym przebiegu usuwa z katalogu galerii stare pliki\n"
+               "                        programu (maly_*, duzy_*, zdjN.htm, aniN.htm, pliki\n"
+               "                        tymczasowe), których ten przebieg nie zapisał; każdy\n"
+               "                        usunięty plik jest wypisywany na standardowe wyjście błędów\n"
                "  --version             nazwa i wersja programu\n"
                "  --help                ten opis\n"
                "\n"
                "Pola: %2\n"
                "\n"
-               "Po zakończeniu wypisuje katalog galerii. Kod wyjścia 0 oznacza sukces.\n")
+               "Po zakończeniu wypisuje katalog galerii. Kod wyjścia 0 oznacza, że galeria\n"
+               "została zapisana (także gdy --pomin-uszkodzone pominęło jakieś zdjęcia).\n")
         .arg(QStringLiteral("~/") + DomyslnyKatalogDocelowyWDomu, NazwyPol().join(QStringLiteral(", ")));
 }
 

@@ -9,6 +9,9 @@ struct ArgumentyCli {
     QString katalogZrodlowy;
     QString katalogDocelowy; // empty: the default target folder
     int watki = 0;           // 0: every core
+    bool wygladzanie = false;
+    bool pominUszkodzone = false;
+    bool sprzataj = false;
     UstawieniaGalerii ustawienia;
     bool pomoc = false;
     bool wersja = false;

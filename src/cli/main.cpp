@@ -45,9 +45,14 @@ int Uruchom(const ArgumentyCli& argumenty)
     PostepTerminala postep(lista.LiczbaZdjec(), stderr, ::isatty(STDERR_FILENO) == 1);
     OpcjeGeneracji opcje;
     opcje.watki = argumenty.watki;
+    opcje.wygladzanie = argumenty.wygladzanie;
+    opcje.pominUszkodzone = argumenty.pominUszkodzone;
+    opcje.sprzataj = argumenty.sprzataj;
     opcje.katalogPamieci = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    const QString galeria = GenerujGalerie(argumenty.ustawienia, lista, zrodla, cel, postep, opcje);
-    Wypisz(stdout, galeria + u'\n');
+    const WynikGeneracji wynik = GenerujGalerieZWynikiem(argumenty.ustawienia, lista, zrodla, cel, postep, opcje);
+    for (const QString& linia : LinieWyniku(wynik))
+        Wypisz(stderr, QStringLiteral("kadrel-cli: ") + linia + u'\n');
+    Wypisz(stdout, wynik.katalogGalerii + u'\n');
     return 0;
 }
 

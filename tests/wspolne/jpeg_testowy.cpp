@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -76,6 +77,25 @@ ObrazRgb WzorTestowy(int szerokosc, int wysokosc)
             p[0] = static_cast<std::uint8_t>((x * 255) / std::max(1, szerokosc - 1));
             p[1] = static_cast<std::uint8_t>((y * 255) / std::max(1, wysokosc - 1));
             p[2] = static_cast<std::uint8_t>(((x / 4 + y / 4) % 2) * 200 + 20);
+        }
+    }
+    return obraz;
+}
+
+ObrazRgb WzorPierscieni(int szerokosc, int wysokosc)
+{
+    ObrazRgb obraz{szerokosc, wysokosc, {}};
+    obraz.piksele.resize(static_cast<std::size_t>(szerokosc) * static_cast<std::size_t>(wysokosc) * 3);
+    // At the far corner the rings are a quarter of a cycle per pixel.
+    const double przekatna2 = double(szerokosc) * szerokosc + double(wysokosc) * wysokosc;
+    const double k = 0.25 * 3.14159265358979 / std::sqrt(przekatna2);
+    for (int y = 0; y < wysokosc; ++y) {
+        for (int x = 0; x < szerokosc; ++x) {
+            std::uint8_t* p = obraz.piksele.data() + (static_cast<std::size_t>(y) * szerokosc + x) * 3;
+            const double jasnosc = 120 + 90 * std::cos(k * (double(x) * x + double(y) * y));
+            p[0] = static_cast<std::uint8_t>(jasnosc + 40.0 * x / std::max(1, szerokosc));
+            p[1] = static_cast<std::uint8_t>(jasnosc);
+            p[2] = static_cast<std::uint8_t>(jasnosc + 40.0 * y / std::max(1, wysokosc));
         }
     }
     return obraz;
@@ -191,6 +211,31 @@ double SredniaRoznica(const ObrazRgb& a, const ObrazRgb& b)
     for (std::size_t i = 0; i < a.piksele.size(); ++i)
         suma += std::abs(int{a.piksele[i]} - int{b.piksele[i]});
     return suma / static_cast<double>(a.piksele.size());
+}
+
+ObrazRgb UsrednijObszarami(const ObrazRgb& z, int szerokosc, int wysokosc)
+{
+    ObrazRgb wynik{szerokosc, wysokosc, std::vector<std::uint8_t>(static_cast<std::size_t>(szerokosc) * wysokosc * 3)};
+    const double kx = double(z.szerokosc) / szerokosc;
+    const double ky = double(z.wysokosc) / wysokosc;
+    for (int oy = 0; oy < wysokosc; ++oy) {
+        for (int ox = 0; ox < szerokosc; ++ox) {
+            double suma[3] = {0, 0, 0};
+            const double x0 = ox * kx, x1 = (ox + 1) * kx, y0 = oy * ky, y1 = (oy + 1) * ky;
+            for (int sy = int(y0); sy < z.wysokosc && sy < y1; ++sy) {
+                const double wy = std::min<double>(sy + 1, y1) - std::max<double>(sy, y0);
+                for (int sx = int(x0); sx < z.szerokosc && sx < x1; ++sx) {
+                    const double w = wy * (std::min<double>(sx + 1, x1) - std::max<double>(sx, x0));
+                    for (int k = 0; k < 3; ++k)
+                        suma[k] += w * z.piksele[(static_cast<std::size_t>(sy) * z.szerokosc + sx) * 3 + k];
+                }
+            }
+            for (int k = 0; k < 3; ++k)
+                wynik.piksele[(static_cast<std::size_t>(oy) * szerokosc + ox) * 3 + k] =
+                    static_cast<std::uint8_t>(std::lround(suma[k] / (kx * ky)));
+        }
+    }
+    return wynik;
 }
 
 std::vector<qsizetype> PoczatkiSkanow(const QByteArray& jpeg)

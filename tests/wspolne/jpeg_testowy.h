@@ -21,6 +21,10 @@ struct OpcjeJpeg {
 // A picture whose every pixel differs from its neighbours, so a sampling off by one shows.
 ObrazRgb WzorTestowy(int szerokosc, int wysokosc);
 
+// Rings whose frequency grows towards the corners, as fine detail in a photo does: sampled
+// without averaging it shows moiré.
+ObrazRgb WzorPierscieni(int szerokosc, int wysokosc);
+
 QByteArray KodujTestowy(const ObrazRgb& obraz, const OpcjeJpeg& opcje = {});
 void ZapiszTestowy(const QString& sciezka, const ObrazRgb& obraz, const OpcjeJpeg& opcje = {});
 void ZapiszTestowy(const QString& sciezka, int szerokosc, int wysokosc, const OpcjeJpeg& opcje = {});
@@ -45,3 +49,7 @@ int NajwiekszaRoznica(const ObrazRgb& a, const ObrazRgb& b);
 
 // The mean absolute difference of the colour components; 256 for rasters of different sizes.
 double SredniaRoznica(const ObrazRgb& a, const ObrazRgb& b);
+
+// Every output pixel the mean of the source area it covers, border pixels weighted by the part
+// inside: the box filter the averaging scaler is measured against.
+ObrazRgb UsrednijObszarami(const ObrazRgb& obraz, int szerokosc, int wysokosc);

@@ -3,6 +3,7 @@
 #include "core/gallery/nazwy_galerii.h"
 #include "core/gallery/pamiec_galerii.h"
 #include "core/gallery/potok_zdjec.h"
+#include "core/gallery/sprzatanie.h"
 #include "core/gallery/strona_indeksu.h"
 #include "core/gallery/strona_pokazu.h"
 #include "core/gallery/strona_zdjecia.h"
@@ -13,7 +14,7 @@
 
 #include <QDir>
 #include <QHash>
-#include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 
@@ -141,14 +142,6 @@ void SprawdzPudelka(const PoleWymiaru& maly, const PoleWymiaru& duzy, std::int64
                    .arg(budzet >> 20));
 }
 
-// What this program names its temporary files: ".kadrel-<list position>-maly.tmp", the background's
-// ".kadrel-kopia.tmp", and the longer names of its earlier versions, ".maly_<photo>.<list position>.tmp".
-bool NazwaTymczasowaProgramu(const QString& nazwa)
-{
-    static const QRegularExpression wzor(QStringLiteral(R"(^\.(kadrel-(\d+-(maly|duzy)|kopia)|(maly|duzy)_.+\.\d+)\.tmp$)"));
-    return wzor.match(nazwa).hasMatch();
-}
-
 // A run that was killed left its temporary images; nobody else will ever remove them.
 void UsunPozostalosciPrzerwanegoPrzebiegu(const QString& katalogGalerii)
 {
@@ -161,7 +154,7 @@ void UsunPozostalosciPrzerwanegoPrzebiegu(const QString& katalogGalerii)
 
 QString NazwaTymczasowa(const QString& katalogGalerii, const ZadanieZdjecia& zadanie, const char* rodzaj)
 {
-    return katalogGalerii + QStringLiteral(".kadrel-%1-%2.tmp").arg(zadanie.pozycja).arg(QLatin1String(rodzaj));
+    return katalogGalerii + NazwaTymczasowaObrazu(zadanie.pozycja, rodzaj);
 }
 
 // Writes one image under its temporary name and puts it in place; on a failure no old image of
@@ -182,7 +175,7 @@ void SkopiujTlo(const UstawieniaGalerii& u, const QString& katalogGalerii)
 {
     const QString tlo = Przytnij(u.TloStrony);
     if (!tlo.isEmpty())
-        KopiujZastepujac(tlo, katalogGalerii + NazwaTla(u));
+        KopiujZastepujac(tlo, katalogGalerii + NazwaTla(u), NazwaTymczasowaKopii());
 }
 
 // Puts a photo's images in place as a one-photo-at-a-time run would leave them: on a failure,
@@ -237,8 +230,9 @@ QString KatalogGalerii(const UstawieniaGalerii& ustawienia, const QString& katal
     return ZUkosnikiem(katalogDocelowy) + Przytnij(ustawienia.NazwaGalerii).toLower() + u'/';
 }
 
-QString GenerujGalerie(const UstawieniaGalerii& u, const ListaPlikow& lista, const QString& katalogZrodlowy,
-                       const QString& katalogDocelowy, PostepGeneracji& postep, const OpcjeGeneracji& opcje)
+WynikGeneracji GenerujGalerieZWynikiem(const UstawieniaGalerii& u, const ListaPlikow& lista,
+                                      const QString& katalogZrodlowy, const QString& katalogDocelowy,
+                                      PostepGeneracji& postep, const OpcjeGeneracji& opcje)
 {
     SprawdzKompletnosc(u, lista.LiczbaZdjec());
     SprawdzNazweGalerii(Przytnij(u.NazwaGalerii));
@@ -265,28 +259,72 @@ QString GenerujGalerie(const UstawieniaGalerii& u, const ListaPlikow& lista, con
     indeks.ZapiszNaglowekIndeksu(dzien);
 
     const int m = static_cast<int>(zadania.size());
-    const UstawieniaPotoku ustawieniaPotoku{maly, duzy, opcje.watki, opcje.limity, opcje.budzetPamieci};
+    const UstawieniaPotoku ustawieniaPotoku{maly, duzy, opcje.watki, opcje.limity, opcje.budzetPamieci,
+                                            opcje.wygladzanie ? Filtr::Usredniajacy : Filtr::Najblizszy};
     PamiecGalerii pamiec(opcje.katalogPamieci, katalogGalerii);
     // What was committed is remembered whether the run ends well or not.
     struct ZapisPamieci {
         const PamiecGalerii& pamiec;
         ~ZapisPamieci() { pamiec.Zapisz(); }
     } zapisPamieci{pamiec};
-    PotokZdjec potok(zadania, katalogGalerii, ustawieniaPotoku, pamiec,
-                     [&](const ZadanieZdjecia& zadanie) { return StronyZdjecia(u, katalogGalerii, zadanie, m, dzien); });
+    // Left-out photos are known only once decoded, and with them M: the workers then make no
+    // pages, and the pages are written after the last image.
+    const bool pomijaj = opcje.pominUszkodzone;
+    PotokZdjec potok(zadania, katalogGalerii, ustawieniaPotoku, pamiec, [&](const ZadanieZdjecia& zadanie) {
+        return pomijaj ? std::vector<GotowaStrona>{} : StronyZdjecia(u, katalogGalerii, zadanie, m, dzien);
+    });
+    WynikGeneracji wynik{katalogGalerii, {}, {}};
+    QSet<QString> zapisane;
+    QList<ZadanieZdjecia> zapisaneZdjecia;
     const auto przepusc = [&postep] { postep.PrzepuscKomunikaty(); };
     for (int i = 0; i < m; ++i) {
         const ZadanieZdjecia& zadanie = zadania[i];
         postep.UstawPozycje(zadanie.pozycja - 1);
         const GotoweZdjecie gotowe = potok.Odbierz(i, przepusc);
+        // Workers only read and decode; every write happens here, and a failed one ends the run.
+        if (pomijaj && !gotowe.blad.isEmpty()) {
+            wynik.pominiete.append({zadanie.sciezkaZrodla, gotowe.powod});
+            postep.PrzepuscKomunikaty();
+            continue;
+        }
         postep.PokazZdjecie(zadanie.sciezkaZrodla, gotowe.miniatura);
         ZatwierdzObrazy(gotowe, katalogGalerii, zadanie, pamiec);
-        for (const GotowaStrona& strona : gotowe.strony)
-            ZapiszNowyPlik(strona.sciezka, strona.bajty);
-        indeks.DodajMiniature(zadanie.numer, zadanie.nazwa, m);
+        zapisane << QStringLiteral("maly_") + zadanie.nazwa << QStringLiteral("duzy_") + zadanie.nazwa;
+        if (pomijaj) {
+            zapisaneZdjecia.append(zadanie);
+        } else {
+            for (const GotowaStrona& strona : gotowe.strony) {
+                ZapiszNowyPlik(strona.sciezka, strona.bajty);
+                zapisane << NazwaZeSciezki(strona.sciezka);
+            }
+            indeks.DodajMiniature(zadanie.numer, zadanie.nazwa, m);
+        }
         postep.PrzepuscKomunikaty();
     }
-    indeks.ZakonczIndeks(m);
+    const int zapisanych = pomijaj ? static_cast<int>(zapisaneZdjecia.size()) : m;
+    for (int i = 0; i < static_cast<int>(zapisaneZdjecia.size()); ++i) {
+        ZadanieZdjecia zadanie = zapisaneZdjecia[i];
+        zadanie.numer = i + 1;
+        for (const GotowaStrona& strona : StronyZdjecia(u, katalogGalerii, zadanie, zapisanych, dzien)) {
+            ZapiszNowyPlik(strona.sciezka, strona.bajty);
+            zapisane << NazwaZeSciezki(strona.sciezka);
+        }
+        indeks.DodajMiniature(zadanie.numer, zadanie.nazwa, zapisanych);
+        if (i % 64 == 63)
+            postep.PrzepuscKomunikaty();
+    }
+    indeks.ZakonczIndeks(zapisanych);
+    if (opcje.sprzataj) {
+        if (!Przytnij(u.TloStrony).isEmpty())
+            zapisane << NazwaTla(u);
+        wynik.usuniete = SprzatnijGalerie(katalogGalerii, zapisane);
+    }
     postep.Zamknij();
-    return katalogGalerii;
+    return wynik;
+}
+
+QString GenerujGalerie(const UstawieniaGalerii& u, const ListaPlikow& lista, const QString& katalogZrodlowy,
+                       const QString& katalogDocelowy, PostepGeneracji& postep, const OpcjeGeneracji& opcje)
+{
+    return GenerujGalerieZWynikiem(u, lista, katalogZrodlowy, katalogDocelowy, postep, opcje).katalogGalerii;
 }

@@ -2,6 +2,7 @@
 
 #include "core/gallery/postep_generacji.h"
 #include "core/gallery/ustawienia_galerii.h"
+#include "core/gallery/wynik_generacji.h"
 #include "core/imaging/jpeg_dekoder.h"
 #include "core/photos/lista_plikow.h"
 
@@ -16,6 +17,12 @@ struct OpcjeGeneracji {
     // Where the record of a gallery's images and its lock are kept, so a re-run decodes only
     // what changed and a second run into the same gallery is refused; empty: no record, no lock.
     QString katalogPamieci;
+    bool wygladzanie = false; // both images by area averaging instead of nearest-pixel sampling
+    // A photo that cannot be read or decoded is left out instead of ending the run; the gallery
+    // is numbered over the photos written.
+    bool pominUszkodzone = false;
+    // After a run that ends well, files of the gallery's own patterns that it did not write go.
+    bool sprzataj = false;
 };
 
 // The gallery's folder: the target folder + the trimmed, lower-cased gallery name + "/".
@@ -30,3 +37,8 @@ QString KatalogGalerii(const UstawieniaGalerii& ustawienia, const QString& katal
 QString GenerujGalerie(const UstawieniaGalerii& ustawienia, const ListaPlikow& lista,
                        const QString& katalogZrodlowy, const QString& katalogDocelowy, PostepGeneracji& postep,
                        const OpcjeGeneracji& opcje = {});
+
+// The same, telling also which photos were left out and which old files were removed.
+WynikGeneracji GenerujGalerieZWynikiem(const UstawieniaGalerii& ustawienia, const ListaPlikow& lista,
+                                      const QString& katalogZrodlowy, const QString& katalogDocelowy,
+                                      PostepGeneracji& postep, const OpcjeGeneracji& opcje = {});

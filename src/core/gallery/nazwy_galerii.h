@@ -9,3 +9,11 @@ QString NazwaMiniatury(const QString& zdjecie);
 QString NazwaObrazu(const QString& zdjecie);
 QString NazwaStronyZdjecia(int n);
 QString NazwaStronyPokazu(int n);
+
+// Temporary files are short and of the program's own pattern, whatever the photo's name, so a
+// run can tell and remove what an interrupted one left: ".kadrel-<list position>-maly.tmp" (or
+// -duzy), the background's ".kadrel-kopia.tmp", and the longer names of earlier versions,
+// ".maly_<photo>.<list position>.tmp".
+QString NazwaTymczasowaObrazu(int pozycja, const char* rodzaj);
+QString NazwaTymczasowaKopii();
+bool NazwaTymczasowaProgramu(const QString& nazwa);

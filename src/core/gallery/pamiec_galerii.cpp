@@ -32,6 +32,9 @@ QByteArray Linia(const WpisPamieci& w)
                                 w.stanMalego.czasZmianyNs, w.stanDuzego.rozmiar, w.stanDuzego.czasNs,
                                 w.stanDuzego.czasZmianyNs})
         pola.append(QByteArray::number(liczba));
+    // Written only for averaged images, so the record of a default run keeps its form.
+    if (w.filtr == Filtr::Usredniajacy)
+        pola.append("usrednianie");
     return pola.join('\t');
 }
 
@@ -39,7 +42,8 @@ std::optional<WpisPamieci> Wpis(const QByteArray& linia)
 {
     const QList<QByteArray> pola = linia.split('\t');
     constexpr int kLiczb = 13;
-    if (pola.size() != kLiczb + 2)
+    const bool usrednione = pola.size() == kLiczb + 3 && pola.back() == "usrednianie";
+    if (pola.size() != kLiczb + 2 && !usrednione)
         return std::nullopt;
     qint64 liczby[kLiczb];
     for (int i = 0; i < kLiczb; ++i) {
@@ -54,7 +58,8 @@ std::optional<WpisPamieci> Wpis(const QByteArray& linia)
                        {static_cast<int>(liczby[3]), static_cast<int>(liczby[4])},
                        {static_cast<int>(liczby[5]), static_cast<int>(liczby[6])},
                        {liczby[7], liczby[8], liczby[9]},
-                       {liczby[10], liczby[11], liczby[12]}};
+                       {liczby[10], liczby[11], liczby[12]},
+                       usrednione ? Filtr::Usredniajacy : Filtr::Najblizszy};
 }
 
 } // namespace
@@ -107,7 +112,7 @@ bool WpisPamieci::operator==(const WpisPamieci& inny) const
     return nazwa == inny.nazwa && zrodlo == inny.zrodlo && stanZrodla == inny.stanZrodla
            && maly.szerokosc == inny.maly.szerokosc && maly.wysokosc == inny.maly.wysokosc
            && duzy.szerokosc == inny.duzy.szerokosc && duzy.wysokosc == inny.duzy.wysokosc
-           && stanMalego == inny.stanMalego && stanDuzego == inny.stanDuzego;
+           && stanMalego == inny.stanMalego && stanDuzego == inny.stanDuzego && filtr == inny.filtr;
 }
 
 PamiecGalerii::PamiecGalerii(const QString& katalogPamieci, const QString& katalogGalerii)

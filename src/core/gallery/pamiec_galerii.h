@@ -25,6 +25,7 @@ struct WpisPamieci {
     Pudelko duzy;
     StanPliku stanMalego;
     StanPliku stanDuzego;
+    Filtr filtr = Filtr::Najblizszy;
 
     bool operator==(const WpisPamieci&) const;
 };

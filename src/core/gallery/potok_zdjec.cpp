@@ -232,13 +232,17 @@ std::optional<GotoweZdjecie> PotokZdjec::Wykonaj(int i)
         if (wynik.blad.isEmpty())
             wynik.strony = strony_(zadanie);
     } catch (const Blad& blad) {
-        wynik.blad = ZNazwaZdjecia(blad.Komunikat(), zadanie.sciezkaZrodla);
+        wynik.powod = blad.Komunikat();
+        wynik.blad = ZNazwaZdjecia(wynik.powod, zadanie.sciezkaZrodla);
     } catch (const std::bad_alloc&) {
-        wynik.blad = QStringLiteral("Za mało pamięci, by przetworzyć zdjęcie %1").arg(zadanie.sciezkaZrodla);
+        wynik.powod = QStringLiteral("Za mało pamięci, by przetworzyć zdjęcie %1").arg(zadanie.sciezkaZrodla);
+        wynik.blad = wynik.powod;
     } catch (const std::exception& blad) {
-        wynik.blad = ZNazwaZdjecia(QString::fromLocal8Bit(blad.what()), zadanie.sciezkaZrodla);
+        wynik.powod = QString::fromLocal8Bit(blad.what());
+        wynik.blad = ZNazwaZdjecia(wynik.powod, zadanie.sciezkaZrodla);
     } catch (...) {
-        wynik.blad = QStringLiteral("Nieznany błąd przy zdjęciu %1").arg(zadanie.sciezkaZrodla);
+        wynik.powod = QStringLiteral("Nieznany błąd przy zdjęciu %1").arg(zadanie.sciezkaZrodla);
+        wynik.blad = wynik.powod;
     }
     return wynik;
 }
@@ -250,7 +254,7 @@ bool PotokZdjec::Przetworz(int i, GotoweZdjecie& wynik)
     const QString duzyDocelowy = katalogGalerii_ + NazwaObrazu(zadanie.nazwa);
     wynik.wpis = {zadanie.nazwa,         zadanie.sciezkaZrodla,      OdczytajStan(zadanie.sciezkaZrodla),
                   ustawienia_.maly,      ustawienia_.duzy,           OdczytajStan(malyDocelowy),
-                  OdczytajStan(duzyDocelowy)};
+                  OdczytajStan(duzyDocelowy),  ustawienia_.filtr};
     if (ZPamieci(wynik, malyDocelowy))
         return true;
     const int orientacja = OdczytajOrientacje(CzytajPoczatekPliku(zadanie.sciezkaZrodla));
@@ -265,7 +269,7 @@ bool PotokZdjec::Przetworz(int i, GotoweZdjecie& wynik)
         std::int64_t bajty;
         ~Rezerwacja() { potok->Zwolnij(bajty); }
     } rezerwacja{this, pamiec};
-    std::vector<Przeskalowany> obrazy = SkalujZDekodera(dekoder, orientacja, {ustawienia_.maly, ustawienia_.duzy});
+    std::vector<Przeskalowany> obrazy = SkalujZDekodera(dekoder, orientacja, {ustawienia_.maly, ustawienia_.duzy}, ustawienia_.filtr);
     wynik.jpegMaly = std::move(obrazy[0].jpeg);
     wynik.jpegDuzy = std::move(obrazy[1].jpeg);
     wynik.miniatura = std::move(obrazy[0].obraz);

@@ -34,6 +34,7 @@ struct GotoweZdjecie {
     QByteArray jpegDuzy;
     ObrazRgb miniatura;
     QString blad;              // empty when both images were made
+    QString powod;             // the same without the photo's name
     bool zPamieci = false;     // both images on disk are still those of an earlier run
     WpisPamieci wpis;          // what the images are made from
     std::vector<GotowaStrona> strony; // its photo and slideshow pages, made by the worker too
@@ -51,6 +52,7 @@ struct UstawieniaPotoku {
     // coefficient buffer in full, and the output images. The photo at the commit point may go
     // above it, so one photo too big for it runs alone.
     std::int64_t budzetPamieci = std::int64_t{2} << 30;
+    Filtr filtr = Filtr::Najblizszy;
 };
 
 // What one photo's output images take while they are made: each raster and its JPEG.

@@ -70,6 +70,8 @@ struct DekoderJpeg::Stan {
     std::vector<std::uint8_t> wierszCmyk;
     bool cmyk = false;
     bool utworzony = false;
+    bool skalaDct = false;   // a reduced scale set by ustawSkaleDct
+    bool buforowany = false; // input read scan by scan, and only as far as the output needs
 
     // Here and not in ~DekoderJpeg: a constructor that throws runs no destructor of its own.
     ~Stan()
@@ -111,6 +113,44 @@ bool RozpocznijDekompresje(jpeg_decompress_struct* info, BledyJpeg* bledy)
     if (setjmp(bledy->skok))
         return false;
     jpeg_start_decompress(info);
+    return true;
+}
+
+// Position k of the zigzag order → the coefficient's index in its block, row by row.
+constexpr int kZygzak[DCTSIZE2] = {0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,
+                                   12, 19, 26, 33, 40, 48, 41, 34, 27, 20, 13, 6,  7,  14, 21, 28,
+                                   35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23, 30, 37, 44, 51,
+                                   58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
+
+// Whether every coefficient that the scaled inverse DCT of each component reads is whole: those
+// of the first n rows and columns for an n × n transform (a subsampled component gets a larger
+// one than the rest, so no upsampling is needed).
+bool PotrzebneWspolczynnikiPelne(const jpeg_decompress_struct* info)
+{
+    for (int c = 0; c < info->num_components; ++c) {
+        const int n = info->comp_info[c].DCT_scaled_size;
+        for (int k = 0; k < DCTSIZE2; ++k) {
+            if (kZygzak[k] / DCTSIZE < n && kZygzak[k] % DCTSIZE < n && info->coef_bits[c][k] != 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+// The last scans of a progressive file refine the fine detail and are most of its work; a decode
+// at reduced scale does not read that detail, so reading stops once what it reads is whole. A
+// scan's coefficient bits are set when it starts, so they are looked at when one is complete.
+bool CzytajPotrzebneSkany(jpeg_decompress_struct* info, BledyJpeg* bledy)
+{
+    if (setjmp(bledy->skok))
+        return false;
+    for (;;) {
+        const int stan = jpeg_consume_input(info);
+        if (stan == JPEG_REACHED_EOI || stan == JPEG_SUSPENDED
+            || (stan == JPEG_SCAN_COMPLETED && PotrzebneWspolczynnikiPelne(info)))
+            break;
+    }
+    jpeg_start_output(info, info->input_scan_number);
     return true;
 }
 
@@ -224,6 +264,13 @@ void DekoderJpeg::UstawOpcje(const OpcjeDekodowania& opcje)
     }
 }
 
+void DekoderJpeg::UstawSkaleDct(int licznik)
+{
+    stan_->info.scale_num = static_cast<unsigned int>(std::clamp(licznik, 1, 8));
+    stan_->info.scale_denom = 8;
+    stan_->skalaDct = licznik < 8;
+}
+
 int DekoderJpeg::SzerokoscWyjscia() const { return static_cast<int>(stan_->info.output_width); }
 int DekoderJpeg::WysokoscWyjscia() const { return static_cast<int>(stan_->info.output_height); }
 int DekoderJpeg::Skladowe() const { return stan_->cmyk ? 3 : stan_->info.output_components; }
@@ -245,7 +292,16 @@ std::vector<std::uint8_t> DekoderJpeg::Paleta() const
 void DekoderJpeg::Rozpocznij()
 {
     Stan& s = *stan_;
+    if (s.skalaDct && Progresywny()) {
+        // Block smoothing estimates missing coefficients; only those the scaled transform does not
+        // read may be missing here, and a whole file is not smoothed either.
+        s.info.buffered_image = TRUE;
+        s.info.do_block_smoothing = FALSE;
+        s.buforowany = true;
+    }
     if (!RozpocznijDekompresje(&s.info, &s.bledy))
+        ZglosBlad();
+    if (s.buforowany && !CzytajPotrzebneSkany(&s.info, &s.bledy))
         ZglosBlad();
     s.wiersz.resize(std::size_t{s.info.output_width} * static_cast<std::size_t>(s.cmyk ? 3 : s.info.output_components));
     if (s.cmyk)
@@ -267,6 +323,10 @@ const std::uint8_t* DekoderJpeg::CzytajWiersz()
 void DekoderJpeg::Zakoncz()
 {
     Stan& s = *stan_;
+    if (s.buforowany) {
+        jpeg_abort_decompress(&s.info);
+        return;
+    }
     if (!ZakonczDekompresje(&s.info, &s.bledy))
         ZglosBlad();
 }

@@ -52,6 +52,10 @@ public:
 
     // Changes how the rows come out; before Rozpocznij only.
     void UstawOpcje(const OpcjeDekodowania& opcje);
+    // Decodes at licznik/8 of the full size (1 to 8) through libjpeg's DCT scaling; before
+    // Rozpocznij only. A progressive file is then read only as far as the coefficients the
+    // scaled transform reads are whole, which gives the same rows.
+    void UstawSkaleDct(int licznik);
 
     // Starts decompression; then CzytajWiersz gives rows 0 to height-1 in order, each of
     // SzerokoscWyjscia() pixels of Skladowe() bytes (1 for grey or a colour index).

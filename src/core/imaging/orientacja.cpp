@@ -48,3 +48,17 @@ int OdczytajOrientacje(const QByteArray& jpeg)
     const int wartosc = exif_get_short(wpis->data, exif_data_get_byte_order(dane.get()));
     return wartosc >= 1 && wartosc <= 8 ? wartosc : 1;
 }
+
+Odbicia OdbiciaOrientacji(int orientacja)
+{
+    switch (orientacja) {
+    case 2: return {true, false};
+    case 3: return {true, true};
+    case 4: return {false, true};
+    case 5: return {false, false};
+    case 6: return {false, true};
+    case 7: return {true, true};
+    case 8: return {true, false};
+    default: return {false, false};
+    }
+}

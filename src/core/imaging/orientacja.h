@@ -11,3 +11,10 @@ constexpr bool ZamieniaBoki(int orientacja)
 {
     return orientacja >= 5 && orientacja <= 8;
 }
+
+// Whether source columns (x) and source rows (y) run backwards against the upright picture.
+struct Odbicia {
+    bool x = false;
+    bool y = false;
+};
+Odbicia OdbiciaOrientacji(int orientacja);

@@ -19,26 +19,6 @@ Wymiary WymiaryWyjscia(int szerokoscObrazu, int wysokoscObrazu, int szerokoscPud
 
 namespace {
 
-// Whether source columns (x) and source rows (y) run backwards against the upright picture.
-struct Odbicia {
-    bool x = false;
-    bool y = false;
-};
-
-Odbicia OdbiciaOrientacji(int orientacja)
-{
-    switch (orientacja) {
-    case 2: return {true, false};
-    case 3: return {true, true};
-    case 4: return {false, true};
-    case 5: return {false, false};
-    case 6: return {false, true};
-    case 7: return {true, true};
-    case 8: return {true, false};
-    default: return {false, false};
-    }
-}
-
 int Odbij(int wartosc, int dlugosc, bool odbicie)
 {
     return odbicie ? dlugosc - 1 - wartosc : wartosc;

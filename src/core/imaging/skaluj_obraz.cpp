@@ -3,51 +3,92 @@
 #include "core/imaging/jpeg_koder.h"
 #include "core/imaging/orientacja.h"
 #include "core/imaging/probkowanie.h"
+#include "core/imaging/usrednianie.h"
 #include "core/platform/blad.h"
 #include "core/platform/pliki.h"
 #include "core/platform/tekst.h"
 
-std::vector<Przeskalowany> SkalujZDekodera(DekoderJpeg& dekoder, int orientacja, const std::vector<Pudelko>& pudelka)
+namespace {
+
+std::vector<Przeskalowany> Zakoduj(std::vector<ObrazRgb> obrazy)
 {
-    std::vector<Probkownik> probkowniki;
-    probkowniki.reserve(pudelka.size());
-    for (const Pudelko& pudelko : pudelka)
-        probkowniki.emplace_back(dekoder.Szerokosc(), dekoder.Wysokosc(), orientacja, pudelko.szerokosc,
-                                 pudelko.wysokosc);
-
-    dekoder.Rozpocznij();
-    int y = 0;
-    while (const std::uint8_t* wiersz = dekoder.CzytajWiersz()) {
-        for (Probkownik& probkownik : probkowniki)
-            probkownik.DodajWiersz(y, wiersz);
-        ++y;
-    }
-    dekoder.Zakoncz();
-
     std::vector<Przeskalowany> wyniki;
-    wyniki.reserve(probkowniki.size());
-    for (Probkownik& probkownik : probkowniki) {
+    wyniki.reserve(obrazy.size());
+    for (ObrazRgb& obraz : obrazy) {
         Przeskalowany wynik;
-        wynik.obraz = std::move(probkownik.Wynik());
+        wynik.obraz = std::move(obraz);
         wynik.jpeg = KodujJpeg(wynik.obraz);
         wyniki.push_back(std::move(wynik));
     }
     return wyniki;
 }
 
+template <typename Wyjscie>
+void Dekoduj(DekoderJpeg& dekoder, std::vector<Wyjscie>& wyjscia)
+{
+    int y = 0;
+    while (const std::uint8_t* wiersz = dekoder.CzytajWiersz()) {
+        for (Wyjscie& wyjscie : wyjscia)
+            wyjscie.DodajWiersz(y, wiersz);
+        ++y;
+    }
+    dekoder.Zakoncz();
+}
+
+std::vector<ObrazRgb> Najblizsze(DekoderJpeg& dekoder, int orientacja, const std::vector<Pudelko>& pudelka)
+{
+    std::vector<Probkownik> probkowniki;
+    probkowniki.reserve(pudelka.size());
+    for (const Pudelko& pudelko : pudelka)
+        probkowniki.emplace_back(dekoder.Szerokosc(), dekoder.Wysokosc(), orientacja, pudelko.szerokosc,
+                                 pudelko.wysokosc);
+    dekoder.Rozpocznij();
+    Dekoduj(dekoder, probkowniki);
+    std::vector<ObrazRgb> obrazy;
+    for (Probkownik& probkownik : probkowniki)
+        obrazy.push_back(std::move(probkownik.Wynik()));
+    return obrazy;
+}
+
+std::vector<ObrazRgb> Usrednione(DekoderJpeg& dekoder, int orientacja, const std::vector<Pudelko>& pudelka)
+{
+    dekoder.UstawSkaleDct(LicznikSkaliDct(dekoder.Szerokosc(), dekoder.Wysokosc(), orientacja, pudelka));
+    dekoder.Rozpocznij();
+    std::vector<Usredniacz> usredniacze;
+    usredniacze.reserve(pudelka.size());
+    for (const Pudelko& pudelko : pudelka)
+        usredniacze.emplace_back(dekoder.Szerokosc(), dekoder.Wysokosc(), dekoder.SzerokoscWyjscia(),
+                                 dekoder.WysokoscWyjscia(), orientacja, pudelko);
+    Dekoduj(dekoder, usredniacze);
+    std::vector<ObrazRgb> obrazy;
+    for (Usredniacz& usredniacz : usredniacze)
+        obrazy.push_back(usredniacz.Wynik());
+    return obrazy;
+}
+
+} // namespace
+
+std::vector<Przeskalowany> SkalujZDekodera(DekoderJpeg& dekoder, int orientacja, const std::vector<Pudelko>& pudelka,
+                                           Filtr filtr)
+{
+    return Zakoduj(filtr == Filtr::Usredniajacy ? Usrednione(dekoder, orientacja, pudelka)
+                                                : Najblizsze(dekoder, orientacja, pudelka));
+}
+
 std::vector<Przeskalowany> SkalujDane(const QString& zrodlo, const QByteArray& dane,
-                                      const std::vector<Pudelko>& pudelka, const LimityDekodowania& limity)
+                                      const std::vector<Pudelko>& pudelka, const LimityDekodowania& limity,
+                                      Filtr filtr)
 {
     DekoderJpeg dekoder(zrodlo, dane, limity);
-    return SkalujZDekodera(dekoder, OdczytajOrientacje(dane), pudelka);
+    return SkalujZDekodera(dekoder, OdczytajOrientacje(dane), pudelka, filtr);
 }
 
 std::vector<Przeskalowany> SkalujPlik(const QString& zrodlo, const std::vector<Pudelko>& pudelka,
-                                      const LimityDekodowania& limity)
+                                      const LimityDekodowania& limity, Filtr filtr)
 {
     const int orientacja = OdczytajOrientacje(CzytajPoczatekPliku(zrodlo));
     DekoderJpeg dekoder(zrodlo, limity);
-    return SkalujZDekodera(dekoder, orientacja, pudelka);
+    return SkalujZDekodera(dekoder, orientacja, pudelka, filtr);
 }
 
 void ZapiszPlikObrazu(const QString& cel, const QByteArray& dane, const QString& nazwaWKomunikacie)

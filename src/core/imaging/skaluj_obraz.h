@@ -18,18 +18,24 @@ struct Przeskalowany {
     QByteArray jpeg; // quality 90 baseline JFIF; empty for a box with a side of 0
 };
 
+// How the outputs are made from the source: nearest-pixel sampling of the full-size decode, or
+// area averaging of a decode at the smallest DCT scale that still covers every box.
+enum class Filtr { Najblizszy, Usredniajacy };
+
 // Decodes once from a decoder whose header has been read, one output per box.
-std::vector<Przeskalowany> SkalujZDekodera(DekoderJpeg& dekoder, int orientacja, const std::vector<Pudelko>& pudelka);
+std::vector<Przeskalowany> SkalujZDekodera(DekoderJpeg& dekoder, int orientacja, const std::vector<Pudelko>& pudelka,
+                                           Filtr filtr = Filtr::Najblizszy);
 
 // Decodes the JPEG bytes once and stretches the upright picture into every box (turned for a
 // picture that is not wider than high). The pixels are exactly those of nearest-pixel sampling
 // of the full-size decode.
 std::vector<Przeskalowany> SkalujDane(const QString& zrodlo, const QByteArray& dane,
-                                      const std::vector<Pudelko>& pudelka, const LimityDekodowania& limity);
+                                      const std::vector<Pudelko>& pudelka, const LimityDekodowania& limity,
+                                      Filtr filtr = Filtr::Najblizszy);
 
 // The same, streaming the file ("Cannot open file %s" when it cannot be read).
 std::vector<Przeskalowany> SkalujPlik(const QString& zrodlo, const std::vector<Pudelko>& pudelka,
-                                      const LimityDekodowania& limity);
+                                      const LimityDekodowania& limity, Filtr filtr = Filtr::Najblizszy);
 
 // Creates (or truncates) the file and writes the bytes; "Cannot create file %s" on failure.
 // The message names nazwaWKomunikacie when given (the final name of a file written under a

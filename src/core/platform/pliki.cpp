@@ -198,12 +198,11 @@ bool KopiujZAtrybutami(const QString& zrodlo, const QString& cel)
     return PlikIstnieje(cel);
 }
 
-void KopiujZastepujac(const QString& zrodlo, const QString& cel)
+void KopiujZastepujac(const QString& zrodlo, const QString& cel, const QString& nazwaTymczasowa)
 {
     if (!JestZwyklymPlikiem(zrodlo) || cel.isEmpty() || TenSamWpis(zrodlo, cel))
         return;
-    // A short name of the program's own pattern: an interrupted run's leftover is removed by the next.
-    const QString tymczasowy = QFileInfo(cel).absolutePath() + QStringLiteral("/.kadrel-kopia.tmp");
+    const QString tymczasowy = QFileInfo(cel).absolutePath() + u'/' + nazwaTymczasowa;
     ::unlink(QFile::encodeName(tymczasowy).constData());
     if (!QFile::copy(zrodlo, tymczasowy))
         return;

@@ -27,9 +27,10 @@ bool UsunPlik(const QString& sciezka);
 // permissions. Tells whether a file exists at the target afterwards.
 bool KopiujZAtrybutami(const QString& zrodlo, const QString& cel);
 
-// Copies a regular file over the target, read-only or not, through a temporary file beside it;
-// a target that is the source itself stays as it is. Failures leave the previous target.
-void KopiujZastepujac(const QString& zrodlo, const QString& cel);
+// Copies a regular file over the target, read-only or not, through the temporary file of the name
+// given, beside it; a target that is the source itself stays as it is. Failures leave the
+// previous target.
+void KopiujZastepujac(const QString& zrodlo, const QString& cel, const QString& nazwaTymczasowa);
 
 // The names in a folder are matched without regard to letter case, the exact name first.
 // Returns the real name on disk, or an empty text when nothing matches.

@@ -13,6 +13,11 @@ struct UstawieniaProgramu {
     bool OpisyDodaj = true;
     bool OpisyUzupelniaj = false;
     bool OpisZdjecia = false;
+    // How a gallery is generated; each stored, last in the file, only when on, so a file of
+    // the defaults is as it was.
+    bool Wygladzanie = false;
+    bool PomijajUszkodzone = false;
+    bool Sprzataj = false;
 
     bool operator==(const UstawieniaProgramu&) const = default;
 };

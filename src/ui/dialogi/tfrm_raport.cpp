@@ -61,6 +61,8 @@ void TfrmRaport::FormShow()
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #C0C0C0; }"));
     Memo1->appendPlainText(KatalogDocelowy + Przytnij(NazwaGalerii).toLower());
+    for (const QString& uwaga : Uwagi)
+        Memo1->appendPlainText(uwaga);
     BitBtnOK->setFocus();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 class Dialogi;
 class QPlainTextEdit;
@@ -16,6 +17,7 @@ public:
     // Read from the main window before every showing.
     QString KatalogDocelowy;
     QString NazwaGalerii;
+    QStringList Uwagi; // left-out photos and removed files, one line each, under the folder
 
     QString LiniaKatalogu() const;
 

@@ -72,7 +72,8 @@ void TForm1::Podlacz()
     Podlacz(SpeedButtonOpcjeOpisyD, &QToolButton::clicked, &TForm1::SpeedButtonOpcjeOpisyDClick);
     Podlacz(SpeedButtonOpcjeOpisyU, &QToolButton::clicked, &TForm1::SpeedButtonOpcjeOpisyUClick);
     Podlacz(EditOpcjeOpcjeKatalogDocelowy, &QLineEdit::textChanged, &TForm1::EditOpcjeOpcjeKatalogDocelowyChange);
-    for (QCheckBox* pole : {CheckBoxOpcjeOpisyDodaj, CheckBoxOpcjeOpisyUzupelniaj, CheckBoxOpcjeOpisyPokazOpisZdj})
+    for (QCheckBox* pole : {CheckBoxOpcjeOpisyDodaj, CheckBoxOpcjeOpisyUzupelniaj, CheckBoxOpcjeOpisyPokazOpisZdj,
+                            CheckBoxOpcjeWygladzanie, CheckBoxOpcjePomijajUszkodzone, CheckBoxOpcjeSprzataj})
         Podlacz(pole, &QCheckBox::clicked, &TForm1::EditOpcjeOpcjeKatalogDocelowyChange);
     Podlacz(BitBtnOpcjeZapiszUstawienia, &QPushButton::clicked, &TForm1::BitBtnOpcjeZapiszUstawieniaClick);
 }
@@ -187,15 +188,22 @@ void TForm1::BitBtnGGZClick()
     raport.move(frameGeometry().topLeft() + QPoint(70, 150));
     raport.KatalogDocelowy = KatalogDocelowy();
     raport.NazwaGalerii = EditPSng->text();
+    raport.Uwagi = uwagiRaportu_;
     dialogi_.PokazModalnie(&raport);
 }
 
 void TForm1::Generuj(PostepGeneracji& postep)
 {
     const UstawieniaGalerii ustawienia = Ustawienia();
+    const UstawieniaProgramu programu = Opcje();
     OpcjeGeneracji opcje;
     opcje.katalogPamieci = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    opcje.wygladzanie = programu.Wygladzanie;
+    opcje.pominUszkodzone = programu.PomijajUszkodzone;
+    opcje.sprzataj = programu.Sprzataj;
+    uwagiRaportu_.clear();
     Chron(dialogi_, &okna_.postep, [&] {
-        GenerujGalerie(ustawienia, lista_, KatalogZrodlowy(), KatalogDocelowy(), postep, opcje);
+        uwagiRaportu_ = LinieWyniku(
+            GenerujGalerieZWynikiem(ustawienia, lista_, KatalogZrodlowy(), KatalogDocelowy(), postep, opcje));
     });
 }

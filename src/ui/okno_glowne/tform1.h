@@ -139,6 +139,7 @@ private:
     QStringList pokazaneOstrzezenia_;
     QColor ostatniKolor_ = Qt::black;
     bool pokazane_ = false;
+    QStringList uwagiRaportu_; // what the last run left out or removed, for the report
 
     QTabWidget* PageControl1;
     QWidget* TabSheet1;
@@ -208,6 +209,9 @@ private:
     QCheckBox* CheckBoxOpcjeOpisyDodaj;
     QCheckBox* CheckBoxOpcjeOpisyUzupelniaj;
     QCheckBox* CheckBoxOpcjeOpisyPokazOpisZdj;
+    QCheckBox* CheckBoxOpcjeWygladzanie;
+    QCheckBox* CheckBoxOpcjePomijajUszkodzone;
+    QCheckBox* CheckBoxOpcjeSprzataj;
 };
 
 // Every handler runs through the error guard: an error is shown and the program goes on.

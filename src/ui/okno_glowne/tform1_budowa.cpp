@@ -263,7 +263,7 @@ QWidget* TForm1::ZbudujZakladkeOpcji()
 {
     auto* zakladka = new QWidget;
     zakladka->setObjectName(QStringLiteral("TabSheet4"));
-    QWidget* z = PrzewijanaZawartosc(zakladka, 450);
+    QWidget* z = PrzewijanaZawartosc(zakladka, 570);
 
     auto* panel = new QFrame(z);
     panel->setObjectName(QStringLiteral("Panel1"));
@@ -314,5 +314,17 @@ QWidget* TForm1::ZbudujZakladkeOpcji()
     CheckBoxOpcjeOpisyPokazOpisZdj = new QCheckBox(QStringLiteral("Pokaż opis zdjęcia"), opisy);
     CheckBoxOpcjeOpisyPokazOpisZdj->setObjectName(QStringLiteral("CheckBoxOpcjeOpisyPokazOpisZdj"));
     CheckBoxOpcjeOpisyPokazOpisZdj->setGeometry(25, 175, 240, 21);
+
+    QGroupBox* generowanie = Grupa(z, QStringLiteral("Generowanie galerii"), 15, 440, 746, 120);
+    const auto poleWyboru = [generowanie](const QString& nazwa, const QString& tekst, int y) {
+        auto* pole = new QCheckBox(tekst, generowanie);
+        pole->setObjectName(nazwa);
+        pole->setGeometry(25, y, 500, 24);
+        return pole;
+    };
+    CheckBoxOpcjeWygladzanie = poleWyboru(QStringLiteral("CheckBoxOpcjeWygladzanie"), QStringLiteral("Wygładzaj zmniejszone zdjęcia"), 30);
+    CheckBoxOpcjePomijajUszkodzone =
+        poleWyboru(QStringLiteral("CheckBoxOpcjePomijajUszkodzone"), QStringLiteral("Pomijaj uszkodzone zdjęcia"), 58);
+    CheckBoxOpcjeSprzataj = poleWyboru(QStringLiteral("CheckBoxOpcjeSprzataj"), QStringLiteral("Usuń z galerii stare pliki"), 86);
     return zakladka;
 }

@@ -92,6 +92,9 @@ UstawieniaProgramu TForm1::Opcje() const
     opcje.OpisyDodaj = CheckBoxOpcjeOpisyDodaj->isChecked();
     opcje.OpisyUzupelniaj = CheckBoxOpcjeOpisyUzupelniaj->isChecked();
     opcje.OpisZdjecia = CheckBoxOpcjeOpisyPokazOpisZdj->isChecked();
+    opcje.Wygladzanie = CheckBoxOpcjeWygladzanie->isChecked();
+    opcje.PomijajUszkodzone = CheckBoxOpcjePomijajUszkodzone->isChecked();
+    opcje.Sprzataj = CheckBoxOpcjeSprzataj->isChecked();
     return opcje;
 }
 
@@ -110,6 +113,9 @@ void TForm1::PokazOpcje(const UstawieniaProgramu& opcje)
     CheckBoxOpcjeOpisyDodaj->setChecked(opcje.OpisyDodaj);
     CheckBoxOpcjeOpisyUzupelniaj->setChecked(opcje.OpisyUzupelniaj);
     CheckBoxOpcjeOpisyPokazOpisZdj->setChecked(opcje.OpisZdjecia);
+    CheckBoxOpcjeWygladzanie->setChecked(opcje.Wygladzanie);
+    CheckBoxOpcjePomijajUszkodzone->setChecked(opcje.PomijajUszkodzone);
+    CheckBoxOpcjeSprzataj->setChecked(opcje.Sprzataj);
 }
 
 // The look saved with the options; PokazOpisZdjecia comes with them.

@@ -1,0 +1,11 @@
+#include "core/gallery/wynik_generacji.h"
+
+QStringList LinieWyniku(const WynikGeneracji& wynik)
+{
+    QStringList linie;
+    for (const PominieteZdjecie& zdjecie : wynik.pominiete)
+        linie << QStringLiteral("Pominięto uszkodzone zdjęcie %1: %2").arg(zdjecie.sciezka, zdjecie.powod);
+    for (const QString& nazwa : wynik.usuniete)
+        linie << QStringLiteral("Usunięto stary plik galerii: %1").arg(nazwa);
+    return linie;
+}

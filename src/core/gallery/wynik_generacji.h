@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// A photo that a run told to pass over broken photos left out, and why.
+struct PominieteZdjecie {
+    QString sciezka;
+    QString powod;
+
+    bool operator==(const PominieteZdjecie&) const = default;
+};
+
+// What a finished run has to tell besides the gallery folder.
+struct WynikGeneracji {
+    QString katalogGalerii;
+    QList<PominieteZdjecie> pominiete; // in list order
+    QStringList usuniete;              // names of the old files a tidy run removed, sorted
+};
+
+// One line per left-out photo and per removed file, as the report shows them.
+QStringList LinieWyniku(const WynikGeneracji& wynik);

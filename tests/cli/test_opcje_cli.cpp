@@ -1,0 +1,167 @@
+#include "wspolne/jpeg_testowy.h"
+#include "wspolne/pliki_testowe.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Wynik {
+    int kod = -1;
+    QString wyjscie;
+    QString bledy;
+};
+
+Wynik Uruchom(const QStringList& argumenty, const QString& dom)
+{
+    QProcess proces;
+    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+    srodowisko.insert(QStringLiteral("HOME"), dom);
+    srodowisko.remove(QStringLiteral("XDG_CACHE_HOME"));
+    proces.setProcessEnvironment(srodowisko);
+    proces.start(QStringLiteral(KADREL_CLI), argumenty);
+    if (!proces.waitForFinished(60000))
+        return {};
+    return {proces.exitStatus() == QProcess::NormalExit ? proces.exitCode() : -1,
+            QString::fromUtf8(proces.readAllStandardOutput()), QString::fromUtf8(proces.readAllStandardError())};
+}
+
+class OpcjeCli : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        QDir(katalog_.path()).mkdir(QStringLiteral("zdjecia"));
+        zrodla_ = katalog_.filePath(QStringLiteral("zdjecia")) + u'/';
+        cel_ = katalog_.filePath(QStringLiteral("cel"));
+        galeria_ = cel_ + QStringLiteral("/galeria zdjęć/");
+    }
+
+    Wynik Kadrel(const QStringList& opcje) const
+    {
+        return Uruchom(QStringList{"--cel", cel_} + opcje + QStringList{zrodla_}, katalog_.path());
+    }
+
+    QTemporaryDir katalog_;
+    QString zrodla_;
+    QString cel_;
+    QString galeria_;
+};
+
+// The box filter of the full-size decode of a photo, upright, into its turned or plain box.
+ObrazRgb Wzorzec(const QString& zdjecie, int orientacja, int szerokosc, int wysokosc)
+{
+    const ObrazRgb prosty = ObrocWedlugExif(DekodujPlik(zdjecie), orientacja);
+    const bool poziomy = prosty.szerokosc > prosty.wysokosc;
+    return UsrednijObszarami(prosty, poziomy ? szerokosc : wysokosc, poziomy ? wysokosc : szerokosc);
+}
+
+} // namespace
+
+TEST_F(OpcjeCli, WygladzanieDlaPionowegoIObroconegoZdjecia)
+{
+    const struct {
+        const char* nazwa;
+        int szerokosc;
+        int wysokosc;
+        int orientacja;
+    } zdjecia[] = {{"pionowe.jpg", 600, 900, 0}, {"obrocone.jpg", 900, 600, 6}};
+    for (const auto& z : zdjecia)
+        ZapiszTestowy(zrodla_ + QString::fromUtf8(z.nazwa), WzorPierscieni(z.szerokosc, z.wysokosc),
+                      {.orientacja = z.orientacja});
+
+    const Wynik najblizsze = Kadrel({"--ustaw", "NazwaGalerii=najblizsze"});
+    ASSERT_EQ(najblizsze.kod, 0) << najblizsze.bledy.toStdString();
+    const Wynik gladkie = Kadrel({"--wygladzanie"});
+    ASSERT_EQ(gladkie.kod, 0) << gladkie.bledy.toStdString();
+    for (const auto& z : zdjecia) {
+        for (const auto& [przedrostek, w, h] : {std::tuple{"maly_", 100, 75}, std::tuple{"duzy_", 520, 390}}) {
+            const QString nazwa = QString::fromUtf8(przedrostek) + QString::fromUtf8(z.nazwa);
+            SCOPED_TRACE(nazwa.toStdString());
+            const ObrazRgb wzorzec = Wzorzec(zrodla_ + QString::fromUtf8(z.nazwa), z.orientacja == 0 ? 1 : z.orientacja, w, h);
+            const ObrazRgb gladki = DekodujPlik(galeria_ + nazwa);
+            const ObrazRgb najblizszy = DekodujPlik(cel_ + QStringLiteral("/najblizsze/") + nazwa);
+            ASSERT_EQ(gladki.szerokosc, wzorzec.szerokosc);
+            ASSERT_EQ(gladki.wysokosc, wzorzec.wysokosc);
+            EXPECT_GT(gladki.wysokosc, gladki.szerokosc) << "both stand upright";
+            EXPECT_EQ(gladki.szerokosc, najblizszy.szerokosc);
+            EXPECT_EQ(gladki.wysokosc, najblizszy.wysokosc);
+            EXPECT_LT(SredniaRoznica(gladki, wzorzec), SredniaRoznica(najblizszy, wzorzec) / 2);
+        }
+    }
+}
+
+// The record of a re-run tells smooth images from sampled ones: switching the option remakes them.
+TEST_F(OpcjeCli, ZmianaWygladzaniaRobiObrazyOdNowa)
+{
+    ZapiszTestowy(zrodla_ + QStringLiteral("a.jpg"), WzorPierscieni(800, 600));
+    ASSERT_EQ(Kadrel({}).kod, 0);
+    const QByteArray najblizszy = CzytajBajty(galeria_ + QStringLiteral("maly_a.jpg"));
+    ASSERT_EQ(Kadrel({"--wygladzanie"}).kod, 0);
+    const QByteArray gladki = CzytajBajty(galeria_ + QStringLiteral("maly_a.jpg"));
+    EXPECT_NE(gladki, najblizszy);
+    const ObrazRgb wzorzec = Wzorzec(zrodla_ + QStringLiteral("a.jpg"), 1, 100, 75);
+    EXPECT_LT(SredniaRoznica(DekodujPlik(galeria_ + QStringLiteral("maly_a.jpg")), wzorzec), 4.0);
+    ASSERT_EQ(Kadrel({}).kod, 0);
+    EXPECT_EQ(CzytajBajty(galeria_ + QStringLiteral("maly_a.jpg")), najblizszy);
+}
+
+TEST_F(OpcjeCli, PominUszkodzoneWypisujePominieteIKonczySieZerem)
+{
+    ZapiszTestowy(zrodla_ + QStringLiteral("a.jpg"), 60, 40);
+    ZapiszBajty(zrodla_ + QStringLiteral("b.jpg"), "nie JPEG");
+    ZapiszBajty(zrodla_ + QStringLiteral("c.jpg"), "");
+
+    const Wynik bez = Kadrel({});
+    EXPECT_NE(bez.kod, 0) << "without the option a broken photo ends the run";
+
+    const Wynik wynik = Kadrel({"--pomin-uszkodzone"});
+    ASSERT_EQ(wynik.kod, 0) << wynik.bledy.toStdString();
+    EXPECT_EQ(wynik.wyjscie, galeria_ + u'\n');
+    const QStringList linie = wynik.bledy.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(linie.size(), 2) << wynik.bledy.toStdString();
+    EXPECT_TRUE(linie[0].contains(zrodla_ + QStringLiteral("b.jpg: JPEG error #"))) << linie[0].toStdString();
+    EXPECT_TRUE(linie[1].contains(zrodla_ + QStringLiteral("c.jpg: "))) << linie[1].toStdString();
+    EXPECT_TRUE(QFile::exists(galeria_ + QStringLiteral("zdj1.htm")));
+    EXPECT_FALSE(QFile::exists(galeria_ + QStringLiteral("zdj2.htm")));
+    EXPECT_TRUE(CzytajBajty(galeria_ + QStringLiteral("zdj1.htm")).contains("1 z 1"));
+}
+
+TEST_F(OpcjeCli, SameUszkodzoneZdjeciaToPustaGaleria)
+{
+    ZapiszBajty(zrodla_ + QStringLiteral("a.jpg"), "\xFF\xD8");
+    const Wynik wynik = Kadrel({"--pomin-uszkodzone"});
+    EXPECT_EQ(wynik.kod, 0);
+    EXPECT_EQ(wynik.bledy.count(u'\n'), 1);
+    EXPECT_EQ(NazwyWKatalogu(galeria_), QStringList{"index.html"});
+}
+
+TEST_F(OpcjeCli, SprzatajWypisujeUsunietePliki)
+{
+    for (const char* nazwa : {"a.jpg", "b.jpg"})
+        ZapiszTestowy(zrodla_ + QString::fromLatin1(nazwa), 60, 40);
+    ASSERT_EQ(Kadrel({}).kod, 0);
+    ZapiszBajty(galeria_ + QStringLiteral("moje.txt"), "moje");
+    QFile::remove(zrodla_ + QStringLiteral("b.jpg"));
+
+    const Wynik wynik = Kadrel({"--sprzataj"});
+    ASSERT_EQ(wynik.kod, 0) << wynik.bledy.toStdString();
+    EXPECT_EQ(wynik.wyjscie, galeria_ + u'\n');
+    QStringList usuniete;
+    for (const QString& linia : wynik.bledy.split(u'\n', Qt::SkipEmptyParts))
+        usuniete << linia.section(QStringLiteral(": "), -1);
+    EXPECT_EQ(usuniete, (QStringList{"ani2.htm", "duzy_b.jpg", "maly_b.jpg", "zdj2.htm"})) << wynik.bledy.toStdString();
+    EXPECT_EQ(NazwyWKatalogu(galeria_),
+              (QStringList{"ani1.htm", "duzy_a.jpg", "index.html", "maly_a.jpg", "moje.txt", "zdj1.htm"}));
+}
+
+TEST_F(OpcjeCli, PomocOpisujeNoweOpcje)
+{
+    const Wynik wynik = Uruchom({"--help"}, katalog_.path());
+    ASSERT_EQ(wynik.kod, 0);
+    for (const char* opcja : {"--wygladzanie", "--pomin-uszkodzone", "--sprzataj"})
+        EXPECT_TRUE(wynik.wyjscie.contains(QString::fromLatin1(opcja))) << opcja;
+}

@@ -1,0 +1,246 @@
+#include "core/gallery/generuj_galerie.h"
+#include "core/gallery/sprzatanie.h"
+#include "core/photos/lista_plikow.h"
+#include "core/platform/awarie.h"
+#include "core/platform/blad.h"
+#include "wspolne/jpeg_testowy.h"
+#include "wspolne/pliki_testowe.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+namespace {
+
+struct BezPostepu : PostepGeneracji {
+    void PokazZdjecie(const QString&, const ObrazRgb&) override {}
+    void UstawPozycje(int) override {}
+    void PrzepuscKomunikaty() override {}
+    void Zamknij() override {}
+};
+
+struct WstrzyknietaAwariaTestu {
+    explicit WstrzyknietaAwariaTestu(Awaria awaria) { UstawAwarie(std::move(awaria)); }
+    ~WstrzyknietaAwariaTestu() { UstawAwarie({}); }
+};
+
+// Every file of a folder with its bytes.
+QMap<QString, QByteArray> Zawartosc(const QString& katalog)
+{
+    QMap<QString, QByteArray> pliki;
+    for (const QString& nazwa : NazwyWKatalogu(katalog))
+        pliki.insert(nazwa, CzytajBajty(katalog + nazwa));
+    return pliki;
+}
+
+class OpcjePrzebiegu : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        zrodla_ = katalog_.path() + QStringLiteral("/zdjecia/");
+        cel_ = katalog_.path() + QStringLiteral("/cel/");
+        QDir().mkpath(zrodla_);
+    }
+
+    void Zdjecie(const QString& nazwa, int szerokosc = 48, int wysokosc = 32)
+    {
+        ZapiszTestowy(zrodla_ + nazwa, szerokosc, wysokosc);
+    }
+
+    WynikGeneracji Generuj(const OpcjeGeneracji& opcje, const QString& zrodla = {}, const QString& cel = {})
+    {
+        const QString z = zrodla.isEmpty() ? zrodla_ : zrodla;
+        BezPostepu postep;
+        return GenerujGalerieZWynikiem(ustawienia_, WczytajListe(z, QDate::currentDate()), z,
+                                       cel.isEmpty() ? cel_ : cel, postep, opcje);
+    }
+
+    QString Galeria() const { return cel_ + QStringLiteral("galeria zdjęć/"); }
+
+    QTemporaryDir katalog_;
+    QString zrodla_;
+    QString cel_;
+    UstawieniaGalerii ustawienia_;
+};
+
+OpcjeGeneracji Pomijaj()
+{
+    OpcjeGeneracji opcje;
+    opcje.pominUszkodzone = true;
+    return opcje;
+}
+
+OpcjeGeneracji Sprzataj()
+{
+    OpcjeGeneracji opcje;
+    opcje.sprzataj = true;
+    return opcje;
+}
+
+} // namespace
+
+// The gallery of a folder with broken photos is the gallery of its good photos alone, byte for
+// byte: numbered without holes, M the written ones.
+TEST_F(OpcjePrzebiegu, UszkodzoneZdjeciaPominieteBezDziurWNumeracji)
+{
+    const QString dobre = katalog_.path() + QStringLiteral("/dobre/");
+    QDir().mkpath(dobre);
+    for (const char* nazwa : {"a.jpg", "d.jpg", "f.jpg"}) {
+        Zdjecie(QString::fromLatin1(nazwa));
+        ZapiszTestowy(dobre + QString::fromLatin1(nazwa), 48, 32);
+    }
+    ZapiszBajty(zrodla_ + QStringLiteral("b.jpg"), "nie JPEG");
+    ZapiszBajty(zrodla_ + QStringLiteral("c.jpg"), KodujTestowy(WzorTestowy(40, 30)).left(40));
+    Zdjecie(QStringLiteral("e.jpg"), 400, 300);
+    ZapiszBajty(zrodla_ + QStringLiteral("opisy.txt"), "d.jpg#Opis d\r\nf.jpg#Opis f\r\n");
+    ZapiszBajty(dobre + QStringLiteral("opisy.txt"), "d.jpg#Opis d\r\nf.jpg#Opis f\r\n");
+    ustawienia_.PokazOpisZdjecia = true;
+
+    OpcjeGeneracji opcje = Pomijaj();
+    opcje.limity.maksPikseli = 100'000; // e.jpg is over it
+    opcje.watki = 3;
+    const WynikGeneracji wynik = Generuj(opcje);
+    const WynikGeneracji wzorzec = Generuj({}, dobre, katalog_.path() + QStringLiteral("/wzorzec/"));
+
+    const auto pliki = Zawartosc(wynik.katalogGalerii);
+    const auto oczekiwanePliki = Zawartosc(wzorzec.katalogGalerii);
+    ASSERT_EQ(pliki.keys(), oczekiwanePliki.keys());
+    for (const QString& nazwa : pliki.keys()) {
+        SCOPED_TRACE(nazwa.toStdString());
+        EXPECT_TRUE(pliki[nazwa] == oczekiwanePliki[nazwa]);
+    }
+    ASSERT_EQ(wynik.pominiete.size(), 3);
+    const char* oczekiwane[] = {"b.jpg", "c.jpg", "e.jpg"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(oczekiwane[i]);
+        EXPECT_EQ(wynik.pominiete[i].sciezka, zrodla_ + QString::fromLatin1(oczekiwane[i]));
+        EXPECT_FALSE(wynik.pominiete[i].powod.isEmpty());
+    }
+    EXPECT_TRUE(wynik.pominiete[0].powod.startsWith(QStringLiteral("JPEG error #")));
+    EXPECT_TRUE(wynik.pominiete[2].powod.contains(QStringLiteral("megapikseli")));
+    EXPECT_TRUE(wynik.usuniete.isEmpty());
+}
+
+TEST_F(OpcjePrzebiegu, BezOpcjiUszkodzoneZdjecieKonczyPrzebieg)
+{
+    Zdjecie(QStringLiteral("a.jpg"));
+    ZapiszBajty(zrodla_ + QStringLiteral("b.jpg"), "nie JPEG");
+    EXPECT_THROW(Generuj({}), Blad);
+    EXPECT_FALSE(QFile::exists(Galeria() + QStringLiteral("zdj2.htm")));
+}
+
+TEST_F(OpcjePrzebiegu, SameUszkodzoneZdjeciaDajaPustaGalerie)
+{
+    ZapiszBajty(zrodla_ + QStringLiteral("a.jpg"), "");
+    ZapiszBajty(zrodla_ + QStringLiteral("b.jpg"), "\xFF\xD8\xFF");
+    const WynikGeneracji wynik = Generuj(Pomijaj());
+    EXPECT_EQ(NazwyWKatalogu(wynik.katalogGalerii), QStringList{"index.html"});
+    EXPECT_TRUE(CzytajBajty(wynik.katalogGalerii + QStringLiteral("index.html")).toLower().contains("</html>"));
+    EXPECT_EQ(wynik.pominiete.size(), 2);
+}
+
+// A failure to write the gallery is no broken photo: it still ends the run.
+TEST_F(OpcjePrzebiegu, BladZapisuKonczyPrzebiegMimoPomijania)
+{
+    Zdjecie(QStringLiteral("a.jpg"));
+    Zdjecie(QStringLiteral("b.jpg"));
+    for (const auto& [operacja, fragment] : {std::pair{OperacjaPliku::Zapisz, ".kadrel-2-duzy"},
+                                             std::pair{OperacjaPliku::ZmienNazwe, "maly_b.jpg"},
+                                             std::pair{OperacjaPliku::Zapisz, "zdj1.htm"}}) {
+        SCOPED_TRACE(fragment);
+        QDir(Galeria()).removeRecursively();
+        const QString czesc = QString::fromLatin1(fragment);
+        const WstrzyknietaAwariaTestu awaria([=](OperacjaPliku o, const QString& sciezka) {
+            return o == operacja && sciezka.contains(czesc) ? ENOSPC : 0;
+        });
+        EXPECT_THROW(Generuj(Pomijaj()), Blad);
+    }
+}
+
+TEST(NazwaWzoruGalerii, TylkoWlasneWzory)
+{
+    const struct {
+        const char* nazwa;
+        bool wlasna;
+    } przypadki[] = {
+        {"maly_a.jpg", true},       {"duzy_Łódź 2.jpg", true},  {"zdj1.htm", true},         {"ani12.htm", true},
+        {".maly_a.jpg.3.tmp", true}, {".duzy_a.jpg.17.tmp", true}, {"index.html", false},   {"maly_.jpg", false},
+        {"maly_a.png", false},      {"MALY_a.jpg", false},      {"zdj0.htm", false},        {"zdj1.html", false},
+        {"zdjA.htm", false},        {"zdj.htm", false},         {"xzdj1.htm", false},       {"ani1.htm~", false},
+        {"notatki.txt", false},     {".maly_a.jpg.tmp", false},  {".kadrel-3-maly.tmp", true}, {".kadrel-kopia.tmp", true},
+        {".kadrel-3-x.tmp", false}, {"maly_a.jpg\n", false},    {"opisy.txt", false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        EXPECT_EQ(NazwaWzoruGalerii(QString::fromUtf8(p.nazwa)), p.wlasna);
+    }
+}
+
+// A gallery re-made from fewer photos loses the old pages and images, and nothing else: not a
+// file of the user's, a subfolder, a symlink or the background image that looks like an image.
+TEST_F(OpcjePrzebiegu, SprzatanieUsuwaTylkoStarePlikiProgramu)
+{
+    for (const char* nazwa : {"a.jpg", "b.jpg", "c.jpg"})
+        Zdjecie(QString::fromLatin1(nazwa));
+    ZapiszTestowy(katalog_.path() + QStringLiteral("/maly_tlo.jpg"), 8, 8);
+    ustawienia_.TloStrony = katalog_.path() + QStringLiteral("/maly_tlo.jpg");
+    ASSERT_NO_THROW(Generuj({}));
+    const QString g = Galeria();
+    const QStringList obce{"notatki.txt", "zdj3.html", "MALY_c.jpg", "zdjA.htm", "maly_c.png", "index.htm"};
+    for (const QString& nazwa : obce)
+        ZapiszBajty(g + nazwa, "obcy");
+    QDir(g).mkdir(QStringLiteral("maly_folder.jpg"));
+    ZapiszBajty(g + QStringLiteral("maly_folder.jpg/zdj9.htm"), "w podkatalogu");
+    ZapiszBajty(katalog_.path() + QStringLiteral("/cel.jpg"), "cel dowiazania");
+    ASSERT_TRUE(QFile::link(katalog_.path() + QStringLiteral("/cel.jpg"), g + QStringLiteral("duzy_dowiazanie.jpg")));
+    QFile::remove(zrodla_ + QStringLiteral("c.jpg"));
+
+    const WynikGeneracji bez = Generuj({});
+    EXPECT_TRUE(bez.usuniete.isEmpty());
+    EXPECT_TRUE(QFile::exists(g + QStringLiteral("zdj3.htm"))) << "without the option old pages stay";
+
+    const WynikGeneracji wynik = Generuj(Sprzataj());
+    EXPECT_EQ(wynik.usuniete, (QStringList{"ani3.htm", "duzy_c.jpg", "maly_c.jpg", "zdj3.htm"}));
+    QStringList zostaja{"ani1.htm", "ani2.htm", "duzy_a.jpg", "duzy_b.jpg", "duzy_dowiazanie.jpg", "index.html",
+                        "maly_a.jpg", "maly_b.jpg", "maly_folder.jpg", "maly_tlo.jpg", "zdj1.htm", "zdj2.htm"};
+    zostaja << obce;
+    zostaja.sort();
+    EXPECT_EQ(NazwyWKatalogu(g), zostaja);
+    EXPECT_EQ(CzytajBajty(g + QStringLiteral("maly_folder.jpg/zdj9.htm")), "w podkatalogu");
+    EXPECT_EQ(CzytajBajty(katalog_.path() + QStringLiteral("/cel.jpg")), "cel dowiazania");
+
+    const WynikGeneracji ponownie = Generuj(Sprzataj());
+    EXPECT_TRUE(ponownie.usuniete.isEmpty()) << "a second tidy run finds nothing to remove";
+}
+
+TEST_F(OpcjePrzebiegu, NieudanyPrzebiegNiczegoNieSprzata)
+{
+    Zdjecie(QStringLiteral("a.jpg"));
+    Zdjecie(QStringLiteral("b.jpg"));
+    ASSERT_NO_THROW(Generuj({}));
+    QFile::remove(zrodla_ + QStringLiteral("b.jpg"));
+    ZapiszBajty(zrodla_ + QStringLiteral("c.jpg"), "nie JPEG");
+    EXPECT_THROW(Generuj(Sprzataj()), Blad);
+    EXPECT_TRUE(QFile::exists(Galeria() + QStringLiteral("zdj2.htm")));
+    EXPECT_TRUE(QFile::exists(Galeria() + QStringLiteral("maly_b.jpg")));
+}
+
+// Together, the broken photo's images of an earlier run go as well.
+TEST_F(OpcjePrzebiegu, PomijanieISprzatanieRazem)
+{
+    Zdjecie(QStringLiteral("a.jpg"));
+    Zdjecie(QStringLiteral("b.jpg"));
+    ASSERT_NO_THROW(Generuj({}));
+    ZapiszBajty(zrodla_ + QStringLiteral("a.jpg"), "zepsute");
+    OpcjeGeneracji opcje = Pomijaj();
+    opcje.sprzataj = true;
+    const WynikGeneracji wynik = Generuj(opcje);
+    ASSERT_EQ(wynik.pominiete.size(), 1);
+    EXPECT_EQ(wynik.usuniete, (QStringList{"ani2.htm", "duzy_a.jpg", "maly_a.jpg", "zdj2.htm"}));
+    EXPECT_EQ(NazwyWKatalogu(Galeria()), (QStringList{"ani1.htm", "duzy_b.jpg", "index.html", "maly_b.jpg", "zdj1.htm"}));
+    EXPECT_TRUE(CzytajBajty(Galeria() + QStringLiteral("zdj1.htm")).contains("duzy_b.jpg"));
+}

@@ -1,0 +1,118 @@
+#include "okno_testowe.h"
+
+#include "core/imaging/skaluj_obraz.h"
+#include "wspolne/jpeg_testowy.h"
+#include "wspolne/pliki_testowe.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+class OpcjeGenerowaniaOkno : public OknoTestowe {
+protected:
+    // Clicks a check box of the options tab with the mouse, as the user does.
+    void Kliknij(const char* nazwa)
+    {
+        Kontrolka<QTabWidget>("PageControl1")->setCurrentIndex(3);
+        auto* pole = Kontrolka<QCheckBox>(nazwa);
+        ASSERT_TRUE(pole->isVisible()) << nazwa;
+        QTest::mouseClick(pole, Qt::LeftButton, {}, QPoint(8, pole->height() / 2));
+    }
+
+    QString Zdjecia()
+    {
+        const QString katalog = katalog_.path() + QStringLiteral("/zdjecia");
+        QDir().mkpath(katalog);
+        return katalog;
+    }
+
+    // Generates from the folder and returns what the report's memo showed.
+    QString Generuj(const QString& zdjecia)
+    {
+        WybierzKatalogZrodlowy(zdjecia);
+        QString memo;
+        dialogi_.okna.push_back([](QDialog* okno) { return okno->exec(); });
+        dialogi_.okna.push_back([&memo](QDialog* okno) {
+            okno->show();
+            memo = okno->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
+            okno->close();
+            return 1;
+        });
+        Kontrolka<QTabWidget>("PageControl1")->setCurrentIndex(1);
+        Kontrolka<QPushButton>("BitBtnGGZ")->click();
+        return memo;
+    }
+
+    QString Galeria() const { return katalog_.path() + QStringLiteral("/usun_galerie/galeria zdjęć/"); }
+};
+
+} // namespace
+
+TEST_F(OpcjeGenerowaniaOkno, PolaZapisaneIOdczytanePoPonownymUruchomieniu)
+{
+    auto* zapisz = Kontrolka<QPushButton>("BitBtnOpcjeZapiszUstawienia");
+    zapisz->click();
+    ASSERT_FALSE(zapisz->isEnabled());
+    const struct {
+        const char* pole;
+        const char* tekst;
+    } pola[] = {{"CheckBoxOpcjeWygladzanie", "Wygładzaj zmniejszone zdjęcia"},
+                {"CheckBoxOpcjePomijajUszkodzone", "Pomijaj uszkodzone zdjęcia"},
+                {"CheckBoxOpcjeSprzataj", "Usuń z galerii stare pliki"}};
+    for (const auto& p : pola) {
+        SCOPED_TRACE(p.pole);
+        EXPECT_EQ(Kontrolka<QCheckBox>(p.pole)->text(), QString::fromUtf8(p.tekst));
+        EXPECT_FALSE(Kontrolka<QCheckBox>(p.pole)->isChecked()) << "off by default";
+        Kliknij(p.pole);
+        EXPECT_TRUE(Kontrolka<QCheckBox>(p.pole)->isChecked());
+        EXPECT_TRUE(zapisz->isEnabled()) << "a click marks the options unsaved";
+        zapisz->click();
+    }
+    EXPECT_TRUE(CzytajBajty(katalog_.filePath(QStringLiteral("kadrel.ini")))
+                    .endsWith("\r\nWygladzanie=T\r\nPomijajUszkodzone=T\r\nSprzataj=T\r\n"));
+    Uruchom();
+    const UstawieniaProgramu opcje = okno_->Opcje();
+    EXPECT_TRUE(opcje.Wygladzanie && opcje.PomijajUszkodzone && opcje.Sprzataj);
+    for (const auto& p : pola)
+        EXPECT_TRUE(Kontrolka<QCheckBox>(p.pole)->isChecked()) << p.pole;
+}
+
+TEST_F(OpcjeGenerowaniaOkno, RaportWymieniaPominieteIUsuniete)
+{
+    const QString zdjecia = Zdjecia();
+    ZapiszTestowy(zdjecia + QStringLiteral("/a.jpg"), 48, 32);
+    ZapiszBajty(zdjecia + QStringLiteral("/b.jpg"), "nie JPEG");
+    QDir().mkpath(Galeria());
+    ZapiszBajty(Galeria() + QStringLiteral("zdj5.htm"), "stara strona");
+    ZapiszBajty(Galeria() + QStringLiteral("moje.txt"), "moje");
+    Kliknij("CheckBoxOpcjePomijajUszkodzone");
+    Kliknij("CheckBoxOpcjeSprzataj");
+
+    const QStringList memo = Generuj(zdjecia).split(u'\n');
+    EXPECT_TRUE(dialogi_.bledy.isEmpty()) << dialogi_.bledy.join(u'\n').toStdString();
+    ASSERT_EQ(memo.size(), 3) << memo.join(u'\n').toStdString();
+    EXPECT_TRUE(memo[1].startsWith(QStringLiteral("Pominięto uszkodzone zdjęcie %1/b.jpg: JPEG error #").arg(zdjecia)))
+        << memo[1].toStdString();
+    EXPECT_EQ(memo[2], QStringLiteral("Usunięto stary plik galerii: zdj5.htm"));
+    EXPECT_EQ(NazwyWKatalogu(Galeria()),
+              (QStringList{"ani1.htm", "duzy_a.jpg", "index.html", "maly_a.jpg", "moje.txt", "zdj1.htm"}));
+}
+
+TEST_F(OpcjeGenerowaniaOkno, WygladzanieZPolaOpcji)
+{
+    const QString zdjecia = Zdjecia();
+    ZapiszTestowy(zdjecia + QStringLiteral("/a.jpg"), WzorPierscieni(640, 480), {.orientacja = 6});
+    Kliknij("CheckBoxOpcjeWygladzanie");
+    Generuj(zdjecia);
+    EXPECT_TRUE(dialogi_.bledy.isEmpty()) << dialogi_.bledy.join(u'\n').toStdString();
+    const auto oczekiwane = SkalujPlik(zdjecia + QStringLiteral("/a.jpg"), {{100, 75}, {520, 390}}, {}, Filtr::Usredniajacy);
+    EXPECT_TRUE(DekodujPlik(Galeria() + QStringLiteral("maly_a.jpg")) == DekodujCaly(oczekiwane[0].jpeg));
+    EXPECT_TRUE(DekodujPlik(Galeria() + QStringLiteral("duzy_a.jpg")) == DekodujCaly(oczekiwane[1].jpeg));
+    EXPECT_EQ(oczekiwane[1].obraz.szerokosc, 390) << "the turned photo stands upright";
+}
