@@ -1,6 +1,7 @@
 #include "core/settings/ustawienia_programu.h"
 #include "wspolne/jpeg_testowy.h"
 #include "wspolne/pliki_testowe.h"
+#include "proces_cli.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -21,32 +22,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-struct Wynik {
-    int kod = -1;
-    QString wyjscie;
-    QString bledy;
-};
-
-// The program's home and its record and lock live in the test's own folder.
-QProcessEnvironment Srodowisko(const QString& dom)
-{
-    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
-    srodowisko.insert(QStringLiteral("HOME"), dom);
-    srodowisko.insert(QStringLiteral("XDG_CACHE_HOME"), dom + QStringLiteral("/pamiec"));
-    return srodowisko;
-}
-
-Wynik Uruchom(const QStringList& argumenty, const QString& dom, const QString& program = QStringLiteral(KADREL_CLI))
-{
-    QProcess proces;
-    proces.setProcessEnvironment(Srodowisko(dom));
-    proces.start(program, argumenty);
-    if (!proces.waitForFinished(60000))
-        return {};
-    return {proces.exitStatus() == QProcess::NormalExit ? proces.exitCode() : -1,
-            QString::fromUtf8(proces.readAllStandardOutput()), QString::fromUtf8(proces.readAllStandardError())};
-}
 
 class KadrelCli : public testing::Test {
 protected:
@@ -267,15 +242,6 @@ TEST_F(KadrelCli, PlikUstawienKtoregoNieMoznaCzytac)
 }
 
 namespace {
-
-// A kadrel-cli run in the background.
-std::unique_ptr<QProcess> Rozpocznij(const QStringList& argumenty, const QString& dom)
-{
-    auto proces = std::make_unique<QProcess>();
-    proces->setProcessEnvironment(Srodowisko(dom));
-    proces->start(QStringLiteral(KADREL_CLI), argumenty);
-    return proces;
-}
 
 // Polls until the condition holds; false when the deadline passed first.
 bool CzekajAz(const std::function<bool()>& warunek)

@@ -1,5 +1,6 @@
 #include "wspolne/jpeg_testowy.h"
 #include "wspolne/pliki_testowe.h"
+#include "proces_cli.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,26 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct Wynik {
-    int kod = -1;
-    QString wyjscie;
-    QString bledy;
-};
-
-Wynik Uruchom(const QStringList& argumenty, const QString& dom)
-{
-    QProcess proces;
-    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
-    srodowisko.insert(QStringLiteral("HOME"), dom);
-    srodowisko.remove(QStringLiteral("XDG_CACHE_HOME"));
-    proces.setProcessEnvironment(srodowisko);
-    proces.start(QStringLiteral(KADREL_CLI), argumenty);
-    if (!proces.waitForFinished(60000))
-        return {};
-    return {proces.exitStatus() == QProcess::NormalExit ? proces.exitCode() : -1,
-            QString::fromUtf8(proces.readAllStandardOutput()), QString::fromUtf8(proces.readAllStandardError())};
-}
 
 class OpcjeCli : public testing::Test {
 protected:

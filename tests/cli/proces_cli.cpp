@@ -1,0 +1,28 @@
+#include "proces_cli.h"
+
+QProcessEnvironment Srodowisko(const QString& dom)
+{
+    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+    srodowisko.insert(QStringLiteral("HOME"), dom);
+    srodowisko.insert(QStringLiteral("XDG_CACHE_HOME"), dom + QStringLiteral("/pamiec"));
+    return srodowisko;
+}
+
+Wynik Uruchom(const QStringList& argumenty, const QString& dom, const QString& program)
+{
+    QProcess proces;
+    proces.setProcessEnvironment(Srodowisko(dom));
+    proces.start(program, argumenty);
+    if (!proces.waitForFinished(60000))
+        return {};
+    return {proces.exitStatus() == QProcess::NormalExit ? proces.exitCode() : -1,
+            QString::fromUtf8(proces.readAllStandardOutput()), QString::fromUtf8(proces.readAllStandardError())};
+}
+
+std::unique_ptr<QProcess> Rozpocznij(const QStringList& argumenty, const QString& dom)
+{
+    auto proces = std::make_unique<QProcess>();
+    proces->setProcessEnvironment(Srodowisko(dom));
+    proces->start(QStringLiteral(KADREL_CLI), argumenty);
+    return proces;
+}

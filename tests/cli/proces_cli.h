@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+struct Wynik {
+    int kod = -1;
+    QString wyjscie;
+    QString bledy;
+};
+
+// kadrel-cli as a child process whose home, record and lock live in the test's own folder dom.
+QProcessEnvironment Srodowisko(const QString& dom);
+Wynik Uruchom(const QStringList& argumenty, const QString& dom, const QString& program = QStringLiteral(KADREL_CLI));
+std::unique_ptr<QProcess> Rozpocznij(const QStringList& argumenty, const QString& dom);
