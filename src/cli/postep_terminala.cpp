@@ -38,7 +38,8 @@ void PostepTerminala::Zamknij()
 {
     if (!terminal_)
         return;
-    Rysuj(zrobione_);
+    // The run has gone through every photo, also those it left out or found missing.
+    Rysuj(liczbaZdjec_);
     std::fputs("\n", wyjscie_);
     std::fflush(wyjscie_);
     liniaOtwarta_ = false;

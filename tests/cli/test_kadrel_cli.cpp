@@ -179,6 +179,21 @@ TEST_F(KadrelCli, NaTerminaluBladZaczynaSieWNowejLiniiPoPaskuPostepu)
     EXPECT_TRUE(linie.back().contains(QStringLiteral("/3  pozostało"))) << wynik.wyjscie.toStdString();
 }
 
+TEST_F(KadrelCli, NaTerminaluPasekKonczySiePelnyTakzeZPominietymZdjeciem)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("script")).isEmpty())
+        GTEST_SKIP() << "no script(1) to give the program a terminal";
+    ZapiszBajty(zrodla_ + QStringLiteral("/c.jpg"), "nie JPEG");
+    const QString polecenie = QStringLiteral("'%1' --pomin-uszkodzone --cel '%2' '%3'")
+                                  .arg(QStringLiteral(KADREL_CLI), katalog_.filePath(QStringLiteral("cel")), zrodla_);
+    const Wynik wynik = Uruchom({"-qec", polecenie, "/dev/null"}, katalog_.path(), QStringLiteral("script"));
+    ASSERT_EQ(wynik.kod, 0) << wynik.wyjscie.toStdString();
+    const QStringList paski = wynik.wyjscie.split(u'\r').filter(QStringLiteral("pozostało"));
+    ASSERT_FALSE(paski.isEmpty()) << wynik.wyjscie.toStdString();
+    EXPECT_TRUE(paski.back().startsWith(QStringLiteral("[") + QString(30, u'#') + QStringLiteral("] 3/3")))
+        << paski.back().toStdString();
+}
+
 TEST_F(KadrelCli, WersjaZProjektu)
 {
     const Wynik wynik = Uruchom({"--version"}, katalog_.path());
