@@ -270,6 +270,18 @@ bool CzekajAz(const std::function<bool()>& warunek)
     return true;
 }
 
+// A signal is delivered when the process next enters the kernel: until its state reads
+// "stopped", a write of it may still be under way.
+bool Zatrzymany(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray wiersz = stat.readAll();
+    const qsizetype koniecNazwy = wiersz.lastIndexOf(')');
+    return koniecNazwy >= 0 && wiersz.mid(koniecNazwy + 2, 1) == "T";
+}
+
 QStringList Tymczasowe(const QString& galeria)
 {
     return NazwyWKatalogu(galeria).filter(QRegularExpression(QStringLiteral(R"(^\.kadrel-.*\.tmp$)")));
@@ -374,15 +386,16 @@ TEST_F(PrzebiegiProcesow, DrugiPrzebiegPodczasPierwszegoJestOdrzucany)
     }));
     // Held still mid-run, it keeps the gallery for as long as the second run takes.
     ASSERT_EQ(::kill(static_cast<pid_t>(pierwszy->processId()), SIGSTOP), 0);
-    ASSERT_EQ(pierwszy->state(), QProcess::Running) << "the first run had ended";
+    ASSERT_TRUE(CzekajAz([&] { return Zatrzymany(pierwszy->processId()); })) << "the first run had ended";
     const QStringList przed = NazwyWKatalogu(galeria_);
     const Wynik drugi = Uruchom(Argumenty(cel_), katalog_.path());
+    const QStringList po = NazwyWKatalogu(galeria_);
     ::kill(static_cast<pid_t>(pierwszy->processId()), SIGCONT);
     EXPECT_EQ(drugi.kod, 1);
     EXPECT_TRUE(drugi.bledy.contains(QStringLiteral("Galeria %1 jest właśnie generowana przez inny przebieg programu.")
                                          .arg(galeria_)))
         << drugi.bledy.toStdString();
-    EXPECT_EQ(NazwyWKatalogu(galeria_), przed) << "the refused run wrote nothing";
+    EXPECT_EQ(po, przed) << "the refused run wrote nothing";
     ASSERT_TRUE(pierwszy->waitForFinished(60000));
     EXPECT_EQ(pierwszy->exitCode(), 0) << pierwszy->readAllStandardError().toStdString();
     PorownajZPrzebiegiemWzorcowym();
