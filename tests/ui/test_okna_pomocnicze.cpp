@@ -45,6 +45,21 @@ TEST(TfrmWybierzKatalog, AkceptujZwracaOtwartyKatalogZUkosnikiem)
     EXPECT_EQ(wybor.WybranyKatalog, QStringLiteral("/"));
 }
 
+TEST(TfrmWybierzKatalog, PodkatalogiWPolskimPorzadku)
+{
+    QTemporaryDir katalog;
+    const QStringList porzadek{"Ala", "góry świętokrzyskie", "gsrc", "lato 2", "lato 10", "Łódź", "Zima"};
+    for (const QString& nazwa : porzadek)
+        QDir(katalog.path()).mkdir(nazwa);
+    TfrmWybierzKatalog wybor;
+    wybor.OtworzKatalog(katalog.path());
+    auto* lista = wybor.findChild<QListWidget*>(QStringLiteral("DirectoryListBox1"));
+    QStringList pokazane;
+    for (int i = lista->count() - static_cast<int>(porzadek.size()); i < lista->count(); ++i)
+        pokazane << lista->item(i)->text().trimmed();
+    EXPECT_EQ(pokazane, porzadek);
+}
+
 TEST(TfrmRaport, LiniaKataloguIOtwarcieIndeksu)
 {
     DialogiTestowe dialogi;

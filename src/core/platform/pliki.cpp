@@ -238,14 +238,19 @@ QStringList PlikiZRozszerzeniem(const QString& katalog, const QString& rozszerze
         if (info.isFile() && info.fileName().endsWith(koncowka, Qt::CaseInsensitive))
             wynik.append(info.fileName());
     }
+    SortujNaturalnie(wynik);
+    return wynik;
+}
+
+void SortujNaturalnie(QStringList& nazwy)
+{
     QCollator porzadek{QLocale(QLocale::Polish)};
     porzadek.setNumericMode(true);
     porzadek.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(wynik.begin(), wynik.end(), [&porzadek](const QString& a, const QString& b) {
+    std::sort(nazwy.begin(), nazwy.end(), [&porzadek](const QString& a, const QString& b) {
         const int wynikPorownania = porzadek.compare(a, b);
         return wynikPorownania != 0 ? wynikPorownania < 0 : a < b;
     });
-    return wynik;
 }
 
 QStringList NazwyNieUtf8(const QString& katalog, const QString& rozszerzenie)

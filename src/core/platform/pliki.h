@@ -36,6 +36,10 @@ void KopiujZastepujac(const QString& zrodlo, const QString& cel, const QString& 
 // Returns the real name on disk, or an empty text when nothing matches.
 QString ZnajdzNazweWKatalogu(const QString& katalog, const QString& nazwa);
 
+// Sorts names in natural, case-insensitive Polish order (foto2 before foto10, "góry" before
+// "gsrc"); names equal in that order fall back to their exact text.
+void SortujNaturalnie(QStringList& nazwy);
+
 // The folder's files (hidden ones included, folders excluded) whose extension is the given one
 // in any letter case, in natural case-insensitive order: foto2 before foto10. Only regular
 // files and symlinks to them count.

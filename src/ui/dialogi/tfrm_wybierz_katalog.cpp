@@ -1,5 +1,6 @@
 #include "ui/dialogi/tfrm_wybierz_katalog.h"
 
+#include "core/platform/pliki.h"
 #include "core/platform/tekst.h"
 #include "ui/widzety/naglowek_okna.h"
 #include "ui/widzety/ramki_okien.h"
@@ -111,7 +112,8 @@ void TfrmWybierzKatalog::OtworzKatalog(const QString& katalog)
         wpis->setData(kRolaSciezki, sciezka);
     }
     DirectoryListBox1->setCurrentRow(DirectoryListBox1->count() - 1);
-    const QStringList podkatalogi = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    QStringList podkatalogi = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
+    SortujNaturalnie(podkatalogi);
     for (const QString& podkatalog : podkatalogi) {
         auto* wpis = new QListWidgetItem(style()->standardIcon(QStyle::SP_DirClosedIcon),
                                          QString(2 * (poziomy.size() + 1), u' ') + podkatalog, DirectoryListBox1);
