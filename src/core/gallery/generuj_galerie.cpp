@@ -276,6 +276,13 @@ WynikGeneracji GenerujGalerieZWynikiem(const UstawieniaGalerii& u, const ListaPl
     WynikGeneracji wynik{katalogGalerii, {}, {}};
     QSet<QString> zapisane;
     QList<ZadanieZdjecia> zapisaneZdjecia;
+    const auto zapiszStrony = [&](const std::vector<GotowaStrona>& strony, const ZadanieZdjecia& zadanie, int liczba) {
+        for (const GotowaStrona& strona : strony) {
+            ZapiszNowyPlik(strona.sciezka, strona.bajty);
+            zapisane << NazwaZeSciezki(strona.sciezka);
+        }
+        indeks.DodajMiniature(zadanie.numer, zadanie.nazwa, liczba);
+    };
     const auto przepusc = [&postep] { postep.PrzepuscKomunikaty(); };
     for (int i = 0; i < m; ++i) {
         const ZadanieZdjecia& zadanie = zadania[i];
@@ -289,27 +296,18 @@ WynikGeneracji GenerujGalerieZWynikiem(const UstawieniaGalerii& u, const ListaPl
         }
         postep.PokazZdjecie(zadanie.sciezkaZrodla, gotowe.miniatura);
         ZatwierdzObrazy(gotowe, katalogGalerii, zadanie, pamiec);
-        zapisane << QStringLiteral("maly_") + zadanie.nazwa << QStringLiteral("duzy_") + zadanie.nazwa;
-        if (pomijaj) {
+        zapisane << NazwaMiniatury(zadanie.nazwa) << NazwaObrazu(zadanie.nazwa);
+        if (pomijaj)
             zapisaneZdjecia.append(zadanie);
-        } else {
-            for (const GotowaStrona& strona : gotowe.strony) {
-                ZapiszNowyPlik(strona.sciezka, strona.bajty);
-                zapisane << NazwaZeSciezki(strona.sciezka);
-            }
-            indeks.DodajMiniature(zadanie.numer, zadanie.nazwa, m);
-        }
+        else
+            zapiszStrony(gotowe.strony, zadanie, m);
         postep.PrzepuscKomunikaty();
     }
     const int zapisanych = pomijaj ? static_cast<int>(zapisaneZdjecia.size()) : m;
     for (int i = 0; i < static_cast<int>(zapisaneZdjecia.size()); ++i) {
         ZadanieZdjecia zadanie = zapisaneZdjecia[i];
         zadanie.numer = i + 1;
-        for (const GotowaStrona& strona : StronyZdjecia(u, katalogGalerii, zadanie, zapisanych, dzien)) {
-            ZapiszNowyPlik(strona.sciezka, strona.bajty);
-            zapisane << NazwaZeSciezki(strona.sciezka);
-        }
-        indeks.DodajMiniature(zadanie.numer, zadanie.nazwa, zapisanych);
+        zapiszStrony(StronyZdjecia(u, katalogGalerii, zadanie, zapisanych, dzien), zadanie, zapisanych);
         if (i % 64 == 63)
             postep.PrzepuscKomunikaty();
     }
