@@ -1,9 +1,9 @@
 #include "core/gallery/sprzatanie.h"
 
 #include "core/gallery/nazwy_galerii.h"
+#include "core/platform/pliki.h"
 
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 
 bool NazwaWzoruGalerii(const QString& nazwa)
@@ -23,7 +23,7 @@ QStringList SprzatnijGalerie(const QString& katalogGalerii, const QSet<QString>&
         const QString nazwa = plik.fileName();
         if (plik.isSymLink() || !NazwaWzoruGalerii(nazwa) || zapisane.contains(nazwa))
             continue;
-        if (QFile::remove(plik.filePath()))
+        if (UsunPlik(plik.filePath()))
             usuniete << nazwa;
     }
     return usuniete;

@@ -203,12 +203,12 @@ void KopiujZastepujac(const QString& zrodlo, const QString& cel, const QString& 
     if (!JestZwyklymPlikiem(zrodlo) || cel.isEmpty() || TenSamWpis(zrodlo, cel))
         return;
     const QString tymczasowy = QFileInfo(cel).absolutePath() + u'/' + nazwaTymczasowa;
-    ::unlink(QFile::encodeName(tymczasowy).constData());
+    UsunPlik(tymczasowy);
     if (!QFile::copy(zrodlo, tymczasowy))
         return;
     KopiujPrawa(zrodlo, tymczasowy);
     if (::rename(QFile::encodeName(tymczasowy).constData(), QFile::encodeName(cel).constData()) != 0)
-        ::unlink(QFile::encodeName(tymczasowy).constData());
+        UsunPlik(tymczasowy);
 }
 
 QString ZnajdzNazweWKatalogu(const QString& katalog, const QString& nazwa)
