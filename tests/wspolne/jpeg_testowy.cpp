@@ -120,7 +120,7 @@ void ZapiszTestowy(const QString& sciezka, int szerokosc, int wysokosc, const Op
     ZapiszTestowy(sciezka, WzorTestowy(szerokosc, wysokosc), opcje);
 }
 
-ObrazRgb DekodujCaly(const QByteArray& jpeg)
+ObrazRgb DekodujCaly(const QByteArray& jpeg, int licznikSkali)
 {
     jpeg_decompress_struct info{};
     jpeg_error_mgr bledy{};
@@ -129,6 +129,8 @@ ObrazRgb DekodujCaly(const QByteArray& jpeg)
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(jpeg.constData()), static_cast<unsigned long>(jpeg.size()));
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_RGB;
+    info.scale_num = static_cast<unsigned int>(licznikSkali);
+    info.scale_denom = 8;
     jpeg_start_decompress(&info);
     ObrazRgb obraz{static_cast<int>(info.output_width), static_cast<int>(info.output_height), {}};
     obraz.piksele.resize(static_cast<std::size_t>(obraz.szerokosc) * static_cast<std::size_t>(obraz.wysokosc) * 3);

@@ -34,8 +34,8 @@ QByteArray BombaSkanow(int szerokosc, int wysokosc, int powtorzen);
 // The start of every scan (its SOS marker) in a JPEG file.
 std::vector<qsizetype> PoczatkiSkanow(const QByteArray& jpeg);
 
-// The whole picture at full size, as libjpeg decodes it with its defaults into RGB.
-ObrazRgb DekodujCaly(const QByteArray& jpeg);
+// The whole picture, as libjpeg decodes it with its defaults into RGB, at licznikSkali/8 of its size.
+ObrazRgb DekodujCaly(const QByteArray& jpeg, int licznikSkali = 8);
 ObrazRgb DekodujPlik(const QString& sciezka);
 
 // The picture as a viewer shows it for an EXIF orientation of 1 to 8.

@@ -158,30 +158,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-// libjpeg on its own, reading the whole file, at licznik/8 scale.
-ObrazRgb DekodujWSkali(const QByteArray& jpeg, int licznik)
-{
-    jpeg_decompress_struct info{};
-    jpeg_error_mgr bledy{};
-    info.err = jpeg_std_error(&bledy);
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(jpeg.constData()), static_cast<unsigned long>(jpeg.size()));
-    jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_RGB;
-    info.scale_num = static_cast<unsigned int>(licznik);
-    info.scale_denom = 8;
-    jpeg_start_decompress(&info);
-    ObrazRgb obraz{static_cast<int>(info.output_width), static_cast<int>(info.output_height), {}};
-    obraz.piksele.resize(static_cast<std::size_t>(obraz.szerokosc) * obraz.wysokosc * 3);
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW wiersz = obraz.piksele.data() + static_cast<std::size_t>(info.output_scanline) * obraz.szerokosc * 3;
-        jpeg_read_scanlines(&info, &wiersz, 1);
-    }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-    return obraz;
-}
-
 ObrazRgb DekodujDekoderem(const QByteArray& jpeg, int licznik)
 {
     DekoderJpeg dekoder(QStringLiteral("t.jpg"), jpeg, {});
@@ -205,7 +181,7 @@ TEST(SkalaDct, ProgresywnyWSkaliJakCalyPlik)
         for (const int licznik : {1, 2, 4}) {
             SCOPED_TRACE(testing::Message() << "grey " << szary << ", scale " << licznik << "/8");
             const ObrazRgb wynik = DekodujDekoderem(jpeg, licznik);
-            const ObrazRgb wzorzec = DekodujWSkali(jpeg, licznik);
+            const ObrazRgb wzorzec = DekodujCaly(jpeg, licznik);
             EXPECT_EQ(wynik.szerokosc, (403 * licznik + 7) / 8);
             EXPECT_EQ(wynik.wysokosc, (301 * licznik + 7) / 8);
             EXPECT_TRUE(wynik == wzorzec) << "largest difference " << NajwiekszaRoznica(wynik, wzorzec);
