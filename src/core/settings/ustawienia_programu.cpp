@@ -50,15 +50,10 @@ std::optional<QString> WartoscLinii(const QString& linia, const QString& klucz)
 }
 
 // Opening a FIFO or a device would wait for a writer or read without end.
-bool ZwyklyPlik(const QString& plik)
-{
-    return !plik.isEmpty() && QFileInfo(plik).isFile();
-}
-
 QByteArray CzytajBajty(const QString& plikUstawien)
 {
     const QString plik = Przytnij(plikUstawien);
-    if (!ZwyklyPlik(plik))
+    if (!JestZwyklymPlikiem(plik))
         return {};
     try {
         return CzytajPlik(plik);
@@ -173,7 +168,7 @@ QByteArray CzytajWymaganyPlikUstawien(const QString& plikUstawien)
     // Anything at that path (a folder, a FIFO) exists; it is refused below as not a regular file.
     if (plik.isEmpty() || !QFileInfo::exists(plik))
         throw Blad(QStringLiteral("Nie ma pliku ustawień %1.").arg(plik));
-    if (!ZwyklyPlik(plik))
+    if (!JestZwyklymPlikiem(plik))
         throw Blad(QStringLiteral("Nie można odczytać pliku ustawień %1: to nie jest zwykły plik.").arg(plik));
     try {
         return CzytajPlik(plik);
