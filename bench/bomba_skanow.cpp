@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A scan bomb: a flat progressive picture whose last scan is repeated, written to a file, then
 // decoded by the program's decoder; prints the decode time or the refusal.
 // kadrel-bench-bomba PLIK SZEROKOSC WYSOKOSC POWTORZEN

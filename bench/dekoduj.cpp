@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The limit of a generation: every photo decoded once at full size, nothing else, on N threads.
 // kadrel-bench-dekoduj N PLIK...
 

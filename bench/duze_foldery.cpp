@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cost of a folder of N small photos for the list load, ZapiszOpisy and a whole generation,
 // and the longest time the committing thread went without letting window messages through.
 // kadrel-bench-duze KATALOG_ROBOCZY N...

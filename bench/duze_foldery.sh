@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The list load, ZapiszOpisy and a generation on folders of 1 000, 2 500 and 5 000 small photos:
 #   bash bench/duze_foldery.sh
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The longest time the gauge stood still during a generation of a folder, all cores, and when it
 // first moved: kadrel-bench-wskaznik KATALOG_ZDJEC KATALOG_DOCELOWY
 

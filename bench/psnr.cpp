@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How close a gallery's images come to a box-filtered reference made from the full-size decode
 // of each photo: mean PSNR of the thumbnails and of the large images, for each gallery given.
 // kadrel-bench-psnr WATKI KATALOG_ZDJEC GALERIA...

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The algorithm as first written, as the baseline of the bench: one photo at a time, each box
 // from a decode of its own into a full-size raster, stretched with nearest-pixel sampling.
 // kadrel-bench-sekwencyjny MINIATURA OBRAZ KATALOG_WYJSCIA PLIK...   (boxes as 100x75)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Measures a generation against its limit and its peers on real photographs, in one run:
 #   bash bench/uruchom.sh [LICZBA_KOPII]
 # Photos: the JPEG wallpapers of Debian's mate-backgrounds, copied under distinct names

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Fails when an include runs against the layers of the tree: the core reaches no Qt Gui or
 # Widgets header and nothing of the windows, the widgets and the dialogs reach nothing of the
 # main window, the widgets nothing of the dialogs.

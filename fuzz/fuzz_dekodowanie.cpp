@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes through the decode-and-scale path of a gallery's images.
 #include "core/imaging/skaluj_obraz.h"
 #include "core/platform/blad.h"

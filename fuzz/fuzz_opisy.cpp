@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as "opisy.txt" (Windows-1250, or UTF-8 after a byte-order mark): the lookup must
 // answer what a plain line-by-line scan answers.
 #include "core/photos/opisy.h"

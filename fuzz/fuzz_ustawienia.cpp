@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as "kadrel.ini": reading never fails, and what was read survives a save and a read.
 #include "core/platform/kodowanie.h"
 #include "core/settings/ustawienia_programu.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the fuzz targets with clang (libFuzzer, ASan, UBSan) and runs each for a while:
 #   bash fuzz/uruchom.sh [SEKUNDY_NA_CEL]   (default 60)
 # First every kept regression input runs once; a crash found now is left in fuzz/znalezione/.

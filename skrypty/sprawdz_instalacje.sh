@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs a built tree into a temporary prefix and checks every installed file, then makes the
 # Debian package from it and checks that: skrypty/sprawdz_instalacje.sh [BUILD_FOLDER]
 set -euo pipefail

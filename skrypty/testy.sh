@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds with the tests and runs them all: the plain build, the same
 # suite under AddressSanitizer and UndefinedBehaviorSanitizer, the core's tests under
 # ThreadSanitizer, the fuzz targets for a short while, and the gallery in a real browser.

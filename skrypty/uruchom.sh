@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds, and starts the program: skrypty/uruchom.sh
 # With arguments it runs the command-line generator instead: skrypty/uruchom.sh [opcje] KATALOG_ZDJEC
 set -euo pipefail

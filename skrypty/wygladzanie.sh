@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The picture of docs/wygladzanie.png: the thumbnails of the bench's photos made by kadrel-cli
 # without smoothing (top row) and with --wygladzanie (bottom row), shown at twice their size
 # pixel for pixel. Needs the bench's photos (bash bench/uruchom.sh fetches them) and ImageMagick.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages the build, the program and the tests need, when any is missing;
 # further package names given as arguments are installed with them.
 set -euo pipefail

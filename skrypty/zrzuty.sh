@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Pictures of every window under Xvfb, on a folder of photos made here:
 #   bash skrypty/zrzuty.sh [KATALOG_WYJSCIA]   (default: docs/)
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pictures of the program's windows, as a person would see them, for the README and for
 // checking the layout: kadrel-zrzuty KATALOG_ZDJEC KATALOG_WYJSCIA
 

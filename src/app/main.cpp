@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/dialogi/dialogi.h"
 #include "ui/dialogi/tfrm_dodaj_opis.h"
 #include "ui/dialogi/tfrm_kadrel_zdjec.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/argumenty.h"
 
 #include "core/gallery/pola_ustawien.h"

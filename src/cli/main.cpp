@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/argumenty.h"
 #include "cli/postep_terminala.h"
 #include "core/gallery/generuj_galerie.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/postep_terminala.h"
 
 #include <QString>

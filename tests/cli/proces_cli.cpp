@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "proces_cli.h"
 
 QProcessEnvironment Srodowisko(const QString& dom)

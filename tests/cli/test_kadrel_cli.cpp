@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/settings/ustawienia_programu.h"
 #include "wspolne/jpeg_testowy.h"
 #include "wspolne/pliki_testowe.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "wspolne/jpeg_testowy.h"
 #include "wspolne/pliki_testowe.h"
 #include "proces_cli.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Generates a gallery of a few photos with Polish names and descriptions and walks it in a real
 // browser: every image loads, every link leads somewhere, the arrows follow the counter, the
 // slideshow goes round and the Polish letters survive the windows-1250 pages. A second gallery of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "klawiatura.h"
 #include "ui/dialogi/dialogi.h"
 #include "wspolne/jpeg_testowy.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "klawiatura.h"
 #include "okno_testowe.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/platform/blad.h"
 #include "dialogi_testowe.h"
 #include "klawiatura.h"

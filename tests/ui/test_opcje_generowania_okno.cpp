@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "okno_testowe.h"
 
 #include "core/imaging/skaluj_obraz.h"

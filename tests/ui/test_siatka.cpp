@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogi_testowe.h"
 #include "ui/dialogi/dialogi.h"
 #include "ui/widzety/siatka.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/dialogi/dialogi.h"
 
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "okno_testowe.h"
 
 #include "core/gallery/pola_ustawien.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "wspolne/pliki_testowe.h"
 
 #include <QDir>

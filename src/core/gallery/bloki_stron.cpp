@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/gallery/bloki_stron.h"
 
 #include "core/gallery/wspolne.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/gallery/dane_strony.h"
 
 #include "core/platform/tekst.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/gallery/generuj_galerie.h"
 
 #include "core/gallery/nazwy_galerii.h"

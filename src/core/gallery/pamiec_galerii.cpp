@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/gallery/pamiec_galerii.h"
 
 #include "core/platform/blad.h"

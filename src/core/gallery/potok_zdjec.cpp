@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/gallery/potok_zdjec.h"
 
 #include "core/gallery/nazwy_galerii.h"

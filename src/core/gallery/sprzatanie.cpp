@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/gallery/sprzatanie.h"
 
 #include "core/gallery/nazwy_galerii.h"

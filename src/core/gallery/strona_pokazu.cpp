@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/gallery/strona_pokazu.h"
 
 #include "core/gallery/bloki_stron.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/gallery/ustawienia_galerii.h"
 
 #include "core/platform/daty.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/gallery/wspolne.h"
 
 #include "core/platform/awarie.h"

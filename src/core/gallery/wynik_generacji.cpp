@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/gallery/wynik_generacji.h"
 
 QStringList LinieWyniku(const WynikGeneracji& wynik)

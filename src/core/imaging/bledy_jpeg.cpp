@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/imaging/bledy_jpeg.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/imaging/jpeg_dekoder.h"
 
 #include "core/imaging/bledy_jpeg.h"

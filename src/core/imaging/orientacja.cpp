@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/imaging/orientacja.h"
 
 #include <libexif/exif-data.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/imaging/probkowanie.h"
 
 #include "core/imaging/orientacja.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/imaging/skaluj_obraz.h"
 
 #include "core/imaging/jpeg_koder.h"

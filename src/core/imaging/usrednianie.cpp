@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/imaging/usrednianie.h"
 
 #include "core/imaging/orientacja.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/imaging/wczytaj_obraz.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/photos/narzedzia.h"
 
 #include "core/platform/daty.h"

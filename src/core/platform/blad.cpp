@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/platform/blad.h"
 
 Blad::Blad(QString komunikat)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/platform/daty.h"
 
 #include <QLocale>

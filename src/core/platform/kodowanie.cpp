@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/platform/kodowanie.h"
 
 #include "core/platform/blad.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/platform/opis_bledu.h"
 
 #include <cerrno>

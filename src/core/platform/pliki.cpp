@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/platform/pliki.h"
 
 #include "core/platform/awarie.h"

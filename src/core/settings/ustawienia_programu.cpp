@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/settings/ustawienia_programu.h"
 
 #include "core/gallery/pola_ustawien.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/dialogi/dialog_obrazu.h"
 
 #include "core/imaging/jpeg_dekoder.h"

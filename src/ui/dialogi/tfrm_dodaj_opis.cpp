@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/dialogi/tfrm_dodaj_opis.h"
 
 #include "core/platform/tekst.h"

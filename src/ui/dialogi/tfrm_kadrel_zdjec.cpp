@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/dialogi/tfrm_kadrel_zdjec.h"
 
 #include "core/platform/pliki.h"

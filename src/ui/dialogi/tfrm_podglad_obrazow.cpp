@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/dialogi/tfrm_podglad_obrazow.h"
 
 #include "core/platform/pliki.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/dialogi/tfrm_raport.h"
 
 #include "core/gallery/nazwy_galerii.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/dialogi/tfrm_wybierz_katalog.h"
 
 #include "core/platform/pliki.h"

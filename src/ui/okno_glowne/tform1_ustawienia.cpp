@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/okno_glowne/tform1.h"
 #include "ui/widzety/panel_koloru.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/widzety/completing_combo_box.h"
 
 #include <QKeyEvent>

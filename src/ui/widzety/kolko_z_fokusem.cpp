@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/widzety/kolko_z_fokusem.h"
 
 #include <QEvent>

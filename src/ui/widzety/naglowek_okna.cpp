@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/widzety/naglowek_okna.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/widzety/panel_koloru.h"
 
 #include <QColor>

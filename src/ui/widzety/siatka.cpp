@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/widzety/siatka.h"
 
 #include "core/platform/tekst.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/widzety/styl_kadrela.h"
 
 int StylKadrela::styleHint(StyleHint wskazowka, const QStyleOption* opcja, const QWidget* kontrolka,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/widzety/tfejpeg.h"
 
 #include "core/imaging/probkowanie.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/gallery/generuj_galerie.h"
 #include "core/photos/lista_plikow.h"
 #include "core/photos/opisy.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/gallery/generuj_galerie.h"
 #include "core/gallery/pamiec_galerii.h"
 #include "core/gallery/potok_zdjec.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/gallery/strona_indeksu.h"
 #include "wspolne/pliki_testowe.h"
 

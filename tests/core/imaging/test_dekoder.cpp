@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/imaging/jpeg_dekoder.h"
 #include "core/imaging/jpeg_koder.h"
 #include "core/imaging/skaluj_obraz.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/imaging/skaluj_obraz.h"
 #include "wspolne/jpeg_testowy.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/photos/lista_plikow.h"
 #include "core/photos/opisy.h"
 #include "core/platform/blad.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/photos/opisy.h"
 #include "core/platform/blad.h"
 #include "core/platform/pliki.h"

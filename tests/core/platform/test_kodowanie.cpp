@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/platform/kodowanie.h"
 
 #include <gtest/gtest.h>

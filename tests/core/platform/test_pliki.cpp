@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/platform/blad.h"
 #include "core/platform/pliki.h"
 #include "wspolne/pliki_testowe.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/gallery/pola_ustawien.h"
 #include "core/platform/blad.h"
 #include "core/platform/pliki.h"

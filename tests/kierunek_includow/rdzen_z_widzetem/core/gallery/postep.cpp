@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/gallery/postep.h"
 
 #include <QtWidgets/QProgressBar>
