@@ -261,7 +261,7 @@ WynikGeneracji GenerujGalerieZWynikiem(const UstawieniaGalerii& u, const ListaPl
 
     const int m = static_cast<int>(zadania.size());
     const UstawieniaPotoku ustawieniaPotoku{maly, duzy, opcje.watki, opcje.limity, opcje.budzetPamieci,
-                                            opcje.wygladzanie ? Filtr::Usredniajacy : Filtr::Najblizszy};
+                                            opcje.przelaczniki.wygladzanie ? Filtr::Usredniajacy : Filtr::Najblizszy};
     PamiecGalerii pamiec(opcje.katalogPamieci, katalogGalerii);
     // What was committed is remembered whether the run ends well or not.
     struct ZapisPamieci {
@@ -270,7 +270,7 @@ WynikGeneracji GenerujGalerieZWynikiem(const UstawieniaGalerii& u, const ListaPl
     } zapisPamieci{pamiec};
     // Left-out photos are known only once decoded, and with them M: the workers then make no
     // pages, and the pages are written after the last image.
-    const bool pomijaj = opcje.pominUszkodzone;
+    const bool pomijaj = opcje.przelaczniki.pominUszkodzone;
     PotokZdjec potok(zadania, katalogGalerii, ustawieniaPotoku, pamiec, [&](const ZadanieZdjecia& zadanie) {
         return pomijaj ? std::vector<GotowaStrona>{} : StronyZdjecia(u, katalogGalerii, zadanie, m, dzien);
     });
@@ -313,7 +313,7 @@ WynikGeneracji GenerujGalerieZWynikiem(const UstawieniaGalerii& u, const ListaPl
             postep.PrzepuscKomunikaty();
     }
     indeks.ZakonczIndeks(zapisanych);
-    if (opcje.sprzataj) {
+    if (opcje.przelaczniki.sprzataj) {
         if (!Przytnij(u.TloStrony).isEmpty())
             zapisane << NazwaTla(u);
         wynik.usuniete = SprzatnijGalerie(katalogGalerii, zapisane);

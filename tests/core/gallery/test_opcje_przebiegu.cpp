@@ -71,14 +71,14 @@ protected:
 OpcjeGeneracji Pomijaj()
 {
     OpcjeGeneracji opcje;
-    opcje.pominUszkodzone = true;
+    opcje.przelaczniki.pominUszkodzone = true;
     return opcje;
 }
 
 OpcjeGeneracji Sprzataj()
 {
     OpcjeGeneracji opcje;
-    opcje.sprzataj = true;
+    opcje.przelaczniki.sprzataj = true;
     return opcje;
 }
 
@@ -238,7 +238,7 @@ TEST_F(OpcjePrzebiegu, PomijanieISprzatanieRazem)
     ASSERT_NO_THROW(Generuj({}));
     ZapiszBajty(zrodla_ + QStringLiteral("a.jpg"), "zepsute");
     OpcjeGeneracji opcje = Pomijaj();
-    opcje.sprzataj = true;
+    opcje.przelaczniki.sprzataj = true;
     const WynikGeneracji wynik = Generuj(opcje);
     ASSERT_EQ(wynik.pominiete.size(), 1);
     EXPECT_EQ(wynik.usuniete, (QStringList{"ani2.htm", "duzy_a.jpg", "maly_a.jpg", "zdj2.htm"}));
