@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/settings/ustawienia_programu.h"
+#include "core/wersja.h"
 #include "wspolne/jpeg_testowy.h"
 #include "wspolne/pliki_testowe.h"
 #include "proces_cli.h"
@@ -201,7 +202,7 @@ TEST_F(KadrelCli, WersjaZProjektu)
 {
     const Wynik wynik = Uruchom({"--version"}, katalog_.path());
     EXPECT_EQ(wynik.kod, 0);
-    EXPECT_EQ(wynik.wyjscie, QStringLiteral("kadrel-cli (Kadrel) " KADREL_WERSJA "\n"));
+    EXPECT_EQ(wynik.wyjscie, QStringLiteral("kadrel-cli (Kadrel) %1\n").arg(WersjaProgramu));
 }
 
 TEST_F(KadrelCli, UstawieniaZPlikuProgramuAOpcjeWazniejsze)
