@@ -5,6 +5,7 @@
 #include "core/photos/lista_plikow.h"
 #include "core/platform/blad.h"
 #include "core/platform/pliki.h"
+#include "core/platform/sciezki.h"
 #include "core/platform/tekst.h"
 
 #include <QCoreApplication>
@@ -42,14 +43,25 @@ public:
     bool Przerwano() const override { return sygnalPrzerwania != 0; }
 };
 
+// Paths go out with the bytes they have on disk, so a script reads back the folder it can open.
 void Wypisz(std::FILE* wyjscie, const QString& tekst)
 {
-    std::fputs(tekst.toUtf8().constData(), wyjscie);
+    std::fputs(BajtySciezki(tekst).constData(), wyjscie);
 }
 
 QString KatalogBezwzgledny(const QString& katalog)
 {
-    return ZUkosnikiem(QDir(katalog).absolutePath());
+    return ZUkosnikiem(QDir::cleanPath(QDir::isAbsolutePath(katalog) ? katalog : KatalogBiezacy() + u'/' + katalog));
+}
+
+// The command line as the bytes it was given: Qt's own reading of it loses those that are not
+// UTF-8, and a folder of such a name would become another.
+QStringList Argumenty(int argc, char* argv[])
+{
+    QStringList argumenty;
+    for (int i = 1; i < argc; ++i)
+        argumenty.append(SciezkaZBajtow(argv[i]));
+    return argumenty;
 }
 
 int Uruchom(const ArgumentyCli& argumenty)
@@ -88,7 +100,7 @@ int main(int argc, char* argv[])
     PrzechwycPrzerwanie();
     QCoreApplication::setApplicationName(QStringLiteral("kadrel"));
     try {
-        const ArgumentyCli argumenty = CzytajArgumenty(aplikacja.arguments().mid(1));
+        const ArgumentyCli argumenty = CzytajArgumenty(Argumenty(argc, argv));
         if (argumenty.pomoc) {
             Wypisz(stdout, TekstPomocy());
             return 0;

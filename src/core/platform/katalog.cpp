@@ -63,11 +63,6 @@ struct ZamknijKatalog {
 
 } // namespace
 
-QByteArray BajtySciezki(const QString& sciezka)
-{
-    return QFile::encodeName(sciezka);
-}
-
 Katalog::Katalog(int deskryptor, QString sciezka) : deskryptor_(deskryptor), sciezka_(ZUkosnikiem(std::move(sciezka))) {}
 
 Katalog::Katalog(Katalog&& inny) noexcept
@@ -151,7 +146,7 @@ QStringList Katalog::ZwyklePliki() const
     }
     ::rewinddir(wpisy.get());
     while (const dirent* wpis = ::readdir(wpisy.get())) {
-        const QString nazwa = QFile::decodeName(wpis->d_name);
+        const QString nazwa = SciezkaZBajtow(wpis->d_name);
         const auto stan = Stan(nazwa);
         if (stan && S_ISREG(stan->st_mode))
             nazwy.append(nazwa);

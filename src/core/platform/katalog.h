@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/platform/sciezki.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -89,9 +91,6 @@ void ZapiszWKatalogu(const Katalog& katalog, const QString& nazwa, const QByteAr
 
 // The temporary names NowyPlik gives: ".kadrel-" and six letters or digits, then ".tmp".
 bool NazwaTymczasowaPliku(const QString& nazwa);
-
-// A path's bytes for the system's calls.
-QByteArray BajtySciezki(const QString& sciezka);
 
 // Copies a regular file into the folder under nazwa, with the source's permissions, through a new
 // file, so a failure leaves what stood there. An entry that already is the source (the same
