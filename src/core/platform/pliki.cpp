@@ -65,15 +65,6 @@ void KopiujPrawa(const QString& zrodlo, const QString& cel)
         ::chmod(QFile::encodeName(cel).constData(), info.st_mode & 07777);
 }
 
-void SynchronizujKatalog(const QString& katalog)
-{
-    const int deskryptor = ::open(QFile::encodeName(katalog).constData(), O_RDONLY | O_DIRECTORY);
-    if (deskryptor >= 0) {
-        ::fsync(deskryptor);
-        ::close(deskryptor);
-    }
-}
-
 // The length of the well-formed UTF-8 sequence at i, or 0 when the byte there starts none.
 int DlugoscUtf8(const QByteArray& b, qsizetype i)
 {
@@ -303,37 +294,6 @@ QByteArray CzytajPlik(const QString& sciezka, qint64 najwiecej)
             throw Blad(QStringLiteral("Plik %1 jest za duży (najwyżej %2 bajtów).").arg(sciezka, QString::number(najwiecej)));
         dane.append(bufor, przeczytano);
     }
-}
-
-void ZapiszAtomowo(const QString& sciezka, const QByteArray& dane, bool tylkoDoOdczytu)
-{
-    const QFileInfo info(sciezka);
-    const QString katalog = info.absolutePath();
-    const QByteArray wzor = QFile::encodeName(katalog + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
-    QByteArray nazwaTymczasowa = wzor;
-    if (const int awaria = WstrzyknietaAwaria(OperacjaPliku::Utworz, sciezka))
-        BladZapisu(sciezka, awaria);
-    const int deskryptor = ::mkstemp(nazwaTymczasowa.data());
-    if (deskryptor < 0)
-        BladZapisu(sciezka, errno);
-
-    int blad = ZapiszWszystko(deskryptor, dane, sciezka);
-    if (blad == 0 && ::fsync(deskryptor) != 0)
-        blad = errno;
-    const mode_t prawa = tylkoDoOdczytu ? 0444 : 0644;
-    if (blad == 0 && ::fchmod(deskryptor, prawa) != 0)
-        blad = errno;
-    if (::close(deskryptor) != 0 && blad == 0)
-        blad = errno;
-    if (blad == 0)
-        blad = WstrzyknietaAwaria(OperacjaPliku::ZmienNazwe, sciezka);
-    if (blad == 0 && ::rename(nazwaTymczasowa.constData(), QFile::encodeName(sciezka).constData()) != 0)
-        blad = errno;
-    if (blad != 0) {
-        ::unlink(nazwaTymczasowa.constData());
-        BladZapisu(sciezka, blad);
-    }
-    SynchronizujKatalog(katalog);
 }
 
 void ZastapPlik(const QString& gotowy, const QString& cel)

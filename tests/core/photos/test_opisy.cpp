@@ -78,11 +78,14 @@ TEST(ZapiszOpisy, NazwyIOpisySpozaWindows1250PrzetrwajaZapisIOdczyt)
     const QString plik = katalog.filePath(QStringLiteral("opisy.txt"));
     ZapiszOpisy(Lista({{"crème.jpg", "Krem"}, {"cr?me.jpg", "Pytajnik"}, {"фото.jpg", "Фото"}, {"łódź.jpg", "Łódź"}}), plik);
     EXPECT_TRUE(CzytajBajty(plik).startsWith("\xEF\xBB\xBF")) << "one line does not fit: the whole file is UTF-8";
-    const OpisyZPliku opisy = WczytajOpisy(plik);
     const struct {
         const char* klucz;
         const char* opis;
     } przypadki[] = {{"crème.jpg#", "Krem"}, {"cr?me.jpg#", "Pytajnik"}, {"фото.jpg#", "Фото"}, {"łódź.jpg#", "Łódź"}};
+    QStringList klucze;
+    for (const auto& p : przypadki)
+        klucze << QString::fromUtf8(p.klucz);
+    const OpisyZPliku opisy = WczytajOpisy(plik, klucze);
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.klucz);
         EXPECT_EQ(opisy.ZnajdzOpis(QString::fromUtf8(p.klucz)), QString::fromUtf8(p.opis));
