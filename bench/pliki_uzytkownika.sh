@@ -3,7 +3,9 @@
 # Peak memory and time of kadrel-cli on hostile files that hold the user's words:
 #   bash bench/pliki_uzytkownika.sh [KADREL_CLI]
 # an "opisy.txt" of 40 KB whose one line holds 40 000 "#", and a 300 MB "kadrel.ini" given to
-# --ustawienia. Without an argument kadrel-cli is built in build-bench (Release).
+# --ustawienia, and files at the bounds the program reads. Without an argument kadrel-cli is built
+# in build-bench (Release). TYLKO_PIERWSZE=1 measures only the first and the last file (what an
+# unbounded reader can survive).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kadrel="${1:-}"
@@ -35,5 +37,15 @@ zmierz() {
 echo "| file | peak memory (MiB) | wall time (m:ss) | exit status | first line on standard error |"
 echo "|---|---|---|---|---|"
 zmierz 'opisy.txt of 40 KB, one line of 40 000 "#"' "$kadrel" --cel "$roboczy/cel" "$roboczy/zdjecia"
+if [ -z "${TYLKO_PIERWSZE:-}" ]; then
+  # What the earlier code could not read at all (100 KB: over 6 GB), and files at the bounds.
+  { printf 'a.jpg'; head -c 100000 /dev/zero | tr '\0' '#'; printf '\r\n'; } > "$roboczy/zdjecia/opisy.txt"
+  zmierz 'opisy.txt of 100 KB, one line of 100 000 "#"' "$kadrel" --cel "$roboczy/cel" "$roboczy/zdjecia"
+  { printf 'a.jpg'; head -c $((16 * 1024 * 1024 - 7)) /dev/zero | tr '\0' '#'; printf '\r\n'; } > "$roboczy/zdjecia/opisy.txt"
+  zmierz 'opisy.txt of 16 MiB (the bound), one line of "#"' "$kadrel" --cel "$roboczy/cel" "$roboczy/zdjecia"
+  head -c $((1024 * 1024)) "$roboczy/duzy.ini" > "$roboczy/mniejszy.ini"
+  rm -f "$roboczy/zdjecia/opisy.txt"
+  zmierz 'kadrel.ini of 1 MiB (the bound) given to --ustawienia' "$kadrel" --ustawienia "$roboczy/mniejszy.ini" --cel "$roboczy/cel" "$roboczy/zdjecia"
+fi
 rm -f "$roboczy/zdjecia/opisy.txt"
 zmierz 'kadrel.ini of 300 MB given to --ustawienia' "$kadrel" --ustawienia "$roboczy/duzy.ini" --cel "$roboczy/cel" "$roboczy/zdjecia"
