@@ -26,9 +26,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
 {
     const QByteArray bajty(reinterpret_cast<const char*>(dane), static_cast<qsizetype>(rozmiar));
     const QStringList linie = PodzielNaLinie(ZdekodujPlik(bajty).tekst);
+    // Keys as long as file names can be, and few enough that the plain scan stays quick.
+    constexpr qsizetype kNajdluzszy = 512;
+    constexpr qsizetype kNajwiecej = 2000;
     QStringList klucze{QStringLiteral("#"), QString()};
     for (const QString& linia : linie) {
-        for (qsizetype krzyzyk = linia.indexOf(u'#'); krzyzyk >= 0; krzyzyk = linia.indexOf(u'#', krzyzyk + 1)) {
+        for (qsizetype krzyzyk = linia.indexOf(u'#'); krzyzyk >= 0 && krzyzyk < kNajdluzszy && klucze.size() < kNajwiecej;
+             krzyzyk = linia.indexOf(u'#', krzyzyk + 1)) {
             const QString klucz = linia.left(krzyzyk + 1);
             if (klucz == klucz.toLower()) {
                 klucze.append(klucz);
