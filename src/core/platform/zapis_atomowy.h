@@ -4,11 +4,12 @@
 #include <QByteArray>
 #include <QString>
 
-// A file is replaced by writing a new one beside it and renaming that over it, through one
-// descriptor of the folder: the new file is created O_EXCL|O_NOFOLLOW under a fresh name and
-// gets its mode through its own descriptor. A name that someone sharing the folder swaps for a
-// symlink meanwhile is replaced, never followed, so no file outside the folder changes; and a
-// failure at any point leaves the previous file whole.
+// The files that hold the user's words ("opisy.txt", its weekday backups, "kadrel.ini") are
+// replaced whole through a descriptor of their folder (Katalog, NowyPlik): a new file under a
+// fresh name, synced, given its mode through its own descriptor and renamed over the target. A
+// name that someone sharing the folder swaps for a symlink meanwhile is replaced, never
+// followed, so no file outside the folder changes; a failure at any point leaves the previous
+// file whole; and when the name does not hold the file written afterwards, the save says so.
 
 // Writes the bytes as the file's new content, synced, mode 0444 or 0644. Throws Blad on failure.
 void ZapiszAtomowo(const QString& sciezka, const QByteArray& dane, bool tylkoDoOdczytu);

@@ -153,7 +153,7 @@ std::map<QString, StanPliku> StanKatalogu(const QString& katalog)
 
 } // namespace
 
-TEST(WspolnyKatalog, ObcyUzytkownikNieZmieniaPrzezNasZadnegoPlikuPozaKatalogiem)
+TEST(WspolnyKatalogZdjec, ObcyUzytkownikNieZmieniaPrzezNasZadnegoPlikuPozaKatalogiem)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root can give the planted symlinks to another user";
