@@ -313,13 +313,16 @@ void TForm1::EditOpcjeOpcjeKatalogDocelowyChange()
 
 void TForm1::ZapiszUstawienia()
 {
-    ::ZapiszUstawienia(PlikUstawien, Opcje(), Ustawienia());
+    ::ZapiszUstawienia(PlikUstawien, Opcje(), Ustawienia(), kodowanieUstawien_);
     ZapiszOpisy(lista_, PlikOpisow);
 }
 
 void TForm1::WczytajUstawienia()
 {
     PokazOpcje(::WczytajUstawienia(PlikUstawien, DomyslnyKatalogDocelowy()));
+    kodowanieUstawien_ = KodowanieUstawien(PlikUstawien);
+    if (PlikUstawienZaDuzy(PlikUstawien))
+        dialogi_.PokazBlad(this, KomunikatOZaDuzymPlikuUstawien(PlikUstawien));
 }
 
 void TForm1::BitBtnOpcjeZapiszUstawieniaClick()
