@@ -45,6 +45,8 @@ QWidget* PrzewijanaZawartosc(QWidget* zakladka, int wysokosc)
 {
     auto* przewijanie = new QScrollArea(zakladka);
     przewijanie->setFrameShape(QFrame::NoFrame);
+    // Tab goes from control to control; the box scrolls to the one that takes the focus.
+    przewijanie->setFocusPolicy(Qt::NoFocus);
     auto* uklad = new QVBoxLayout(zakladka);
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->addWidget(przewijanie);
@@ -153,6 +155,8 @@ QWidget* TForm1::ZbudujZakladkeListy()
     StringGrid1 = new QTableWidget(grupa5);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setGeometry(20, 35, 706, 131);
+    // Arrows move inside the grid; Tab and Shift+Tab go on to the next control, as in every other.
+    StringGrid1->setTabKeyNavigation(false);
     StringGrid1->installEventFilter(this);
 
     PanelZdjecie1 = new QFrame(grupa5);
