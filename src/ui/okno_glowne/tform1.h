@@ -7,6 +7,7 @@
 #include "ui/dialogi/dialogi.h"
 
 #include <QColor>
+#include <QSet>
 #include <QWidget>
 
 class PanelKoloru;
@@ -85,6 +86,7 @@ private:
     void WczytajListe();
     void PokazListe();
     void StringGrid1Click();
+    QString ZglosZdjecie(const QString& nazwa, const QString& powod);
     void ButtonListaPlikowPrzegladajClick();
     void BitBtnOdswiezClick();
     void FEJpegzdjecieDblClick();
@@ -103,6 +105,7 @@ private:
     void BitBtnDodajOpisClick();
     void BitBtnEdycjaOpisuClick();
     void ZastosujOpis();
+    void ZmienOpis(int indeks, const QString& opis, bool zUstawieniami);
     void BitBtnUsunOpisClick();
     void BitBtnUsunWszystkieOpisyClick();
     void pm1_KopiujClick();
@@ -138,6 +141,7 @@ private:
     ListaPlikow lista_;
     // Told once, not again at every reload that finds the same.
     QStringList pokazaneOstrzezenia_;
+    QSet<QString> zgloszoneZdjecia_; // photos that could not be shown since the list was loaded
     QColor ostatniKolor_ = Qt::black;
     bool pokazane_ = false;
     QStringList uwagiRaportu_; // what the last run left out or removed, for the report

@@ -315,7 +315,12 @@ void TForm1::EditOpcjeOpcjeKatalogDocelowyChange()
 
 void TForm1::ZapiszUstawienia()
 {
-    ::ZapiszUstawienia(PlikUstawien, Opcje(), Ustawienia());
+    try {
+        ::ZapiszUstawienia(PlikUstawien, Opcje(), Ustawienia());
+    } catch (...) {
+        BitBtnOpcjeZapiszUstawienia->setEnabled(true); // the options on the tab are not the file's
+        throw;
+    }
     ZapiszOpisy(lista_, PlikOpisow);
 }
 
