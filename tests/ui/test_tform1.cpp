@@ -14,6 +14,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QApplication>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -242,6 +245,43 @@ TEST_F(TForm1Test, CalaGeneracjaOdOknaDoRaportu)
     EXPECT_EQ(dialogi_.otwarte, QStringList{galeria + QStringLiteral("/index.html")});
     EXPECT_TRUE(QFile::exists(galeria + QStringLiteral("/maly_łódź.jpg")));
     EXPECT_TRUE(QFile::exists(galeria + QStringLiteral("/zdj2.htm")));
+}
+
+// After a run that removed many stale files the report still opens on the gallery's folder,
+// the removed names below it.
+TEST_F(TForm1Test, RaportZaczynaOdKataloguGalerii)
+{
+    WybierzKatalogZrodlowy(Zdjecia({"a.jpg"}));
+    const QString galeria = katalog_.path() + QStringLiteral("/usun_galerie/galeria zdjęć");
+    QDir().mkpath(galeria);
+    for (int n = 2; n <= 30; ++n)
+        ZapiszBajty(galeria + QStringLiteral("/zdj%1.htm").arg(n), "stara strona");
+    Kontrolka<QTabWidget>("PageControl1")->setCurrentIndex(3);
+    Kontrolka<QCheckBox>("CheckBoxOpcjeSprzataj")->click();
+    Kontrolka<QTabWidget>("PageControl1")->setCurrentIndex(2);
+
+    QPlainTextEdit* memo = nullptr;
+    int przewiniecie = -1, najwyzej = -1, pierwszyWidoczny = -1, wierszy = 0;
+    dialogi_.okna.push_back([](QDialog* okno) { return okno->exec(); });
+    dialogi_.okna.push_back([&](QDialog* okno) {
+        okno->show();
+        QApplication::processEvents();
+        memo = okno->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+        przewiniecie = memo->verticalScrollBar()->value();
+        najwyzej = memo->verticalScrollBar()->maximum();
+        pierwszyWidoczny = memo->cursorForPosition(QPoint(4, 4)).blockNumber();
+        wierszy = memo->document()->blockCount();
+        okno->close();
+        return 1;
+    });
+    Kontrolka<QPushButton>("BitBtnGGZ")->click();
+    ASSERT_TRUE(dialogi_.bledy.isEmpty()) << dialogi_.bledy.join(u'\n').toStdString();
+    ASSERT_NE(memo, nullptr) << "the report was shown";
+    EXPECT_EQ(wierszy, 30) << "the folder and 29 removed pages";
+    EXPECT_GT(najwyzej, 0) << "more lines than the box shows";
+    EXPECT_EQ(przewiniecie, 0);
+    EXPECT_EQ(pierwszyWidoczny, 0);
+    EXPECT_EQ(memo->document()->firstBlock().text(), galeria);
 }
 
 TEST_F(TForm1Test, NieudanaGeneracjaPokazujeBladIWracaDoOkna)

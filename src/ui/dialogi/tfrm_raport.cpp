@@ -61,9 +61,8 @@ void TfrmRaport::FormShow()
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #C0C0C0; }"));
-    Memo1->appendPlainText(KatalogDocelowy + Przytnij(NazwaGalerii).toLower());
-    for (const QString& uwaga : Uwagi)
-        Memo1->appendPlainText(uwaga);
+    // Set at once, so the box opens on its first line, the gallery's folder, with the notes below.
+    Memo1->setPlainText((QStringList{KatalogDocelowy + Przytnij(NazwaGalerii).toLower()} + Uwagi).join(u'\n'));
     BitBtnOK->setFocus();
 }
 
