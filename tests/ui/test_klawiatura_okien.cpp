@@ -98,6 +98,40 @@ TEST_F(KlawiaturaWOknie, TabWychodziZSiatkiIObiegaCaleOkno)
     EXPECT_EQ(Fokus(), siatka_);
 }
 
+// The arrows on the tab row reach every tab that is shown, never one that is hidden.
+TEST_F(KlawiaturaWOknie, StrzalkiNaZakladkach)
+{
+    ASSERT_TRUE(DojdzTabem("qt_tabwidget_tabbar"));
+    const struct {
+        Qt::Key klawisz;
+        const char* aktywna;
+    } kroki[] = {{Qt::Key_Right, "TabSheet2"}, {Qt::Key_Right, "TabSheet4"}, {Qt::Key_Right, "TabSheet4"},
+                 {Qt::Key_Left, "TabSheet1"}, {Qt::Key_Left, "TabSheet1"}, {Qt::Key_Right, "TabSheet2"}};
+    for (const auto& krok : kroki) {
+        SCOPED_TRACE(krok.aktywna);
+        ASSERT_TRUE(DojdzTabem("qt_tabwidget_tabbar")) << "a tab's rule may have moved the focus";
+        Nacisnij(krok.klawisz);
+        EXPECT_EQ(zakladki_->currentWidget()->objectName().toStdString(), krok.aktywna);
+    }
+}
+
+TEST_F(KlawiaturaWOknie, ZakladkaOpcjiZKlawiatury)
+{
+    ASSERT_TRUE(DojdzTabem("qt_tabwidget_tabbar"));
+    Nacisnij(Qt::Key_Right);
+    Nacisnij(Qt::Key_Right);
+    ASSERT_EQ(zakladki_->currentWidget()->objectName(), QStringLiteral("TabSheet4"));
+    EXPECT_EQ(Nazwa(Fokus()), QStringLiteral("ButtonOpcjeKatalogDocelowy"));
+    EXPECT_EQ(Obieg(Qt::NoModifier).join(u' ').toStdString(),
+              "ComboBoxOpcjeOpisy SpeedButtonOpcjeOpisyD SpeedButtonOpcjeOpisyU CheckBoxOpcjeOpisyDodaj "
+              "CheckBoxOpcjeOpisyUzupelniaj CheckBoxOpcjeOpisyPokazOpisZdj CheckBoxOpcjeWygladzanie "
+              "CheckBoxOpcjePomijajUszkodzone CheckBoxOpcjeSprzataj BitBtnZamknij qt_tabwidget_tabbar "
+              "BitBtnOpcjeZapiszUstawienia");
+    ASSERT_TRUE(DojdzTabem("CheckBoxOpcjeSprzataj"));
+    Nacisnij(Qt::Key_Space);
+    EXPECT_TRUE(okno_->Opcje().Sprzataj);
+}
+
 // From the tab row to the gallery settings by keyboard; every swatch takes the focus and opens
 // the colour dialog with Space or Enter, as a click does.
 TEST_F(KlawiaturaWOknie, ZakladkaGaleriiIProbnikiZKlawiatury)

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QApplication>
@@ -88,6 +89,43 @@ TEST_F(TForm1Test, ZasadyZakladek)
     zakladki->setCurrentIndex(1);
     EXPECT_TRUE(Kontrolka<QWidget>("PanelOpis")->isVisibleTo(okno_.get()));
     EXPECT_EQ(Kontrolka<QTableWidget>("StringGrid1")->contextMenuPolicy(), Qt::CustomContextMenu);
+}
+
+// "Lista plików" and "Autor / Opcje programu" show all they hold within the fixed window, with
+// no scroll bar; the gallery settings scroll.
+TEST_F(TForm1Test, ZakladkiBezPrzewijania)
+{
+    auto* zakladki = Kontrolka<QTabWidget>("PageControl1");
+    const struct {
+        int indeks;
+        const char* zakladka;
+        std::vector<const char*> kontrolki;
+    } przypadki[] = {
+        {0, "TabSheet1", {"GroupBox4", "GroupBox5", "BitBtnUsunPlik", "PanelZdjecie1"}},
+        {3, "TabSheet4", {"BitBtnOpcjeZapiszUstawienia", "ComboBoxOpcjeOpisy", "SpeedButtonOpcjeOpisyU",
+                          "CheckBoxOpcjeOpisyDodaj", "CheckBoxOpcjeOpisyUzupelniaj", "CheckBoxOpcjeOpisyPokazOpisZdj",
+                          "CheckBoxOpcjeWygladzanie", "CheckBoxOpcjePomijajUszkodzone", "CheckBoxOpcjeSprzataj"}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.zakladka);
+        zakladki->setCurrentIndex(p.indeks);
+        QApplication::processEvents();
+        auto* przewijanie = Kontrolka<QWidget>(p.zakladka)->findChild<QScrollArea*>();
+        ASSERT_NE(przewijanie, nullptr);
+        EXPECT_EQ(przewijanie->verticalScrollBar()->maximum(), 0) << "nothing to scroll";
+        EXPECT_FALSE(przewijanie->verticalScrollBar()->isVisible());
+        const QRect widok = przewijanie->viewport()->rect();
+        for (const char* nazwa : p.kontrolki) {
+            SCOPED_TRACE(nazwa);
+            auto* kontrolka = Kontrolka<QWidget>(nazwa);
+            EXPECT_TRUE(kontrolka->isVisible());
+            const QRect miejsce(kontrolka->mapTo(przewijanie->viewport(), QPoint()), kontrolka->size());
+            EXPECT_TRUE(widok.contains(miejsce)) << "seen whole, frame edges included";
+        }
+    }
+    zakladki->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_GT(Kontrolka<QWidget>("TabSheet2")->findChild<QScrollArea*>()->verticalScrollBar()->maximum(), 0);
 }
 
 TEST_F(TForm1Test, PrzyciskGeneracjiSprawdzaUstawieniaILiczbeZdjec)

@@ -79,6 +79,7 @@ private:
     void UstawDomyslneGalerii();
     void UstawPodpowiedz(QLabel* etykieta, const QString& tekst);
     void PageControl1Change();
+    void PominUkrytaZakladke();
     void PokazOpcje(const UstawieniaProgramu& opcje);
     void PokazGalerie(const UstawieniaGalerii& galeria);
 
@@ -144,6 +145,7 @@ private:
     QSet<QString> zgloszoneZdjecia_; // photos that could not be shown since the list was loaded
     QColor ostatniKolor_ = Qt::black;
     bool pokazane_ = false;
+    int poprzedniaZakladka_ = 0;
     QStringList uwagiRaportu_; // what the last run left out or removed, for the report
 
     QTabWidget* PageControl1;
