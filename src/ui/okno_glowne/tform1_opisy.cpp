@@ -154,11 +154,14 @@ void TForm1::pm1_WklejClick()
     Zakoncz();
 }
 
-// Without a source folder there is nowhere to copy to: nothing is copied and nothing changes.
+// Without a source folder there is nowhere to copy to: the user is told, nothing is copied.
 void TForm1::BitBtnDodajPlikJPGClick()
 {
-    if (KatalogZrodlowy().isEmpty())
+    if (KatalogZrodlowy().isEmpty()) {
+        dialogi_.PokazBlad(this, QStringLiteral("Najpierw wybierz katalog źródłowy przyciskiem „...”: do niego zostanie "
+                                                "skopiowany dodawany plik."));
         return Zakoncz();
+    }
     const QString plik = Przytnij(dialogi_.WybierzObraz(this, KatalogZrodlowy(), FiltryObrazow()));
     if (plik.isEmpty())
         return Zakoncz();
