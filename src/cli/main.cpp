@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
-#include <QStandardPaths>
 
 #include <cstdio>
 #include <unistd.h>
@@ -44,12 +43,8 @@ int Uruchom(const ArgumentyCli& argumenty)
     const QString cel = argumenty.katalogDocelowy.isEmpty() ? DomyslnyKatalogDocelowy()
                                                             : KatalogBezwzgledny(argumenty.katalogDocelowy);
     PostepTerminala postep(lista.LiczbaZdjec(), stderr, ::isatty(STDERR_FILENO) == 1);
-    OpcjeGeneracji opcje;
+    OpcjeGeneracji opcje = OpcjeUzytkownika(argumenty.przelaczniki);
     opcje.watki = argumenty.watki;
-    opcje.wygladzanie = argumenty.wygladzanie;
-    opcje.pominUszkodzone = argumenty.pominUszkodzone;
-    opcje.sprzataj = argumenty.sprzataj;
-    opcje.katalogPamieci = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     const WynikGeneracji wynik = GenerujGalerieZWynikiem(argumenty.ustawienia, lista, zrodla, cel, postep, opcje);
     for (const QString& linia : LinieWyniku(wynik))
         Wypisz(stderr, QStringLiteral("kadrel-cli: ") + linia + u'\n');

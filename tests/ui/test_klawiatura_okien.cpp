@@ -129,7 +129,7 @@ TEST_F(KlawiaturaWOknie, ZakladkaOpcjiZKlawiatury)
               "BitBtnOpcjeZapiszUstawienia");
     ASSERT_TRUE(DojdzTabem("CheckBoxOpcjeSprzataj"));
     Nacisnij(Qt::Key_Space);
-    EXPECT_TRUE(okno_->Opcje().Sprzataj);
+    EXPECT_TRUE(okno_->Opcje().Generacja.sprzataj);
 }
 
 // From the tab row to the gallery settings by keyboard; every swatch takes the focus and opens

@@ -20,7 +20,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -73,8 +72,9 @@ void TForm1::Podlacz()
     Podlacz(SpeedButtonOpcjeOpisyD, &QToolButton::clicked, &TForm1::SpeedButtonOpcjeOpisyDClick);
     Podlacz(SpeedButtonOpcjeOpisyU, &QToolButton::clicked, &TForm1::SpeedButtonOpcjeOpisyUClick);
     Podlacz(EditOpcjeOpcjeKatalogDocelowy, &QLineEdit::textChanged, &TForm1::EditOpcjeOpcjeKatalogDocelowyChange);
-    for (QCheckBox* pole : {CheckBoxOpcjeOpisyDodaj, CheckBoxOpcjeOpisyUzupelniaj, CheckBoxOpcjeOpisyPokazOpisZdj,
-                            CheckBoxOpcjeWygladzanie, CheckBoxOpcjePomijajUszkodzone, CheckBoxOpcjeSprzataj})
+    std::vector<QCheckBox*> pola{CheckBoxOpcjeOpisyDodaj, CheckBoxOpcjeOpisyUzupelniaj, CheckBoxOpcjeOpisyPokazOpisZdj};
+    pola.insert(pola.end(), PolaPrzelacznikow.begin(), PolaPrzelacznikow.end());
+    for (QCheckBox* pole : pola)
         Podlacz(pole, &QCheckBox::clicked, &TForm1::EditOpcjeOpcjeKatalogDocelowyChange);
     Podlacz(BitBtnOpcjeZapiszUstawienia, &QPushButton::clicked, &TForm1::BitBtnOpcjeZapiszUstawieniaClick);
 }
@@ -213,11 +213,7 @@ void TForm1::Generuj(PostepGeneracji& postep)
 {
     const UstawieniaGalerii ustawienia = Ustawienia();
     const UstawieniaProgramu programu = Opcje();
-    OpcjeGeneracji opcje;
-    opcje.katalogPamieci = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    opcje.wygladzanie = programu.Wygladzanie;
-    opcje.pominUszkodzone = programu.PomijajUszkodzone;
-    opcje.sprzataj = programu.Sprzataj;
+    const OpcjeGeneracji opcje = OpcjeUzytkownika(programu.Generacja);
     uwagiRaportu_.clear();
     Chron(dialogi_, &okna_.postep, [&] {
         uwagiRaportu_ = LinieWyniku(

@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QWidget>
 
+#include <vector>
+
 class PanelKoloru;
 class QCheckBox;
 class QComboBox;
@@ -216,9 +218,8 @@ private:
     QCheckBox* CheckBoxOpcjeOpisyDodaj;
     QCheckBox* CheckBoxOpcjeOpisyUzupelniaj;
     QCheckBox* CheckBoxOpcjeOpisyPokazOpisZdj;
-    QCheckBox* CheckBoxOpcjeWygladzanie;
-    QCheckBox* CheckBoxOpcjePomijajUszkodzone;
-    QCheckBox* CheckBoxOpcjeSprzataj;
+    // The switches of generation, one check box each, in the order of OpisyPrzelacznikow().
+    std::vector<QCheckBox*> PolaPrzelacznikow;
 };
 
 // Every handler runs through the error guard: an error is shown and the program goes on.

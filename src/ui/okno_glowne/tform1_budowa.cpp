@@ -329,15 +329,12 @@ QWidget* TForm1::ZbudujZakladkeOpcji()
     generowanie->setObjectName(QStringLiteral("GroupBoxGenerowanie"));
     auto* kolumna = new QVBoxLayout(generowanie);
     kolumna->setContentsMargins(20, 30, 10, 10);
-    const auto poleWyboru = [generowanie, kolumna](const QString& nazwa, const QString& tekst) {
-        auto* pole = new QCheckBox(tekst, generowanie);
-        pole->setObjectName(nazwa);
+    for (const OpisPrzelacznika& opis : OpisyPrzelacznikow()) {
+        auto* pole = new QCheckBox(opis.etykieta, generowanie);
+        pole->setObjectName(opis.poleWyboru);
         kolumna->addWidget(pole);
-        return pole;
-    };
-    CheckBoxOpcjeWygladzanie = poleWyboru(QStringLiteral("CheckBoxOpcjeWygladzanie"), QStringLiteral("Wygładzaj zmniejszone zdjęcia"));
-    CheckBoxOpcjePomijajUszkodzone = poleWyboru(QStringLiteral("CheckBoxOpcjePomijajUszkodzone"), QStringLiteral("Pomijaj uszkodzone zdjęcia"));
-    CheckBoxOpcjeSprzataj = poleWyboru(QStringLiteral("CheckBoxOpcjeSprzataj"), QStringLiteral("Usuń z galerii stare pliki"));
+        PolaPrzelacznikow.push_back(pole);
+    }
     kolumna->addStretch();
     return zakladka;
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/gallery/generuj_galerie.h"
-#include "core/gallery/sprzatanie.h"
+#include "core/gallery/nazwy_galerii.h"
 #include "core/photos/lista_plikow.h"
 #include "core/platform/awarie.h"
 #include "core/platform/blad.h"
@@ -71,14 +71,14 @@ protected:
 OpcjeGeneracji Pomijaj()
 {
     OpcjeGeneracji opcje;
-    opcje.pominUszkodzone = true;
+    opcje.przelaczniki.pominUszkodzone = true;
     return opcje;
 }
 
 OpcjeGeneracji Sprzataj()
 {
     OpcjeGeneracji opcje;
-    opcje.sprzataj = true;
+    opcje.przelaczniki.sprzataj = true;
     return opcje;
 }
 
@@ -149,7 +149,7 @@ TEST_F(OpcjePrzebiegu, BladZapisuKonczyPrzebiegMimoPomijania)
 {
     Zdjecie(QStringLiteral("a.jpg"));
     Zdjecie(QStringLiteral("b.jpg"));
-    for (const auto& [operacja, fragment] : {std::pair{OperacjaPliku::Zapisz, ".kadrel-2-duzy"},
+    for (const auto& [operacja, fragment] : {std::pair{OperacjaPliku::Zapisz, "duzy_b.jpg"},
                                              std::pair{OperacjaPliku::ZmienNazwe, "maly_b.jpg"},
                                              std::pair{OperacjaPliku::Zapisz, "zdj1.htm"}}) {
         SCOPED_TRACE(fragment);
@@ -238,7 +238,7 @@ TEST_F(OpcjePrzebiegu, PomijanieISprzatanieRazem)
     ASSERT_NO_THROW(Generuj({}));
     ZapiszBajty(zrodla_ + QStringLiteral("a.jpg"), "zepsute");
     OpcjeGeneracji opcje = Pomijaj();
-    opcje.sprzataj = true;
+    opcje.przelaczniki.sprzataj = true;
     const WynikGeneracji wynik = Generuj(opcje);
     ASSERT_EQ(wynik.pominiete.size(), 1);
     EXPECT_EQ(wynik.usuniete, (QStringList{"ani2.htm", "duzy_a.jpg", "maly_a.jpg", "zdj2.htm"}));
