@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/settings/ustawienia_programu.h"
+#include "core/wersja.h"
 #include "wspolne/jpeg_testowy.h"
 #include "wspolne/pliki_testowe.h"
 #include "proces_cli.h"
@@ -201,7 +202,7 @@ TEST_F(KadrelCli, WersjaZProjektu)
 {
     const Wynik wynik = Uruchom({"--version"}, katalog_.path());
     EXPECT_EQ(wynik.kod, 0);
-    EXPECT_EQ(wynik.wyjscie, QStringLiteral("kadrel-cli (Kadrel) " KADREL_WERSJA "\n"));
+    EXPECT_EQ(wynik.wyjscie, QStringLiteral("kadrel-cli (Kadrel) %1\n").arg(WersjaProgramu));
 }
 
 TEST_F(KadrelCli, UstawieniaZPlikuProgramuAOpcjeWazniejsze)
@@ -446,6 +447,30 @@ TEST_F(PrzebiegiProcesow, DrugiPrzebiegPodczasPierwszegoJestOdrzucany)
         EXPECT_EQ(po, przed) << "the refused run wrote nothing";
         ASSERT_TRUE(pierwszy->waitForFinished(60000));
         EXPECT_EQ(pierwszy->exitCode(), 0) << pierwszy->readAllStandardError().toStdString();
+        EXPECT_TRUE(TakJakPrzebiegWzorcowy());
+    }
+}
+
+// Ctrl-C or SIGTERM stops the run after the photos in work: it says the gallery is incomplete,
+// leaves no temporary file, exits 128 + the signal, and the next run completes the gallery.
+TEST_F(PrzebiegiProcesow, SygnalPrzerywaPrzebieg)
+{
+    for (const int sygnal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(sygnal);
+        QDir(cel_).removeRecursively();
+        const std::unique_ptr<QProcess> przebieg = ZatrzymanyWTrakcie();
+        ::kill(static_cast<pid_t>(przebieg->processId()), sygnal);
+        ::kill(static_cast<pid_t>(przebieg->processId()), SIGCONT);
+        ASSERT_TRUE(przebieg->waitForFinished(60000));
+        ASSERT_EQ(przebieg->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(przebieg->exitCode(), 128 + sygnal);
+        EXPECT_TRUE(QString::fromUtf8(przebieg->readAllStandardError()).contains(QStringLiteral("galeria jest niepełna")));
+        EXPECT_TRUE(przebieg->readAllStandardOutput().isEmpty()) << "no gallery to name";
+        EXPECT_FALSE(QFile::exists(galeria_ + QStringLiteral("zdj%1.htm").arg(kZdjec)));
+        EXPECT_EQ(Tymczasowe(galeria_), QStringList());
+
+        const Wynik nastepny = Uruchom(Argumenty(cel_), katalog_.path());
+        ASSERT_EQ(nastepny.kod, 0) << nastepny.bledy.toStdString();
         EXPECT_TRUE(TakJakPrzebiegWzorcowy());
     }
 }

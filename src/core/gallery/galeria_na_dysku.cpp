@@ -2,7 +2,8 @@
 #include "core/gallery/galeria_na_dysku.h"
 
 #include "core/gallery/nazwy_galerii.h"
-#include "core/gallery/wspolne.h"
+#include "core/gallery/tekst_strony.h"
+#include "core/platform/katalog.h"
 #include "core/platform/blad.h"
 #include "core/platform/tekst.h"
 

@@ -306,3 +306,18 @@ long NajdluzszaNazwaPliku(const QString& katalog)
     }
     return NAME_MAX;
 }
+
+void UtworzKatalog(const QString& sciezka)
+{
+    struct stat info {};
+    const QByteArray bajty = BajtySciezki(sciezka);
+    if (::stat(bajty.constData(), &info) == 0 && S_ISDIR(info.st_mode))
+        return;
+    int blad = WstrzyknietaAwaria(OperacjaPliku::UtworzKatalog, sciezka);
+    if (blad == 0 && ::mkdir(bajty.constData(), 0777) != 0)
+        blad = errno;
+    // Another run may have made it in the meantime.
+    if (blad == 0 || (blad == EEXIST && ::stat(bajty.constData(), &info) == 0 && S_ISDIR(info.st_mode)))
+        return;
+    throw Blad(QStringLiteral("Nie można utworzyć katalogu %1: %2").arg(sciezka, OpisBleduPolski(blad)));
+}

@@ -99,6 +99,9 @@ QByteArray BajtySciezki(const QString& sciezka);
 // copy written.
 void KopiujDoKatalogu(const QString& zrodlo, const Katalog& katalog, const QString& nazwa);
 
+// Creates the last level of a folder path when it is missing; throws Blad when that fails.
+void UtworzKatalog(const QString& sciezka);
+
 // The longest file name the file system of that folder takes, in bytes; for a folder not made
 // yet, that of the nearest one above it that exists.
 long NajdluzszaNazwaPliku(const QString& katalog);
