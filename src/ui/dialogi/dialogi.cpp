@@ -12,15 +12,35 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
+#include <QGridLayout>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QTranslator>
 #include <QUrl>
 
+namespace {
+
+// What a window manager puts beside a caption: an icon, up to three buttons and their margins.
+constexpr int kMiejsceNaPrzyciskiRamki = 160;
+
+// A box only as wide as its text would have its caption cut short on the title bar.
+void ZmiescPodpis(QMessageBox& okno)
+{
+    QFont gruba = okno.font();
+    gruba.setBold(true);
+    const int szerokosc = QFontMetrics(gruba).horizontalAdvance(okno.windowTitle()) + kMiejsceNaPrzyciskiRamki;
+    if (auto* siatka = qobject_cast<QGridLayout*>(okno.layout()))
+        siatka->addItem(new QSpacerItem(szerokosc, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), siatka->rowCount(), 0, 1,
+                        siatka->columnCount());
+}
+
+} // namespace
+
 void DialogiSystemowe::PokazBlad(QWidget* rodzic, const QString& komunikat)
 {
     QMessageBox okno(QMessageBox::Critical, NazwaProgramu, komunikat, QMessageBox::Ok, rodzic, RamkaDialogu);
+    ZmiescPodpis(okno);
     okno.exec();
 }
 
@@ -31,6 +51,7 @@ int DialogiSystemowe::Pytanie(QWidget* rodzic, const QString& podpis, const QStr
                              : QMessageBox::Yes | QMessageBox::No,
                      rodzic, RamkaDialogu);
     okno.setDefaultButton(QMessageBox::Yes);
+    ZmiescPodpis(okno);
     switch (okno.exec()) {
     case QMessageBox::Yes: return 1;
     case QMessageBox::No: return 2;

@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
 
@@ -45,8 +46,15 @@ TfrmDodajOpis::TfrmDodajOpis(QWidget* rodzic)
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+// The first showing is centred on the screen; every later one stays where the caller put it.
 void TfrmDodajOpis::showEvent(QShowEvent* zdarzenie)
 {
+    if (!pokazany_) {
+        pokazany_ = true;
+        QRect ramka = frameGeometry();
+        ramka.moveCenter(screen()->availableGeometry().center());
+        move(ramka.topLeft());
+    }
     QDialog::showEvent(zdarzenie);
     FormShow();
 }

@@ -37,4 +37,5 @@ private:
     TCompletingComboBox* CompletingComboBox1;
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
+    bool pokazany_ = false;
 };

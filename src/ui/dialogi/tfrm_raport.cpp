@@ -64,9 +64,8 @@ void TfrmRaport::FormShow()
     QString katalog = KatalogGalerii;
     if (katalog.size() > 1 && katalog.endsWith(u'/'))
         katalog.chop(1);
-    Memo1->appendPlainText(katalog);
-    for (const QString& uwaga : Uwagi)
-        Memo1->appendPlainText(uwaga);
+    // Set at once, so the box opens on its first line, the gallery's folder, with the notes below.
+    Memo1->setPlainText((QStringList{katalog} + Uwagi).join(u'\n'));
     BitBtnOK->setFocus();
 }
 

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -64,6 +65,7 @@ TfrmWybierzKatalog::TfrmWybierzKatalog(QWidget* rodzic)
     DirectoryListBox1 = new QListWidget(ramka);
     DirectoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
     DirectoryListBox1->setGeometry(15, 104, 711, 252);
+    DirectoryListBox1->installEventFilter(this);
 
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), QStringLiteral("Akceptuj"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
@@ -112,7 +114,12 @@ void TfrmWybierzKatalog::OtworzKatalog(const QString& katalog)
                                          QString(2 * (i + 1), u' ') + poziomy[i], DirectoryListBox1);
         wpis->setData(kRolaSciezki, sciezka);
     }
-    DirectoryListBox1->setCurrentRow(DirectoryListBox1->count() - 1);
+    // The open folder, the one "Akceptuj" answers with, stands out from a highlighted one.
+    QListWidgetItem* otwarty = DirectoryListBox1->item(DirectoryListBox1->count() - 1);
+    QFont gruba = otwarty->font();
+    gruba.setBold(true);
+    otwarty->setFont(gruba);
+    DirectoryListBox1->setCurrentItem(otwarty);
     QStringList podkatalogi = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
     SortujNaturalnie(podkatalogi);
     for (const QString& podkatalog : podkatalogi) {
@@ -130,6 +137,53 @@ void TfrmWybierzKatalog::DriveComboBox1Change(int indeks)
 void TfrmWybierzKatalog::DirectoryListBox1DblClick(QListWidgetItem* wpis)
 {
     OtworzKatalog(wpis->data(kRolaSciezki).toString());
+}
+
+bool TfrmWybierzKatalog::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+{
+    if (obiekt != DirectoryListBox1 || zdarzenie->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(obiekt, zdarzenie);
+    const auto* klawisz = static_cast<QKeyEvent*>(zdarzenie);
+    return (klawisz->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && DirectoryListBox1KeyDown(klawisz->key());
+}
+
+// Whether the key was the list's own; Up, Down and the rest keep their usual meaning.
+bool TfrmWybierzKatalog::DirectoryListBox1KeyDown(int klawisz)
+{
+    QListWidgetItem* wpis = DirectoryListBox1->currentItem();
+    switch (klawisz) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (wpis && wpis->data(kRolaSciezki).toString() != otwarty_)
+            OtworzKatalog(wpis->data(kRolaSciezki).toString());
+        else
+            BitBtn1->click();
+        return true;
+    case Qt::Key_Right:
+        if (wpis)
+            OtworzKatalog(wpis->data(kRolaSciezki).toString());
+        return true;
+    case Qt::Key_Backspace:
+    case Qt::Key_Left:
+        OtworzNadrzedny();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Up one level, with the folder just left highlighted, so Enter goes back into it.
+void TfrmWybierzKatalog::OtworzNadrzedny()
+{
+    const QString opuszczony = otwarty_;
+    QDir nadrzedny(otwarty_);
+    if (!nadrzedny.cdUp())
+        return;
+    OtworzKatalog(nadrzedny.absolutePath());
+    for (int i = 0; i < DirectoryListBox1->count(); ++i) {
+        if (DirectoryListBox1->item(i)->data(kRolaSciezki).toString() == opuszczony)
+            DirectoryListBox1->setCurrentRow(i);
+    }
 }
 
 void TfrmWybierzKatalog::BitBtn1Click()

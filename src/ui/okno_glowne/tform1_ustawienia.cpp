@@ -313,7 +313,12 @@ void TForm1::EditOpcjeOpcjeKatalogDocelowyChange()
 
 void TForm1::ZapiszUstawienia()
 {
-    ::ZapiszUstawienia(PlikUstawien, Opcje(), Ustawienia(), kodowanieUstawien_);
+    try {
+        ::ZapiszUstawienia(PlikUstawien, Opcje(), Ustawienia(), kodowanieUstawien_);
+    } catch (...) {
+        BitBtnOpcjeZapiszUstawienia->setEnabled(true); // the options on the tab are not the file's
+        throw;
+    }
     ZapiszOpisy(lista_, PlikOpisow);
 }
 
