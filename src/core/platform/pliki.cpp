@@ -149,6 +149,23 @@ QList<PlikWKatalogu> PlikiWKatalogu(const QString& katalog)
     return pliki;
 }
 
+QStringList Podkatalogi(const QString& katalog)
+{
+    QStringList nazwy;
+    const std::unique_ptr<DIR, ZamknijKatalog> wpisy(katalog.isEmpty() ? nullptr
+                                                                       : ::opendir(BajtySciezki(katalog).constData()));
+    if (!wpisy)
+        return nazwy;
+    while (const dirent* wpis = ::readdir(wpisy.get())) {
+        const QByteArray nazwa(wpis->d_name);
+        struct stat info {};
+        if (nazwa != "." && nazwa != ".." && ::fstatat(::dirfd(wpisy.get()), wpis->d_name, &info, 0) == 0
+            && S_ISDIR(info.st_mode))
+            nazwy.append(SciezkaZBajtow(nazwa));
+    }
+    return nazwy;
+}
+
 QString ZnajdzNazweWKatalogu(const QString& katalog, const QString& nazwa)
 {
     if (nazwa.isEmpty())

@@ -41,6 +41,9 @@ struct PlikWKatalogu {
 // The folder's regular files (hidden ones included) and symlinks to them, in no order.
 QList<PlikWKatalogu> PlikiWKatalogu(const QString& katalog);
 
+// The names of a folder's subfolders (symlinks to folders included), bytes kept, in no order.
+QStringList Podkatalogi(const QString& katalog);
+
 // The names in a folder are matched without regard to letter case, the exact name first.
 // Returns the real name on disk, or an empty text when nothing matches.
 QString ZnajdzNazweWKatalogu(const QString& katalog, const QString& nazwa);

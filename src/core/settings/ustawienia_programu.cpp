@@ -5,6 +5,7 @@
 #include "core/platform/blad.h"
 #include "core/platform/kodowanie.h"
 #include "core/platform/pliki.h"
+#include "core/platform/sciezki.h"
 #include "core/platform/tekst.h"
 
 #include <QCollator>
@@ -214,9 +215,19 @@ Kodowanie KodowanieUstawien(const QString& plikUstawien)
     return ZdekodujPlik(CzytajBajty(plikUstawien)).kodowanie;
 }
 
+void SprawdzZapisywalnoscKataloguDocelowego(const QString& katalog)
+{
+    if (!SciezkaJestTekstem(katalog))
+        throw Blad(QStringLiteral("Katalogu docelowego %1 nie można zapisać w pliku ustawień: jego nazwa nie jest "
+                                  "zapisana w UTF-8, więc po ponownym uruchomieniu programu wskazywałaby inny katalog. "
+                                  "Zmień nazwę tego katalogu albo wybierz inny.")
+                       .arg(SciezkaDoPokazania(katalog)));
+}
+
 void ZapiszUstawienia(const QString& plikUstawien, const UstawieniaProgramu& ustawienia, const UstawieniaGalerii& galeria,
                       Kodowanie kodowanie)
 {
+    SprawdzZapisywalnoscKataloguDocelowego(ustawienia.KatalogDocelowy);
     const QString plik = Przytnij(plikUstawien);
     if (PlikUstawienZaDuzy(plik))
         throw Blad(KomunikatOZaDuzymPlikuUstawien(plik));

@@ -65,6 +65,10 @@ QString KomunikatOZaDuzymPlikuUstawien(const QString& plikUstawien);
 // missing or unreadable file counts as Windows-1250.
 Kodowanie KodowanieUstawien(const QString& plikUstawien);
 
+// The target folder is kept in the settings file as text: a folder whose name is not UTF-8
+// could not be read back as the same folder. Throws Blad naming its bytes.
+void SprawdzZapisywalnoscKataloguDocelowego(const QString& katalog);
+
 // Rewrites the file whole and atomically, read-only afterwards, in the encoding given
 // (ZakodujLinie); a symlink the user made is written through and stays. Throws Blad on failure
 // or when the old file is too large to have been read, leaving the previous file intact.

@@ -2,6 +2,7 @@
 #include "ui/dialogi/tfrm_wybierz_katalog.h"
 
 #include "core/platform/pliki.h"
+#include "core/platform/sciezki.h"
 #include "core/platform/tekst.h"
 #include "ui/widzety/naglowek_okna.h"
 #include "ui/widzety/ramki_okien.h"
@@ -16,20 +17,17 @@
 #include <QStorageInfo>
 #include <QStyle>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr int kRolaSciezki = Qt::UserRole;
-
-QString ZKoncowymUkosnikiem(const QString& katalog)
-{
-    return ZUkosnikiem(katalog.isEmpty() ? QStringLiteral("/") : katalog);
-}
 
 } // namespace
 
 QStringList KorzenieDyskow()
 {
-    QStringList korzenie{QStringLiteral("/"), ZUkosnikiem(QDir::homePath())};
+    QStringList korzenie{QStringLiteral("/"), ZUkosnikiem(KatalogDomowy())};
     for (const QStorageInfo& wolumin : QStorageInfo::mountedVolumes()) {
         const QString korzen = ZUkosnikiem(wolumin.rootPath());
         const bool wymienny = korzen.startsWith(QLatin1String("/media/")) || korzen.startsWith(QLatin1String("/mnt/"))
@@ -80,7 +78,7 @@ TfrmWybierzKatalog::TfrmWybierzKatalog(QWidget* rodzic)
     connect(BitBtn1, &QPushButton::clicked, this, &TfrmWybierzKatalog::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
-    OtworzKatalog(QDir::currentPath());
+    OtworzKatalog(KatalogBiezacy());
 }
 
 void TfrmWybierzKatalog::showEvent(QShowEvent* zdarzenie)
@@ -98,11 +96,10 @@ void TfrmWybierzKatalog::FormShow()
 // The list shows the path from the root down, one entry a level, then the subfolders.
 void TfrmWybierzKatalog::OtworzKatalog(const QString& katalog)
 {
-    const QDir dir(katalog);
-    if (!dir.exists())
+    if (!KatalogIstnieje(katalog))
         return;
-    otwarty_ = QDir::cleanPath(dir.absolutePath());
-    QDir::setCurrent(otwarty_);
+    otwarty_ = QDir::cleanPath(QDir::isAbsolutePath(katalog) ? katalog : KatalogBiezacy() + u'/' + katalog);
+    ::chdir(BajtySciezki(otwarty_).constData());
     DirectoryListBox1->clear();
     QStringList poziomy = otwarty_.split(u'/', Qt::SkipEmptyParts);
     QString sciezka = QStringLiteral("/");
@@ -111,7 +108,7 @@ void TfrmWybierzKatalog::OtworzKatalog(const QString& katalog)
     for (int i = 0; i < poziomy.size(); ++i) {
         sciezka = ZUkosnikiem(sciezka) + poziomy[i];
         auto* wpis = new QListWidgetItem(style()->standardIcon(QStyle::SP_DirOpenIcon),
-                                         QString(2 * (i + 1), u' ') + poziomy[i], DirectoryListBox1);
+                                         QString(2 * (i + 1), u' ') + SciezkaDoPokazania(poziomy[i]), DirectoryListBox1);
         wpis->setData(kRolaSciezki, sciezka);
     }
     // The open folder, the one "Akceptuj" answers with, stands out from a highlighted one.
@@ -120,11 +117,12 @@ void TfrmWybierzKatalog::OtworzKatalog(const QString& katalog)
     gruba.setBold(true);
     otwarty->setFont(gruba);
     DirectoryListBox1->setCurrentItem(otwarty);
-    QStringList podkatalogi = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
+    QStringList podkatalogi = Podkatalogi(otwarty_);
     SortujNaturalnie(podkatalogi);
     for (const QString& podkatalog : podkatalogi) {
         auto* wpis = new QListWidgetItem(style()->standardIcon(QStyle::SP_DirClosedIcon),
-                                         QString(2 * (poziomy.size() + 1), u' ') + podkatalog, DirectoryListBox1);
+                                         QString(2 * (poziomy.size() + 1), u' ') + SciezkaDoPokazania(podkatalog),
+                                         DirectoryListBox1);
         wpis->setData(kRolaSciezki, ZUkosnikiem(otwarty_) + podkatalog);
     }
 }
@@ -176,10 +174,9 @@ bool TfrmWybierzKatalog::DirectoryListBox1KeyDown(int klawisz)
 void TfrmWybierzKatalog::OtworzNadrzedny()
 {
     const QString opuszczony = otwarty_;
-    QDir nadrzedny(otwarty_);
-    if (!nadrzedny.cdUp())
+    if (otwarty_ == QLatin1String("/"))
         return;
-    OtworzKatalog(nadrzedny.absolutePath());
+    OtworzKatalog(ZUkosnikiem(KatalogZeSciezki(otwarty_)));
     for (int i = 0; i < DirectoryListBox1->count(); ++i) {
         if (DirectoryListBox1->item(i)->data(kRolaSciezki).toString() == opuszczony)
             DirectoryListBox1->setCurrentRow(i);
@@ -192,6 +189,6 @@ void TfrmWybierzKatalog::BitBtn1Click()
         return;
     // The user's own folder keeps its letter case: on this file system another case names
     // another folder.
-    WybranyKatalog = ZKoncowymUkosnikiem(Przytnij(otwarty_));
+    WybranyKatalog = ZUkosnikiem(Przytnij(otwarty_));
     accept();
 }

@@ -3,6 +3,7 @@
 #include "ui/widzety/panel_koloru.h"
 
 #include "core/photos/opisy.h"
+#include "core/settings/ustawienia_programu.h"
 #include "core/platform/pliki.h"
 #include "core/platform/tekst.h"
 #include "ui/dialogi/tfrm_wybierz_katalog.h"
@@ -267,8 +268,10 @@ void TForm1::ButtonOpcjeKatalogDocelowyClick()
     TfrmWybierzKatalog& wybor = okna_.wybierzKatalog;
     wybor.move(frameGeometry().topLeft() + QPoint(12, 45));
     dialogi_.PokazModalnie(&wybor);
-    if (!wybor.WybranyKatalog.isEmpty())
-        EditOpcjeOpcjeKatalogDocelowy->setText(wybor.WybranyKatalog);
+    if (wybor.WybranyKatalog.isEmpty())
+        return;
+    SprawdzZapisywalnoscKataloguDocelowego(wybor.WybranyKatalog);
+    EditOpcjeOpcjeKatalogDocelowy->setText(wybor.WybranyKatalog);
 }
 
 void TForm1::SpeedButtonOpcjeOpisyDClick()
