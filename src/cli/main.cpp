@@ -6,6 +6,7 @@
 #include "core/platform/blad.h"
 #include "core/platform/pliki.h"
 #include "core/platform/tekst.h"
+#include "core/platform/wiersz_polecen.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -48,7 +49,7 @@ int Uruchom(const ArgumentyCli& argumenty)
     const WynikGeneracji wynik = GenerujGalerieZWynikiem(argumenty.ustawienia, lista, zrodla, cel, postep, opcje);
     for (const QString& linia : LinieWyniku(wynik))
         Wypisz(stderr, QStringLiteral("kadrel-cli: ") + linia + u'\n');
-    Wypisz(stdout, wynik.katalogGalerii + u'\n');
+    WypiszNaWyjscie(wynik.katalogGalerii + u'\n');
     return 0;
 }
 
@@ -56,19 +57,19 @@ int Uruchom(const ArgumentyCli& argumenty)
 
 int main(int argc, char* argv[])
 {
+    ZabezpieczStandardoweDeskryptory();
     QCoreApplication aplikacja(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kadrel"));
     try {
         const ArgumentyCli argumenty = CzytajArgumenty(aplikacja.arguments().mid(1));
-        if (argumenty.pomoc) {
-            Wypisz(stdout, TekstPomocy());
-            return 0;
-        }
-        if (argumenty.wersja) {
-            Wypisz(stdout, TekstWersji());
+        if (argumenty.pomoc || argumenty.wersja) {
+            WypiszNaWyjscie(argumenty.pomoc ? TekstPomocy() : TekstWersji(QStringLiteral("kadrel-cli")));
             return 0;
         }
         return Uruchom(argumenty);
+    } catch (const BladUzycia& blad) {
+        Wypisz(stderr, QStringLiteral("kadrel-cli: ") + blad.Komunikat() + u'\n');
+        return 2;
     } catch (const Blad& blad) {
         Wypisz(stderr, QStringLiteral("kadrel-cli: ") + blad.Komunikat() + u'\n');
     } catch (const std::bad_alloc&) {

@@ -3,7 +3,9 @@
 #include "ui/widzety/panel_koloru.h"
 
 #include "core/photos/opisy.h"
+#include "core/platform/blad.h"
 #include "core/platform/pliki.h"
+#include "core/settings/miejsce_ustawien.h"
 #include "core/platform/tekst.h"
 #include "ui/dialogi/tfrm_wybierz_katalog.h"
 #include "ui/widzety/siatka.h"
@@ -313,7 +315,11 @@ void TForm1::EditOpcjeOpcjeKatalogDocelowyChange()
 
 void TForm1::ZapiszUstawienia()
 {
-    ::ZapiszUstawienia(PlikUstawien, Opcje(), Ustawienia());
+    try {
+        ::ZapiszUstawienia(PlikUstawien, Opcje(), Ustawienia());
+    } catch (const Blad& blad) {
+        throw Blad(KomunikatBleduZapisuUstawien(PlikUstawien, blad.Komunikat()));
+    }
     ZapiszOpisy(lista_, PlikOpisow);
 }
 
