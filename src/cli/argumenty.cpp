@@ -75,6 +75,15 @@ QString KatalogZrodlowy(const QStringList& pozycyjne)
     return pozycyjne.first();
 }
 
+// The last value of an option given more than once; an empty one is a usage error.
+QString Wartosc(const QCommandLineParser& parser, const QString& opcja)
+{
+    const QString wartosc = parser.values(opcja).last();
+    if (wartosc.isEmpty())
+        throw BladUzycia(QStringLiteral("Opcja --%1 wymaga wartości. Pomoc: %2 --help").arg(opcja, kProgram));
+    return wartosc;
+}
+
 } // namespace
 
 ArgumentyCli CzytajArgumenty(const QStringList& argumenty)
@@ -89,9 +98,8 @@ ArgumentyCli CzytajArgumenty(const QStringList& argumenty)
     wynik.katalogZrodlowy = KatalogZrodlowy(parser.positionalArguments());
     if (parser.isSet(QStringLiteral("watki")))
         wynik.watki = LiczbaWatkow(parser.values(QStringLiteral("watki")).last());
-    UstawieniaGalerii zUstawien;
     if (parser.isSet(QStringLiteral("ustawienia"))) {
-        const QByteArray bajty = CzytajWymaganyPlikUstawien(parser.values(QStringLiteral("ustawienia")).last());
+        const QByteArray bajty = CzytajWymaganyPlikUstawien(Wartosc(parser, QStringLiteral("ustawienia")));
         const UstawieniaProgramu zapisane = UstawieniaZBajtow(bajty, QString());
         wynik.katalogDocelowy = zapisane.KatalogDocelowy;
         wynik.przelaczniki = zapisane.Generacja;
@@ -102,7 +110,7 @@ ArgumentyCli CzytajArgumenty(const QStringList& argumenty)
     for (const QString& przypisanie : parser.values(QStringLiteral("ustaw")))
         Ustaw(wynik.ustawienia, przypisanie);
     if (parser.isSet(QStringLiteral("cel")))
-        wynik.katalogDocelowy = parser.values(QStringLiteral("cel")).last();
+        wynik.katalogDocelowy = Wartosc(parser, QStringLiteral("cel"));
     wynik.ustawienia.IloscKolumn = OgraniczKolumny(wynik.ustawienia.IloscKolumn);
     return wynik;
 }

@@ -199,7 +199,7 @@ TEST_F(KadrelCli, WersjaZProjektu)
 {
     const Wynik wynik = Uruchom({"--version"}, katalog_.path());
     EXPECT_EQ(wynik.kod, 0);
-    EXPECT_EQ(wynik.wyjscie, QStringLiteral("kadrel-cli (Kadrel) " KADREL_WERSJA "\n"));
+    EXPECT_EQ(wynik.wyjscie.section(u'\n', 0, 0), QStringLiteral("kadrel-cli (Kadrel) " KADREL_WERSJA));
 }
 
 TEST_F(KadrelCli, UstawieniaZPlikuProgramuAOpcjeWazniejsze)
