@@ -11,7 +11,6 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDialog>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -89,8 +88,7 @@ int ZadajPytanie(Dialogi& dialogi, QWidget* rodzic, int rodzaj, const QString& p
 
 QStringList KatalogiTlumaczen()
 {
-    return {QDir::cleanPath(QCoreApplication::applicationDirPath() + u'/' + QStringLiteral(KADREL_TLUMACZENIA)),
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+    return {QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
 }
 
 bool ZaladujPolskieTeksty(QTranslator& tlumaczenie, const QStringList& katalogi)
