@@ -36,7 +36,7 @@ std::optional<int> Odpowiedz(int argc, char* argv[], ArgumentyProgramu& argument
     try {
         argumenty = CzytajArgumentyProgramu(QCoreApplication::arguments());
         if (argumenty.pomoc || argumenty.wersja) {
-            WypiszNaWyjscie(argumenty.pomoc ? TekstPomocyProgramu() : TekstWersji(QStringLiteral("kadrel")));
+            WypiszNaWyjscie((argumenty.pomoc ? TekstPomocyProgramu() : TekstWersji(QStringLiteral("kadrel"))).toUtf8());
             return 0;
         }
     } catch (const BladUzycia& blad) {

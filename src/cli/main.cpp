@@ -5,6 +5,7 @@
 #include "core/photos/lista_plikow.h"
 #include "core/platform/blad.h"
 #include "core/platform/pliki.h"
+#include "core/platform/sciezki.h"
 #include "core/platform/tekst.h"
 #include "core/platform/wiersz_polecen.h"
 
@@ -12,19 +13,56 @@
 #include <QDate>
 #include <QDir>
 
+#include <csignal>
 #include <cstdio>
 #include <unistd.h>
 
 namespace {
 
+// Ctrl-C or SIGTERM asks the run to stop after the photos in work; a second one ends the
+// program at once, as a terminal user expects.
+volatile std::sig_atomic_t sygnalPrzerwania = 0;
+
+extern "C" void ZapamietajSygnal(int numer)
+{
+    sygnalPrzerwania = numer;
+}
+
+void PrzechwycPrzerwanie()
+{
+    struct sigaction dzialanie {};
+    dzialanie.sa_handler = ZapamietajSygnal;
+    sigemptyset(&dzialanie.sa_mask);
+    dzialanie.sa_flags = SA_RESETHAND;
+    ::sigaction(SIGINT, &dzialanie, nullptr);
+    ::sigaction(SIGTERM, &dzialanie, nullptr);
+}
+
+class PostepPrzerywany : public PostepTerminala {
+public:
+    using PostepTerminala::PostepTerminala;
+    bool Przerwano() const override { return sygnalPrzerwania != 0; }
+};
+
+// Paths go out with the bytes they have on disk, so a script reads back the folder it can open.
 void Wypisz(std::FILE* wyjscie, const QString& tekst)
 {
-    std::fputs(tekst.toUtf8().constData(), wyjscie);
+    std::fputs(BajtySciezki(tekst).constData(), wyjscie);
 }
 
 QString KatalogBezwzgledny(const QString& katalog)
 {
-    return ZUkosnikiem(QDir(katalog).absolutePath());
+    return ZUkosnikiem(QDir::cleanPath(QDir::isAbsolutePath(katalog) ? katalog : KatalogBiezacy() + u'/' + katalog));
+}
+
+// The command line as the bytes it was given: Qt's own reading of it loses those that are not
+// UTF-8, and a folder of such a name would become another.
+QStringList Argumenty(int argc, char* argv[])
+{
+    QStringList argumenty;
+    for (int i = 1; i < argc; ++i)
+        argumenty.append(SciezkaZBajtow(argv[i]));
+    return argumenty;
 }
 
 int Uruchom(const ArgumentyCli& argumenty)
@@ -43,13 +81,15 @@ int Uruchom(const ArgumentyCli& argumenty)
 
     const QString cel = argumenty.katalogDocelowy.isEmpty() ? DomyslnyKatalogDocelowy()
                                                             : KatalogBezwzgledny(argumenty.katalogDocelowy);
-    PostepTerminala postep(lista.LiczbaZdjec(), stderr, ::isatty(STDERR_FILENO) == 1);
+    PostepPrzerywany postep(lista.LiczbaZdjec(), stderr, ::isatty(STDERR_FILENO) == 1);
     OpcjeGeneracji opcje = OpcjeUzytkownika(argumenty.przelaczniki);
     opcje.watki = argumenty.watki;
     const WynikGeneracji wynik = GenerujGalerieZWynikiem(argumenty.ustawienia, lista, zrodla, cel, postep, opcje);
     for (const QString& linia : LinieWyniku(wynik))
         Wypisz(stderr, QStringLiteral("kadrel-cli: ") + linia + u'\n');
-    WypiszNaWyjscie(wynik.katalogGalerii + u'\n');
+    if (wynik.przerwany)
+        return 128 + sygnalPrzerwania;
+    WypiszNaWyjscie(BajtySciezki(wynik.katalogGalerii + u'\n'));
     return 0;
 }
 
@@ -59,11 +99,12 @@ int main(int argc, char* argv[])
 {
     ZabezpieczStandardoweDeskryptory();
     QCoreApplication aplikacja(argc, argv);
+    PrzechwycPrzerwanie();
     QCoreApplication::setApplicationName(QStringLiteral("kadrel"));
     try {
-        const ArgumentyCli argumenty = CzytajArgumenty(aplikacja.arguments().mid(1));
+        const ArgumentyCli argumenty = CzytajArgumenty(Argumenty(argc, argv));
         if (argumenty.pomoc || argumenty.wersja) {
-            WypiszNaWyjscie(argumenty.pomoc ? TekstPomocy() : TekstWersji(QStringLiteral("kadrel-cli")));
+            WypiszNaWyjscie((argumenty.pomoc ? TekstPomocy() : TekstWersji(QStringLiteral("kadrel-cli"))).toUtf8());
             return 0;
         }
         return Uruchom(argumenty);

@@ -3,9 +3,11 @@
 
 #include <QString>
 
-// From the build: the project's VERSION, the day it was released and its copyright holders.
-inline const QString WersjaProgramu = QStringLiteral(KADREL_WERSJA);
-inline const QString NazwaProgramu = QStringLiteral("Kadrel ") + WersjaProgramu;
-inline const QString DataWydania = QStringLiteral(KADREL_DATA_WYDANIA);
-inline const QString PrawaAutorskie = QStringLiteral(KADREL_PRAWA);
-inline const QString AdresBledow = QStringLiteral(KADREL_ADRES_BLEDOW);
+// The project's VERSION, the day it was released, its copyright holders and where faults are
+// reported, from the build; only the one generated source that holds them is compiled again when
+// they change.
+extern const QString WersjaProgramu;
+extern const QString NazwaProgramu; // "Kadrel " + the version
+extern const QString DataWydania;
+extern const QString PrawaAutorskie; // "Copyright (C) " follows it in --version
+extern const QString AdresBledow;    // where faults are reported

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "core/wersja.h"
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -60,8 +61,8 @@ TEST(Kadrel, WierszPolecenBezOkna)
     } przypadki[] = {
         {{"--help"}, {}, 0, QStringLiteral("Użycie: kadrel [OPCJA]..."), {}},
         {{"-h"}, {}, 0, QStringLiteral("Użycie: kadrel [OPCJA]..."), {}},
-        {{"--version"}, {}, 0, QStringLiteral("kadrel (Kadrel) " KADREL_WERSJA), {}},
-        {{"-V"}, {}, 0, QStringLiteral("kadrel (Kadrel) " KADREL_WERSJA), {}},
+        {{"--version"}, {}, 0, QStringLiteral("kadrel (Kadrel) ") + WersjaProgramu, {}},
+        {{"-V"}, {}, 0, QStringLiteral("kadrel (Kadrel) ") + WersjaProgramu, {}},
         {{"--cos"}, {}, 2, {}, QStringLiteral("kadrel: Nieznana opcja --cos. Pomoc: kadrel --help\n")},
         {{"-x"}, {}, 2, {}, QStringLiteral("Nieznana opcja -x.")},
         {{"Zdjęcia"}, {}, 2, {}, QStringLiteral("nie przyjmuje argumentów, podano „Zdjęcia”")},

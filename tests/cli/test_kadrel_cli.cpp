@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/settings/ustawienia_programu.h"
+#include "core/wersja.h"
 #include "wspolne/jpeg_testowy.h"
 #include "wspolne/pliki_testowe.h"
 #include "proces_cli.h"
@@ -21,6 +22,8 @@
 #include <memory>
 #include <thread>
 
+#include <cstdio>
+#include <ftw.h>
 #include <signal.h>
 #include <sys/stat.h>
 
@@ -148,6 +151,55 @@ TEST_F(KadrelCli, NazwyNieUtf8SaWymienioneNaWyjsciuBledow)
     EXPECT_TRUE(wynik.bledy.contains(QStringLiteral("„\\xB3\\xF3d\\x9F.jpg”"))) << wynik.bledy.toStdString();
 }
 
+namespace {
+
+// Removes a tree whose names Qt cannot reach (bytes that are not UTF-8).
+void UsunDrzewo(const QByteArray& korzen)
+{
+    ::nftw(
+        korzen.constData(),
+        [](const char* sciezka, const struct stat*, int, FTW*) { return ::remove(sciezka); }, 16, FTW_DEPTH | FTW_PHYS);
+}
+
+struct UsunPrzyKoncu {
+    QByteArray korzen;
+    ~UsunPrzyKoncu() { UsunDrzewo(korzen); }
+};
+
+} // namespace
+
+// Folders of old Windows-1250 names, source and target alike, are read and written under their
+// own bytes, and the gallery's folder is named on standard output as those bytes: never a
+// folder with U+FFFD in its name instead.
+TEST_F(KadrelCli, KatalogiONazwachSpozaUtf8)
+{
+    const QByteArray baza = QFile::encodeName(katalog_.path()) + "/stare";
+    const UsunPrzyKoncu sprzatanie{baza};
+    const QByteArray zrodla = baza + "/zdj\xEA" "cia";
+    const QByteArray cel = baza + "/wyj\xB9tki";
+    ASSERT_EQ(::mkdir(baza.constData(), 0777), 0);
+    ASSERT_EQ(::mkdir(zrodla.constData(), 0777), 0);
+    for (const char* nazwa : {"/a.jpg", "/b.jpg"}) {
+        const QByteArray jpeg = KodujTestowy(WzorTestowy(40, 30));
+        FILE* plik = std::fopen((zrodla + nazwa).constData(), "wb");
+        ASSERT_NE(plik, nullptr);
+        std::fwrite(jpeg.constData(), 1, static_cast<size_t>(jpeg.size()), plik);
+        std::fclose(plik);
+    }
+    QProcess proces;
+    proces.setProcessEnvironment(Srodowisko(katalog_.path()));
+    proces.start(QStringLiteral("/bin/sh"),
+                 {QStringLiteral("-c"), QStringLiteral(R"sh(exec "$0" --cel "$(printf '%s/wyj\271tki' "$1")" "$(printf '%s/zdj\352cia' "$1")")sh"),
+                  QStringLiteral(KADREL_CLI), QFile::decodeName(baza)});
+    ASSERT_TRUE(proces.waitForFinished(60000));
+    EXPECT_EQ(proces.exitCode(), 0) << proces.readAllStandardError().toStdString();
+    EXPECT_EQ(proces.readAllStandardOutput(), cel + "/galeria zdj\xC4\x99\xC4\x87/\n");
+    struct stat info {};
+    EXPECT_EQ(::stat((cel + "/galeria zdj\xC4\x99\xC4\x87/zdj2.htm").constData(), &info), 0);
+    EXPECT_EQ(::stat((cel + "/galeria zdj\xC4\x99\xC4\x87/maly_a.jpg").constData(), &info), 0);
+    EXPECT_NE(::stat((baza + "/wyj\xEF\xBF\xBDtki").constData(), &info), 0) << "no folder of another name";
+}
+
 TEST_F(KadrelCli, KatalogZrodlowyJakoGaleriaJestOdrzucony)
 {
     const QMap<QString, QByteArray> przed = [this] {
@@ -201,7 +253,7 @@ TEST_F(KadrelCli, WersjaZProjektu)
 {
     const Wynik wynik = Uruchom({"--version"}, katalog_.path());
     EXPECT_EQ(wynik.kod, 0);
-    EXPECT_EQ(wynik.wyjscie.section(u'\n', 0, 0), QStringLiteral("kadrel-cli (Kadrel) " KADREL_WERSJA));
+    EXPECT_EQ(wynik.wyjscie.section(u'\n', 0, 0), QStringLiteral("kadrel-cli (Kadrel) %1").arg(WersjaProgramu));
 }
 
 TEST_F(KadrelCli, UstawieniaZPlikuProgramuAOpcjeWazniejsze)
@@ -446,6 +498,30 @@ TEST_F(PrzebiegiProcesow, DrugiPrzebiegPodczasPierwszegoJestOdrzucany)
         EXPECT_EQ(po, przed) << "the refused run wrote nothing";
         ASSERT_TRUE(pierwszy->waitForFinished(60000));
         EXPECT_EQ(pierwszy->exitCode(), 0) << pierwszy->readAllStandardError().toStdString();
+        EXPECT_TRUE(TakJakPrzebiegWzorcowy());
+    }
+}
+
+// Ctrl-C or SIGTERM stops the run after the photos in work: it says the gallery is incomplete,
+// leaves no temporary file, exits 128 + the signal, and the next run completes the gallery.
+TEST_F(PrzebiegiProcesow, SygnalPrzerywaPrzebieg)
+{
+    for (const int sygnal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(sygnal);
+        QDir(cel_).removeRecursively();
+        const std::unique_ptr<QProcess> przebieg = ZatrzymanyWTrakcie();
+        ::kill(static_cast<pid_t>(przebieg->processId()), sygnal);
+        ::kill(static_cast<pid_t>(przebieg->processId()), SIGCONT);
+        ASSERT_TRUE(przebieg->waitForFinished(60000));
+        ASSERT_EQ(przebieg->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(przebieg->exitCode(), 128 + sygnal);
+        EXPECT_TRUE(QString::fromUtf8(przebieg->readAllStandardError()).contains(QStringLiteral("galeria jest niepełna")));
+        EXPECT_TRUE(przebieg->readAllStandardOutput().isEmpty()) << "no gallery to name";
+        EXPECT_FALSE(QFile::exists(galeria_ + QStringLiteral("zdj%1.htm").arg(kZdjec)));
+        EXPECT_EQ(Tymczasowe(galeria_), QStringList());
+
+        const Wynik nastepny = Uruchom(Argumenty(cel_), katalog_.path());
+        ASSERT_EQ(nastepny.kod, 0) << nastepny.bledy.toStdString();
         EXPECT_TRUE(TakJakPrzebiegWzorcowy());
     }
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "core/wersja.h"
 #include "wspolne/jpeg_testowy.h"
 #include "wspolne/pliki_testowe.h"
 #include "proces_cli.h"
@@ -59,9 +60,9 @@ TEST_F(WierszPolecen, TabelaWierszyPolecen)
         {{"-h"}, kDobrze, QStringLiteral("Użycie: kadrel-cli [OPCJA]... KATALOG_ZRODLOWY…"), {}},
         {{"--help"}, kDobrze, QStringLiteral("Użycie: kadrel-cli [OPCJA]... KATALOG_ZRODLOWY…"), {}},
         {{"--pomoc"}, kDobrze, QStringLiteral("Użycie: kadrel-cli [OPCJA]... KATALOG_ZRODLOWY…"), {}},
-        {{"-V"}, kDobrze, QStringLiteral("kadrel-cli (Kadrel) " KADREL_WERSJA "…"), {}},
-        {{"--version"}, kDobrze, QStringLiteral("kadrel-cli (Kadrel) " KADREL_WERSJA "…"), {}},
-        {{"--wersja"}, kDobrze, QStringLiteral("kadrel-cli (Kadrel) " KADREL_WERSJA "…"), {}},
+        {{"-V"}, kDobrze, QStringLiteral("kadrel-cli (Kadrel) ") + WersjaProgramu + u'…', {}},
+        {{"--version"}, kDobrze, QStringLiteral("kadrel-cli (Kadrel) ") + WersjaProgramu + u'…', {}},
+        {{"--wersja"}, kDobrze, QStringLiteral("kadrel-cli (Kadrel) ") + WersjaProgramu + u'…', {}},
         {{"--"}, kBladUzycia, {}, QStringLiteral("kadrel-cli: Nie podano katalogu źródłowego. Pomoc: kadrel-cli --help\n")},
         {{}, kBladUzycia, {}, QStringLiteral("Nie podano katalogu źródłowego.")},
         {{"--cel", cel_, "-x"}, kBladUzycia, {}, QStringLiteral("kadrel-cli: Nieznana opcja -x. Pomoc: kadrel-cli --help\n")},
@@ -100,8 +101,8 @@ TEST_F(WierszPolecen, WersjaZPrawamiILicencja)
     ASSERT_EQ(wynik.kod, kDobrze);
     const QStringList linie = wynik.wyjscie.split(u'\n');
     ASSERT_GE(linie.size(), 3);
-    EXPECT_EQ(linie[0], QStringLiteral("kadrel-cli (Kadrel) " KADREL_WERSJA));
-    EXPECT_EQ(linie[1], QStringLiteral("Copyright (C) " KADREL_PRAWA));
+    EXPECT_EQ(linie[0], QStringLiteral("kadrel-cli (Kadrel) ") + WersjaProgramu);
+    EXPECT_EQ(linie[1], QStringLiteral("Copyright (C) ") + PrawaAutorskie);
     EXPECT_TRUE(linie[2].startsWith(QStringLiteral("Licencja MIT"))) << linie[2].toStdString();
 }
 

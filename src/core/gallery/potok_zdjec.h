@@ -76,8 +76,9 @@ public:
     PotokZdjec& operator=(const PotokZdjec&) = delete;
 
     // The result of photo i, waiting for it if needed; czekanie runs every few dozen
-    // milliseconds meanwhile, so a window stays responsive. Photos are taken in list order.
-    ObrazyZdjecia Odbierz(int i, const std::function<void()>& czekanie);
+    // milliseconds meanwhile, so a window stays responsive, and ends the wait, with no result,
+    // when it returns false. Photos are taken in list order.
+    std::optional<ObrazyZdjecia> Odbierz(int i, const std::function<bool()>& czekanie);
 
 private:
     friend class Przydzial;

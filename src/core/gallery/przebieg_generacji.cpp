@@ -4,7 +4,7 @@
 #include "core/gallery/generuj_galerie.h"
 #include "core/gallery/nazwy_galerii.h"
 #include "core/gallery/warunki_przebiegu.h"
-#include "core/gallery/wspolne.h"
+#include "core/gallery/wartosci_ustawien.h"
 #include "core/gallery/zdjecia_przebiegu.h"
 #include "core/platform/blad.h"
 #include "core/platform/katalog.h"
@@ -45,7 +45,7 @@ WynikGeneracji PrzebiegGeneracji::Wykonaj()
     }
     ZapiszPamiec();
     postep_.Zamknij();
-    WynikGeneracji wynik{galeria_->Sciezka(), {}, usuniete_};
+    WynikGeneracji wynik{galeria_->Sciezka(), {}, usuniete_, przerwany_};
     std::stable_sort(pominiete_.begin(), pominiete_.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [pozycja, zdjecie] : pominiete_)
@@ -113,7 +113,10 @@ void PrzebiegGeneracji::UtworzObrazyIStrony()
     strony_.emplace(ustawienia_, *galeria_, dzien_,
                     pomijaj ? std::nullopt : std::optional<int>(static_cast<int>(zadania_.size())));
     strony_->Rozpocznij();
-    const auto przepusc = [this] { postep_.PrzepuscKomunikaty(); };
+    const auto przepusc = [this] {
+        postep_.PrzepuscKomunikaty();
+        return !postep_.Przerwano();
+    };
     PotokZdjec potok(zadania_, {opcje_.watki, opcje_.budzetPamieci},
                      [this](const ZadanieZdjecia& zadanie, Przydzial& przydzial) {
                          return ZrobObrazy(zadanie, obrazy_, *galeria_, *pamiec_, przydzial);
@@ -121,14 +124,20 @@ void PrzebiegGeneracji::UtworzObrazyIStrony()
     for (int i = 0; i < static_cast<int>(zadania_.size()); ++i) {
         const ZadanieZdjecia& zadanie = zadania_[i];
         postep_.UstawPozycje(zadanie.pozycja - 1);
-        ObrazyZdjecia obrazy = potok.Odbierz(i, przepusc);
-        if (pomijaj && !obrazy.blad.isEmpty())
-            pominiete_.append({zadanie.pozycja, {zadanie.sciezkaZrodla, obrazy.powod}});
+        std::optional<ObrazyZdjecia> obrazy = postep_.Przerwano() ? std::nullopt : potok.Odbierz(i, przepusc);
+        // Stopped: the photos in work are finished by the pool and thrown away, what was
+        // committed stays and is remembered, so the next run takes up from here.
+        if (!obrazy) {
+            przerwany_ = true;
+            return;
+        }
+        if (pomijaj && !obrazy->blad.isEmpty())
+            pominiete_.append({zadanie.pozycja, {zadanie.sciezkaZrodla, obrazy->powod}});
         else
-            Zatwierdz(zadanie, obrazy);
+            Zatwierdz(zadanie, *obrazy);
         postep_.PrzepuscKomunikaty();
     }
-    strony_->Zakoncz(przepusc);
+    strony_->Zakoncz([this] { postep_.PrzepuscKomunikaty(); });
 }
 
 // Puts a photo's images in place as a one-photo-at-a-time run would leave them: on a failure,
@@ -156,7 +165,7 @@ void PrzebiegGeneracji::Zatwierdz(const ZadanieZdjecia& zadanie, ObrazyZdjecia& 
 // After a run that ended well, the gallery's own files that this run did not write go.
 void PrzebiegGeneracji::Sprzataj()
 {
-    if (!opcje_.przelaczniki.sprzataj)
+    if (!opcje_.przelaczniki.sprzataj || przerwany_)
         return;
     QSet<QString> zapisane = zapisaneObrazy_ + strony_->Zapisane();
     zapisane << NazwaIndeksu();

@@ -57,4 +57,5 @@ private:
     std::optional<StronyGalerii> strony_;
     QSet<QString> zapisaneObrazy_;
     QStringList usuniete_;
+    bool przerwany_ = false;
 };

@@ -18,6 +18,7 @@ struct WynikGeneracji {
     QString katalogGalerii;
     QList<PominieteZdjecie> pominiete; // in list order
     QStringList usuniete;              // names of the old files a tidy run removed, sorted
+    bool przerwany = false;            // stopped by the user before the last photo
 };
 
 // One line per left-out photo and per removed file, as the report shows them.

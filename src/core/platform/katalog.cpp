@@ -63,11 +63,6 @@ struct ZamknijKatalog {
 
 } // namespace
 
-QByteArray BajtySciezki(const QString& sciezka)
-{
-    return QFile::encodeName(sciezka);
-}
-
 Katalog::Katalog(int deskryptor, QString sciezka) : deskryptor_(deskryptor), sciezka_(ZUkosnikiem(std::move(sciezka))) {}
 
 Katalog::Katalog(Katalog&& inny) noexcept
@@ -151,7 +146,7 @@ QStringList Katalog::ZwyklePliki() const
     }
     ::rewinddir(wpisy.get());
     while (const dirent* wpis = ::readdir(wpisy.get())) {
-        const QString nazwa = QFile::decodeName(wpis->d_name);
+        const QString nazwa = SciezkaZBajtow(wpis->d_name);
         const auto stan = Stan(nazwa);
         if (stan && S_ISREG(stan->st_mode))
             nazwy.append(nazwa);
@@ -305,4 +300,19 @@ long NajdluzszaNazwaPliku(const QString& katalog)
         sciezka = sciezka == QLatin1String("/") ? QString() : KatalogZeSciezki(sciezka);
     }
     return NAME_MAX;
+}
+
+void UtworzKatalog(const QString& sciezka)
+{
+    struct stat info {};
+    const QByteArray bajty = BajtySciezki(sciezka);
+    if (::stat(bajty.constData(), &info) == 0 && S_ISDIR(info.st_mode))
+        return;
+    int blad = WstrzyknietaAwaria(OperacjaPliku::UtworzKatalog, sciezka);
+    if (blad == 0 && ::mkdir(bajty.constData(), 0777) != 0)
+        blad = errno;
+    // Another run may have made it in the meantime.
+    if (blad == 0 || (blad == EEXIST && ::stat(bajty.constData(), &info) == 0 && S_ISDIR(info.st_mode)))
+        return;
+    throw Blad(QStringLiteral("Nie można utworzyć katalogu %1: %2").arg(sciezka, OpisBleduPolski(blad)));
 }

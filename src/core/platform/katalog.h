@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/platform/sciezki.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -90,14 +92,14 @@ void ZapiszWKatalogu(const Katalog& katalog, const QString& nazwa, const QByteAr
 // The temporary names NowyPlik gives: ".kadrel-" and six letters or digits, then ".tmp".
 bool NazwaTymczasowaPliku(const QString& nazwa);
 
-// A path's bytes for the system's calls.
-QByteArray BajtySciezki(const QString& sciezka);
-
 // Copies a regular file into the folder under nazwa, with the source's permissions, through a new
 // file, so a failure leaves what stood there. An entry that already is the source (the same
 // file, a symlink followed) stays as it is. Throws Blad when the source cannot be read or the
 // copy written.
 void KopiujDoKatalogu(const QString& zrodlo, const Katalog& katalog, const QString& nazwa);
+
+// Creates the last level of a folder path when it is missing; throws Blad when that fails.
+void UtworzKatalog(const QString& sciezka);
 
 // The longest file name the file system of that folder takes, in bytes; for a folder not made
 // yet, that of the nearest one above it that exists.

@@ -28,6 +28,14 @@ bool UsunPlik(const QString& sciezka);
 // permissions. Tells whether a file exists at the target afterwards.
 bool KopiujZAtrybutami(const QString& zrodlo, const QString& cel);
 
+// A regular file of a folder, or a symlink to one, its name's bytes kept.
+struct PlikWKatalogu {
+    QString nazwa;
+    qint64 rozmiar = 0;
+};
+// The folder's regular files (hidden ones included) and symlinks to them, in no order.
+QList<PlikWKatalogu> PlikiWKatalogu(const QString& katalog);
+
 // The names in a folder are matched without regard to letter case, the exact name first.
 // Returns the real name on disk, or an empty text when nothing matches.
 QString ZnajdzNazweWKatalogu(const QString& katalog, const QString& nazwa);

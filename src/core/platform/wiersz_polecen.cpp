@@ -146,11 +146,10 @@ QString TekstWersji(const QString& program)
         .arg(program, WersjaProgramu, PrawaAutorskie);
 }
 
-void WypiszNaWyjscie(const QString& tekst)
+void WypiszNaWyjscie(const QByteArray& bajty)
 {
     if (wyjscieZamkniete)
         throw Blad(QStringLiteral("Nie można pisać na standardowe wyjście: %1.").arg(PowodBleduWyjscia(EBADF)));
-    const QByteArray bajty = tekst.toUtf8();
     errno = 0;
     const bool dobrze = std::fwrite(bajty.constData(), 1, static_cast<size_t>(bajty.size()), stdout)
                             == static_cast<size_t>(bajty.size())

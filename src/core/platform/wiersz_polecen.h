@@ -38,9 +38,9 @@ QString OpisOpcjiWPomocy(const std::vector<OpisOpcji>& opcje);
 // What --version prints: the program, its version, the copyright and the licence.
 QString TekstWersji(const QString& program);
 
-// Text on standard output, flushed. Throws Blad when it could not be written whole (a full disk,
-// a closed output): a caller that reports success must not do so then.
-void WypiszNaWyjscie(const QString& tekst);
+// Bytes on standard output, flushed. Throws Blad when they could not be written whole (a full
+// disk, a closed output): a caller that reports success must not do so then.
+void WypiszNaWyjscie(const QByteArray& bajty);
 
 // A descriptor 0, 1 or 2 that was closed when the program started is opened on /dev/null, so no
 // file the program opens takes its number; standard output remembers that it was closed and
