@@ -104,6 +104,26 @@ TEST_F(KadrelCli, BledyArgumentowIUstawien)
     EXPECT_FALSE(QFile::exists(katalog_.path() + QStringLiteral("/usun_galerie")));
 }
 
+// A value of megabytes would bury the message: it is quoted by its first 200 characters.
+TEST_F(KadrelCli, DlugaWartoscCytowanaDwustomaZnakami)
+{
+    const QString dluga = QString(50000, u'ż');
+    const struct {
+        QString przypisanie;
+        QString wKomunikacie;
+    } przypadki[] = {
+        {QStringLiteral("KolorOpisu=") + dluga, QStringLiteral("Niepoprawna wartość „%1…” pola KolorOpisu")},
+        {dluga + QStringLiteral("=1"), QStringLiteral("Nieznane pole ustawień galerii: %1…")},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.wKomunikacie.toStdString());
+        const Wynik wynik = Uruchom({"--ustaw", p.przypisanie, zrodla_}, katalog_.path());
+        EXPECT_EQ(wynik.kod, 2) << "a value the command line got wrong";
+        EXPECT_TRUE(wynik.bledy.contains(p.wKomunikacie.arg(dluga.left(200)))) << wynik.bledy.left(300).toStdString();
+        EXPECT_LT(wynik.bledy.size(), 400);
+    }
+}
+
 TEST_F(KadrelCli, ZleZdjecieToBladIKodRoznyOdZera)
 {
     ZapiszBajty(zrodla_ + QStringLiteral("/zepsute.jpg"), "nie JPEG");
@@ -292,6 +312,9 @@ TEST_F(KadrelCli, PlikUstawienKtoregoNieMoznaCzytac)
     const QString fifo = katalog_.filePath(QStringLiteral("kolejka.ini"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const QString nieZwykly = QStringLiteral("Nie można odczytać pliku ustawień %1: to nie jest zwykły plik.");
+    const QString duzy = katalog_.filePath(QStringLiteral("duzy.ini"));
+    ZapiszBajty(duzy, "Galeria.IloscKolumn=5\r\n");
+    QFile(duzy).resize(kNajwiekszyPlikUstawien + 1);
     const struct {
         QString plik;
         QString komunikat;
@@ -299,6 +322,7 @@ TEST_F(KadrelCli, PlikUstawienKtoregoNieMoznaCzytac)
         {katalog_.filePath(QStringLiteral("brak.ini")), QStringLiteral("Nie ma pliku ustawień %1.")},
         {katalog_.path(), nieZwykly},
         {fifo, nieZwykly},
+        {duzy, QStringLiteral("Plik ustawień %1 jest większy niż 1 MiB, więc nie został wczytany")},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.plik.toStdString());

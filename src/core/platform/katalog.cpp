@@ -232,6 +232,19 @@ void NowyPlik::UstawPrawa(mode_t prawa)
     ::fchmod(deskryptor_, prawa);
 }
 
+void NowyPlik::Synchronizuj()
+{
+    if (::fsync(deskryptor_) != 0)
+        BladZapisu(katalog_.Sciezka() + nazwa_, errno);
+}
+
+bool NowyPlik::NaMiejscu() const
+{
+    struct stat info {};
+    const auto naMiejscu = katalog_.Stan(nazwa_);
+    return ::fstat(deskryptor_, &info) == 0 && naMiejscu && naMiejscu->st_dev == info.st_dev && naMiejscu->st_ino == info.st_ino;
+}
+
 void NowyPlik::Umiesc()
 {
     const QString sciezka = katalog_.Sciezka() + nazwa_;

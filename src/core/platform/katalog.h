@@ -74,9 +74,14 @@ public:
     // Throws Blad when not every byte reached the file.
     void Dopisz(const QByteArray& dane);
     void UstawPrawa(mode_t prawa);
+    // Puts what was written on the disk, so a crash after Umiesc leaves the whole file. Throws Blad.
+    void Synchronizuj();
     // Renames the file over its final name, replacing whatever stands there; the file stays open,
     // so the rest of it can still be appended. Throws Blad.
     void Umiesc();
+    // The final name holds this file: nobody sharing the folder put something else under the
+    // temporary name before Umiesc moved it, nor in its place since.
+    bool NaMiejscu() const;
 
 private:
     const Katalog& katalog_;

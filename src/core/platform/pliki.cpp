@@ -9,8 +9,6 @@
 #include "core/platform/tekst.h"
 
 #include <QCollator>
-#include <QFile>
-#include <QFileInfo>
 #include <QLocale>
 
 #include <algorithm>
@@ -29,35 +27,6 @@ namespace {
 [[noreturn]] void BladZapisu(const QString& sciezka, int kod)
 {
     throw Blad(QStringLiteral("Nie można zapisać pliku %1: %2").arg(sciezka, OpisBleduPolski(kod)));
-}
-
-// Writes everything or reports the errno of the first failure.
-int ZapiszWszystko(int deskryptor, const QByteArray& dane, const QString& sciezka)
-{
-    if (const int awaria = WstrzyknietaAwaria(OperacjaPliku::Zapisz, sciezka))
-        return awaria;
-    const char* wsk = dane.constData();
-    qsizetype zostalo = dane.size();
-    while (zostalo > 0) {
-        const ssize_t zapisano = ::write(deskryptor, wsk, static_cast<size_t>(zostalo));
-        if (zapisano < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        wsk += zapisano;
-        zostalo -= zapisano;
-    }
-    return 0;
-}
-
-void SynchronizujKatalog(const QString& katalog)
-{
-    const int deskryptor = ::open(BajtySciezki(katalog).constData(), O_RDONLY | O_DIRECTORY);
-    if (deskryptor >= 0) {
-        ::fsync(deskryptor);
-        ::close(deskryptor);
-    }
 }
 
 struct ZamknijKatalog {
@@ -110,6 +79,17 @@ bool PlikIstnieje(const QString& sciezka)
 {
     const auto info = Stan(sciezka);
     return info && !S_ISDIR(info->st_mode);
+}
+
+bool WpisIstnieje(const QString& sciezka)
+{
+    return Stan(sciezka).has_value();
+}
+
+qint64 RozmiarPliku(const QString& sciezka)
+{
+    const auto info = Stan(sciezka);
+    return info && S_ISREG(info->st_mode) ? static_cast<qint64>(info->st_size) : -1;
 }
 
 bool KatalogIstnieje(const QString& sciezka)
@@ -247,37 +227,6 @@ QByteArray CzytajPlik(const QString& sciezka, qint64 najwiecej)
             throw Blad(QStringLiteral("Plik %1 jest za duży (najwyżej %2 bajtów).").arg(sciezka, QString::number(najwiecej)));
         dane.append(bufor, przeczytano);
     }
-}
-
-void ZapiszAtomowo(const QString& sciezka, const QByteArray& dane, bool tylkoDoOdczytu)
-{
-    const QFileInfo info(sciezka);
-    const QString katalog = info.absolutePath();
-    const QByteArray wzor = BajtySciezki(katalog + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
-    QByteArray nazwaTymczasowa = wzor;
-    if (const int awaria = WstrzyknietaAwaria(OperacjaPliku::Utworz, sciezka))
-        BladZapisu(sciezka, awaria);
-    const int deskryptor = ::mkstemp(nazwaTymczasowa.data());
-    if (deskryptor < 0)
-        BladZapisu(sciezka, errno);
-
-    int blad = ZapiszWszystko(deskryptor, dane, sciezka);
-    if (blad == 0 && ::fsync(deskryptor) != 0)
-        blad = errno;
-    const mode_t prawa = tylkoDoOdczytu ? 0444 : 0644;
-    if (blad == 0 && ::fchmod(deskryptor, prawa) != 0)
-        blad = errno;
-    if (::close(deskryptor) != 0 && blad == 0)
-        blad = errno;
-    if (blad == 0)
-        blad = WstrzyknietaAwaria(OperacjaPliku::ZmienNazwe, sciezka);
-    if (blad == 0 && ::rename(nazwaTymczasowa.constData(), BajtySciezki(sciezka).constData()) != 0)
-        blad = errno;
-    if (blad != 0) {
-        ::unlink(nazwaTymczasowa.constData());
-        BladZapisu(sciezka, blad);
-    }
-    SynchronizujKatalog(katalog);
 }
 
 void ZastapPlik(const QString& gotowy, const QString& cel)

@@ -8,7 +8,6 @@
 #include "core/platform/tekst.h"
 
 #include <QCollator>
-#include <QFileInfo>
 #include <QLocale>
 
 #include <algorithm>
@@ -53,11 +52,17 @@ QByteArray CzytajBajty(const QString& plikUstawien)
     if (!JestZwyklymPlikiem(plik))
         return {};
     try {
-        return CzytajPlik(plik);
+        return CzytajPlik(plik, kNajwiekszyPlikUstawien);
     } catch (const Blad&) {
-        // An unreadable file counts as a missing one; the next save replaces it.
+        // An unreadable file counts as a missing one; the next save replaces it. One too large
+        // to read is not replaced (ZapiszUstawienia).
         return {};
     }
+}
+
+QStringList LinieZBajtow(const QByteArray& bajty)
+{
+    return PodzielNaLinie(ZdekodujPlik(bajty).tekst);
 }
 
 QString WartoscPolaGalerii(const QStringList& linie, const QString& pole, const UstawieniaGalerii& domyslne)
@@ -125,7 +130,7 @@ UstawieniaProgramu WczytajUstawienia(const QString& plikUstawien, const QString&
 
 UstawieniaProgramu UstawieniaZBajtow(const QByteArray& bajty, const QString& domyslnyKatalogDocelowy)
 {
-    const QStringList linie = PodzielNaLinie(ZCp1250(bajty));
+    const QStringList linie = LinieZBajtow(bajty);
     UstawieniaProgramu u;
     u.KatalogDocelowy = Przytnij(WartoscKlucza(linie, kKatalogDocelowy, domyslnyKatalogDocelowy));
     u.Opisy = WartosciKlucza(linie, kOpisy);
@@ -140,7 +145,7 @@ UstawieniaProgramu UstawieniaZBajtow(const QByteArray& bajty, const QString& dom
 
 UstawieniaGalerii GaleriaZBajtow(const QByteArray& bajty)
 {
-    const QStringList linie = PodzielNaLinie(ZCp1250(bajty));
+    const QStringList linie = LinieZBajtow(bajty);
     UstawieniaGalerii u;
     for (const QString& pole : PolaGalerii()) {
         try {
@@ -162,12 +167,14 @@ QByteArray CzytajWymaganyPlikUstawien(const QString& plikUstawien)
 {
     const QString plik = Przytnij(plikUstawien);
     // Anything at that path (a folder, a FIFO) exists; it is refused below as not a regular file.
-    if (plik.isEmpty() || !QFileInfo::exists(plik))
+    if (plik.isEmpty() || !WpisIstnieje(plik))
         throw Blad(QStringLiteral("Nie ma pliku ustawień %1.").arg(plik));
     if (!JestZwyklymPlikiem(plik))
         throw Blad(QStringLiteral("Nie można odczytać pliku ustawień %1: to nie jest zwykły plik.").arg(plik));
+    if (PlikUstawienZaDuzy(plik))
+        throw Blad(KomunikatOZaDuzymPlikuUstawien(plik));
     try {
-        return CzytajPlik(plik);
+        return CzytajPlik(plik, kNajwiekszyPlikUstawien);
     } catch (const Blad&) {
         throw Blad(QStringLiteral("Nie można odczytać pliku ustawień %1.").arg(plik));
     }
@@ -189,7 +196,29 @@ QStringList LinieUstawien(const UstawieniaProgramu& u, const UstawieniaGalerii& 
     return linie;
 }
 
-void ZapiszUstawienia(const QString& plikUstawien, const UstawieniaProgramu& ustawienia, const UstawieniaGalerii& galeria)
+bool PlikUstawienZaDuzy(const QString& plikUstawien)
 {
-    ZapiszAtomowo(Przytnij(plikUstawien), LinieCp1250(LinieUstawien(ustawienia, galeria), ZnakSpoza::Pytajnik), true);
+    const QString plik = Przytnij(plikUstawien);
+    return RozmiarPliku(plik) > kNajwiekszyPlikUstawien;
+}
+
+QString KomunikatOZaDuzymPlikuUstawien(const QString& plikUstawien)
+{
+    return QStringLiteral("Plik ustawień %1 jest większy niż 1 MiB, więc nie został wczytany i nie zostanie "
+                          "zastąpiony. Przenieś go albo zmniejsz.")
+        .arg(Przytnij(plikUstawien));
+}
+
+Kodowanie KodowanieUstawien(const QString& plikUstawien)
+{
+    return ZdekodujPlik(CzytajBajty(plikUstawien)).kodowanie;
+}
+
+void ZapiszUstawienia(const QString& plikUstawien, const UstawieniaProgramu& ustawienia, const UstawieniaGalerii& galeria,
+                      Kodowanie kodowanie)
+{
+    const QString plik = Przytnij(plikUstawien);
+    if (PlikUstawienZaDuzy(plik))
+        throw Blad(KomunikatOZaDuzymPlikuUstawien(plik));
+    ZapiszAtomowo(PlikZaDowiazaniami(plik), ZakodujLinie(LinieUstawien(ustawienia, galeria), kodowanie), true);
 }

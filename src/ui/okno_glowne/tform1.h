@@ -142,6 +142,8 @@ private:
     OknaPomocnicze okna_;
     QString KatalogStartowy;
     ListaPlikow lista_;
+    // How kadrel.ini was read, so that a save writes it back the same way.
+    Kodowanie kodowanieUstawien_ = Kodowanie::Cp1250;
     // Told once, not again at every reload that finds the same.
     QStringList pokazaneOstrzezenia_;
     QColor ostatniKolor_ = Qt::black;

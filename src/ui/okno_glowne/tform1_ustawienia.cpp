@@ -316,7 +316,7 @@ void TForm1::EditOpcjeOpcjeKatalogDocelowyChange()
 void TForm1::ZapiszUstawienia()
 {
     try {
-        ::ZapiszUstawienia(PlikUstawien, Opcje(), Ustawienia());
+        ::ZapiszUstawienia(PlikUstawien, Opcje(), Ustawienia(), kodowanieUstawien_);
     } catch (const Blad& blad) {
         throw Blad(KomunikatBleduZapisuUstawien(PlikUstawien, blad.Komunikat()));
     }
@@ -326,6 +326,9 @@ void TForm1::ZapiszUstawienia()
 void TForm1::WczytajUstawienia()
 {
     PokazOpcje(::WczytajUstawienia(PlikUstawien, DomyslnyKatalogDocelowy()));
+    kodowanieUstawien_ = KodowanieUstawien(PlikUstawien);
+    if (PlikUstawienZaDuzy(PlikUstawien))
+        dialogi_.PokazBlad(this, KomunikatOZaDuzymPlikuUstawien(PlikUstawien));
 }
 
 void TForm1::BitBtnOpcjeZapiszUstawieniaClick()
