@@ -7,6 +7,7 @@
 #include "core/platform/pliki.h"
 #include "core/platform/sciezki.h"
 #include "core/platform/tekst.h"
+#include "core/platform/wiersz_polecen.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -88,7 +89,7 @@ int Uruchom(const ArgumentyCli& argumenty)
         Wypisz(stderr, QStringLiteral("kadrel-cli: ") + linia + u'\n');
     if (wynik.przerwany)
         return 128 + sygnalPrzerwania;
-    Wypisz(stdout, wynik.katalogGalerii + u'\n');
+    WypiszNaWyjscie(BajtySciezki(wynik.katalogGalerii + u'\n'));
     return 0;
 }
 
@@ -96,20 +97,20 @@ int Uruchom(const ArgumentyCli& argumenty)
 
 int main(int argc, char* argv[])
 {
+    ZabezpieczStandardoweDeskryptory();
     QCoreApplication aplikacja(argc, argv);
     PrzechwycPrzerwanie();
     QCoreApplication::setApplicationName(QStringLiteral("kadrel"));
     try {
         const ArgumentyCli argumenty = CzytajArgumenty(Argumenty(argc, argv));
-        if (argumenty.pomoc) {
-            Wypisz(stdout, TekstPomocy());
-            return 0;
-        }
-        if (argumenty.wersja) {
-            Wypisz(stdout, TekstWersji());
+        if (argumenty.pomoc || argumenty.wersja) {
+            WypiszNaWyjscie((argumenty.pomoc ? TekstPomocy() : TekstWersji(QStringLiteral("kadrel-cli"))).toUtf8());
             return 0;
         }
         return Uruchom(argumenty);
+    } catch (const BladUzycia& blad) {
+        Wypisz(stderr, QStringLiteral("kadrel-cli: ") + blad.Komunikat() + u'\n');
+        return 2;
     } catch (const Blad& blad) {
         Wypisz(stderr, QStringLiteral("kadrel-cli: ") + blad.Komunikat() + u'\n');
     } catch (const std::bad_alloc&) {

@@ -118,7 +118,7 @@ TEST_F(KadrelCli, DlugaWartoscCytowanaDwustomaZnakami)
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.wKomunikacie.toStdString());
         const Wynik wynik = Uruchom({"--ustaw", p.przypisanie, zrodla_}, katalog_.path());
-        EXPECT_EQ(wynik.kod, 1);
+        EXPECT_EQ(wynik.kod, 2) << "a value the command line got wrong";
         EXPECT_TRUE(wynik.bledy.contains(p.wKomunikacie.arg(dluga.left(200)))) << wynik.bledy.left(300).toStdString();
         EXPECT_LT(wynik.bledy.size(), 400);
     }
@@ -273,7 +273,7 @@ TEST_F(KadrelCli, WersjaZProjektu)
 {
     const Wynik wynik = Uruchom({"--version"}, katalog_.path());
     EXPECT_EQ(wynik.kod, 0);
-    EXPECT_EQ(wynik.wyjscie, QStringLiteral("kadrel-cli (Kadrel) %1\n").arg(WersjaProgramu));
+    EXPECT_EQ(wynik.wyjscie.section(u'\n', 0, 0), QStringLiteral("kadrel-cli (Kadrel) %1").arg(WersjaProgramu));
 }
 
 TEST_F(KadrelCli, UstawieniaZPlikuProgramuAOpcjeWazniejsze)

@@ -11,7 +11,6 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDialog>
-#include <QDir>
 #include <QGridLayout>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -110,8 +109,7 @@ int ZadajPytanie(Dialogi& dialogi, QWidget* rodzic, int rodzaj, const QString& p
 
 QStringList KatalogiTlumaczen()
 {
-    return {QDir::cleanPath(QCoreApplication::applicationDirPath() + u'/' + QStringLiteral(KADREL_TLUMACZENIA)),
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+    return {QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
 }
 
 bool ZaladujPolskieTeksty(QTranslator& tlumaczenie, const QStringList& katalogi)

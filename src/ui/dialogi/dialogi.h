@@ -50,8 +50,8 @@ void Chron(Dialogi& dialogi, QWidget* rodzic, const std::function<void()>& cialo
 // asks nothing (0). A caption of blanks becomes "Pytanie"; the question is trimmed.
 int ZadajPytanie(Dialogi& dialogi, QWidget* rodzic, int rodzaj, const QString& podpis, const QString& pytanie);
 
-// Where Qt's Polish texts are looked for: the copy installed with the program first, then Qt's
-// own folder.
+// Where Qt's Polish texts are looked for: Qt's own folder, which the package of Qt's translations
+// fills.
 QStringList KatalogiTlumaczen();
 
 // Qt's own Polish texts, so the standard buttons read "Tak", "Nie", "Anuluj" whatever the

@@ -3,9 +3,11 @@
 #include "ui/widzety/panel_koloru.h"
 
 #include "core/photos/opisy.h"
-#include "core/settings/ustawienia_programu.h"
+#include "core/platform/blad.h"
 #include "core/platform/pliki.h"
 #include "core/platform/tekst.h"
+#include "core/settings/miejsce_ustawien.h"
+#include "core/settings/ustawienia_programu.h"
 #include "ui/dialogi/tfrm_wybierz_katalog.h"
 #include "ui/widzety/siatka.h"
 
@@ -318,9 +320,9 @@ void TForm1::ZapiszUstawienia()
 {
     try {
         ::ZapiszUstawienia(PlikUstawien, Opcje(), Ustawienia(), kodowanieUstawien_);
-    } catch (...) {
+    } catch (const Blad& blad) {
         BitBtnOpcjeZapiszUstawienia->setEnabled(true); // the options on the tab are not the file's
-        throw;
+        throw Blad(KomunikatBleduZapisuUstawien(PlikUstawien, blad.Komunikat()));
     }
     ZapiszOpisy(lista_, PlikOpisow);
 }
