@@ -133,7 +133,7 @@ void PamiecGalerii::Zapisz() const
     // Losing the record only costs the next run its shortcut; it never fails a gallery.
     try {
         QDir().mkpath(KatalogZeSciezki(plik_));
-        ZapiszAtomowo(plik_, dane, false);
+        ZapiszAtomowo(plik_, dane, PoZapisie::DoZapisu);
     } catch (const Blad&) {
     }
 }

@@ -134,5 +134,5 @@ void ZapiszOpisy(const ListaPlikow& lista, const QString& plikOpisow)
         UsunPlik(PlikZaDowiazaniami(plik));
         return;
     }
-    ZapiszAtomowo(PlikZaDowiazaniami(plik), ZakodujLinie(linie, lista.KodowanieOpisow), true);
+    ZapiszAtomowo(PlikZaDowiazaniami(plik), ZakodujLinie(linie, lista.KodowanieOpisow), PoZapisie::TylkoDoOdczytu);
 }

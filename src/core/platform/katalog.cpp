@@ -272,32 +272,51 @@ bool NazwaTymczasowaPliku(const QString& nazwa)
     return wzor.match(nazwa).hasMatch();
 }
 
-void KopiujDoKatalogu(const QString& zrodlo, const Katalog& katalog, const QString& nazwa)
+PlikDoOdczytu::PlikDoOdczytu(const QString& sciezka) : sciezka_(sciezka)
 {
-    // Opened without waiting, so a FIFO where a picture was expected cannot hold the run.
-    const int wejscie = ::open(BajtySciezki(zrodlo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (wejscie < 0)
-        throw Blad(QStringLiteral("Cannot open file %1").arg(zrodlo));
-    const ZamknijDeskryptor zamknij{wejscie};
-    struct stat info {};
-    if (::fstat(wejscie, &info) != 0 || !S_ISREG(info.st_mode))
-        throw Blad(QStringLiteral("%1 nie jest zwykłym plikiem.").arg(zrodlo));
+    deskryptor_ = ::open(BajtySciezki(sciezka).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (deskryptor_ < 0)
+        throw Blad(QStringLiteral("Nie można odczytać pliku %1: %2").arg(sciezka, OpisBleduPolski(errno)));
+    if (::fstat(deskryptor_, &stan_) != 0 || !S_ISREG(stan_.st_mode)) {
+        ::close(deskryptor_);
+        throw Blad(QStringLiteral("%1 nie jest zwykłym plikiem.").arg(sciezka));
+    }
+}
+
+PlikDoOdczytu::~PlikDoOdczytu()
+{
+    ::close(deskryptor_);
+}
+
+bool PlikDoOdczytu::JestWpisem(const Katalog& katalog, const QString& nazwa) const
+{
     const auto obecny = katalog.StanCelu(nazwa);
-    if (obecny && obecny->st_dev == info.st_dev && obecny->st_ino == info.st_ino)
-        return;
-    NowyPlik kopia(katalog, nazwa);
+    return obecny && obecny->st_dev == stan_.st_dev && obecny->st_ino == stan_.st_ino;
+}
+
+void PlikDoOdczytu::PrzepiszDo(NowyPlik& plik) const
+{
     QByteArray bufor(1 << 16, Qt::Uninitialized);
     for (;;) {
-        const ssize_t przeczytano = ::read(wejscie, bufor.data(), static_cast<size_t>(bufor.size()));
+        const ssize_t przeczytano = ::read(deskryptor_, bufor.data(), static_cast<size_t>(bufor.size()));
         if (przeczytano < 0 && errno == EINTR)
             continue;
         if (przeczytano < 0)
-            throw Blad(QStringLiteral("Nie można odczytać pliku %1: %2").arg(zrodlo, OpisBleduPolski(errno)));
+            throw Blad(QStringLiteral("Nie można odczytać pliku %1: %2").arg(sciezka_, OpisBleduPolski(errno)));
         if (przeczytano == 0)
-            break;
-        kopia.Dopisz(QByteArray::fromRawData(bufor.constData(), przeczytano));
+            return;
+        plik.Dopisz(QByteArray::fromRawData(bufor.constData(), przeczytano));
     }
-    kopia.UstawPrawa(info.st_mode & 07777);
+}
+
+void KopiujDoKatalogu(const QString& zrodlo, const Katalog& katalog, const QString& nazwa)
+{
+    const PlikDoOdczytu wejscie(zrodlo);
+    if (wejscie.JestWpisem(katalog, nazwa))
+        return;
+    NowyPlik kopia(katalog, nazwa);
+    wejscie.PrzepiszDo(kopia);
+    kopia.UstawPrawa(wejscie.Prawa());
     kopia.Umiesc();
 }
 

@@ -97,6 +97,27 @@ void ZapiszWKatalogu(const Katalog& katalog, const QString& nazwa, const QByteAr
 // The temporary names NowyPlik gives: ".kadrel-" and six letters or digits, then ".tmp".
 bool NazwaTymczasowaPliku(const QString& nazwa);
 
+// A regular file open for reading, opened without waiting, so a FIFO or a device where a file
+// was expected cannot hold the program. Throws Blad when it cannot be opened or is no regular file.
+class PlikDoOdczytu {
+public:
+    explicit PlikDoOdczytu(const QString& sciezka);
+    ~PlikDoOdczytu();
+    PlikDoOdczytu(const PlikDoOdczytu&) = delete;
+    PlikDoOdczytu& operator=(const PlikDoOdczytu&) = delete;
+
+    mode_t Prawa() const { return stan_.st_mode & 07777; }
+    // The entry of that name in the folder, a symlink followed, is this very file.
+    bool JestWpisem(const Katalog& katalog, const QString& nazwa) const;
+    // Appends the whole file to the new one; throws Blad when it cannot be read.
+    void PrzepiszDo(NowyPlik& plik) const;
+
+private:
+    QString sciezka_;
+    int deskryptor_ = -1;
+    struct stat stan_ {};
+};
+
 // Copies a regular file into the folder under nazwa, with the source's permissions, through a new
 // file, so a failure leaves what stood there. An entry that already is the source (the same
 // file, a symlink followed) stays as it is. Throws Blad when the source cannot be read or the

@@ -54,48 +54,25 @@ QByteArray CelDowiazania(const QByteArray& dowiazanie)
     }
 }
 
-struct ZamknijDeskryptor {
-    int deskryptor;
-    ~ZamknijDeskryptor() { ::close(deskryptor); }
-};
-
 } // namespace
 
-void ZapiszAtomowo(const QString& sciezka, const QByteArray& dane, bool tylkoDoOdczytu)
+void ZapiszAtomowo(const QString& sciezka, const QByteArray& dane, PoZapisie poZapisie)
 {
     const Katalog katalog = KatalogPliku(sciezka);
     NowyPlik plik(katalog, NazwaZeSciezki(sciezka));
     plik.Dopisz(dane);
-    Umiesc(plik, katalog, sciezka, tylkoDoOdczytu ? 0444 : 0644);
+    Umiesc(plik, katalog, sciezka, poZapisie == PoZapisie::TylkoDoOdczytu ? 0444 : 0644);
 }
 
 void KopiujAtomowo(const QString& zrodlo, const QString& cel)
 {
-    // Opened without waiting, so a FIFO put where a file was expected cannot hold the program.
-    const int wejscie = ::open(BajtySciezki(zrodlo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (wejscie < 0)
-        throw Blad(QStringLiteral("Nie można odczytać pliku %1: %2").arg(zrodlo, OpisBleduPolski(errno)));
-    const ZamknijDeskryptor zamknij{wejscie};
-    struct stat info {};
-    if (::fstat(wejscie, &info) != 0 || !S_ISREG(info.st_mode))
-        throw Blad(QStringLiteral("%1 nie jest zwykłym plikiem.").arg(zrodlo));
+    const PlikDoOdczytu wejscie(zrodlo);
     const Katalog katalog = KatalogPliku(cel);
-    const auto obecny = katalog.StanCelu(NazwaZeSciezki(cel));
-    if (obecny && obecny->st_dev == info.st_dev && obecny->st_ino == info.st_ino)
+    if (wejscie.JestWpisem(katalog, NazwaZeSciezki(cel)))
         return;
     NowyPlik kopia(katalog, NazwaZeSciezki(cel));
-    QByteArray bufor(1 << 16, Qt::Uninitialized);
-    for (;;) {
-        const ssize_t przeczytano = ::read(wejscie, bufor.data(), static_cast<size_t>(bufor.size()));
-        if (przeczytano < 0 && errno == EINTR)
-            continue;
-        if (przeczytano < 0)
-            throw Blad(QStringLiteral("Nie można odczytać pliku %1: %2").arg(zrodlo, OpisBleduPolski(errno)));
-        if (przeczytano == 0)
-            break;
-        kopia.Dopisz(QByteArray::fromRawData(bufor.constData(), przeczytano));
-    }
-    Umiesc(kopia, katalog, cel, info.st_mode & 07777);
+    wejscie.PrzepiszDo(kopia);
+    Umiesc(kopia, katalog, cel, wejscie.Prawa());
 }
 
 QString PlikZaDowiazaniami(const QString& sciezka)

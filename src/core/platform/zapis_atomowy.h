@@ -11,8 +11,11 @@
 // followed, so no file outside the folder changes; a failure at any point leaves the previous
 // file whole; and when the name does not hold the file written afterwards, the save says so.
 
+// Whether the file a save leaves may be written by others (the read-only attribute).
+enum class PoZapisie { TylkoDoOdczytu, DoZapisu };
+
 // Writes the bytes as the file's new content, synced, mode 0444 or 0644. Throws Blad on failure.
-void ZapiszAtomowo(const QString& sciezka, const QByteArray& dane, bool tylkoDoOdczytu);
+void ZapiszAtomowo(const QString& sciezka, const QByteArray& dane, PoZapisie poZapisie);
 
 // Copies a regular file over the target the same way; the copy takes the source's mode bits.
 // A target that is the source itself stays as it is. Throws Blad on failure.

@@ -231,5 +231,5 @@ void ZapiszUstawienia(const QString& plikUstawien, const UstawieniaProgramu& ust
     const QString plik = Przytnij(plikUstawien);
     if (PlikUstawienZaDuzy(plik))
         throw Blad(KomunikatOZaDuzymPlikuUstawien(plik));
-    ZapiszAtomowo(PlikZaDowiazaniami(plik), ZakodujLinie(LinieUstawien(ustawienia, galeria), kodowanie), true);
+    ZapiszAtomowo(PlikZaDowiazaniami(plik), ZakodujLinie(LinieUstawien(ustawienia, galeria), kodowanie), PoZapisie::TylkoDoOdczytu);
 }

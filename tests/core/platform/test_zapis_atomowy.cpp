@@ -49,7 +49,7 @@ TEST(ZapiszAtomowo, DowiazanieWMiejscuPlikuJestZastepowaneANieSledzone)
     const QString plik = katalog.filePath(QStringLiteral("kadrel.ini"));
     Dowiazanie(obcy, plik);
 
-    ZapiszAtomowo(plik, "nowe", true);
+    ZapiszAtomowo(plik, "nowe", PoZapisie::TylkoDoOdczytu);
     EXPECT_FALSE(QFileInfo(plik).isSymLink());
     EXPECT_EQ(CzytajBajty(plik), QByteArray("nowe"));
     EXPECT_EQ(Prawa(plik), mode_t{0444});
