@@ -78,10 +78,10 @@ int main(int argc, char* argv[])
 
     const QString katalogStartowy = KatalogStartowy(argumenty);
     DialogiSystemowe dialogi;
-    TfrmPodgladObrazow podglad;
-    TfrmDodajOpis dodajOpis;
-    TfrmWybierzKatalog wybierzKatalog;
-    TfrmKadrelZdjec postep;
+    TfrmPodgladObrazow podglad(dialogi);
+    TfrmDodajOpis dodajOpis(dialogi);
+    TfrmWybierzKatalog wybierzKatalog(dialogi);
+    TfrmKadrelZdjec postep(dialogi);
     TfrmRaport raport(dialogi);
     TForm1 okno(dialogi, {podglad, dodajOpis, wybierzKatalog, postep, raport}, katalogStartowy);
     okno.show();

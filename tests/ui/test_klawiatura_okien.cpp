@@ -181,7 +181,8 @@ protected:
 
     QTemporaryDir katalog_;
     QString korzen_;
-    TfrmWybierzKatalog wybor_;
+    DialogiTestowe dialogi_;
+    TfrmWybierzKatalog wybor_{dialogi_};
     QListWidget* lista_ = nullptr;
 };
 

@@ -250,10 +250,10 @@ TEST(DodajPlikBezKatalogu, MowiCoZrobicINicNieKopiuje)
 {
     QTemporaryDir katalog;
     DialogiTestowe dialogi;
-    TfrmPodgladObrazow podglad;
-    TfrmDodajOpis dodajOpis;
-    TfrmWybierzKatalog wybor;
-    TfrmKadrelZdjec postep;
+    TfrmPodgladObrazow podglad(dialogi);
+    TfrmDodajOpis dodajOpis(dialogi);
+    TfrmWybierzKatalog wybor(dialogi);
+    TfrmKadrelZdjec postep(dialogi);
     TfrmRaport raport(dialogi);
     TForm1 okno(dialogi, {podglad, dodajOpis, wybor, postep, raport}, katalog.path());
     okno.show();
@@ -271,7 +271,8 @@ TEST(DodajPlikBezKatalogu, MowiCoZrobicINicNieKopiuje)
 
 TEST(TfrmDodajOpis, TrybyIPrzyciskOK)
 {
-    TfrmDodajOpis dialog;
+    DialogiTestowe dialogi;
+    TfrmDodajOpis dialog(dialogi);
     dialog.NowyOpis = true;
     dialog.show();
     Aktywuj(&dialog);
@@ -298,7 +299,8 @@ TEST(TfrmDodajOpis, TrybyIPrzyciskOK)
 
 TEST(TCompletingComboBox, UzupelnianieKlawiszPoKlawiszu)
 {
-    TfrmDodajOpis dialog;
+    DialogiTestowe dialogi;
+    TfrmDodajOpis dialog(dialogi);
     dialog.Szablony = {QStringLiteral("Morskie Oko"), QStringLiteral("Morze")};
     dialog.Uzupelniaj = true;
     dialog.show();

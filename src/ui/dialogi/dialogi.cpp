@@ -86,10 +86,11 @@ int DialogiSystemowe::PokazModalnie(QDialog* okno)
     return okno->exec();
 }
 
-void Chron(Dialogi& dialogi, QWidget* rodzic, const std::function<void()>& cialo)
+bool Chron(Dialogi& dialogi, QWidget* rodzic, const std::function<void()>& cialo)
 {
     try {
         cialo();
+        return true;
     } catch (const Blad& blad) {
         dialogi.PokazBlad(rodzic, blad.Komunikat());
     } catch (const std::bad_alloc&) {
@@ -97,6 +98,7 @@ void Chron(Dialogi& dialogi, QWidget* rodzic, const std::function<void()>& cialo
     } catch (const std::exception& blad) {
         dialogi.PokazBlad(rodzic, QString::fromLocal8Bit(blad.what()));
     }
+    return false;
 }
 
 int ZadajPytanie(Dialogi& dialogi, QWidget* rodzic, int rodzaj, const QString& podpis, const QString& pytanie)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/dialogi/tfrm_dodaj_opis.h"
 
+#include "ui/dialogi/dialogi.h"
+
 #include "core/platform/tekst.h"
 #include "ui/widzety/completing_combo_box.h"
 #include "ui/widzety/naglowek_okna.h"
@@ -12,8 +14,8 @@
 #include <QSignalBlocker>
 #include <QStyle>
 
-TfrmDodajOpis::TfrmDodajOpis(QWidget* rodzic)
-    : QDialog(rodzic, RamkaDialogu)
+TfrmDodajOpis::TfrmDodajOpis(Dialogi& dialogi, QWidget* rodzic)
+    : QDialog(rodzic, RamkaDialogu), dialogi_(dialogi)
 {
     setObjectName(QStringLiteral("frmDodajOpis"));
     setFixedSize(543, 200);
@@ -41,8 +43,8 @@ TfrmDodajOpis::TfrmDodajOpis(QWidget* rodzic)
     setTabOrder(CompletingComboBox1, BitBtn1);
     setTabOrder(BitBtn1, BitBtn2);
 
-    connect(CompletingComboBox1, &QComboBox::editTextChanged, this, &TfrmDodajOpis::CompletingComboBox1Change);
-    connect(BitBtn1, &QPushButton::clicked, this, &TfrmDodajOpis::BitBtn1Click);
+    PodlaczChroniony(dialogi_, CompletingComboBox1, &QComboBox::editTextChanged, this, &TfrmDodajOpis::CompletingComboBox1Change);
+    PodlaczChroniony(dialogi_, BitBtn1, &QPushButton::clicked, this, &TfrmDodajOpis::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -56,7 +58,7 @@ void TfrmDodajOpis::showEvent(QShowEvent* zdarzenie)
         move(ramka.topLeft());
     }
     QDialog::showEvent(zdarzenie);
-    FormShow();
+    Chron(dialogi_, this, [this] { FormShow(); });
 }
 
 void TfrmDodajOpis::FormShow()

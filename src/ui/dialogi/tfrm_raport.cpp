@@ -41,14 +41,14 @@ TfrmRaport::TfrmRaport(Dialogi& dialogi, QWidget* rodzic)
     BitBtnZamknij->setGeometry(530, 210, 161, 36);
 
     connect(BitBtnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BitBtnUruchom, &QPushButton::clicked, this, &TfrmRaport::BitBtnUruchomClick);
-    connect(BitBtnZamknij, &QPushButton::clicked, this, &TfrmRaport::BitBtnZamknijClick);
+    PodlaczChroniony(dialogi_, BitBtnUruchom, &QPushButton::clicked, this, &TfrmRaport::BitBtnUruchomClick);
+    PodlaczChroniony(dialogi_, BitBtnZamknij, &QPushButton::clicked, this, &TfrmRaport::BitBtnZamknijClick);
 }
 
 void TfrmRaport::showEvent(QShowEvent* zdarzenie)
 {
     QDialog::showEvent(zdarzenie);
-    FormShow();
+    Chron(dialogi_, this, [this] { FormShow(); });
 }
 
 void TfrmRaport::FormShow()

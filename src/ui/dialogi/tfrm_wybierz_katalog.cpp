@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/dialogi/tfrm_wybierz_katalog.h"
 
+#include "ui/dialogi/dialogi.h"
+
 #include "core/platform/pliki.h"
 #include "core/platform/sciezki.h"
 #include "core/platform/tekst.h"
@@ -38,8 +40,8 @@ QStringList KorzenieDyskow()
     return korzenie;
 }
 
-TfrmWybierzKatalog::TfrmWybierzKatalog(QWidget* rodzic)
-    : QDialog(rodzic, RamkaDialogu)
+TfrmWybierzKatalog::TfrmWybierzKatalog(Dialogi& dialogi, QWidget* rodzic)
+    : QDialog(rodzic, RamkaDialogu), dialogi_(dialogi)
 {
     setObjectName(QStringLiteral("TfrmWybierzKatalog"));
     setWindowTitle(QStringLiteral("Wybór katalogu"));
@@ -73,9 +75,9 @@ TfrmWybierzKatalog::TfrmWybierzKatalog(QWidget* rodzic)
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2->setGeometry(780, 145, 106, 36);
 
-    connect(DriveComboBox1, &QComboBox::activated, this, &TfrmWybierzKatalog::DriveComboBox1Change);
-    connect(DirectoryListBox1, &QListWidget::itemDoubleClicked, this, &TfrmWybierzKatalog::DirectoryListBox1DblClick);
-    connect(BitBtn1, &QPushButton::clicked, this, &TfrmWybierzKatalog::BitBtn1Click);
+    PodlaczChroniony(dialogi_, DriveComboBox1, &QComboBox::activated, this, &TfrmWybierzKatalog::DriveComboBox1Change);
+    PodlaczChroniony(dialogi_, DirectoryListBox1, &QListWidget::itemDoubleClicked, this, &TfrmWybierzKatalog::DirectoryListBox1DblClick);
+    PodlaczChroniony(dialogi_, BitBtn1, &QPushButton::clicked, this, &TfrmWybierzKatalog::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
     OtworzKatalog(KatalogBiezacy());
@@ -84,7 +86,7 @@ TfrmWybierzKatalog::TfrmWybierzKatalog(QWidget* rodzic)
 void TfrmWybierzKatalog::showEvent(QShowEvent* zdarzenie)
 {
     QDialog::showEvent(zdarzenie);
-    FormShow();
+    Chron(dialogi_, this, [this] { FormShow(); });
 }
 
 void TfrmWybierzKatalog::FormShow()
@@ -142,7 +144,11 @@ bool TfrmWybierzKatalog::eventFilter(QObject* obiekt, QEvent* zdarzenie)
     if (obiekt != DirectoryListBox1 || zdarzenie->type() != QEvent::KeyPress)
         return QDialog::eventFilter(obiekt, zdarzenie);
     const auto* klawisz = static_cast<QKeyEvent*>(zdarzenie);
-    return (klawisz->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && DirectoryListBox1KeyDown(klawisz->key());
+    if ((klawisz->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    bool wlasny = false;
+    Chron(dialogi_, this, [&] { wlasny = DirectoryListBox1KeyDown(klawisz->key()); });
+    return wlasny;
 }
 
 // Whether the key was the list's own; Up, Down and the rest keep their usual meaning.

@@ -7,6 +7,7 @@
 class QComboBox;
 class QListWidget;
 class QListWidgetItem;
+class Dialogi;
 class QPushButton;
 
 // Picks a folder from the mounted volumes and a folder list. WybranyKatalog is the open
@@ -16,7 +17,7 @@ class QPushButton;
 class TfrmWybierzKatalog : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmWybierzKatalog(QWidget* rodzic = nullptr);
+    explicit TfrmWybierzKatalog(Dialogi& dialogi, QWidget* rodzic = nullptr);
 
     QString WybranyKatalog;
 
@@ -29,6 +30,7 @@ protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
+    Dialogi& dialogi_;
     void FormShow();
     void DriveComboBox1Change(int indeks);
     void DirectoryListBox1DblClick(QListWidgetItem* wpis);

@@ -231,5 +231,5 @@ private:
 template <typename Nadawca, typename Sygnal>
 void TForm1::Podlacz(Nadawca* nadawca, Sygnal sygnal, void (TForm1::*obsluga)())
 {
-    connect(nadawca, sygnal, this, [this, obsluga] { Chron(dialogi_, this, [this, obsluga] { (this->*obsluga)(); }); });
+    PodlaczChroniony(dialogi_, nadawca, sygnal, this, obsluga);
 }
