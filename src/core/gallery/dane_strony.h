@@ -17,6 +17,7 @@ struct DaneStrony {
     int N = 0;
     int M = 0;
     QString opis;
+    QString sciezkaAlbumu{}; // an album's path line (LiniaSciezkiAlbumu), under the heading
 };
 
 // A page ready to be written: its file and its bytes.

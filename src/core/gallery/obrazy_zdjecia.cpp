@@ -39,7 +39,7 @@ std::optional<ObrazyZdjecia> ZrobObrazy(const ZadanieZdjecia& zadanie, const Ust
     const QString maly = NazwaMiniatury(zadanie.nazwa);
     wynik.wpis = {zadanie.nazwa, zadanie.sciezkaZrodla, OdczytajStan(zadanie.sciezkaZrodla),
                   u.maly,        u.duzy,                 galeria.Stan(maly),
-                  galeria.Stan(NazwaObrazu(zadanie.nazwa)), u.filtr};
+                  galeria.Stan(NazwaObrazu(zadanie.nazwa)), u.filtr, OdczytajWezel(zadanie.sciezkaZrodla)};
     if (pamiec.Aktualne(wynik.wpis)) {
         wynik.zPamieci = true;
         if (u.podglad)

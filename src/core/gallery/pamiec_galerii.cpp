@@ -33,15 +33,39 @@ QByteArray Linia(const WpisPamieci& w)
     // Written only for averaged images, so the record of a default run keeps its form.
     if (w.filtr == Filtr::Usredniajacy)
         pola.append("usrednianie");
+    if (w.wezelZrodla.numer != 0)
+        pola << "wezel" << QByteArray::number(w.wezelZrodla.urzadzenie) << QByteArray::number(w.wezelZrodla.numer);
     return pola.join('\t');
+}
+
+// A name is percent-encoded, so no entry of a photo begins with "@".
+const QByteArray kAlbum = "@album";
+
+// The fields after the numbers: "usrednianie", then "wezel" with the device and inode, each
+// only when it says something.
+bool CzytajDopiski(const QList<QByteArray>& pola, qsizetype od, WpisPamieci& wpis)
+{
+    qsizetype i = od;
+    if (i < pola.size() && pola[i] == "usrednianie") {
+        wpis.filtr = Filtr::Usredniajacy;
+        ++i;
+    }
+    if (i + 3 <= pola.size() && pola[i] == "wezel") {
+        bool okUrzadzenie = false;
+        bool okNumer = false;
+        wpis.wezelZrodla = {pola[i + 1].toULongLong(&okUrzadzenie), pola[i + 2].toULongLong(&okNumer)};
+        if (!okUrzadzenie || !okNumer)
+            return false;
+        i += 3;
+    }
+    return i == pola.size();
 }
 
 std::optional<WpisPamieci> Wpis(const QByteArray& linia)
 {
     const QList<QByteArray> pola = linia.split('\t');
     constexpr int kLiczb = 13;
-    const bool usrednione = pola.size() == kLiczb + 3 && pola.back() == "usrednianie";
-    if (pola.size() != kLiczb + 2 && !usrednione)
+    if (pola.size() < kLiczb + 2)
         return std::nullopt;
     qint64 liczby[kLiczb];
     for (int i = 0; i < kLiczb; ++i) {
@@ -50,14 +74,16 @@ std::optional<WpisPamieci> Wpis(const QByteArray& linia)
         if (!ok)
             return std::nullopt;
     }
-    return WpisPamieci{Tekst(pola[0]),
-                       Tekst(pola[1]),
-                       {liczby[0], liczby[1], liczby[2]},
-                       {static_cast<int>(liczby[3]), static_cast<int>(liczby[4])},
-                       {static_cast<int>(liczby[5]), static_cast<int>(liczby[6])},
-                       {liczby[7], liczby[8], liczby[9]},
-                       {liczby[10], liczby[11], liczby[12]},
-                       usrednione ? Filtr::Usredniajacy : Filtr::Najblizszy};
+    WpisPamieci wpis{Tekst(pola[0]),
+                     Tekst(pola[1]),
+                     {liczby[0], liczby[1], liczby[2]},
+                     {static_cast<int>(liczby[3]), static_cast<int>(liczby[4])},
+                     {static_cast<int>(liczby[5]), static_cast<int>(liczby[6])},
+                     {liczby[7], liczby[8], liczby[9]},
+                     {liczby[10], liczby[11], liczby[12]}};
+    if (!CzytajDopiski(pola, kLiczb + 2, wpis))
+        return std::nullopt;
+    return wpis;
 }
 
 } // namespace
@@ -78,6 +104,14 @@ StanPliku OdczytajStan(const QString& sciezka)
     if (::stat(BajtySciezki(sciezka).constData(), &info) != 0)
         return {};
     return StanPlikuZ(info);
+}
+
+WezelPliku OdczytajWezel(const QString& sciezka)
+{
+    struct stat info {};
+    if (::stat(BajtySciezki(sciezka).constData(), &info) != 0)
+        return {};
+    return {static_cast<quint64>(info.st_dev), static_cast<quint64>(info.st_ino)};
 }
 
 StanPliku StanPlikuZ(const std::optional<struct stat>& info)
@@ -105,7 +139,10 @@ PamiecGalerii::PamiecGalerii(const QString& katalogPamieci, const QString& katal
     if (!plik.open(QIODevice::ReadOnly) || plik.readLine().trimmed() != kNaglowek)
         return;
     while (!plik.atEnd()) {
-        if (const auto wpis = Wpis(plik.readLine().chopped(1)))
+        const QByteArray linia = plik.readLine().chopped(1);
+        if (linia.startsWith(kAlbum + '\t'))
+            poprzednieAlbumy_.append(Tekst(linia.mid(kAlbum.size() + 1)));
+        else if (const auto wpis = Wpis(linia))
             poprzednie_.insert(wpis->nazwa, *wpis);
     }
 }
@@ -123,6 +160,27 @@ void PamiecGalerii::Zapamietaj(const WpisPamieci& wpis)
         biezace_.insert(wpis.nazwa, wpis);
 }
 
+void PamiecGalerii::Przyjmij(const WpisPamieci& wpis)
+{
+    poprzednie_.insert(wpis.nazwa, wpis);
+}
+
+void PamiecGalerii::Zapomnij(const QString& nazwa)
+{
+    poprzednie_.remove(nazwa);
+}
+
+void PamiecGalerii::ZachowajPoprzednie()
+{
+    if (!plik_.isEmpty())
+        biezace_ = poprzednie_;
+}
+
+void PamiecGalerii::ZapamietajAlbumy(const QStringList& albumy)
+{
+    albumy_ = albumy;
+}
+
 void PamiecGalerii::Zapisz() const
 {
     if (plik_.isEmpty())
@@ -130,6 +188,8 @@ void PamiecGalerii::Zapisz() const
     QByteArray dane = kNaglowek + '\n';
     for (const WpisPamieci& wpis : biezace_)
         dane.append(Linia(wpis)).append('\n');
+    for (const QString& album : albumy_)
+        dane.append(kAlbum + '\t' + Pole(album)).append('\n');
     // Losing the record only costs the next run its shortcut; it never fails a gallery.
     try {
         QDir().mkpath(KatalogZeSciezki(plik_));

@@ -22,6 +22,15 @@ StanPliku OdczytajStan(const QString& sciezka);
 // The same of an entry already looked at; no entry, or one that is not a regular file, is none.
 StanPliku StanPlikuZ(const std::optional<struct stat>& info);
 
+// Which file a path names: its device and inode.
+struct WezelPliku {
+    quint64 urzadzenie = 0;
+    quint64 numer = 0; // 0: not known
+
+    bool operator==(const WezelPliku&) const = default;
+};
+WezelPliku OdczytajWezel(const QString& sciezka);
+
 // What one photo's images were made from, and how they stood on disk right after.
 struct WpisPamieci {
     QString nazwa; // the lower-cased name the gallery uses
@@ -32,6 +41,9 @@ struct WpisPamieci {
     StanPliku stanMalego;
     StanPliku stanDuzego;
     Filtr filtr = Filtr::Najblizszy;
+    // The source file itself, so its images can follow it when its folder moves; not compared,
+    // since the images in place stand for the same inputs whatever inode the source has.
+    WezelPliku wezelZrodla{};
 
     bool operator==(const WpisPamieci&) const;
 };
@@ -49,10 +61,26 @@ public:
     // Writes what this run committed; the record of an earlier run is replaced whole.
     void Zapisz() const;
 
+    // The entries of the earlier run, by the gallery's name of the photo.
+    const QHash<QString, WpisPamieci>& Poprzednie() const { return poprzednie_; }
+    // Images moved here from another album count as made by the earlier run; images moved away
+    // no longer do.
+    void Przyjmij(const WpisPamieci& wpis);
+    void Zapomnij(const QString& nazwa);
+    // An album no run writes any more keeps the entries of the images still in it.
+    void ZachowajPoprzednie();
+
+    // The albums of a gallery of albums, as paths of their folders below the gallery's own
+    // ("2024/tatry/"): those the earlier run knew, and those this run leaves.
+    const QStringList& Albumy() const { return poprzednieAlbumy_; }
+    void ZapamietajAlbumy(const QStringList& albumy);
+
 private:
     QString plik_;
     QHash<QString, WpisPamieci> poprzednie_;
     QHash<QString, WpisPamieci> biezace_;
+    QStringList poprzednieAlbumy_;
+    QStringList albumy_;
 };
 
 // Where the record of a gallery is kept: one name per gallery folder.

@@ -23,6 +23,7 @@ struct ZadanieZdjecia {
     QString sciezkaZrodla; // the real file on disk
     QString opis;
     qint64 rozmiar = 0;    // of the source file: the bigger, the sooner it is started
+    int album = 0;         // in a gallery of albums, the album whose photo it is, in the run's order
 };
 
 // A photo's images as a worker made them, waiting in memory as their JPEG bytes to be written

@@ -14,14 +14,16 @@
 
 PrzebiegGeneracji::PrzebiegGeneracji(const UstawieniaGalerii& ustawienia, const ListaPlikow& lista,
                                      const QString& katalogZrodlowy, const QString& katalogDocelowy,
-                                     PostepGeneracji& postep, const OpcjeGeneracji& opcje)
+                                     PostepGeneracji& postep, const OpcjeGeneracji& opcje, const QDate& dzien,
+                                     MiejsceAlbumu miejsce)
     : ustawienia_(ustawienia),
       lista_(lista),
       postep_(postep),
       opcje_(opcje),
       zrodla_(ZUkosnikiem(Przytnij(katalogZrodlowy))),
       katalogDocelowy_(ZUkosnikiem(Przytnij(katalogDocelowy))),
-      dzien_(QDate::currentDate()),
+      dzien_(dzien),
+      miejsce_(std::move(miejsce)),
       obrazy_{{SzerokoscWymiaru(ustawienia.WielkoscMiniatur), WysokoscWymiaru(ustawienia.WielkoscMiniatur)},
               {SzerokoscWymiaru(ustawienia.WielkoscObrazu), WysokoscWymiaru(ustawienia.WielkoscObrazu)},
               opcje.limity,
@@ -30,39 +32,22 @@ PrzebiegGeneracji::PrzebiegGeneracji(const UstawieniaGalerii& ustawienia, const 
 {
 }
 
-WynikGeneracji PrzebiegGeneracji::Wykonaj()
-{
-    SprawdzPrzedZapisem();
-    ZajmijGalerie();
-    WczytajPamiec();
-    // What was committed is remembered whether the run ends well or not.
-    try {
-        UtworzObrazyIStrony();
-        Sprzataj();
-    } catch (...) {
-        ZapiszPamiec();
-        throw;
-    }
-    ZapiszPamiec();
-    postep_.Zamknij();
-    WynikGeneracji wynik{galeria_->Sciezka(), {}, usuniete_, przerwany_};
-    std::stable_sort(pominiete_.begin(), pominiete_.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [pozycja, zdjecie] : pominiete_)
-        wynik.pominiete.append(zdjecie);
-    return wynik;
-}
-
 // Settings, boxes and names are checked before anything is written.
-void PrzebiegGeneracji::SprawdzPrzedZapisem()
+void PrzebiegGeneracji::SprawdzUstawienia(int liczbaZdjec) const
 {
     const UstawieniaGalerii& u = ustawienia_;
-    SprawdzKompletnosc(u, lista_.LiczbaZdjec());
+    SprawdzKompletnosc(u, liczbaZdjec);
     SprawdzNazweGalerii(Przytnij(u.NazwaGalerii));
     SprawdzPudelka({"WielkoscMiniatur", u.WielkoscMiniatur, obrazy_.maly}, {"WielkoscObrazu", u.WielkoscObrazu, obrazy_.duzy},
                    opcje_.budzetPamieci);
-    SprawdzZrodloPozaGaleria(zrodla_, KatalogGalerii(u, katalogDocelowy_));
+}
+
+void PrzebiegGeneracji::SprawdzPrzedZapisem()
+{
+    SprawdzZrodloPozaGaleria(zrodla_, KatalogGalerii(ustawienia_, katalogDocelowy_) + miejsce_.sciezka);
     zadania_ = IstniejaceZdjecia(lista_, zrodla_);
+    for (ZadanieZdjecia& zadanie : zadania_)
+        zadanie.album = miejsce_.numer;
     SprawdzJednoznaczneNazwy(zadania_);
     PominZaDlugieNazwy();
 }
@@ -85,9 +70,12 @@ void PrzebiegGeneracji::PominZaDlugieNazwy()
 }
 
 // The folder is made, opened once and locked; what a killed run left goes, the background comes.
-void PrzebiegGeneracji::ZajmijGalerie()
+void PrzebiegGeneracji::ZajmijGalerie(const GaleriaNaDysku* nadrzedna)
 {
-    galeria_.emplace(katalogDocelowy_, Przytnij(ustawienia_.NazwaGalerii).toLower());
+    if (nadrzedna)
+        galeria_.emplace(*nadrzedna, miejsce_.folder);
+    else
+        galeria_.emplace(katalogDocelowy_, Przytnij(ustawienia_.NazwaGalerii).toLower());
     galeria_->UsunPozostalosci();
     const QString tlo = Przytnij(ustawienia_.TloStrony);
     if (tlo.isEmpty())
@@ -104,32 +92,34 @@ void PrzebiegGeneracji::WczytajPamiec()
     pamiec_.emplace(opcje_.katalogPamieci, galeria_->SciezkaRzeczywista());
 }
 
+std::optional<ObrazyZdjecia> PrzebiegGeneracji::ZrobObrazy(const ZadanieZdjecia& zadanie, Przydzial& przydzial) const
+{
+    return ::ZrobObrazy(zadanie, obrazy_, *galeria_, *pamiec_, przydzial);
+}
+
 // The photos are made on the workers and committed here in list order: the images put in place,
 // then the pages. An error stops the run where a one-photo-at-a-time run would stop.
-void PrzebiegGeneracji::UtworzObrazyIStrony()
+bool PrzebiegGeneracji::UtworzObrazyIStrony(PotokZdjec& potok, int pierwszy, const QList<KomorkaAlbumu>& podalbumy)
 {
     const bool pomijaj = opcje_.przelaczniki.pominUszkodzone;
     // Left-out photos are known only once decoded, and with them M.
     strony_.emplace(ustawienia_, *galeria_, dzien_,
-                    pomijaj ? std::nullopt : std::optional<int>(static_cast<int>(zadania_.size())));
+                    pomijaj ? std::nullopt : std::optional<int>(static_cast<int>(zadania_.size())),
+                    AlbumWStronach{miejsce_.liniaSciezki, podalbumy, zadania_.isEmpty()});
     strony_->Rozpocznij();
     const auto przepusc = [this] {
         postep_.PrzepuscKomunikaty();
         return !postep_.Przerwano();
     };
-    PotokZdjec potok(zadania_, {opcje_.watki, opcje_.budzetPamieci},
-                     [this](const ZadanieZdjecia& zadanie, Przydzial& przydzial) {
-                         return ZrobObrazy(zadanie, obrazy_, *galeria_, *pamiec_, przydzial);
-                     });
     for (int i = 0; i < static_cast<int>(zadania_.size()); ++i) {
         const ZadanieZdjecia& zadanie = zadania_[i];
-        postep_.UstawPozycje(zadanie.pozycja - 1);
-        std::optional<ObrazyZdjecia> obrazy = postep_.Przerwano() ? std::nullopt : potok.Odbierz(i, przepusc);
+        postep_.UstawPozycje(miejsce_.przedNim + zadanie.pozycja - 1);
+        std::optional<ObrazyZdjecia> obrazy = postep_.Przerwano() ? std::nullopt : potok.Odbierz(pierwszy + i, przepusc);
         // Stopped: the photos in work are finished by the pool and thrown away, what was
         // committed stays and is remembered, so the next run takes up from here.
         if (!obrazy) {
             przerwany_ = true;
-            return;
+            return false;
         }
         if (pomijaj && !obrazy->blad.isEmpty())
             pominiete_.append({zadanie.pozycja, {zadanie.sciezkaZrodla, obrazy->powod}});
@@ -138,6 +128,7 @@ void PrzebiegGeneracji::UtworzObrazyIStrony()
         postep_.PrzepuscKomunikaty();
     }
     strony_->Zakoncz([this] { postep_.PrzepuscKomunikaty(); });
+    return true;
 }
 
 // Puts a photo's images in place as a one-photo-at-a-time run would leave them: on a failure,
@@ -160,6 +151,8 @@ void PrzebiegGeneracji::Zatwierdz(const ZadanieZdjecia& zadanie, ObrazyZdjecia& 
     pamiec_->Zapamietaj(obrazy.wpis);
     zapisaneObrazy_ << maly << duzy;
     strony_->Dodaj(zadanie);
+    if (zapisanych_++ == 0)
+        pierwszeZapisane_ = zadanie.nazwa;
 }
 
 // After a run that ended well, the gallery's own files that this run did not write go.
@@ -178,4 +171,15 @@ void PrzebiegGeneracji::ZapiszPamiec()
 {
     if (pamiec_)
         pamiec_->Zapisz();
+}
+
+QList<PominieteZdjecie> PrzebiegGeneracji::Pominiete() const
+{
+    QList<std::pair<int, PominieteZdjecie>> wedlugPozycji = pominiete_;
+    std::stable_sort(wedlugPozycji.begin(), wedlugPozycji.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<PominieteZdjecie> pominiete;
+    for (const auto& [pozycja, zdjecie] : wedlugPozycji)
+        pominiete.append(zdjecie);
+    return pominiete;
 }

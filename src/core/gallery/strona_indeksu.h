@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/gallery/linie_albumow.h"
 #include "core/gallery/ustawienia_galerii.h"
 #include "core/platform/katalog.h"
 
@@ -13,21 +14,31 @@
 // The side of a square thumbnail cell: the larger side of the thumbnail box plus 15.
 int RozmiarKomorki(const UstawieniaGalerii& u);
 
-QStringList LinieNaglowkaIndeksu(const UstawieniaGalerii& u, int iloscKolumn, const QDate& data);
+// sciezkaAlbumu: the path line of an album's index (LiniaSciezkiAlbumu), under the heading;
+// pokaz: the link that starts the slideshow, which an album of sub-albums alone has not.
+QStringList LinieNaglowkaIndeksu(const UstawieniaGalerii& u, int iloscKolumn, const QDate& data,
+                                 const QString& sciezkaAlbumu = {}, bool pokaz = true);
 
 // One photo's cell; komorekWWierszu is the index page's count of cells in the current row.
 QStringList LinieMiniatury(const UstawieniaGalerii& u, int n, const QString& nazwa, int m, int iloscKolumn,
                            int& komorekWWierszu);
 
-QStringList LinieZakonczeniaIndeksu(const UstawieniaGalerii& u, int m, int iloscKolumn);
+// A sub-album's cell, before the photos' cells; dalej: more cells follow it.
+QStringList LinieKomorkiAlbumu(const UstawieniaGalerii& u, const KomorkaAlbumu& album, bool dalej, int iloscKolumn,
+                               int& komorekWWierszu);
+
+// komorek: every cell of the table, the sub-albums' and the photos'.
+QStringList LinieZakonczeniaIndeksu(const UstawieniaGalerii& u, int komorek, int iloscKolumn);
 
 // "index.html", written in three pieces as a run reaches them, the file open meanwhile. It is
 // put in place once its head is written, so a run that stops half-way leaves what it reached.
 class StronaIndeksu {
 public:
-    StronaIndeksu(const UstawieniaGalerii& ustawienia, const Katalog& galeria, int iloscKolumn);
+    StronaIndeksu(const UstawieniaGalerii& ustawienia, const Katalog& galeria, int iloscKolumn,
+                  const QString& sciezkaAlbumu = {}, bool pokaz = true);
 
     void ZapiszNaglowekIndeksu(const QDate& data);
+    void DodajAlbum(const KomorkaAlbumu& album, bool dalej);
     void DodajMiniature(int n, const QString& nazwa, int m);
     void ZakonczIndeks(int m);
 
@@ -36,5 +47,8 @@ private:
     const Katalog& galeria_;
     std::optional<NowyPlik> plik_;
     int iloscKolumn_;
+    QString sciezkaAlbumu_;
+    bool pokaz_;
     int komorekWWierszu_ = 0;
+    int albumow_ = 0;
 };

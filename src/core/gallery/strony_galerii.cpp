@@ -9,18 +9,28 @@
 #include "core/platform/tekst.h"
 
 StronyGalerii::StronyGalerii(const UstawieniaGalerii& ustawienia, const GaleriaNaDysku& galeria, const QDate& dzien,
-                             std::optional<int> liczbaZdjec)
+                             std::optional<int> liczbaZdjec, AlbumWStronach album)
     : ustawienia_(ustawienia),
       galeria_(galeria),
       dzien_(dzien),
       liczbaZdjec_(liczbaZdjec),
-      indeks_(ustawienia, galeria.Folder(), IloscKolumnLiczba(ustawienia))
+      album_(std::move(album)),
+      indeks_(ustawienia, galeria.Folder(), IloscKolumnLiczba(ustawienia), album_.sciezka, !album_.bezZdjec)
 {
 }
 
 void StronyGalerii::Rozpocznij()
 {
     indeks_.ZapiszNaglowekIndeksu(dzien_);
+    if (liczbaZdjec_)
+        ZapiszPodalbumy(*liczbaZdjec_);
+}
+
+// Whether a row ends after the last of them depends on whether any photo follows.
+void StronyGalerii::ZapiszPodalbumy(int m)
+{
+    for (qsizetype i = 0; i < album_.podalbumy.size(); ++i)
+        indeks_.DodajAlbum(album_.podalbumy[i], i + 1 < album_.podalbumy.size() || m > 0);
 }
 
 void StronyGalerii::Dodaj(const ZadanieZdjecia& zadanie)
@@ -34,6 +44,8 @@ void StronyGalerii::Dodaj(const ZadanieZdjecia& zadanie)
 
 void StronyGalerii::Zakoncz(const std::function<void()>& czekanie)
 {
+    if (!liczbaZdjec_)
+        ZapiszPodalbumy(dodane_);
     for (int i = 0; i < static_cast<int>(czekajace_.size()); ++i) {
         Zapisz(czekajace_[i], i + 1, dodane_);
         if (i % 64 == 63)
@@ -47,7 +59,7 @@ void StronyGalerii::Zapisz(const ZadanieZdjecia& zadanie, int n, int m)
 {
     const QString nazwaGalerii = Przytnij(ustawienia_.NazwaGalerii);
     DaneStrony dane{NazwaStronyZdjecia(n), NazwaStronyPokazu(n), nazwaGalerii, nazwaGalerii,
-                    NazwaObrazu(zadanie.nazwa), n, m, zadanie.opis};
+                    NazwaObrazu(zadanie.nazwa), n, m, zadanie.opis, album_.sciezka};
     if (const auto strona = StronaZdjecia(ustawienia_, dane, dzien_)) {
         galeria_.ZapiszStrone(strona->sciezka, strona->bajty);
         zapisane_ << strona->sciezka;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/gallery/galeria_na_dysku.h"
+#include "core/gallery/linie_albumow.h"
 #include "core/gallery/potok_zdjec.h"
 #include "core/gallery/strona_indeksu.h"
 #include "core/gallery/ustawienia_galerii.h"
@@ -22,9 +23,9 @@ class StronyGalerii {
 public:
     // liczbaZdjec: M, or nothing when only the end of the run knows it.
     StronyGalerii(const UstawieniaGalerii& ustawienia, const GaleriaNaDysku& galeria, const QDate& dzien,
-                  std::optional<int> liczbaZdjec);
+                  std::optional<int> liczbaZdjec, AlbumWStronach album = {});
 
-    // Writes the head of "index.html".
+    // Writes the head of "index.html" and, once M is known, the cells of the sub-albums.
     void Rozpocznij();
     // A photo whose images are in the gallery.
     void Dodaj(const ZadanieZdjecia& zadanie);
@@ -37,11 +38,13 @@ public:
 
 private:
     void Zapisz(const ZadanieZdjecia& zadanie, int n, int m);
+    void ZapiszPodalbumy(int m);
 
     const UstawieniaGalerii& ustawienia_;
     const GaleriaNaDysku& galeria_;
     const QDate dzien_;
     const std::optional<int> liczbaZdjec_;
+    const AlbumWStronach album_;
     StronaIndeksu indeks_;
     QList<ZadanieZdjecia> czekajace_;
     int dodane_ = 0;

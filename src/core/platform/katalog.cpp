@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -117,6 +118,15 @@ Katalog Katalog::OtworzPodkatalog(const QString& nazwa) const
     throw Blad(QStringLiteral("Nie można utworzyć katalogu %1: %2").arg(sciezka, OpisBleduPolski(blad)));
 }
 
+std::optional<Katalog> Katalog::OtworzIstniejacy(const QString& nazwa) const
+{
+    const int deskryptor =
+        ::openat(deskryptor_, BajtySciezki(nazwa).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (deskryptor < 0)
+        return std::nullopt;
+    return Katalog(deskryptor, sciezka_ + nazwa);
+}
+
 std::optional<struct stat> Katalog::Stan(const QString& nazwa) const
 {
     struct stat info {};
@@ -180,6 +190,17 @@ QByteArray Katalog::Czytaj(const QString& nazwa, qint64 najwiecej) const
 bool Katalog::Usun(const QString& nazwa) const
 {
     return ::unlinkat(deskryptor_, BajtySciezki(nazwa).constData(), 0) == 0;
+}
+
+bool Katalog::UsunPusty(const QString& nazwa) const
+{
+    return ::unlinkat(deskryptor_, BajtySciezki(nazwa).constData(), AT_REMOVEDIR) == 0;
+}
+
+bool Katalog::Przenies(const QString& nazwa, const Katalog& cel, const QString& nowaNazwa) const
+{
+    return ::renameat(deskryptor_, BajtySciezki(nazwa).constData(), cel.deskryptor_, BajtySciezki(nowaNazwa).constData())
+           == 0;
 }
 
 bool Katalog::Zablokuj() const
@@ -332,6 +353,24 @@ long NajdluzszaNazwaPliku(const QString& katalog)
         sciezka = sciezka == QLatin1String("/") ? QString() : KatalogZeSciezki(sciezka);
     }
     return NAME_MAX;
+}
+
+void ZapewnijOtwarteKatalogi(int ile)
+{
+    // What the rest of the run opens besides: the files being written, the decoders' files, Qt's own.
+    constexpr rlim_t kZapas = 256;
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return;
+    const rlim_t potrzeba = static_cast<rlim_t>(ile) + kZapas;
+    if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= potrzeba)
+        return;
+    if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < potrzeba)
+        throw Blad(QStringLiteral("Galeria ma %1 albumów, a system pozwala temu programowi otworzyć najwyżej %2 plików naraz.")
+                       .arg(ile)
+                       .arg(static_cast<qulonglong>(limit.rlim_max)));
+    limit.rlim_cur = potrzeba;
+    ::setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 void UtworzKatalog(const QString& sciezka)

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+#include "core/gallery/linie_albumow.h"
+
+#include "core/gallery/adresy_w_stronach.h"
+#include "core/gallery/bloki_stron.h"
+#include "core/gallery/nazwy_galerii.h"
+#include "core/gallery/tekst_strony.h"
+#include "core/platform/tekst.h"
+
+QString LiczbaZdjecSlownie(int liczba)
+{
+    const int jednosci = liczba % 10;
+    const int dziesiatki = liczba % 100;
+    if (liczba == 1)
+        return QStringLiteral("1 zdjęcie");
+    if (jednosci >= 2 && jednosci <= 4 && (dziesiatki < 12 || dziesiatki > 14))
+        return QStringLiteral("%1 zdjęcia").arg(liczba);
+    return QStringLiteral("%1 zdjęć").arg(liczba);
+}
+
+QString AdresWAlbumach(const QStringList& czesci)
+{
+    QStringList adresy;
+    for (const QString& czesc : czesci)
+        adresy.append(AdresPliku(czesc));
+    return adresy.join(u'/');
+}
+
+QString TrescKomorkiAlbumu(const UstawieniaGalerii& u, const KomorkaAlbumu& album)
+{
+    const QString indeks = AdresWAlbumach({album.folder, NazwaIndeksu()});
+    const QString nazwa = TekstAtrybutu(album.nazwa);
+    QString tresc;
+    if (!album.okladka.isEmpty())
+        tresc = QStringLiteral(R"(<A HREF=")") + indeks + QStringLiteral(R"("><IMG SRC=")")
+                + AdresWAlbumach(QStringList{album.folder} + album.okladka.split(u'/')) + QStringLiteral(R"(" ALT=")")
+                + nazwa + QStringLiteral(R"(" BORDER="0"></A><BR>)");
+    return tresc + CzcionkaNapisow(u, Przytnij(u.RozmiarNumeracji)) + Odnosnik(indeks, nazwa) + QStringLiteral("<BR>")
+           + LiczbaZdjecSlownie(album.liczbaZdjec) + QStringLiteral("</FONT>");
+}
+
+QString LiniaSciezkiAlbumu(const UstawieniaGalerii& u, const QStringList& nazwy)
+{
+    if (nazwy.size() < 2)
+        return {};
+    QStringList ogniwa;
+    const qsizetype glebokosc = nazwy.size() - 1;
+    for (qsizetype i = 0; i < glebokosc; ++i) {
+        const QString nazwa = i == 0 ? Przytnij(nazwy[i]) : TekstAtrybutu(nazwy[i]);
+        ogniwa.append(Odnosnik(QStringLiteral("../").repeated(glebokosc - i) + NazwaIndeksu(), nazwa));
+    }
+    ogniwa.append(TekstAtrybutu(nazwy.back()));
+    return QStringLiteral(R"(<P ALIGN="center">)") + CzcionkaNapisow(u, Przytnij(u.RozmiarNapisow))
+           + ogniwa.join(QStringLiteral(" › ")) + QStringLiteral("</FONT></P>");
+}
+
+QStringList BlokSciezkiAlbumu(const QString& linia, int wciecie)
+{
+    if (linia.isEmpty())
+        return {};
+    return {Wciecie(wciecie) + QStringLiteral("<!-- Album -->"), Wciecie(wciecie) + linia, QString()};
+}
