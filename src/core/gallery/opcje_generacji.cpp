@@ -20,6 +20,15 @@ const std::vector<OpisPrzelacznika>& OpisyPrzelacznikow()
          QStringLiteral("po udanym przebiegu usuwa z katalogu galerii stare pliki programu (maly_*, duzy_*, zdjN.htm, "
                         "aniN.htm, pliki tymczasowe), których ten przebieg nie zapisał; każdy usunięty plik jest "
                         "wypisywany na standardowe wyjście błędów")},
+        {&PrzelacznikiGeneracji::podkatalogiJakoAlbumy, QStringLiteral("PodkatalogiJakoAlbumy"),
+         QStringLiteral("podkatalogi-jako-albumy"), QStringLiteral("CheckBoxPodkatalogiJakoAlbumy"),
+         QStringLiteral("Podkatalogi jako albumy"),
+         QStringLiteral("każdy podkatalog katalogu źródłowego (na dowolnej głębokości, najwyżej 32 poziomy), w którym "
+                        "lub pod którym są zdjęcia, staje się albumem: galerią w podkatalogu galerii o tej samej nazwie "
+                        "(małymi literami); strona albumu zaczyna się od komórek jego podalbumów, każda strona albumu ma "
+                        "wiersz odnośników do albumów nad nim, opisy pochodzą z pliku opisy.txt każdego katalogu; "
+                        "obrazy zdjęć, których katalog przeniesiono lub przemianowano, są przenoszone, a nie robione "
+                        "od nowa")},
     };
     return opisy;
 }

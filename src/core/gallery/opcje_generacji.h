@@ -18,6 +18,9 @@ struct PrzelacznikiGeneracji {
     bool pominUszkodzone = false;
     // After a run that ends well, files of the gallery's own patterns that it did not write go.
     bool sprzataj = false;
+    // Every folder below the source folder that holds photos, itself or below, becomes an album:
+    // a gallery in a folder of its name inside that of the album above.
+    bool podkatalogiJakoAlbumy = false;
 
     bool operator==(const PrzelacznikiGeneracji&) const = default;
 };
