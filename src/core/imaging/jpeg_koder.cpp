@@ -18,8 +18,8 @@ bool Utworz(jpeg_compress_struct* info, BledyJpeg* bledy)
 }
 
 // Holds no C++ object with a destructor across the jump; the buffer is released by the caller.
-bool Koduj(jpeg_compress_struct* info, BledyJpeg* bledy, const ObrazRgb* obraz, int jakosc, unsigned char** bufor,
-           unsigned long* rozmiar)
+bool Koduj(jpeg_compress_struct* info, BledyJpeg* bledy, const ObrazRgb* obraz, int jakosc, const QByteArray* profil,
+           unsigned char** bufor, unsigned long* rozmiar)
 {
     if (setjmp(bledy->skok))
         return false;
@@ -31,6 +31,9 @@ bool Koduj(jpeg_compress_struct* info, BledyJpeg* bledy, const ObrazRgb* obraz, 
     jpeg_set_defaults(info);
     jpeg_set_quality(info, jakosc, TRUE);
     jpeg_start_compress(info, TRUE);
+    if (!profil->isEmpty())
+        jpeg_write_icc_profile(info, reinterpret_cast<const JOCTET*>(profil->constData()),
+                               static_cast<unsigned int>(profil->size()));
     const std::size_t krok = static_cast<std::size_t>(obraz->szerokosc) * 3;
     while (info->next_scanline < info->image_height) {
         JSAMPROW wiersz[1] = {const_cast<JSAMPLE*>(obraz->piksele.data() + info->next_scanline * krok)};
@@ -42,7 +45,7 @@ bool Koduj(jpeg_compress_struct* info, BledyJpeg* bledy, const ObrazRgb* obraz, 
 
 } // namespace
 
-QByteArray KodujJpeg(const ObrazRgb& obraz, int jakosc)
+QByteArray KodujJpeg(const ObrazRgb& obraz, int jakosc, const QByteArray& profilIcc)
 {
     if (obraz.Pusty())
         return {};
@@ -52,7 +55,7 @@ QByteArray KodujJpeg(const ObrazRgb& obraz, int jakosc)
 
     unsigned char* bufor = nullptr;
     unsigned long rozmiar = 0;
-    const bool udane = Utworz(&info, &bledy) && Koduj(&info, &bledy, &obraz, jakosc, &bufor, &rozmiar);
+    const bool udane = Utworz(&info, &bledy) && Koduj(&info, &bledy, &obraz, jakosc, &profilIcc, &bufor, &rozmiar);
     const int kod = bledy.kod;
     QByteArray wynik;
     if (udane)

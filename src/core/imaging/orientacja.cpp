@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "core/imaging/orientacja.h"
 
+#include "core/imaging/segmenty_jpeg.h"
+
 #include <libexif/exif-data.h>
 
 #include <memory>
@@ -11,31 +13,15 @@ struct ZwolnijExif {
     void operator()(ExifData* dane) const { exif_data_unref(dane); }
 };
 
-// libexif parses the APP1 segment when given the markers that lead to it.
-QByteArray SegmentExif(const QByteArray& jpeg)
-{
-    const auto* bajty = reinterpret_cast<const unsigned char*>(jpeg.constData());
-    const qsizetype rozmiar = jpeg.size();
-    if (rozmiar < 4 || bajty[0] != 0xFF || bajty[1] != 0xD8)
-        return {};
-    qsizetype pozycja = 2;
-    while (pozycja + 4 <= rozmiar && bajty[pozycja] == 0xFF) {
-        const unsigned char znacznik = bajty[pozycja + 1];
-        const qsizetype dlugosc = (qsizetype{bajty[pozycja + 2]} << 8) | bajty[pozycja + 3];
-        if (znacznik == 0xDA || dlugosc < 2 || pozycja + 2 + dlugosc > rozmiar)
-            return {};
-        if (znacznik == 0xE1 && dlugosc >= 8 && jpeg.mid(pozycja + 4, 6) == QByteArray("Exif\0\0", 6))
-            return jpeg.mid(pozycja + 4, dlugosc - 2);
-        pozycja += 2 + dlugosc;
-    }
-    return {};
-}
-
 } // namespace
 
 int OdczytajOrientacje(const QByteArray& jpeg)
 {
-    const QByteArray segment = SegmentExif(jpeg);
+    return OrientacjaZExif(SegmentExif(jpeg));
+}
+
+int OrientacjaZExif(const QByteArray& segment)
+{
     if (segment.isEmpty())
         return 1;
     std::unique_ptr<ExifData, ZwolnijExif> dane(

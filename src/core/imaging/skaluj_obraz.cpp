@@ -11,21 +11,21 @@
 
 namespace {
 
-std::vector<Przeskalowany> Zakoduj(std::vector<ObrazRgb> obrazy)
+std::vector<Przeskalowany> Zakoduj(std::vector<ObrazRgb> obrazy, const QByteArray& profilIcc)
 {
     std::vector<Przeskalowany> wyniki;
     wyniki.reserve(obrazy.size());
     for (ObrazRgb& obraz : obrazy) {
         Przeskalowany wynik;
         wynik.obraz = std::move(obraz);
-        wynik.jpeg = KodujJpeg(wynik.obraz);
+        wynik.jpeg = KodujJpeg(wynik.obraz, 90, profilIcc);
         wyniki.push_back(std::move(wynik));
     }
     return wyniki;
 }
 
 template <typename Wyjscie>
-void Dekoduj(DekoderJpeg& dekoder, std::vector<Wyjscie>& wyjscia)
+void Dekoduj(ZrodloWierszy& dekoder, std::vector<Wyjscie>& wyjscia)
 {
     int y = 0;
     while (const std::uint8_t* wiersz = dekoder.CzytajWiersz()) {
@@ -36,7 +36,7 @@ void Dekoduj(DekoderJpeg& dekoder, std::vector<Wyjscie>& wyjscia)
     dekoder.Zakoncz();
 }
 
-std::vector<ObrazRgb> Najblizsze(DekoderJpeg& dekoder, int orientacja, const std::vector<Pudelko>& pudelka)
+std::vector<ObrazRgb> Najblizsze(ZrodloWierszy& dekoder, int orientacja, const std::vector<Pudelko>& pudelka)
 {
     std::vector<Probkownik> probkowniki;
     probkowniki.reserve(pudelka.size());
@@ -51,7 +51,7 @@ std::vector<ObrazRgb> Najblizsze(DekoderJpeg& dekoder, int orientacja, const std
     return obrazy;
 }
 
-std::vector<ObrazRgb> Usrednione(DekoderJpeg& dekoder, int orientacja, const std::vector<Pudelko>& pudelka)
+std::vector<ObrazRgb> Usrednione(ZrodloWierszy& dekoder, int orientacja, const std::vector<Pudelko>& pudelka)
 {
     dekoder.UstawSkaleDct(LicznikSkaliDct(dekoder.Szerokosc(), dekoder.Wysokosc(), orientacja, pudelka));
     dekoder.Rozpocznij();
@@ -69,11 +69,12 @@ std::vector<ObrazRgb> Usrednione(DekoderJpeg& dekoder, int orientacja, const std
 
 } // namespace
 
-std::vector<Przeskalowany> SkalujZDekodera(DekoderJpeg& dekoder, int orientacja, const std::vector<Pudelko>& pudelka,
+std::vector<Przeskalowany> SkalujZDekodera(ZrodloWierszy& dekoder, int orientacja, const std::vector<Pudelko>& pudelka,
                                            Filtr filtr)
 {
     return Zakoduj(filtr == Filtr::Usredniajacy ? Usrednione(dekoder, orientacja, pudelka)
-                                                : Najblizsze(dekoder, orientacja, pudelka));
+                                                : Najblizsze(dekoder, orientacja, pudelka),
+                   dekoder.ProfilIcc());
 }
 
 std::vector<Przeskalowany> SkalujDane(const QString& zrodlo, const QByteArray& dane,
