@@ -6,20 +6,23 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sekundy="${1:-60}"
-bash skrypty/zaleznosci.sh clang libclang-rt-dev
-cele=(dekodowanie opisy ustawienia)
+bash skrypty/zaleznosci.sh clang libclang-rt-dev libheif-examples
+cele=(dekodowanie opisy ustawienia heif)
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKADREL_TESTY=OFF \
   -DKADREL_FUZZ=ON -DKADREL_WERROR=ON >/dev/null
 # Only the targets and the core under them: the windows are not fuzzed.
 cmake --build build-fuzz --target "${cele[@]/#/fuzz_}" >/dev/null
 
 korpus="build-fuzz/korpus"
-mkdir -p "$korpus"/{dekodowanie,opisy,ustawienia} fuzz/znalezione
+mkdir -p "$korpus"/{dekodowanie,opisy,ustawienia,heif} fuzz/znalezione
 if [ -z "$(ls -A "$korpus/dekodowanie")" ]; then
   convert -size 24x16 plasma:fractal -quality 80 "$korpus/dekodowanie/baseline.jpg"
   convert -size 24x16 gradient:red-blue -interlace JPEG "$korpus/dekodowanie/progresywny.jpg"
   convert -size 16x24 gradient: -colorspace Gray "$korpus/dekodowanie/szary.jpg"
   convert -size 16x16 xc:red -colorspace CMYK "$korpus/dekodowanie/cmyk.jpg"
+  convert -size 24x16 plasma:fractal -quality 90 "$korpus/heif/zrodlo.jpg"
+  heif-enc -q 60 "$korpus/heif/zrodlo.jpg" -o "$korpus/heif/zdjecie.heic" >/dev/null
+  rm "$korpus/heif/zrodlo.jpg"
   printf 'a.jpg#Morze\r\nb.jpg#\r\nc.jpg#Zach\xf3d # s\xb3o\xf1ca\nA.JPG#x\r' > "$korpus/opisy/opisy.txt"
   printf ';Kadrel 4.2\r\n;\r\nKatalogDocelowy=/dane/galerie/\r\n\r\nOpisy=\xa3\xb9ka\r\nOpisy=morze\r\nOpisyDodaj=T\r\nOpisyUzupelniaj=N\r\nOpisZdjecia=tak\r\n' > "$korpus/ustawienia/kadrel.ini"
 fi

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+// A HEIC photo against a JPEG of the same picture and size, through the whole path of a
+// gallery's images: open, decode, both default boxes, encode. One thread, best of N runs.
+//   kadrel-bench-heic POWTORZEN ZDJECIE.jpg...
+#include "core/imaging/otworz_zdjecie.h"
+#include "core/imaging/skaluj_obraz.h"
+#include "wspolne/heic_testowy.h"
+#include "wspolne/jpeg_testowy.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+double NajlepszyCzas(const QString& sciezka, int powtorzen)
+{
+    double najlepszy = 1e9;
+    for (int i = 0; i < powtorzen; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        OtwarteZdjecie zdjecie = OtworzZdjecie(sciezka, {}, true);
+        SkalujZDekodera(*zdjecie.dekoder, zdjecie.orientacja, {{100, 75}, {520, 390}});
+        const auto t1 = std::chrono::steady_clock::now();
+        najlepszy = std::min(najlepszy, std::chrono::duration<double, std::milli>(t1 - t0).count());
+    }
+    return najlepszy;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication aplikacja(argc, argv);
+    const QStringList argumenty = aplikacja.arguments();
+    if (argumenty.size() < 3) {
+        std::fprintf(stderr, "kadrel-bench-heic POWTORZEN ZDJECIE.jpg...\n");
+        return 2;
+    }
+    const int powtorzen = argumenty[1].toInt();
+    QTemporaryDir katalog;
+    std::printf("| photo | Mpx | JPEG q90 (ms) | HEIC q90 (ms) | HEIC / JPEG | HEIC decoder memory (MiB) |\n|---|---|---|---|---|---|\n");
+    double sumaJpeg = 0;
+    double sumaHeic = 0;
+    for (int i = 2; i < argumenty.size(); ++i) {
+        const ObrazRgb obraz = DekodujPlik(argumenty[i]);
+        const QString jpeg = katalog.filePath(QStringLiteral("%1.jpg").arg(i));
+        const QString heic = katalog.filePath(QStringLiteral("%1.heic").arg(i));
+        ZapiszTestowy(jpeg, obraz, {.jakosc = 90});
+        OpcjeHeic opcje;
+        opcje.bezstratny = false;
+        ZapiszHeic(heic, obraz, opcje);
+        const double czasJpeg = NajlepszyCzas(jpeg, powtorzen);
+        const double czasHeic = NajlepszyCzas(heic, powtorzen);
+        sumaJpeg += czasJpeg;
+        sumaHeic += czasHeic;
+        const double pamiec = static_cast<double>(OtworzZdjecie(heic, {}, true).dekoder->PamiecDekodowania()) / (1 << 20);
+        std::printf("| %s | %.1f | %.0f | %.0f | %.2f | %.0f |\n", qPrintable(QFileInfo(argumenty[i]).fileName()),
+                    obraz.szerokosc * double(obraz.wysokosc) / 1e6, czasJpeg, czasHeic, czasHeic / czasJpeg, pamiec);
+    }
+    std::printf("| all | | %.0f | %.0f | %.2f | |\n", sumaJpeg, sumaHeic, sumaHeic / sumaJpeg);
+    return 0;
+}
