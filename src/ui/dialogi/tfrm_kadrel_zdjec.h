@@ -30,6 +30,7 @@ public:
     // The last run reached its end and closed the window.
     bool Udany() const { return udany_; }
 
+    bool ChcePodgladu() const override { return true; }
     void PokazZdjecie(const QString& sciezka, const ObrazRgb& miniatura) override;
     void UstawPozycje(int pozycja) override;
     void PrzepuscKomunikaty() override;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/gallery/generuj_galerie.h"
-#include "core/gallery/sprzatanie.h"
+#include "core/gallery/nazwy_galerii.h"
 #include "core/photos/lista_plikow.h"
 #include "core/platform/awarie.h"
 #include "core/platform/blad.h"
@@ -149,7 +149,7 @@ TEST_F(OpcjePrzebiegu, BladZapisuKonczyPrzebiegMimoPomijania)
 {
     Zdjecie(QStringLiteral("a.jpg"));
     Zdjecie(QStringLiteral("b.jpg"));
-    for (const auto& [operacja, fragment] : {std::pair{OperacjaPliku::Zapisz, ".kadrel-2-duzy"},
+    for (const auto& [operacja, fragment] : {std::pair{OperacjaPliku::Zapisz, "duzy_b.jpg"},
                                              std::pair{OperacjaPliku::ZmienNazwe, "maly_b.jpg"},
                                              std::pair{OperacjaPliku::Zapisz, "zdj1.htm"}}) {
         SCOPED_TRACE(fragment);
