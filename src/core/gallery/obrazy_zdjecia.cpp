@@ -2,7 +2,8 @@
 #include "core/gallery/obrazy_zdjecia.h"
 
 #include "core/gallery/nazwy_galerii.h"
-#include "core/imaging/orientacja.h"
+#include "core/imaging/dane_zdjecia.h"
+#include "core/imaging/otworz_zdjecie.h"
 #include "core/imaging/wczytaj_obraz.h"
 #include "core/platform/blad.h"
 
@@ -44,13 +45,18 @@ std::optional<ObrazyZdjecia> ZrobObrazy(const ZadanieZdjecia& zadanie, const Ust
         wynik.zPamieci = true;
         if (u.podglad)
             wynik.podglad = MiniaturaZGalerii(galeria, maly, u.limity);
+        // The pages are written anew, the line with them.
+        if (u.daneZdjecia)
+            wynik.daneZdjecia = LiniaDanychZdjecia(CzytajMetadane(zadanie.sciezkaZrodla, u.heif).exif);
         return wynik;
     }
-    const int orientacja = OdczytajOrientacje(CzytajPoczatekPliku(zadanie.sciezkaZrodla));
-    DekoderJpeg dekoder(zadanie.sciezkaZrodla, u.limity);
+    OtwarteZdjecie zdjecie = OtworzZdjecie(zadanie.sciezkaZrodla, u.limity, u.heif);
+    ZrodloWierszy& dekoder = *zdjecie.dekoder;
     if (!przydzial.Zajmij(dekoder.PamiecDekodowania() + PamiecWyjscia(u.maly) + PamiecWyjscia(u.duzy)))
         return std::nullopt;
-    std::vector<Przeskalowany> obrazy = SkalujZDekodera(dekoder, orientacja, {u.maly, u.duzy}, u.filtr);
+    if (u.daneZdjecia)
+        wynik.daneZdjecia = LiniaDanychZdjecia(zdjecie.metadane.exif);
+    std::vector<Przeskalowany> obrazy = SkalujZDekodera(dekoder, zdjecie.orientacja, {u.maly, u.duzy}, u.filtr);
     for (Przeskalowany& obraz : obrazy)
         wynik.jpegi.push_back(std::move(obraz.jpeg));
     if (u.podglad)

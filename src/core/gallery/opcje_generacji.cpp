@@ -20,6 +20,19 @@ const std::vector<OpisPrzelacznika>& OpisyPrzelacznikow()
          QStringLiteral("po udanym przebiegu usuwa z katalogu galerii stare pliki programu (maly_*, duzy_*, zdjN.htm, "
                         "aniN.htm, pliki tymczasowe), których ten przebieg nie zapisał; każdy usunięty plik jest "
                         "wypisywany na standardowe wyjście błędów")},
+        {&PrzelacznikiGeneracji::heif, QStringLiteral("ZdjeciaHeic"), QStringLiteral("heic"),
+         QStringLiteral("CheckBoxOpcjeHeic"), QStringLiteral("Również zdjęcia HEIC i pliki .jpeg"),
+         QStringLiteral("lista i galeria obejmują też zdjęcia *.heic, *.heif (z telefonów), *.jpeg i *.jpe; obrazy "
+                        "zdjęcia HEIC mają w galerii nazwy kończące się na .jpg")},
+        {&PrzelacznikiGeneracji::opisyZMetadanych, QStringLiteral("OpisyZMetadanych"),
+         QStringLiteral("opisy-z-metadanych"), QStringLiteral("CheckBoxOpcjeOpisyZMetadanych"),
+         QStringLiteral("Opisy z metadanych zdjęć"),
+         QStringLiteral("zdjęcie bez opisu w opisy.txt dostaje opis zapisany w nim samym (XMP, IPTC, EXIF); opis z "
+                        "opisy.txt zawsze ma pierwszeństwo, a opisy z metadanych nie trafiają do opisy.txt")},
+        {&PrzelacznikiGeneracji::daneZdjecia, QStringLiteral("DaneZdjecia"), QStringLiteral("dane-zdjecia"),
+         QStringLiteral("CheckBoxOpcjeDaneZdjecia"), QStringLiteral("Dane zdjęcia pod zdjęciem"),
+         QStringLiteral("pod dużym obrazem na stronie zdjęcia wiersz z datą i godziną zrobienia, aparatem i "
+                        "ekspozycją (ogniskowa, przysłona, czas, ISO); nigdy położenie")},
     };
     return opisy;
 }

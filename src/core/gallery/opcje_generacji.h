@@ -18,6 +18,12 @@ struct PrzelacznikiGeneracji {
     bool pominUszkodzone = false;
     // After a run that ends well, files of the gallery's own patterns that it did not write go.
     bool sprzataj = false;
+    // Photos ending ".heic", ".heif", ".jpeg" and ".jpe" are listed and published too.
+    bool heif = false;
+    // A photo without a description in opisy.txt gets the caption stored in its metadata.
+    bool opisyZMetadanych = false;
+    // The photo page shows the date, camera and exposure under the large image.
+    bool daneZdjecia = false;
 
     bool operator==(const PrzelacznikiGeneracji&) const = default;
 };

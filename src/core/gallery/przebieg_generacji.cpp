@@ -26,7 +26,9 @@ PrzebiegGeneracji::PrzebiegGeneracji(const UstawieniaGalerii& ustawienia, const 
               {SzerokoscWymiaru(ustawienia.WielkoscObrazu), WysokoscWymiaru(ustawienia.WielkoscObrazu)},
               opcje.limity,
               opcje.przelaczniki.wygladzanie ? Filtr::Usredniajacy : Filtr::Najblizszy,
-              postep.ChcePodgladu()}
+              postep.ChcePodgladu(),
+              opcje.przelaczniki.heif,
+              opcje.przelaczniki.daneZdjecia}
 {
 }
 
@@ -150,7 +152,16 @@ void PrzebiegGeneracji::Zatwierdz(const ZadanieZdjecia& zadanie, ObrazyZdjecia& 
     }
     pamiec_->Zapamietaj(obrazy.wpis);
     zapisaneObrazy_ << maly << duzy;
-    strony_->Dodaj(zadanie);
+    strony_->Dodaj(DoStron(zadanie, obrazy));
+}
+
+// What another program wrote into a photo is text, not markup, whatever it holds.
+ZadanieZdjecia PrzebiegGeneracji::DoStron(ZadanieZdjecia zadanie, const ObrazyZdjecia& obrazy) const
+{
+    if (opcje_.przelaczniki.opisyZMetadanych && Przytnij(zadanie.opis).isEmpty())
+        zadanie.opis = zadanie.opisZMetadanych.toHtmlEscaped();
+    zadanie.daneZdjecia = obrazy.daneZdjecia.toHtmlEscaped();
+    return zadanie;
 }
 
 // After a run that ended well, the gallery's own files that this run did not write go.

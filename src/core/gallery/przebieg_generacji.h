@@ -38,6 +38,7 @@ private:
     void WczytajPamiec();
     void UtworzObrazyIStrony();
     void Zatwierdz(const ZadanieZdjecia& zadanie, ObrazyZdjecia& obrazy);
+    ZadanieZdjecia DoStron(ZadanieZdjecia zadanie, const ObrazyZdjecia& obrazy) const;
     void Sprzataj();
     void ZapiszPamiec();
 

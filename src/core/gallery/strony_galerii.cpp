@@ -46,13 +46,14 @@ void StronyGalerii::Zapisz(const ZadanieZdjecia& zadanie, int n, int m)
 {
     const QString nazwaGalerii = Przytnij(ustawienia_.NazwaGalerii);
     DaneStrony dane{NazwaStronyZdjecia(n), NazwaStronyPokazu(n), nazwaGalerii, nazwaGalerii,
-                    NazwaObrazu(zadanie.nazwa), n, m, zadanie.opis};
+                    NazwaObrazu(zadanie.nazwa), n, m, zadanie.opis, zadanie.daneZdjecia};
     if (const auto strona = StronaZdjecia(ustawienia_, dane, dzien_)) {
         galeria_.ZapiszStrone(strona->sciezka, strona->bajty);
         zapisane_ << strona->sciezka;
     }
     dane.sciezka = NazwaStronyPokazu(n);
     dane.stronaPowiazana = NazwaStronyZdjecia(n);
+    dane.daneZdjecia.clear();
     if (const auto strona = StronaPokazu(ustawienia_, dane, CzasPrzejsciaLiczba(ustawienia_), dzien_)) {
         galeria_.ZapiszStrone(strona->sciezka, strona->bajty);
         zapisane_ << strona->sciezka;

@@ -2,6 +2,7 @@
 #include "core/imaging/heif_dekoder.h"
 
 #include "core/imaging/profil_icc.h"
+#include "core/imaging/struktura_heif.h"
 #include "core/platform/blad.h"
 
 #include <QFile>
@@ -50,6 +51,7 @@ struct DekoderHeif::Stan {
     heif_image_handle* uchwyt = nullptr;
     heif_image* obraz = nullptr;
     QByteArray dane; // the file's bytes when decoded from memory: libheif reads them in place
+    std::int64_t praca = 0; // the pixels the decode will decode in all
     const std::uint8_t* piksele = nullptr;
     int krok = 0;
     int wiersz = 0;
@@ -71,6 +73,8 @@ DekoderHeif::DekoderHeif(const QString& sciezka, const LimityDekodowania& limity
     QFile plik(sciezka);
     if (!plik.open(QIODevice::ReadOnly))
         throw Blad(QStringLiteral("Cannot open file %1").arg(sciezka));
+    SprawdzBudowe(PracaDekodowaniaHeif(
+                      [&plik](qint64 od, qint64 ile) { return plik.seek(od) ? plik.read(ile) : QByteArray(); }, plik.size()));
     stan_->kontekst = heif_context_alloc();
     if (!stan_->kontekst)
         throw std::bad_alloc();
@@ -86,6 +90,7 @@ DekoderHeif::DekoderHeif(const QString& sciezka, const QByteArray& dane, const L
     : stan_(std::make_unique<Stan>()), sciezka_(sciezka)
 {
     stan_->dane = dane;
+    SprawdzBudowe(PracaDekodowaniaHeif([&dane](qint64 od, qint64 ile) { return dane.mid(od, ile); }, dane.size()));
     stan_->kontekst = heif_context_alloc();
     if (!stan_->kontekst)
         throw std::bad_alloc();
@@ -94,6 +99,13 @@ DekoderHeif::DekoderHeif(const QString& sciezka, const QByteArray& dane, const L
     if (blad.code != heif_error_Ok)
         throw Blad(QStringLiteral("Zdjęcie %1 nie jest poprawnym plikiem HEIF: %2").arg(sciezka, QString::fromUtf8(blad.message)));
     Przygotuj(limity);
+}
+
+void DekoderHeif::SprawdzBudowe(const PracaHeif& praca)
+{
+    if (!praca.odmowa.isEmpty())
+        throw Blad(QStringLiteral("Zdjęcie %1 nie jest poprawnym plikiem HEIF: %2.").arg(sciezka_, praca.odmowa));
+    stan_->praca = praca.piksele;
 }
 
 void DekoderHeif::Przygotuj(const LimityDekodowania& limity)
@@ -114,6 +126,13 @@ void DekoderHeif::Przygotuj(const LimityDekodowania& limity)
                        .arg(Szerokosc())
                        .arg(Wysokosc())
                        .arg(limity.maksPikseli / 1'000'000));
+    // A photo at the pixel limit decodes its tiles and then its canvas: about twice its pixels.
+    if (s.praca > 3 * limity.maksPikseli)
+        throw Blad(QStringLiteral("Zdjęcie %1 kazałoby zdekodować %2 megapikseli, więcej niż trzykrotność "
+                                  "dopuszczalnych %3; dekodowania nie rozpoczęto.")
+                       .arg(sciezka_)
+                       .arg(s.praca / 1'000'000)
+                       .arg(limity.maksPikseli / 1'000'000));
 }
 
 DekoderHeif::~DekoderHeif() = default;
@@ -126,9 +145,8 @@ std::int64_t DekoderHeif::PamiecDekodowania() const
     const std::int64_t piksele = std::int64_t{Szerokosc()} * std::int64_t{Wysokosc()};
     const int bity = heif_image_handle_get_luma_bits_per_pixel(stan_->uchwyt);
     const std::int64_t bajtyProbki = bity > 0 && bity <= 8 ? 1 : 2;
-    // Every plane at full resolution, as for 4:4:4, and the alpha plane when there is one.
-    const std::int64_t plaszczyzny = heif_image_handle_has_alpha_channel(stan_->uchwyt) ? 4 : 3;
-    return piksele * (plaszczyzny * bajtyProbki + 3);
+    // Every plane of all that is decoded at full resolution, as for 4:4:4, and the RGB picture.
+    return std::max(piksele, stan_->praca) * 3 * bajtyProbki + piksele * 3;
 }
 
 QByteArray DekoderHeif::ProfilIcc() const

@@ -44,6 +44,7 @@ public:
 
 private:
     struct Stan;
+    void SprawdzBudowe(const struct PracaHeif& praca);
     void Przygotuj(const LimityDekodowania& limity);
     std::unique_ptr<Stan> stan_;
     QString sciezka_;

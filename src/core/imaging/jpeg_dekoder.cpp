@@ -3,6 +3,7 @@
 
 #include "core/imaging/bledy_jpeg.h"
 #include "core/imaging/profil_icc.h"
+#include "core/imaging/segmenty_jpeg.h"
 #include "core/platform/blad.h"
 
 #include <QFile>
@@ -413,5 +414,13 @@ QByteArray CzytajPoczatekPliku(const QString& sciezka)
     QFile plik(sciezka);
     if (!plik.open(QIODevice::ReadOnly))
         throw Blad(QStringLiteral("Cannot open file %1").arg(sciezka));
-    return plik.read(kDlugoscPoczatku);
+    // Most photos hold their segments in the first few kilobytes: a long list reads no more.
+    QByteArray poczatek;
+    for (qint64 kawalek = 16 * 1024; poczatek.size() < kDlugoscPoczatku; kawalek *= 2) {
+        const QByteArray dalej = plik.read(std::min(kawalek, kDlugoscPoczatku - poczatek.size()));
+        poczatek += dalej;
+        if (dalej.isEmpty() || NaglowkiKompletne(poczatek))
+            break;
+    }
+    return poczatek;
 }

@@ -82,6 +82,7 @@ private:
     QString sciezka_;
 };
 
-// The first bytes of a file, enough to hold the segments before the image data (EXIF among
-// them); "Cannot open file %s" when it cannot be read.
+// The first bytes of a file, enough to hold a JPEG's segments before the image data (EXIF among
+// them), 256 KiB at most, and no more once those are whole; "Cannot open file %s" when it
+// cannot be read.
 QByteArray CzytajPoczatekPliku(const QString& sciezka);

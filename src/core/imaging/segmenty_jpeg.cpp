@@ -45,15 +45,26 @@ QByteArray PierwszyZSygnatura(const QByteArray& jpeg, unsigned char znacznik, co
 
 } // namespace
 
-std::vector<SegmentJpeg> SegmentyJpeg(const QByteArray& jpeg)
+namespace {
+
+// Walks the segments; returns where the walk stopped, and whether the end of the bytes stopped it.
+qsizetype Przejdz(const QByteArray& jpeg, std::vector<SegmentJpeg>* segmenty, bool* ucieta)
 {
-    std::vector<SegmentJpeg> segmenty;
     const auto* bajty = reinterpret_cast<const unsigned char*>(jpeg.constData());
     const qsizetype rozmiar = jpeg.size();
-    if (rozmiar < 4 || bajty[0] != 0xFF || bajty[1] != 0xD8)
-        return segmenty;
+    *ucieta = false;
+    if (rozmiar < 4 || bajty[0] != 0xFF || bajty[1] != 0xD8) {
+        *ucieta = rozmiar < 4;
+        return 0;
+    }
     qsizetype pozycja = 2;
-    while (pozycja + 4 <= rozmiar && bajty[pozycja] == 0xFF) {
+    for (;;) {
+        if (pozycja + 4 > rozmiar) {
+            *ucieta = true;
+            return pozycja;
+        }
+        if (bajty[pozycja] != 0xFF)
+            return pozycja;
         const unsigned char znacznik = bajty[pozycja + 1];
         // Fill bytes before a marker.
         if (znacznik == 0xFF) {
@@ -61,11 +72,32 @@ std::vector<SegmentJpeg> SegmentyJpeg(const QByteArray& jpeg)
             continue;
         }
         const qsizetype dlugosc = (qsizetype{bajty[pozycja + 2]} << 8) | bajty[pozycja + 3];
-        if (znacznik == 0xDA || znacznik == 0xD9 || dlugosc < 2 || pozycja + 2 + dlugosc > rozmiar)
-            break;
-        segmenty.push_back({znacznik, pozycja, dlugosc + 2});
+        if (znacznik == 0xDA || znacznik == 0xD9 || dlugosc < 2)
+            return pozycja;
+        if (pozycja + 2 + dlugosc > rozmiar) {
+            *ucieta = true;
+            return pozycja;
+        }
+        if (segmenty)
+            segmenty->push_back({znacznik, pozycja, dlugosc + 2});
         pozycja += 2 + dlugosc;
     }
+}
+
+} // namespace
+
+bool NaglowkiKompletne(const QByteArray& jpeg)
+{
+    bool ucieta = false;
+    Przejdz(jpeg, nullptr, &ucieta);
+    return !ucieta;
+}
+
+std::vector<SegmentJpeg> SegmentyJpeg(const QByteArray& jpeg)
+{
+    std::vector<SegmentJpeg> segmenty;
+    bool ucieta = false;
+    Przejdz(jpeg, &segmenty, &ucieta);
     return segmenty;
 }
 

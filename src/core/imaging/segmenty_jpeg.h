@@ -18,6 +18,10 @@ struct SegmentJpeg {
 // the bytes do not begin as a JPEG. A segment cut off by the end of the bytes is left out.
 std::vector<SegmentJpeg> SegmentyJpeg(const QByteArray& jpeg);
 
+// Whether the bytes hold every segment before the first scan: the walk met SOS or EOI, or
+// something that is no marker, rather than the end of the bytes.
+bool NaglowkiKompletne(const QByteArray& jpeg);
+
 // The payloads the program reads, each without its signature: EXIF's with "Exif\0\0" kept (as
 // libexif wants it), XMP's packet, the IPTC record of Photoshop's APP13 (resource 0x0404).
 QByteArray SegmentExif(const QByteArray& jpeg);

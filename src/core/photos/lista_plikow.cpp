@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "core/photos/lista_plikow.h"
 
+#include "core/imaging/otworz_zdjecie.h"
+#include "core/imaging/podpis_zdjecia.h"
 #include "core/photos/narzedzia.h"
 #include "core/photos/opisy.h"
 #include "core/platform/pliki.h"
@@ -16,13 +18,48 @@ QString PrzyrostekKopii(const QDate& dzien)
     return u'_' + BezPolskichZnakow(DzienTygodnia(dzien)).toLower().left(3);
 }
 
-ListaPlikow WczytajListe(const QString& katalogZrodlowy, const QDate& dzis)
+QStringList RozszerzeniaZdjec(bool heif)
+{
+    if (!heif)
+        return {QStringLiteral("jpg")};
+    return {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("jpe"), QStringLiteral("heic"),
+            QStringLiteral("heif")};
+}
+
+namespace {
+
+void WczytajOpisyListy(ListaPlikow& lista, const QString& katalog, const QDate& dzis)
+{
+    const QString plikOpisow = PlikOpisow(katalog);
+    if (!JestZwyklymPlikiem(plikOpisow))
+        return;
+    if (PlikOpisowZaDuzy(plikOpisow)) {
+        lista.Ostrzezenia.append(KomunikatOZaDuzymPlikuOpisow(plikOpisow));
+        return;
+    }
+    KopiaZapasowa(plikOpisow, PrzyrostekKopii(dzis));
+    const OpisyZPliku opisy = WczytajOpisy(plikOpisow);
+    for (PozycjaListy& pozycja : lista.Pozycje)
+        pozycja.Opis = opisy.ZnajdzOpis(pozycja.NazwaPliku + u'#');
+}
+
+void UzupelnijPodpisy(ListaPlikow& lista, const QString& katalog, bool heif)
+{
+    for (PozycjaListy& pozycja : lista.Pozycje) {
+        if (Przytnij(pozycja.Opis).isEmpty())
+            pozycja.OpisZMetadanych = PodpisZMetadanych(CzytajMetadane(katalog + pozycja.NazwaNaDysku, heif));
+    }
+}
+
+} // namespace
+
+ListaPlikow WczytajListe(const QString& katalogZrodlowy, const QDate& dzis, const OpcjeListy& opcje)
 {
     ListaPlikow lista;
     const QString katalog = Przytnij(katalogZrodlowy);
     if (katalog.isEmpty())
         return lista;
-    const QStringList nazwy = PlikiZRozszerzeniem(katalog, QStringLiteral("jpg"));
+    const QStringList nazwy = PlikiZRozszerzeniem(katalog, RozszerzeniaZdjec(opcje.heif));
     lista.Pozycje.reserve(nazwy.size());
     for (const QString& nazwa : nazwy) {
         PozycjaListy pozycja;
@@ -31,21 +68,13 @@ ListaPlikow WczytajListe(const QString& katalogZrodlowy, const QDate& dzis)
         pozycja.NazwaNaDysku = nazwa;
         lista.Pozycje.append(pozycja);
     }
-    for (const QString& nazwa : NazwyNieUtf8(katalog, QStringLiteral("jpg")))
+    for (const QString& nazwa : NazwyNieUtf8(katalog, RozszerzeniaZdjec(opcje.heif)))
         lista.Ostrzezenia.append(QStringLiteral("Pominięto plik „%1”: jego nazwa nie jest zapisana w UTF-8, więc nie "
                                                 "można go otworzyć. Zmień nazwę tego pliku.")
                                      .arg(nazwa));
 
-    const QString plikOpisow = PlikOpisow(katalog);
-    if (!JestZwyklymPlikiem(plikOpisow))
-        return lista;
-    if (PlikOpisowZaDuzy(plikOpisow)) {
-        lista.Ostrzezenia.append(KomunikatOZaDuzymPlikuOpisow(plikOpisow));
-        return lista;
-    }
-    KopiaZapasowa(plikOpisow, PrzyrostekKopii(dzis));
-    const OpisyZPliku opisy = WczytajOpisy(plikOpisow);
-    for (PozycjaListy& pozycja : lista.Pozycje)
-        pozycja.Opis = opisy.ZnajdzOpis(pozycja.NazwaPliku + u'#');
+    WczytajOpisyListy(lista, katalog, dzis);
+    if (opcje.opisyZMetadanych)
+        UzupelnijPodpisy(lista, ZUkosnikiem(katalog), opcje.heif);
     return lista;
 }

@@ -13,6 +13,9 @@ struct PozycjaListy {
     QString NazwaPliku;
     QString Opis;
     QString NazwaNaDysku;
+    // The caption the photo carries in its metadata, for a photo without a description, when the
+    // list is asked for it. Shown, and published in its place, but never written to "opisy.txt".
+    QString OpisZMetadanych{};
 
     bool operator==(const PozycjaListy&) const = default;
 };
@@ -30,7 +33,16 @@ QString PlikOpisow(const QString& katalogZrodlowy);
 // The suffix of the day's backup of "opisy.txt": "_pon" … "_nie".
 QString PrzyrostekKopii(const QDate& dzien);
 
+// What a list takes from the folder beyond its ".jpg" photos and "opisy.txt".
+struct OpcjeListy {
+    bool heif = false;             // photos ending ".heic", ".heif", ".jpeg" and ".jpe" too
+    bool opisyZMetadanych = false; // the caption of each photo without a description
+};
+
+// The extensions of the listed photos.
+QStringList RozszerzeniaZdjec(bool heif);
+
 // Lists the folder's ".jpg" photos, makes the day's backup of "opisy.txt" when it exists and
 // fills each photo's description from it. An empty folder path gives an empty list. Photos whose
 // names cannot be opened and a descriptions file too large to read are named in Ostrzezenia.
-ListaPlikow WczytajListe(const QString& katalogZrodlowy, const QDate& dzis);
+ListaPlikow WczytajListe(const QString& katalogZrodlowy, const QDate& dzis, const OpcjeListy& opcje = {});

@@ -211,17 +211,20 @@ QString ZnajdzNazweWKatalogu(const QString& katalog, const QString& nazwa)
     return {};
 }
 
-QStringList PlikiZRozszerzeniem(const QString& katalog, const QString& rozszerzenie)
+QStringList PlikiZRozszerzeniem(const QString& katalog, const QStringList& rozszerzenia)
 {
     if (katalog.isEmpty())
         return {};
     const QDir dir(katalog);
-    const QString koncowka = u'.' + rozszerzenie;
     QStringList wynik;
     const QFileInfoList wpisy = dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::NoSort);
     for (const QFileInfo& info : wpisy) {
-        if (info.isFile() && info.fileName().endsWith(koncowka, Qt::CaseInsensitive))
-            wynik.append(info.fileName());
+        const QString nazwa = info.fileName();
+        const bool pasuje = std::any_of(rozszerzenia.begin(), rozszerzenia.end(), [&nazwa](const QString& r) {
+            return nazwa.endsWith(u'.' + r, Qt::CaseInsensitive);
+        });
+        if (info.isFile() && pasuje)
+            wynik.append(nazwa);
     }
     SortujNaturalnie(wynik);
     return wynik;
@@ -238,18 +241,22 @@ void SortujNaturalnie(QStringList& nazwy)
     });
 }
 
-QStringList NazwyNieUtf8(const QString& katalog, const QString& rozszerzenie)
+QStringList NazwyNieUtf8(const QString& katalog, const QStringList& rozszerzenia)
 {
     const QByteArray folder = QFile::encodeName(ZUkosnikiem(katalog));
     const std::unique_ptr<DIR, ZamknijKatalog> wpisy(folder.isEmpty() ? nullptr : ::opendir(folder.constData()));
     if (!wpisy)
         return {};
-    const QByteArray koncowka = '.' + rozszerzenie.toLatin1().toLower();
+    QList<QByteArray> koncowki;
+    for (const QString& rozszerzenie : rozszerzenia)
+        koncowki.append('.' + rozszerzenie.toLatin1().toLower());
     QList<QByteArray> nazwy;
     while (const dirent* wpis = ::readdir(wpisy.get())) {
         const QByteArray nazwa(wpis->d_name);
         struct stat info {};
-        if (nazwa.toLower().endsWith(koncowka) && QFile::encodeName(QFile::decodeName(nazwa)) != nazwa
+        const bool pasuje = std::any_of(koncowki.begin(), koncowki.end(),
+                                        [&nazwa](const QByteArray& k) { return nazwa.toLower().endsWith(k); });
+        if (pasuje && QFile::encodeName(QFile::decodeName(nazwa)) != nazwa
             && ::stat((folder + nazwa).constData(), &info) == 0 && S_ISREG(info.st_mode))
             nazwy.append(nazwa);
     }
