@@ -28,7 +28,8 @@ const std::vector<OpisPrzelacznika>& OpisyPrzelacznikow()
          QStringLiteral("opisy-z-metadanych"), QStringLiteral("CheckBoxOpcjeOpisyZMetadanych"),
          QStringLiteral("Opisy z metadanych zdjęć"),
          QStringLiteral("zdjęcie bez opisu w opisy.txt dostaje opis zapisany w nim samym (XMP, IPTC, EXIF); opis z "
-                        "opisy.txt zawsze ma pierwszeństwo, a opisy z metadanych nie trafiają do opisy.txt")},
+                        "opisy.txt zawsze ma pierwszeństwo, a opisy z metadanych nie trafiają do opisy.txt"),
+         true},
         {&PrzelacznikiGeneracji::daneZdjecia, QStringLiteral("DaneZdjecia"), QStringLiteral("dane-zdjecia"),
          QStringLiteral("CheckBoxOpcjeDaneZdjecia"), QStringLiteral("Dane zdjęcia pod zdjęciem"),
          QStringLiteral("pod dużym obrazem na stronie zdjęcia wiersz z datą i godziną zrobienia, aparatem i "

@@ -37,6 +37,7 @@ struct OpisPrzelacznika {
     QString poleWyboru; // the check box's object name
     QString etykieta;   // the check box's text
     QString pomoc;      // what kadrel-cli --help says of the flag
+    bool zmieniaListe{}; // the photo list is read anew when it changes (which photos, which captions)
 };
 const std::vector<OpisPrzelacznika>& OpisyPrzelacznikow();
 

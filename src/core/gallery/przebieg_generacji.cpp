@@ -2,6 +2,7 @@
 #include "core/gallery/przebieg_generacji.h"
 
 #include "core/gallery/generuj_galerie.h"
+#include "core/gallery/kopia_tla.h"
 #include "core/gallery/nazwy_galerii.h"
 #include "core/gallery/warunki_przebiegu.h"
 #include "core/gallery/wspolne.h"
@@ -47,7 +48,7 @@ WynikGeneracji PrzebiegGeneracji::Wykonaj()
     }
     ZapiszPamiec();
     postep_.Zamknij();
-    WynikGeneracji wynik{galeria_->Sciezka(), {}, usuniete_};
+    WynikGeneracji wynik{galeria_->Sciezka(), {}, usuniete_, NazwaTla(ustawienia_), usunieteZTla_};
     std::stable_sort(pominiete_.begin(), pominiete_.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [pozycja, zdjecie] : pominiete_)
@@ -95,7 +96,7 @@ void PrzebiegGeneracji::ZajmijGalerie()
     if (tlo.isEmpty())
         return;
     try {
-        KopiujDoKatalogu(tlo, galeria_->Folder(), NazwaTla(ustawienia_));
+        usunieteZTla_ = KopiujTlo(tlo, galeria_->Folder(), NazwaTla(ustawienia_));
     } catch (const Blad&) {
         // A page whose background is missing is still a page; the copy fails without a word.
     }

@@ -58,4 +58,5 @@ private:
     std::optional<StronyGalerii> strony_;
     QSet<QString> zapisaneObrazy_;
     QStringList usuniete_;
+    UsunieteDaneTla usunieteZTla_;
 };

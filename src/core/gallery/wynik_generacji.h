@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/imaging/tlo_bez_metadanych.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -18,7 +20,10 @@ struct WynikGeneracji {
     QString katalogGalerii;
     QList<PominieteZdjecie> pominiete; // in list order
     QStringList usuniete;              // names of the old files a tidy run removed, sorted
+    QString tlo{};                     // the background's name in the gallery
+    UsunieteDaneTla usunieteZTla{};    // what the background's copy left out
 };
 
-// One line per left-out photo and per removed file, as the report shows them.
+// One line per left-out photo and per removed file, and one when a position or a serial number
+// was left out of the background's copy, as the report shows them.
 QStringList LinieWyniku(const WynikGeneracji& wynik);

@@ -13,6 +13,14 @@ namespace {
 // The structure of a photo is a few kilobytes; more is no photo's.
 constexpr qint64 kNajwiekszeMeta = 16 << 20;
 constexpr int kNajwiecejKafli = 256 * 256;
+// Sides beyond this are no picture's; counts are kept below it so no sum of them can overflow.
+constexpr std::int64_t kNajwiekszyBok = std::int64_t{1} << 24;
+constexpr std::int64_t kOgrom = std::int64_t{1} << 50;
+
+std::int64_t Pole(std::int64_t szerokosc, std::int64_t wysokosc)
+{
+    return szerokosc > kNajwiekszyBok || wysokosc > kNajwiekszyBok ? kOgrom : szerokosc * wysokosc;
+}
 
 struct Pudlo {
     QByteArray typ;
@@ -162,7 +170,7 @@ std::optional<std::int64_t> PikseleStrumienia(const QByteArray& hvcC)
             const auto wysokosc = b.Ue();
             if (!szerokosc || !wysokosc)
                 return std::nullopt;
-            return std::int64_t{*szerokosc} * std::int64_t{*wysokosc};
+            return Pole(*szerokosc, *wysokosc);
         }
     }
     return std::nullopt;
@@ -195,7 +203,7 @@ public:
                 break;
             const PracaHeif jego = elementy_.contains(pomocniczy) ? Praca(pomocniczy, 1)
                                                                    : PracaHeif{0, Odmowa(QStringLiteral("brak obrazu pomocniczego"))};
-            praca = {praca.piksele + jego.piksele, jego.odmowa};
+            praca = {std::min(praca.piksele + jego.piksele, kOgrom), jego.odmowa};
         }
         return praca;
     }
@@ -234,7 +242,7 @@ private:
             const PracaHeif jeden = Kodowany(elementy_[kafel]);
             if (!jeden.odmowa.isEmpty())
                 return jeden;
-            praca.piksele += jeden.piksele;
+            praca.piksele = std::min(praca.piksele + jeden.piksele, kOgrom);
         }
         // Tiles cover the canvas with at most a part of a tile to spare on each side.
         if (praca.piksele > 3 * *plotno + (std::int64_t{4} << 20))
@@ -253,7 +261,7 @@ private:
         if (!c.Dosc(2 * bajty))
             return std::nullopt;
         const auto szerokosc = static_cast<std::int64_t>(c.Liczba(bajty));
-        return szerokosc * static_cast<std::int64_t>(c.Liczba(bajty));
+        return Pole(szerokosc, static_cast<std::int64_t>(c.Liczba(bajty)));
     }
 
     // An item's first 16 bytes by its iloc entry: from idat or from the file.
@@ -378,7 +386,7 @@ private:
         if (wlasciwosc.typ == "ispe" && wlasciwosc.tresc.size() >= 12) {
             Czytnik c(wlasciwosc.tresc, 4);
             const auto szerokosc = static_cast<std::int64_t>(c.Liczba(4));
-            e.piksele = szerokosc * static_cast<std::int64_t>(c.Liczba(4));
+            e.piksele = Pole(szerokosc, static_cast<std::int64_t>(c.Liczba(4)));
         } else if (wlasciwosc.typ == "hvcC") {
             e.pikseleStrumienia = PikseleStrumienia(wlasciwosc.tresc);
         }

@@ -11,6 +11,8 @@
 
 #include <vector>
 
+class QTableWidgetItem;
+
 class PanelKoloru;
 class QCheckBox;
 class QComboBox;
@@ -89,6 +91,7 @@ private:
     void StringGrid1Click();
     void ButtonListaPlikowPrzegladajClick();
     void BitBtnOdswiezClick();
+    void PrzelacznikListyClick();
     void FEJpegzdjecieDblClick();
     void Zakoncz();
 
@@ -101,6 +104,10 @@ private:
     };
     Wiersz WybranyWiersz() const;
     void UstawOpis(int indeks, const QString& opis);
+    // The grid's description cell of a row: its description, else the caption the photo carries,
+    // shown apart; and a row's description, never such a caption.
+    QTableWidgetItem* KomorkaOpisu(int indeks) const;
+    QString OpisWiersza(int wiersz) const;
     void PokazDialogOpisu(bool nowy, const QString& opis);
     void BitBtnDodajOpisClick();
     void BitBtnEdycjaOpisuClick();
