@@ -23,7 +23,8 @@ const std::vector<OpisPrzelacznika>& OpisyPrzelacznikow()
         {&PrzelacznikiGeneracji::heif, QStringLiteral("ZdjeciaHeic"), QStringLiteral("heic"),
          QStringLiteral("CheckBoxOpcjeHeic"), QStringLiteral("Również zdjęcia HEIC i pliki .jpeg"),
          QStringLiteral("lista i galeria obejmują też zdjęcia *.heic, *.heif (z telefonów), *.jpeg i *.jpe; obrazy "
-                        "zdjęcia HEIC mają w galerii nazwy kończące się na .jpg")},
+                        "zdjęcia HEIC mają w galerii nazwy kończące się na .jpg"),
+         true},
         {&PrzelacznikiGeneracji::opisyZMetadanych, QStringLiteral("OpisyZMetadanych"),
          QStringLiteral("opisy-z-metadanych"), QStringLiteral("CheckBoxOpcjeOpisyZMetadanych"),
          QStringLiteral("Opisy z metadanych zdjęć"),

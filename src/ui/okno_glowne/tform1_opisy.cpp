@@ -45,6 +45,7 @@ void TForm1::PokazDialogOpisu(bool nowy, const QString& opis)
     TfrmDodajOpis& dialog = okna_.dodajOpis;
     dialog.move(frameGeometry().topLeft() + QPoint(90, 150));
     dialog.NowyOpis = nowy;
+    dialog.PoczatekOpisu = nowy ? opis : QString();
     dialog.Szablony = Opcje().Opisy;
     dialog.Uzupelniaj = Opcje().OpisyUzupelniaj;
     dialog.Pole()->setEditText(opis);
