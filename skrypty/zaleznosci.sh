@@ -7,7 +7,8 @@ set -euo pipefail
 pakiety=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-translations-l10n
-  libjpeg62-turbo-dev libexif-dev
+  libjpeg62-turbo-dev libexif-dev libheif-dev liblcms2-dev
+  libheif-examples libimage-exiftool-perl
   libgtest-dev libgmock-dev
   imagemagick
   "$@"
