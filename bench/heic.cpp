@@ -42,25 +42,34 @@ int main(int argc, char** argv)
     }
     const int powtorzen = argumenty[1].toInt();
     QTemporaryDir katalog;
-    std::printf("| photo | Mpx | JPEG q90 (ms) | HEIC q90 (ms) | HEIC / JPEG | HEIC decoder memory (MiB) |\n|---|---|---|---|---|---|\n");
+    std::printf("| photo | Mpx | JPEG q90 (ms) | HEIC q90 (ms) | HEIC q50 (ms) | q90 / JPEG | q50 / JPEG | HEIC decoder memory (MiB) |\n"
+                "|---|---|---|---|---|---|---|---|\n");
     double sumaJpeg = 0;
     double sumaHeic = 0;
+    double sumaHeic50 = 0;
     for (int i = 2; i < argumenty.size(); ++i) {
         const ObrazRgb obraz = DekodujPlik(argumenty[i]);
         const QString jpeg = katalog.filePath(QStringLiteral("%1.jpg").arg(i));
         const QString heic = katalog.filePath(QStringLiteral("%1.heic").arg(i));
+        const QString heic50 = katalog.filePath(QStringLiteral("%1_50.heic").arg(i));
         ZapiszTestowy(jpeg, obraz, {.jakosc = 90});
         OpcjeHeic opcje;
         opcje.bezstratny = false;
         ZapiszHeic(heic, obraz, opcje);
+        opcje.jakosc = 50;
+        ZapiszHeic(heic50, obraz, opcje);
         const double czasJpeg = NajlepszyCzas(jpeg, powtorzen);
         const double czasHeic = NajlepszyCzas(heic, powtorzen);
+        const double czasHeic50 = NajlepszyCzas(heic50, powtorzen);
         sumaJpeg += czasJpeg;
         sumaHeic += czasHeic;
+        sumaHeic50 += czasHeic50;
         const double pamiec = static_cast<double>(OtworzZdjecie(heic, {}, true).dekoder->PamiecDekodowania()) / (1 << 20);
-        std::printf("| %s | %.1f | %.0f | %.0f | %.2f | %.0f |\n", qPrintable(QFileInfo(argumenty[i]).fileName()),
-                    obraz.szerokosc * double(obraz.wysokosc) / 1e6, czasJpeg, czasHeic, czasHeic / czasJpeg, pamiec);
+        std::printf("| %s | %.1f | %.0f | %.0f | %.0f | %.1f | %.1f | %.0f |\n", qPrintable(QFileInfo(argumenty[i]).fileName()),
+                    obraz.szerokosc * double(obraz.wysokosc) / 1e6, czasJpeg, czasHeic, czasHeic50, czasHeic / czasJpeg,
+                    czasHeic50 / czasJpeg, pamiec);
     }
-    std::printf("| all | | %.0f | %.0f | %.2f | |\n", sumaJpeg, sumaHeic, sumaHeic / sumaJpeg);
+    std::printf("| all | | %.0f | %.0f | %.0f | %.1f | %.1f | |\n", sumaJpeg, sumaHeic, sumaHeic50, sumaHeic / sumaJpeg,
+                sumaHeic50 / sumaJpeg);
     return 0;
 }

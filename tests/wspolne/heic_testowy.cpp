@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "wspolne/heic_testowy.h"
 
+#include "core/imaging/heif_dekoder.h"
+
 #include <QFile>
 
 #include <libheif/heif.h>
@@ -42,6 +44,7 @@ std::unique_ptr<heif_image, decltype(&heif_image_release)> Obraz(const ObrazRgb&
 
 QByteArray KodujHeic(const ObrazRgb& obraz, const OpcjeHeic& opcje)
 {
+    PrzygotujLibheif();
     std::unique_ptr<heif_context, decltype(&heif_context_free)> kontekst(heif_context_alloc(), heif_context_free);
     heif_encoder* koder = nullptr;
     Sprawdz(heif_context_get_encoder_for_format(kontekst.get(), heif_compression_HEVC, &koder));
@@ -56,7 +59,7 @@ QByteArray KodujHeic(const ObrazRgb& obraz, const OpcjeHeic& opcje)
         Sprawdz(heif_encoder_set_parameter(koder, "chroma", "444"));
         nclx->matrix_coefficients = heif_matrix_coefficients_RGB_GBR;
     } else {
-        Sprawdz(heif_encoder_set_lossy_quality(koder, 90));
+        Sprawdz(heif_encoder_set_lossy_quality(koder, opcje.jakosc));
         nclx->matrix_coefficients = heif_matrix_coefficients_ITU_R_BT_601_6;
     }
     nclx->full_range_flag = 1;
@@ -95,6 +98,7 @@ void ZapiszHeic(const QString& sciezka, const ObrazRgb& obraz, const OpcjeHeic& 
 
 ObrazRgb DekodujHeicBezObrotu(const QByteArray& heic)
 {
+    PrzygotujLibheif();
     std::unique_ptr<heif_context, decltype(&heif_context_free)> kontekst(heif_context_alloc(), heif_context_free);
     Sprawdz(heif_context_read_from_memory_without_copy(kontekst.get(), heic.constData(), static_cast<size_t>(heic.size()), nullptr));
     heif_image_handle* uchwyt = nullptr;

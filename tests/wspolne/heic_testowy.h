@@ -10,6 +10,7 @@
 // rotation and mirroring as transform boxes, a colour description and metadata blocks.
 struct OpcjeHeic {
     bool bezstratny = true; // RGB 4:4:4 lossless: decoded pixels equal the picture's exactly
+    int jakosc = 90;        // when lossy
     int orientacja = 1;     // 1 to 8, as EXIF numbers them; written as irot/imir boxes
     int barwyPodstawowe = 0; // with przejscie: an nclx colour description; 0: none
     int przejscie = 0;

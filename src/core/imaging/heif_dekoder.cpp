@@ -46,6 +46,15 @@ std::vector<heif_item_id> IdentyfikatoryBlokow(const heif_image_handle* uchwyt, 
 
 } // namespace
 
+void PrzygotujLibheif()
+{
+    // Once for the process, before any worker makes a context: libheif registers its codecs then.
+    static const struct Biblioteka {
+        Biblioteka() { heif_init(nullptr); }
+        ~Biblioteka() { heif_deinit(); }
+    } biblioteka;
+}
+
 struct DekoderHeif::Stan {
     heif_context* kontekst = nullptr;
     heif_image_handle* uchwyt = nullptr;
@@ -70,6 +79,7 @@ struct DekoderHeif::Stan {
 DekoderHeif::DekoderHeif(const QString& sciezka, const LimityDekodowania& limity)
     : stan_(std::make_unique<Stan>()), sciezka_(sciezka)
 {
+    PrzygotujLibheif();
     QFile plik(sciezka);
     if (!plik.open(QIODevice::ReadOnly))
         throw Blad(QStringLiteral("Cannot open file %1").arg(sciezka));
@@ -89,6 +99,7 @@ DekoderHeif::DekoderHeif(const QString& sciezka, const LimityDekodowania& limity
 DekoderHeif::DekoderHeif(const QString& sciezka, const QByteArray& dane, const LimityDekodowania& limity)
     : stan_(std::make_unique<Stan>()), sciezka_(sciezka)
 {
+    PrzygotujLibheif();
     stan_->dane = dane;
     SprawdzBudowe(PracaDekodowaniaHeif([&dane](qint64 od, qint64 ile) { return dane.mid(od, ile); }, dane.size()));
     stan_->kontekst = heif_context_alloc();
@@ -208,6 +219,11 @@ void DekoderHeif::Rozpocznij()
         || heif_image_get_height(s.obraz, heif_channel_interleaved) != Wysokosc()
         || heif_image_get_bits_per_pixel(s.obraz, heif_channel_interleaved) != 24 || s.krok < Szerokosc() * 3)
         throw Blad(QStringLiteral("Zdjęcia %1 nie da się zdekodować: obraz wyszedł inny, niż zapowiada plik.").arg(sciezka_));
+}
+
+void DekoderHeif::UstawWatki(int watki)
+{
+    heif_context_set_max_decoding_threads(stan_->kontekst, std::max(watki, 0));
 }
 
 int DekoderHeif::SzerokoscWyjscia() const { return Szerokosc(); }

@@ -34,6 +34,10 @@ public:
     QByteArray Exif() const;
     QByteArray Xmp() const;
 
+    // The threads libheif decodes a grid's tiles on; 0 (as set) decodes them on the caller's
+    // thread, which is what a run of one photo per core wants. Before Rozpocznij.
+    void UstawWatki(int watki);
+
     // libheif decodes at full size only.
     void UstawSkaleDct(int) override {}
     void Rozpocznij() override;
@@ -49,6 +53,9 @@ private:
     std::unique_ptr<Stan> stan_;
     QString sciezka_;
 };
+
+// libheif made ready for the process; every user of it calls this first.
+void PrzygotujLibheif();
 
 // Whether the bytes begin as a HEIF file does: an "ftyp" box of a HEIF brand.
 bool WygladaNaHeif(const QByteArray& poczatek);

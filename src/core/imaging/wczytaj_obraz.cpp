@@ -4,6 +4,8 @@
 #include "core/imaging/heif_dekoder.h"
 #include "core/imaging/probkowanie.h"
 
+#include <QThread>
+
 #include <algorithm>
 
 namespace {
@@ -55,6 +57,8 @@ ObrazRgb WczytajObraz(const QString& nazwa, const QByteArray& dane, const Limity
 ObrazRgb WczytajHeif(const QString& sciezka, const LimityDekodowania& limity, const OpcjeDekodowania& opcje)
 {
     DekoderHeif dekoder(sciezka, limity);
+    // One picture for the window: a phone's tiles on every core.
+    dekoder.UstawWatki(QThread::idealThreadCount());
     dekoder.Rozpocznij();
     const int skala = std::max(opcje.skala, 1);
     // Rounded up, as libjpeg sizes a scaled decode.
