@@ -15,34 +15,12 @@
 
 namespace {
 
-// A camera's Exif block or XMP packet is a few kilobytes; a profile at most a few megabytes.
+// A profile is at most a few megabytes.
 constexpr std::size_t kNajwiekszyBlok = 4 << 20;
-constexpr int kNajwiecejBlokow = 64;
 
 struct ZwolnijNclx {
     void operator()(heif_color_profile_nclx* nclx) const { heif_nclx_color_profile_free(nclx); }
 };
-
-QByteArray Blok(const heif_image_handle* uchwyt, heif_item_id id)
-{
-    const std::size_t rozmiar = heif_image_handle_get_metadata_size(uchwyt, id);
-    if (rozmiar == 0 || rozmiar > kNajwiekszyBlok)
-        return {};
-    QByteArray bajty(static_cast<qsizetype>(rozmiar), '\0');
-    if (heif_image_handle_get_metadata(uchwyt, id, bajty.data()).code != heif_error_Ok)
-        return {};
-    return bajty;
-}
-
-std::vector<heif_item_id> IdentyfikatoryBlokow(const heif_image_handle* uchwyt, const char* rodzaj)
-{
-    const int liczba = std::min(heif_image_handle_get_number_of_metadata_blocks(uchwyt, rodzaj), kNajwiecejBlokow);
-    if (liczba <= 0)
-        return {};
-    std::vector<heif_item_id> id(static_cast<std::size_t>(liczba));
-    id.resize(static_cast<std::size_t>(heif_image_handle_get_list_of_metadata_block_IDs(uchwyt, rodzaj, id.data(), liczba)));
-    return id;
-}
 
 } // namespace
 
@@ -174,30 +152,6 @@ QByteArray DekoderHeif::ProfilIcc() const
         return {};
     const std::unique_ptr<heif_color_profile_nclx, ZwolnijNclx> opis(nclx);
     return ProfilZNclx(opis->color_primaries, opis->transfer_characteristics);
-}
-
-QByteArray DekoderHeif::Exif() const
-{
-    for (const heif_item_id id : IdentyfikatoryBlokow(stan_->uchwyt, "Exif")) {
-        const QByteArray blok = Blok(stan_->uchwyt, id);
-        // The block begins with the offset of the TIFF header from the end of that field.
-        if (blok.size() < 4)
-            continue;
-        const quint32 przesuniecie = qFromBigEndian<quint32>(blok.constData());
-        if (przesuniecie > static_cast<quint32>(blok.size() - 4))
-            continue;
-        return QByteArray("Exif\0\0", 6) + blok.mid(4 + static_cast<qsizetype>(przesuniecie));
-    }
-    return {};
-}
-
-QByteArray DekoderHeif::Xmp() const
-{
-    for (const heif_item_id id : IdentyfikatoryBlokow(stan_->uchwyt, "mime")) {
-        if (qstrcmp(heif_image_handle_get_metadata_content_type(stan_->uchwyt, id), "application/rdf+xml") == 0)
-            return Blok(stan_->uchwyt, id);
-    }
-    return {};
 }
 
 void DekoderHeif::Rozpocznij()

@@ -29,10 +29,6 @@ public:
     std::int64_t PamiecDekodowania() const override;
     // The file's own ICC profile, else one made from its nclx colour description.
     QByteArray ProfilIcc() const override;
-    // The image's Exif block from its TIFF header on, with "Exif\0\0" before it as in a JPEG's
-    // APP1 segment, and its XMP packet; empty when absent or larger than any camera writes.
-    QByteArray Exif() const;
-    QByteArray Xmp() const;
 
     // The threads libheif decodes a grid's tiles on; 0 (as set) decodes them on the caller's
     // thread, which is what a run of one photo per core wants. Before Rozpocznij.

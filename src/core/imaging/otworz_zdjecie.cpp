@@ -4,13 +4,26 @@
 #include "core/imaging/heif_dekoder.h"
 #include "core/imaging/orientacja.h"
 #include "core/imaging/segmenty_jpeg.h"
+#include "core/imaging/struktura_heif.h"
 #include "core/platform/blad.h"
+
+#include <QFile>
 
 namespace {
 
 MetadaneZdjecia MetadaneJpeg(const QByteArray& poczatek)
 {
     return {SegmentExif(poczatek), PakietXmp(poczatek), RekordIptc(poczatek)};
+}
+
+MetadaneZdjecia MetadaneZHeif(const QString& sciezka)
+{
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::ReadOnly))
+        throw Blad(QStringLiteral("Cannot open file %1").arg(sciezka));
+    const MetadaneHeif heif = CzytajMetadaneHeif(
+        [&plik](qint64 od, qint64 ile) { return plik.seek(od) ? plik.read(ile) : QByteArray(); }, plik.size());
+    return {heif.exif, heif.xmp, {}};
 }
 
 } // namespace
@@ -20,9 +33,8 @@ OtwarteZdjecie OtworzZdjecie(const QString& sciezka, const LimityDekodowania& li
     const QByteArray poczatek = CzytajPoczatekPliku(sciezka);
     OtwarteZdjecie zdjecie;
     if (zHeif && WygladaNaHeif(poczatek)) {
-        auto heif = std::make_unique<DekoderHeif>(sciezka, limity);
-        zdjecie.metadane = {heif->Exif(), heif->Xmp(), {}};
-        zdjecie.dekoder = std::move(heif);
+        zdjecie.dekoder = std::make_unique<DekoderHeif>(sciezka, limity);
+        zdjecie.metadane = MetadaneZHeif(sciezka);
         return zdjecie;
     }
     zdjecie.metadane = MetadaneJpeg(poczatek);
@@ -37,8 +49,7 @@ MetadaneZdjecia CzytajMetadane(const QString& sciezka, bool zHeif)
         const QByteArray poczatek = CzytajPoczatekPliku(sciezka);
         if (!zHeif || !WygladaNaHeif(poczatek))
             return MetadaneJpeg(poczatek);
-        const DekoderHeif heif(sciezka, LimityDekodowania{});
-        return {heif.Exif(), heif.Xmp(), {}};
+        return MetadaneZHeif(sciezka);
     } catch (const Blad&) {
         return {};
     }

@@ -27,6 +27,6 @@ struct OtwarteZdjecie {
 // name, which a program that exported the photo may have got wrong). Throws Blad as the decoders do.
 OtwarteZdjecie OtworzZdjecie(const QString& sciezka, const LimityDekodowania& limity, bool zHeif);
 
-// The metadata blocks alone, read from the first bytes of a JPEG or the structure of a HEIF
-// file, without decoding anything; empty blocks for a file that cannot be read.
+// The metadata blocks alone, read from the first bytes of a JPEG or the boxes of a HEIF file,
+// without decoding anything; empty blocks for a file that cannot be read.
 MetadaneZdjecia CzytajMetadane(const QString& sciezka, bool zHeif);

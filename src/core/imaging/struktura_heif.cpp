@@ -13,6 +13,8 @@ namespace {
 // The structure of a photo is a few kilobytes; more is no photo's.
 constexpr qint64 kNajwiekszeMeta = 16 << 20;
 constexpr int kNajwiecejKafli = 256 * 256;
+// A camera's Exif block or XMP packet is a few kilobytes.
+constexpr qint64 kNajwiekszyBlokMetadanych = 4 << 20;
 // Sides beyond this are no picture's; counts are kept below it so no sum of them can overflow.
 constexpr std::int64_t kNajwiekszyBok = std::int64_t{1} << 24;
 constexpr std::int64_t kOgrom = std::int64_t{1} << 50;
@@ -182,6 +184,7 @@ struct Element {
     std::optional<std::int64_t> pikseleStrumienia;
     QList<quint32> skladniki; // its dimg references
     QList<quint32> pomocnicze; // the auxiliary images (alpha) that refer to it, decoded with it
+    QByteArray rodzajTresci;   // of a "mime" item: "application/rdf+xml" for XMP
 };
 
 QString Odmowa(const QString& powod)
@@ -252,7 +255,7 @@ private:
 
     std::optional<std::int64_t> PlotnoSiatki(quint32 id) const
     {
-        const QByteArray dane = DaneElementu(id);
+        const QByteArray dane = DaneElementu(id, 16);
         if (dane.size() < 8)
             return std::nullopt;
         Czytnik c(dane, 1);
@@ -264,8 +267,28 @@ private:
         return Pole(szerokosc, static_cast<std::int64_t>(c.Liczba(bajty)));
     }
 
-    // An item's first 16 bytes by its iloc entry: from idat or from the file.
-    QByteArray DaneElementu(quint32 szukany) const
+public:
+    MetadaneHeif Metadane() const
+    {
+        MetadaneHeif wynik;
+        for (const quint32 id : metadane_) {
+            const Element& e = elementy_[id];
+            if (e.typ == "Exif" && wynik.exif.isEmpty()) {
+                const QByteArray blok = DaneElementu(id, kNajwiekszyBlokMetadanych);
+                // The block begins with the offset of the TIFF header from the end of that field.
+                const quint32 przesuniecie = blok.size() >= 4 ? qFromBigEndian<quint32>(blok.constData()) : 0;
+                if (blok.size() >= 4 && przesuniecie <= static_cast<quint32>(blok.size() - 4))
+                    wynik.exif = QByteArray("Exif\0\0", 6) + blok.mid(4 + static_cast<qsizetype>(przesuniecie));
+            } else if (e.typ == "mime" && e.rodzajTresci == "application/rdf+xml" && wynik.xmp.isEmpty()) {
+                wynik.xmp = DaneElementu(id, kNajwiekszyBlokMetadanych);
+            }
+        }
+        return wynik;
+    }
+
+private:
+    // An item's bytes by its iloc entry, at most najwiecej of them: from idat or from the file.
+    QByteArray DaneElementu(quint32 szukany, qint64 najwiecej) const
     {
         Czytnik c(iloc_);
         const int wersja = static_cast<int>(c.Liczba(1));
@@ -279,21 +302,27 @@ private:
             const auto id = static_cast<quint32>(c.Liczba(wersja < 2 ? 2 : 4));
             const int sposob = wersja >= 1 ? static_cast<int>(c.Liczba(2) & 15) : 0;
             c.Pomin(2);
-            const auto poczatek = static_cast<qint64>(c.Liczba(baza));
+            // Offsets past any file are clamped, so no sum of them overflows.
+            const auto poczatek = static_cast<qint64>(std::min<quint64>(c.Liczba(baza), kOgrom));
             const int zakresow = static_cast<int>(c.Liczba(2));
-            qint64 pierwszy = -1;
+            QList<std::pair<qint64, qint64>> zakresy;
             for (int z = 0; z < zakresow && c.Dosc(indeks + przesuniecie + dlugosc); ++z) {
                 c.Pomin(indeks);
-                const auto od = static_cast<qint64>(c.Liczba(przesuniecie));
-                c.Pomin(dlugosc);
-                if (pierwszy < 0)
-                    pierwszy = poczatek + od;
+                const auto od = static_cast<qint64>(std::min<quint64>(c.Liczba(przesuniecie), kOgrom));
+                zakresy.append({poczatek + od, static_cast<qint64>(std::min<quint64>(c.Liczba(dlugosc), kOgrom))});
             }
-            if (id != szukany || pierwszy < 0)
+            if (id != szukany)
                 continue;
-            if (sposob == 1)
-                return idat_.mid(static_cast<qsizetype>(pierwszy), 16);
-            return sposob == 0 ? czytaj_(pierwszy, 16) : QByteArray();
+            QByteArray dane;
+            for (const auto& [od, dlugoscZakresu] : zakresy) {
+                if (sposob > 1 || dane.size() >= najwiecej)
+                    break;
+                // A length of 0 is the rest of the file (or of idat).
+                const qint64 reszta = najwiecej - dane.size();
+                const qint64 bierz = dlugoscZakresu == 0 ? reszta : std::min(dlugoscZakresu, reszta);
+                dane += sposob == 1 ? idat_.mid(static_cast<qsizetype>(od), static_cast<qsizetype>(bierz)) : czytaj_(od, bierz);
+            }
+            return dane;
         }
         return {};
     }
@@ -331,7 +360,17 @@ private:
                 continue;
             const auto id = static_cast<quint32>(c.Liczba(v == 2 ? 2 : 4));
             c.Pomin(2);
-            elementy_[id].typ = c.Bajty(4);
+            Element& e = elementy_[id];
+            e.typ = c.Bajty(4);
+            if (e.typ == "mime") {
+                // After the type: the item's name and its content type, each ended by a zero.
+                const QByteArray reszta = infe.tresc.mid(c.Pozycja());
+                const qsizetype koniecNazwy = reszta.indexOf('\0');
+                if (koniecNazwy >= 0)
+                    e.rodzajTresci = reszta.mid(koniecNazwy + 1).split('\0').value(0);
+            }
+            if (e.typ == "Exif" || e.typ == "mime")
+                metadane_.append(id);
         }
     }
 
@@ -397,11 +436,15 @@ private:
     QHash<quint32, Element> elementy_;
     QByteArray iloc_;
     QByteArray idat_;
+    QList<quint32> metadane_; // the Exif and mime items, in the order iinf lists them
 };
 
 } // namespace
 
-PracaHeif PracaDekodowaniaHeif(const CzytajFragment& czytaj, qint64 rozmiarPliku)
+namespace {
+
+// The file's meta box, found among its top-level boxes; empty without one (or one too large).
+std::optional<QByteArray> PudloMeta(const CzytajFragment& czytaj, qint64 rozmiarPliku)
 {
     qint64 i = 0;
     while (i + 8 <= rozmiarPliku) {
@@ -420,10 +463,26 @@ PracaHeif PracaDekodowaniaHeif(const CzytajFragment& czytaj, qint64 rozmiarPliku
             break;
         if (naglowek.mid(4, 4) == "meta") {
             if (rozmiar - dlugoscNaglowka > kNajwiekszeMeta)
-                return {0, Odmowa(QStringLiteral("opis budowy większy niż 16 MB"))};
-            return Struktura(czytaj(i + dlugoscNaglowka, rozmiar - dlugoscNaglowka), czytaj).Praca();
+                return std::nullopt;
+            return czytaj(i + dlugoscNaglowka, rozmiar - dlugoscNaglowka);
         }
         i += rozmiar;
     }
-    return {0, Odmowa(QStringLiteral("brak opisu budowy"))};
+    return std::nullopt;
+}
+
+} // namespace
+
+PracaHeif PracaDekodowaniaHeif(const CzytajFragment& czytaj, qint64 rozmiarPliku)
+{
+    const std::optional<QByteArray> meta = PudloMeta(czytaj, rozmiarPliku);
+    if (!meta)
+        return {0, Odmowa(QStringLiteral("brak opisu budowy albo opis większy niż 16 MB"))};
+    return Struktura(*meta, czytaj).Praca();
+}
+
+MetadaneHeif CzytajMetadaneHeif(const CzytajFragment& czytaj, qint64 rozmiarPliku)
+{
+    const std::optional<QByteArray> meta = PudloMeta(czytaj, rozmiarPliku);
+    return meta ? Struktura(*meta, czytaj).Metadane() : MetadaneHeif{};
 }

@@ -21,3 +21,12 @@ struct PracaHeif {
     QString odmowa;           // empty when the structure is one of those
 };
 PracaHeif PracaDekodowaniaHeif(const CzytajFragment& czytaj, qint64 rozmiarPliku);
+
+// The Exif block (from "Exif\0\0" on, as in a JPEG's APP1 segment) and the XMP packet of a HEIF
+// file, read from its own boxes without libheif, which reads a whole file to open it: a list of
+// thousands of photos reads only their structures. Each block at most 4 MiB; empty when absent.
+struct MetadaneHeif {
+    QByteArray exif;
+    QByteArray xmp;
+};
+MetadaneHeif CzytajMetadaneHeif(const CzytajFragment& czytaj, qint64 rozmiarPliku);
