@@ -17,13 +17,19 @@
 
 namespace {
 
-double NajlepszyCzas(const QString& sciezka, int powtorzen)
+// The whole path, or with samoDekodowanie only the open and the decoder's own work.
+double NajlepszyCzas(const QString& sciezka, int powtorzen, bool samoDekodowanie = false)
 {
     double najlepszy = 1e9;
     for (int i = 0; i < powtorzen; ++i) {
         const auto t0 = std::chrono::steady_clock::now();
         OtwarteZdjecie zdjecie = OtworzZdjecie(sciezka, {}, true);
-        SkalujZDekodera(*zdjecie.dekoder, zdjecie.orientacja, {{100, 75}, {520, 390}});
+        if (samoDekodowanie) {
+            zdjecie.dekoder->Rozpocznij();
+            zdjecie.dekoder->Zakoncz();
+        } else {
+            SkalujZDekodera(*zdjecie.dekoder, zdjecie.orientacja, {{100, 75}, {520, 390}});
+        }
         const auto t1 = std::chrono::steady_clock::now();
         najlepszy = std::min(najlepszy, std::chrono::duration<double, std::milli>(t1 - t0).count());
     }
@@ -42,8 +48,8 @@ int main(int argc, char** argv)
     }
     const int powtorzen = argumenty[1].toInt();
     QTemporaryDir katalog;
-    std::printf("| photo | Mpx | JPEG q90 (ms) | HEIC q90 (ms) | HEIC q50 (ms) | q90 / JPEG | q50 / JPEG | HEIC decoder memory (MiB) |\n"
-                "|---|---|---|---|---|---|---|---|\n");
+    std::printf("| photo | Mpx | JPEG q90 (ms) | HEIC q90 (ms) | HEIC q50 (ms) | q90 / JPEG | q50 / JPEG | q50 libheif's "
+                "decode alone (ms) | HEIC decoder memory (MiB) |\n|---|---|---|---|---|---|---|---|---|\n");
     double sumaJpeg = 0;
     double sumaHeic = 0;
     double sumaHeic50 = 0;
@@ -61,15 +67,16 @@ int main(int argc, char** argv)
         const double czasJpeg = NajlepszyCzas(jpeg, powtorzen);
         const double czasHeic = NajlepszyCzas(heic, powtorzen);
         const double czasHeic50 = NajlepszyCzas(heic50, powtorzen);
+        const double dekodowanie50 = NajlepszyCzas(heic50, powtorzen, true);
         sumaJpeg += czasJpeg;
         sumaHeic += czasHeic;
         sumaHeic50 += czasHeic50;
         const double pamiec = static_cast<double>(OtworzZdjecie(heic, {}, true).dekoder->PamiecDekodowania()) / (1 << 20);
-        std::printf("| %s | %.1f | %.0f | %.0f | %.0f | %.1f | %.1f | %.0f |\n", qPrintable(QFileInfo(argumenty[i]).fileName()),
+        std::printf("| %s | %.1f | %.0f | %.0f | %.0f | %.1f | %.1f | %.0f | %.0f |\n", qPrintable(QFileInfo(argumenty[i]).fileName()),
                     obraz.szerokosc * double(obraz.wysokosc) / 1e6, czasJpeg, czasHeic, czasHeic50, czasHeic / czasJpeg,
-                    czasHeic50 / czasJpeg, pamiec);
+                    czasHeic50 / czasJpeg, dekodowanie50, pamiec);
     }
-    std::printf("| all | | %.0f | %.0f | %.0f | %.1f | %.1f | |\n", sumaJpeg, sumaHeic, sumaHeic50, sumaHeic / sumaJpeg,
+    std::printf("| all | | %.0f | %.0f | %.0f | %.1f | %.1f | | |\n", sumaJpeg, sumaHeic, sumaHeic50, sumaHeic / sumaJpeg,
                 sumaHeic50 / sumaJpeg);
     return 0;
 }

@@ -98,11 +98,54 @@ ArgumentyCli CzytajArgumenty(const QStringList& argumenty)
     return wynik;
 }
 
+namespace {
+
+// Each switch of the table, its help wrapped under the flag as the other options are.
+QString PomocPrzelacznikow()
+{
+    constexpr qsizetype kWciecie = 24;
+    constexpr qsizetype kSzerokosc = 84;
+    QString tekst;
+    for (const OpisPrzelacznika& opis : OpisyPrzelacznikow()) {
+        QString linia = (QStringLiteral("  --") + opis.flaga + u' ').leftJustified(kWciecie);
+        for (const QString& slowo : opis.pomoc.split(u' ')) {
+            if (linia.size() + 1 + slowo.size() > kSzerokosc && linia.size() > kWciecie) {
+                tekst += linia + u'\n';
+                linia = QString(kWciecie, u' ');
+            }
+            if (linia.size() > kWciecie)
+                linia += u' ';
+            linia += slowo;
+        }
+        tekst += linia + u'\n';
+    }
+    return tekst;
+}
+
+QString FlagiPrzelacznikow()
+{
+    QStringList flagi;
+    for (const OpisPrzelacznika& opis : OpisyPrzelacznikow())
+        flagi << QStringLiteral("[--") + opis.flaga + u']';
+    QString tekst;
+    QString linia = QString(18, u' ');
+    for (const QString& flaga : flagi) {
+        if (linia.size() + 1 + flaga.size() > 90) {
+            tekst += linia + u'\n';
+            linia = QString(18, u' ');
+        }
+        linia += (linia.size() > 18 ? QStringLiteral(" ") : QString()) + flaga;
+    }
+    return tekst + linia + QStringLiteral(" KATALOG_ZRODLOWY");
+}
+
+} // namespace
+
 QString TekstPomocy()
 {
     return QStringLiteral(
                "Użycie: kadrel-cli [--ustawienia PLIK] [--cel KATALOG] [--ustaw POLE=WARTOŚĆ]... [--watki N]\n"
-               "                  [--wygladzanie] [--pomin-uszkodzone] [--sprzataj] KATALOG_ZRODLOWY\n"
+               "%3\n"
                "       kadrel-cli --version\n"
                "\n"
                "Tworzy galerię HTML ze zdjęć JPEG z katalogu źródłowego. Opisy zdjęć są brane\n"
@@ -119,16 +162,7 @@ QString TekstPomocy()
                "                        przełączniki jako T albo N, np.\n"
                "                        --ustaw NazwaGalerii=Wakacje --ustaw PokazOpisZdjecia=T\n"
                "  --watki N             najwyżej N wątków roboczych (domyślnie: wszystkie rdzenie)\n"
-               "  --wygladzanie         miniatury i duże obrazy przez uśrednianie pikseli (bez\n"
-               "                        schodków i mory), z jednego dekodowania w zmniejszonej skali\n"
-               "  --pomin-uszkodzone    zdjęcie, którego nie da się odczytać ani zdekodować, jest\n"
-               "                        pomijane zamiast przerywać pracę; galeria numeruje tylko\n"
-               "                        zapisane zdjęcia, a pominięte są wypisywane z powodem\n"
-               "                        na standardowe wyjście błędów\n"
-               "  --sprzataj            po udanym przebiegu usuwa z katalogu galerii stare pliki\n"
-               "                        programu (maly_*, duzy_*, zdjN.htm, aniN.htm, pliki\n"
-               "                        tymczasowe), których ten przebieg nie zapisał; każdy\n"
-               "                        usunięty plik jest wypisywany na standardowe wyjście błędów\n"
+               "%4"
                "  --version             nazwa i wersja programu\n"
                "  --help                ten opis\n"
                "\n"
@@ -136,7 +170,8 @@ QString TekstPomocy()
                "\n"
                "Po zakończeniu wypisuje katalog galerii. Kod wyjścia 0 oznacza, że galeria\n"
                "została zapisana (także gdy --pomin-uszkodzone pominęło jakieś zdjęcia).\n")
-        .arg(QStringLiteral("~/") + DomyslnyKatalogDocelowyWDomu, NazwyPol().join(QStringLiteral(", ")));
+        .arg(QStringLiteral("~/") + DomyslnyKatalogDocelowyWDomu, NazwyPol().join(QStringLiteral(", ")),
+             FlagiPrzelacznikow(), PomocPrzelacznikow());
 }
 
 QString TekstWersji()

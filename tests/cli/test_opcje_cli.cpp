@@ -149,8 +149,15 @@ TEST_F(OpcjeCli, PomocOpisujeNoweOpcje)
 {
     const Wynik wynik = Uruchom({"--help"}, katalog_.path());
     ASSERT_EQ(wynik.kod, 0);
-    for (const char* opcja : {"--wygladzanie", "--pomin-uszkodzone", "--sprzataj"})
-        EXPECT_TRUE(wynik.wyjscie.contains(QString::fromLatin1(opcja))) << opcja;
+    for (const char* opcja : {"--wygladzanie", "--pomin-uszkodzone", "--sprzataj", "--heic", "--opisy-z-metadanych",
+                              "--dane-zdjecia"})
+        EXPECT_TRUE(wynik.wyjscie.contains(QString::fromLatin1(opcja) + QStringLiteral("  "))) << opcja;
+    // Every switch of the table with its help, under the usage line's flags.
+    for (const OpisPrzelacznika& opis : OpisyPrzelacznikow()) {
+        EXPECT_TRUE(wynik.wyjscie.section(QStringLiteral("Opcje:"), 0, 0).contains(QStringLiteral("[--") + opis.flaga + u']'))
+            << opis.flaga.toStdString();
+        EXPECT_TRUE(wynik.wyjscie.simplified().contains(opis.pomoc.simplified())) << opis.flaga.toStdString();
+    }
 }
 
 namespace {

@@ -150,5 +150,7 @@ TEST(StrukturaHeif, DekoderOdmawiaPrzedDekodowaniem)
         FAIL() << "decoded";
     } catch (const Blad& blad) {
         EXPECT_TRUE(blad.Komunikat().contains(QStringLiteral("/zdjecia/zly.heic"))) << blad.Komunikat().toStdString();
+        EXPECT_TRUE(blad.Komunikat().contains(QStringLiteral("budowę, jakiej nie mają zdjęcia")))
+            << "refused for its structure, not by libheif on the way: " << blad.Komunikat().toStdString();
     }
 }
