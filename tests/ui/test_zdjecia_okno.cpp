@@ -140,6 +140,7 @@ TEST_F(ZdjeciaWOknie, PolaPrzelacznikowWGrupie)
         SCOPED_TRACE(pole->objectName().toStdString());
         const QWidget* grupa = pole->parentWidget();
         EXPECT_TRUE(grupa->rect().contains(pole->geometry())) << "inside its group";
+        EXPECT_TRUE(grupa->parentWidget()->rect().contains(grupa->geometry())) << "the group inside the tab's content";
         EXPECT_GE(pole->width(), pole->sizeHint().width()) << "its whole text shows";
         for (QCheckBox* inne : pola) {
             if (inne != pole && inne->parentWidget() == grupa) {

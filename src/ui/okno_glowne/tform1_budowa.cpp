@@ -325,5 +325,7 @@ QWidget* TForm1::ZbudujZakladkeOpcji()
         pole->setGeometry(25, 30 + 28 * static_cast<int>(PolaPrzelacznikow.size()), 500, 24);
         PolaPrzelacznikow.push_back(pole);
     }
+    // The group grows with the table of switches, and the scrolled content with it.
+    z->resize(z->width(), std::max(z->height(), generowanie->geometry().bottom() + 1 + 15));
     return zakladka;
 }
