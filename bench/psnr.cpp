@@ -134,7 +134,7 @@ int main(int argc, char* argv[])
         pula.emplace_back([&] {
             for (int i = nastepny++; i < zdjecia.size(); i = nastepny++) {
                 const QString zdjecie = zrodla + zdjecia[i];
-                const int orientacja = OdczytajOrientacje(CzytajPoczatekPliku(zdjecie));
+                const int orientacja = OdczytajOrientacjePliku(zdjecie);
                 for (int rodzaj = 0; rodzaj < 2; ++rodzaj) {
                     const QString nazwa = (rodzaj == 0 ? QStringLiteral("maly_") : QStringLiteral("duzy_")) + zdjecia[i].toLower();
                     Raster wzorzec;

@@ -144,6 +144,13 @@ ObrazRgb DekodujCaly(const QByteArray& jpeg, int licznikSkali)
     return obraz;
 }
 
+QByteArray UcietyWSrodkuDanych(const QByteArray& jpeg)
+{
+    const std::vector<qsizetype> skany = PoczatkiSkanow(jpeg);
+    const qsizetype koniec = skany.size() > 1 ? skany[1] : jpeg.size();
+    return jpeg.left(skany.at(0) + (koniec - skany.at(0)) / 2);
+}
+
 ObrazRgb DekodujPlik(const QString& sciezka)
 {
     QFile plik(sciezka);

@@ -34,6 +34,8 @@ void ZapiszTestowy(const QString& sciezka, int szerokosc, int wysokosc, const Op
 QByteArray BombaSkanow(int szerokosc, int wysokosc, int powtorzen);
 // The start of every scan (its SOS marker) in a JPEG file.
 std::vector<qsizetype> PoczatkiSkanow(const QByteArray& jpeg);
+// The file cut half-way through the data of its first scan, as a copy from a card that stopped.
+QByteArray UcietyWSrodkuDanych(const QByteArray& jpeg);
 
 // The whole picture, as libjpeg decodes it with its defaults into RGB, at licznikSkali/8 of its size.
 ObrazRgb DekodujCaly(const QByteArray& jpeg, int licznikSkali = 8);

@@ -199,7 +199,9 @@ void ZatwierdzObrazy(const GotoweZdjecie& gotowe, const QString& katalogGalerii,
     WpisPamieci wpis = gotowe.wpis;
     wpis.stanMalego = OdczytajStan(maly);
     wpis.stanDuzego = OdczytajStan(duzy);
-    pamiec.Zapamietaj(wpis);
+    // A damaged photo is decoded again by every run, so that every run names it.
+    if (gotowe.uszkodzenie.isEmpty())
+        pamiec.Zapamietaj(wpis);
 }
 
 std::vector<GotowaStrona> StronyZdjecia(const UstawieniaGalerii& u, const QString& katalogGalerii,
@@ -274,7 +276,7 @@ WynikGeneracji GenerujGalerieZWynikiem(const UstawieniaGalerii& u, const ListaPl
     PotokZdjec potok(zadania, katalogGalerii, ustawieniaPotoku, pamiec, [&](const ZadanieZdjecia& zadanie) {
         return pomijaj ? std::vector<GotowaStrona>{} : StronyZdjecia(u, katalogGalerii, zadanie, m, dzien);
     });
-    WynikGeneracji wynik{katalogGalerii, {}, {}};
+    WynikGeneracji wynik{katalogGalerii, {}, {}, {}};
     QSet<QString> zapisane;
     QList<ZadanieZdjecia> zapisaneZdjecia;
     const auto zapiszStrony = [&](const std::vector<GotowaStrona>& strony, const ZadanieZdjecia& zadanie, int liczba) {
@@ -290,13 +292,17 @@ WynikGeneracji GenerujGalerieZWynikiem(const UstawieniaGalerii& u, const ListaPl
         postep.UstawPozycje(zadanie.pozycja - 1);
         const GotoweZdjecie gotowe = potok.Odbierz(i, przepusc);
         // Workers only read and decode; every write happens here, and a failed one ends the run.
-        if (pomijaj && !gotowe.blad.isEmpty()) {
-            wynik.pominiete.append({zadanie.sciezkaZrodla, gotowe.powod});
+        // A photo whose data breaks off is left out as one that cannot be read at all is.
+        const QString powodPominiecia = gotowe.blad.isEmpty() ? gotowe.uszkodzenie : gotowe.powod;
+        if (pomijaj && !powodPominiecia.isEmpty()) {
+            wynik.pominiete.append({zadanie.sciezkaZrodla, powodPominiecia});
             postep.PrzepuscKomunikaty();
             continue;
         }
         postep.PokazZdjecie(zadanie.sciezkaZrodla, gotowe.miniatura);
         ZatwierdzObrazy(gotowe, katalogGalerii, zadanie, pamiec);
+        if (!gotowe.uszkodzenie.isEmpty())
+            wynik.uszkodzone.append({zadanie.sciezkaZrodla, gotowe.uszkodzenie});
         zapisane << NazwaMiniatury(zadanie.nazwa) << NazwaObrazu(zadanie.nazwa);
         if (pomijaj)
             zapisaneZdjecia.append(zadanie);

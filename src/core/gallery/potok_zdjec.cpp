@@ -258,7 +258,7 @@ bool PotokZdjec::Przetworz(int i, GotoweZdjecie& wynik)
                   OdczytajStan(duzyDocelowy),  ustawienia_.filtr};
     if (ZPamieci(wynik, malyDocelowy))
         return true;
-    const int orientacja = OdczytajOrientacje(CzytajPoczatekPliku(zadanie.sciezkaZrodla));
+    const int orientacja = OdczytajOrientacjePliku(zadanie.sciezkaZrodla);
     DekoderJpeg dekoder(zadanie.sciezkaZrodla, ustawienia_.limity);
     const std::int64_t pamiec =
         dekoder.PamiecDekodowania() + PamiecWyjscia(ustawienia_.maly) + PamiecWyjscia(ustawienia_.duzy);
@@ -274,6 +274,7 @@ bool PotokZdjec::Przetworz(int i, GotoweZdjecie& wynik)
     wynik.jpegMaly = std::move(obrazy[0].jpeg);
     wynik.jpegDuzy = std::move(obrazy[1].jpeg);
     wynik.miniatura = std::move(obrazy[0].obraz);
+    wynik.uszkodzenie = dekoder.Uszkodzenie();
     rezerwacja.bajty = pamiec - Trzymane(wynik);
     return true;
 }

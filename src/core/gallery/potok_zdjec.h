@@ -37,6 +37,7 @@ struct GotoweZdjecie {
     QString blad;              // empty when both images were made
     QString powod;             // the same without the photo's name
     bool zPamieci = false;     // both images on disk are still those of an earlier run
+    QString uszkodzenie;       // why the images hold only what could be read of the photo; empty: whole
     WpisPamieci wpis;          // what the images are made from
     std::vector<GotowaStrona> strony; // its photo and slideshow pages, made by the worker too
 };

@@ -90,7 +90,7 @@ void PrintTo(const PrzypadekSkali& p, std::ostream* os) { *os << p.nazwa; }
 
 class SkalaDct : public testing::TestWithParam<PrzypadekSkali> {};
 
-TEST_P(SkalaDct, NajmniejszaKtoraPokrywaPudelka)
+TEST_P(SkalaDct, NajmniejszaZDwukrotnymZapasem)
 {
     const PrzypadekSkali& p = GetParam();
     EXPECT_EQ(LicznikSkaliDct(p.szerokosc, p.wysokosc, p.orientacja, p.pudelka), p.licznik);
@@ -98,14 +98,16 @@ TEST_P(SkalaDct, NajmniejszaKtoraPokrywaPudelka)
 
 INSTANTIATE_TEST_SUITE_P(
     Przypadki, SkalaDct,
-    testing::Values(PrzypadekSkali{"large_photo_eighth", 5000, 3333, 1, {{100, 75}, {520, 390}}, 1},
-                    PrzypadekSkali{"exactly_covering", 4160, 3120, 1, {{520, 390}}, 1},
-                    PrzypadekSkali{"one_pixel_short_needs_next", 4152, 3120, 1, {{520, 390}}, 2},
-                    PrzypadekSkali{"medium_photo_needs_full_size", 1000, 750, 1, {{100, 75}, {520, 390}}, 8},
-                    PrzypadekSkali{"three_eighths_would_do_takes_half", 1920, 1200, 1, {{100, 75}, {520, 390}}, 4},
-                    PrzypadekSkali{"portrait_turned_box", 3333, 5000, 1, {{520, 390}}, 1},
-                    PrzypadekSkali{"rotated_stored_wide", 2000, 1000, 6, {{520, 390}}, 4},
-                    PrzypadekSkali{"thumbnail_box_bigger", 2000, 1500, 1, {{800, 600}, {520, 390}}, 4},
+    testing::Values(PrzypadekSkali{"eighth_leaving_twice_the_box", 8320, 6240, 1, {{100, 75}, {520, 390}}, 1},
+                    PrzypadekSkali{"one_pixel_short_of_twice_takes_half", 8312, 6240, 1, {{520, 390}}, 4},
+                    PrzypadekSkali{"quarter_would_leave_twice_takes_half", 4160, 3120, 1, {{520, 390}}, 4},
+                    PrzypadekSkali{"half_leaving_twice_the_box", 2080, 1560, 1, {{100, 75}, {520, 390}}, 4},
+                    PrzypadekSkali{"half_one_pixel_short_needs_full_size", 2072, 1560, 1, {{520, 390}}, 8},
+                    PrzypadekSkali{"half_covering_only_once_needs_full_size", 1920, 1200, 1, {{100, 75}, {520, 390}}, 8},
+                    PrzypadekSkali{"portrait_turned_box", 2000, 2800, 1, {{520, 390}}, 4},
+                    PrzypadekSkali{"rotated_stored_wide", 2800, 2000, 6, {{520, 390}}, 4},
+                    PrzypadekSkali{"thumbnail_box_bigger", 8400, 6300, 1, {{800, 600}, {520, 390}}, 4},
+                    PrzypadekSkali{"thumbnail_box_smaller", 8400, 6300, 1, {{100, 75}, {520, 390}}, 1},
                     PrzypadekSkali{"box_bigger_than_photo", 300, 200, 1, {{520, 390}}, 8}),
     [](const testing::TestParamInfo<PrzypadekSkali>& przypadek) { return std::string(przypadek.param.nazwa); });
 
