@@ -26,6 +26,10 @@ ObrazRgb WzorTestowy(int szerokosc, int wysokosc);
 // without averaging it shows moiré.
 ObrazRgb WzorPierscieni(int szerokosc, int wysokosc);
 
+// Waves of many directions and frequencies, the finer the fainter, as the detail of a photograph
+// falls off: what a scaler is to be judged on (the same picture for the same size).
+ObrazRgb WzorFotograficzny(int szerokosc, int wysokosc);
+
 QByteArray KodujTestowy(const ObrazRgb& obraz, const OpcjeJpeg& opcje = {});
 void ZapiszTestowy(const QString& sciezka, const ObrazRgb& obraz, const OpcjeJpeg& opcje = {});
 void ZapiszTestowy(const QString& sciezka, int szerokosc, int wysokosc, const OpcjeJpeg& opcje = {});
