@@ -26,6 +26,16 @@ void Ustaw(UstawieniaGalerii& ustawienia, const QString& przypisanie)
     UstawPole(ustawienia, przypisanie.left(rownosc), przypisanie.mid(rownosc + 1));
 }
 
+// The switch whose flag the argument is, or none.
+const OpisPrzelacznika* Przelacznik(const QString& argument)
+{
+    for (const OpisPrzelacznika& opis : OpisyPrzelacznikow()) {
+        if (argument == QStringLiteral("--") + opis.flaga)
+            return &opis;
+    }
+    return nullptr;
+}
+
 int LiczbaWatkow(const QString& tekst)
 {
     bool ok = false;
@@ -43,6 +53,7 @@ ArgumentyCli CzytajArgumenty(const QStringList& argumenty)
     std::optional<QString> plikUstawien;
     std::optional<QString> cel;
     QStringList przypisania;
+    PrzelacznikiGeneracji flagi;
     for (int i = 0; i < argumenty.size(); ++i) {
         const QString& argument = argumenty[i];
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h") || argument == QLatin1String("--pomoc"))
@@ -57,12 +68,8 @@ ArgumentyCli CzytajArgumenty(const QStringList& argumenty)
             przypisania.append(Wartosc(argumenty, i, argument));
         else if (argument == QLatin1String("--watki"))
             wynik.watki = LiczbaWatkow(Wartosc(argumenty, i, argument));
-        else if (argument == QLatin1String("--wygladzanie"))
-            wynik.wygladzanie = true;
-        else if (argument == QLatin1String("--pomin-uszkodzone"))
-            wynik.pominUszkodzone = true;
-        else if (argument == QLatin1String("--sprzataj"))
-            wynik.sprzataj = true;
+        else if (const OpisPrzelacznika* przelacznik = Przelacznik(argument))
+            flagi.*przelacznik->pole = true;
         else if (argument.startsWith(QLatin1String("--")))
             throw Blad(QStringLiteral("Nieznana opcja %1. Pomoc: kadrel-cli --help").arg(argument));
         else if (!wynik.katalogZrodlowy.isEmpty())
@@ -76,9 +83,13 @@ ArgumentyCli CzytajArgumenty(const QStringList& argumenty)
         throw Blad(QStringLiteral("Nie podano katalogu źródłowego. Pomoc: kadrel-cli --help"));
     if (plikUstawien) {
         const QByteArray bajty = CzytajWymaganyPlikUstawien(*plikUstawien);
-        wynik.katalogDocelowy = UstawieniaZBajtow(bajty, QString()).KatalogDocelowy;
+        const UstawieniaProgramu zapisane = UstawieniaZBajtow(bajty, QString());
+        wynik.katalogDocelowy = zapisane.KatalogDocelowy;
+        wynik.przelaczniki = zapisane.Generacja;
         wynik.ustawienia = GaleriaZBajtow(bajty);
     }
+    for (const OpisPrzelacznika& opis : OpisyPrzelacznikow())
+        wynik.przelaczniki.*opis.pole = wynik.przelaczniki.*opis.pole || flagi.*opis.pole;
     for (const QString& przypisanie : przypisania)
         Ustaw(wynik.ustawienia, przypisanie);
     if (cel)

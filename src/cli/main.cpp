@@ -10,12 +10,37 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
-#include <QStandardPaths>
 
+#include <csignal>
 #include <cstdio>
 #include <unistd.h>
 
 namespace {
+
+// Ctrl-C or SIGTERM asks the run to stop after the photos in work; a second one ends the
+// program at once, as a terminal user expects.
+volatile std::sig_atomic_t sygnalPrzerwania = 0;
+
+extern "C" void ZapamietajSygnal(int numer)
+{
+    sygnalPrzerwania = numer;
+}
+
+void PrzechwycPrzerwanie()
+{
+    struct sigaction dzialanie {};
+    dzialanie.sa_handler = ZapamietajSygnal;
+    sigemptyset(&dzialanie.sa_mask);
+    dzialanie.sa_flags = SA_RESETHAND;
+    ::sigaction(SIGINT, &dzialanie, nullptr);
+    ::sigaction(SIGTERM, &dzialanie, nullptr);
+}
+
+class PostepPrzerywany : public PostepTerminala {
+public:
+    using PostepTerminala::PostepTerminala;
+    bool Przerwano() const override { return sygnalPrzerwania != 0; }
+};
 
 void Wypisz(std::FILE* wyjscie, const QString& tekst)
 {
@@ -43,16 +68,14 @@ int Uruchom(const ArgumentyCli& argumenty)
 
     const QString cel = argumenty.katalogDocelowy.isEmpty() ? DomyslnyKatalogDocelowy()
                                                             : KatalogBezwzgledny(argumenty.katalogDocelowy);
-    PostepTerminala postep(lista.LiczbaZdjec(), stderr, ::isatty(STDERR_FILENO) == 1);
-    OpcjeGeneracji opcje;
+    PostepPrzerywany postep(lista.LiczbaZdjec(), stderr, ::isatty(STDERR_FILENO) == 1);
+    OpcjeGeneracji opcje = OpcjeUzytkownika(argumenty.przelaczniki);
     opcje.watki = argumenty.watki;
-    opcje.wygladzanie = argumenty.wygladzanie;
-    opcje.pominUszkodzone = argumenty.pominUszkodzone;
-    opcje.sprzataj = argumenty.sprzataj;
-    opcje.katalogPamieci = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     const WynikGeneracji wynik = GenerujGalerieZWynikiem(argumenty.ustawienia, lista, zrodla, cel, postep, opcje);
     for (const QString& linia : LinieWyniku(wynik))
         Wypisz(stderr, QStringLiteral("kadrel-cli: ") + linia + u'\n');
+    if (wynik.przerwany)
+        return 128 + sygnalPrzerwania;
     Wypisz(stdout, wynik.katalogGalerii + u'\n');
     return 0;
 }
@@ -62,6 +85,7 @@ int Uruchom(const ArgumentyCli& argumenty)
 int main(int argc, char* argv[])
 {
     QCoreApplication aplikacja(argc, argv);
+    PrzechwycPrzerwanie();
     QCoreApplication::setApplicationName(QStringLiteral("kadrel"));
     try {
         const ArgumentyCli argumenty = CzytajArgumenty(aplikacja.arguments().mid(1));

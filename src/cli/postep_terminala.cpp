@@ -39,8 +39,10 @@ void PostepTerminala::Zamknij()
 {
     if (!terminal_)
         return;
-    // The run has gone through every photo, also those it left out or found missing.
-    Rysuj(liczbaZdjec_);
+    // The run has gone through every photo, also those it left out or found missing, unless it
+    // was stopped.
+    if (!Przerwano())
+        Rysuj(liczbaZdjec_);
     std::fputs("\n", wyjscie_);
     std::fflush(wyjscie_);
     liniaOtwarta_ = false;

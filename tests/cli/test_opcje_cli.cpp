@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: MIT
+#include "core/gallery/opcje_generacji.h"
+#include "core/settings/ustawienia_programu.h"
 #include "wspolne/jpeg_testowy.h"
 #include "wspolne/pliki_testowe.h"
 #include "proces_cli.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -171,4 +176,59 @@ TEST_F(OpcjeCli, PomocOpisujeNoweOpcje)
     ASSERT_EQ(wynik.kod, 0);
     for (const char* opcja : {"--wygladzanie", "--pomin-uszkodzone", "--sprzataj"})
         EXPECT_TRUE(wynik.wyjscie.contains(QString::fromLatin1(opcja))) << opcja;
+}
+
+namespace {
+
+// Every file of a gallery folder by name, with its bytes.
+QMap<QString, QByteArray> Pliki(const QString& katalog)
+{
+    QMap<QString, QByteArray> pliki;
+    for (const QString& nazwa : NazwyWKatalogu(katalog))
+        pliki.insert(nazwa, CzytajBajty(katalog + nazwa));
+    return pliki;
+}
+
+} // namespace
+
+// A switch the window saved in kadrel.ini works in kadrel-cli --ustawienia as its flag does, and
+// the flag turns it on over a file that has it off.
+TEST_F(OpcjeCli, ZapisanyPrzelacznikDzialaJakFlaga)
+{
+    const struct {
+        bool PrzelacznikiGeneracji::*pole;
+        bool uszkodzoneZdjecie; // without one, skipping broken photos changes nothing
+    } przypadki[] = {{&PrzelacznikiGeneracji::wygladzanie, false},
+                     {&PrzelacznikiGeneracji::pominUszkodzone, true},
+                     {&PrzelacznikiGeneracji::sprzataj, false}};
+    for (const auto& p : przypadki) {
+        const auto opis = std::find_if(OpisyPrzelacznikow().begin(), OpisyPrzelacznikow().end(),
+                                       [&](const OpisPrzelacznika& o) { return o.pole == p.pole; });
+        ASSERT_NE(opis, OpisyPrzelacznikow().end());
+        SCOPED_TRACE(opis->klucz.toStdString());
+        QTemporaryDir katalog;
+        const QString zrodla = katalog.filePath(QStringLiteral("zdjecia/"));
+        QDir().mkpath(zrodla);
+        ZapiszTestowy(zrodla + QStringLiteral("a.jpg"), WzorPierscieni(800, 600));
+        if (p.uszkodzoneZdjecie)
+            ZapiszBajty(zrodla + QStringLiteral("b.jpg"), "nie JPEG");
+
+        const auto przebieg = [&](const QString& nazwa, bool wlaczony, QStringList argumenty) {
+            const QString cel = katalog.filePath(nazwa) + u'/';
+            QDir().mkpath(cel + QStringLiteral("galeria zdjęć"));
+            ZapiszBajty(cel + QStringLiteral("galeria zdjęć/zdj9.htm"), "strona z dawnego przebiegu");
+            UstawieniaProgramu ustawienia;
+            ustawienia.KatalogDocelowy = cel;
+            ustawienia.Generacja.*p.pole = wlaczony;
+            const QString plik = katalog.filePath(nazwa + QStringLiteral(".ini"));
+            ZapiszUstawienia(plik, ustawienia, UstawieniaGalerii{});
+            const Wynik wynik = Uruchom(QStringList{"--ustawienia", plik} + argumenty + QStringList{zrodla}, katalog.path());
+            return std::pair{wynik.kod, Pliki(cel + QStringLiteral("galeria zdjęć/"))};
+        };
+        const auto zPliku = przebieg(QStringLiteral("plik"), true, {});
+        const auto zFlagi = przebieg(QStringLiteral("flaga"), false, {QStringLiteral("--") + opis->flaga});
+        const auto domyslny = przebieg(QStringLiteral("domyslny"), false, {});
+        EXPECT_EQ(zPliku, zFlagi);
+        EXPECT_NE(zPliku, domyslny) << "the switch changes this gallery";
+    }
 }

@@ -65,8 +65,7 @@ TEST(TfrmRaport, LiniaKataloguIOtwarcieIndeksu)
 {
     DialogiTestowe dialogi;
     TfrmRaport raport(dialogi);
-    raport.KatalogDocelowy = QStringLiteral("/Galerie Ali/");
-    raport.NazwaGalerii = QStringLiteral("  Wakacje ŻAGLE  ");
+    raport.KatalogGalerii = QStringLiteral("/Galerie Ali/wakacje żagle/");
     raport.show();
     EXPECT_EQ(raport.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText(),
               QStringLiteral("/Galerie Ali/wakacje żagle"));

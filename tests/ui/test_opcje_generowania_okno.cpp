@@ -79,7 +79,7 @@ TEST_F(OpcjeGenerowaniaOkno, PolaZapisaneIOdczytanePoPonownymUruchomieniu)
                     .endsWith("\r\nWygladzanie=T\r\nPomijajUszkodzone=T\r\nSprzataj=T\r\n"));
     Uruchom();
     const UstawieniaProgramu opcje = okno_->Opcje();
-    EXPECT_TRUE(opcje.Wygladzanie && opcje.PomijajUszkodzone && opcje.Sprzataj);
+    EXPECT_TRUE(opcje.Generacja.wygladzanie && opcje.Generacja.pominUszkodzone && opcje.Generacja.sprzataj);
     for (const auto& p : pola)
         EXPECT_TRUE(Kontrolka<QCheckBox>(p.pole)->isChecked()) << p.pole;
 }

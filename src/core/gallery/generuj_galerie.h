@@ -1,30 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/gallery/opcje_generacji.h"
 #include "core/gallery/postep_generacji.h"
 #include "core/gallery/ustawienia_galerii.h"
 #include "core/gallery/wynik_generacji.h"
-#include "core/imaging/jpeg_dekoder.h"
 #include "core/photos/lista_plikow.h"
 
 #include <QString>
-
-#include <cstdint>
-
-struct OpcjeGeneracji {
-    int watki = 0; // worker threads; 0 means every core
-    LimityDekodowania limity;
-    std::int64_t budzetPamieci = std::int64_t{2} << 30; // for the photos in flight and their images
-    // Where the record of a gallery's images and its lock are kept, so a re-run decodes only
-    // what changed and a second run into the same gallery is refused; empty: no record, no lock.
-    QString katalogPamieci;
-    bool wygladzanie = false; // both images by area averaging instead of nearest-pixel sampling
-    // A photo that cannot be read or decoded is left out instead of ending the run; the gallery
-    // is numbered over the photos written.
-    bool pominUszkodzone = false;
-    // After a run that ends well, files of the gallery's own patterns that it did not write go.
-    bool sprzataj = false;
-};
 
 // The gallery's folder: the target folder + the trimmed, lower-cased gallery name + "/".
 QString KatalogGalerii(const UstawieniaGalerii& ustawienia, const QString& katalogDocelowy);

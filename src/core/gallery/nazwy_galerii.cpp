@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "core/gallery/nazwy_galerii.h"
 
+#include "core/platform/katalog.h"
+
 #include <QRegularExpression>
 
 QString NazwaIndeksu()
@@ -28,20 +30,20 @@ QString NazwaStronyPokazu(int n)
     return QStringLiteral("ani") + QString::number(n) + QStringLiteral(".htm");
 }
 
-QString NazwaTymczasowaObrazu(int pozycja, const char* rodzaj)
-{
-    return QStringLiteral(".kadrel-%1-%2.tmp").arg(pozycja).arg(QLatin1String(rodzaj));
-}
-
-QString NazwaTymczasowaKopii()
-{
-    return QStringLiteral(".kadrel-kopia.tmp");
-}
-
 bool NazwaTymczasowaProgramu(const QString& nazwa)
 {
+    if (NazwaTymczasowaPliku(nazwa))
+        return true;
     static const QRegularExpression wzor(
         QStringLiteral(R"(\A\.(?:kadrel-(?:[0-9]+-(?:maly|duzy)|kopia)|(?:maly|duzy)_.+\.[0-9]+)\.tmp\z)"),
         QRegularExpression::DotMatchesEverythingOption);
     return wzor.match(nazwa).hasMatch();
+}
+
+bool NazwaWzoruGalerii(const QString& nazwa)
+{
+    static const QRegularExpression wzor(
+        QStringLiteral(R"(\A(?:(?:maly|duzy)_.+\.jpg|(?:zdj|ani)[1-9][0-9]*\.htm)\z)"),
+        QRegularExpression::DotMatchesEverythingOption);
+    return wzor.match(nazwa).hasMatch() || NazwaTymczasowaProgramu(nazwa);
 }

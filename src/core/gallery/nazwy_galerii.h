@@ -11,10 +11,12 @@ QString NazwaObrazu(const QString& zdjecie);
 QString NazwaStronyZdjecia(int n);
 QString NazwaStronyPokazu(int n);
 
-// Temporary files are short and of the program's own pattern, whatever the photo's name, so a
-// run can tell and remove what an interrupted one left: ".kadrel-<list position>-maly.tmp" (or
-// -duzy), the background's ".kadrel-kopia.tmp", and the longer names of earlier versions,
-// ".maly_<photo>.<list position>.tmp".
-QString NazwaTymczasowaObrazu(int pozycja, const char* rodzaj);
-QString NazwaTymczasowaKopii();
+// Whether a name is one of the temporary files a run makes, or that earlier versions made
+// (".kadrel-<position>-maly.tmp", ".kadrel-kopia.tmp", ".maly_<photo>.<position>.tmp"), so a run
+// can tell and remove what an interrupted one left.
 bool NazwaTymczasowaProgramu(const QString& nazwa);
+
+// Whether a file name is one of those a run writes into a gallery folder: the images
+// "maly_" / "duzy_" + a photo's name, the pages "zdj" / "ani" + N + ".htm", and the temporary
+// names; what a tidy run may remove.
+bool NazwaWzoruGalerii(const QString& nazwa);

@@ -10,11 +10,7 @@
 #include <QFile>
 #include <QUrl>
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -68,47 +64,26 @@ std::optional<WpisPamieci> Wpis(const QByteArray& linia)
 
 } // namespace
 
-QString PlikGaleriiWPamieci(const QString& katalogPamieci, const QString& katalogGalerii, const QString& rozszerzenie)
+QString PlikGaleriiWPamieci(const QString& katalogPamieci, const QString& katalogGalerii)
 {
-    const QByteArray skrot = QCryptographicHash::hash(QFile::encodeName(QDir(katalogGalerii).absolutePath()),
-                                                      QCryptographicHash::Sha1).toHex();
-    return ZUkosnikiem(katalogPamieci) + QStringLiteral("galerie/") + QString::fromLatin1(skrot) + rozszerzenie;
-}
-
-BlokadaGalerii::BlokadaGalerii(const QString& katalogPamieci, const QString& katalogGalerii)
-{
-    if (katalogPamieci.isEmpty())
-        return;
-    const QString plik = PlikGaleriiWPamieci(katalogPamieci, katalogGalerii, QStringLiteral(".lock"));
-    QDir().mkpath(KatalogZeSciezki(plik));
-    deskryptor_ = ::open(QFile::encodeName(plik).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (deskryptor_ < 0)
-        return;
-    if (::flock(deskryptor_, LOCK_EX | LOCK_NB) == 0)
-        return;
-    const int blad = errno;
-    ::close(deskryptor_);
-    if (blad != EWOULDBLOCK)
-        return;
-    deskryptor_ = -1;
-    throw Blad(QStringLiteral("Galeria %1 jest właśnie generowana przez inny przebieg programu. "
-                              "Poczekaj, aż się zakończy, i spróbuj ponownie.")
-                   .arg(katalogGalerii));
-}
-
-BlokadaGalerii::~BlokadaGalerii()
-{
-    if (deskryptor_ >= 0)
-        ::close(deskryptor_);
+    const QByteArray skrot = QCryptographicHash::hash(QFile::encodeName(QDir(katalogGalerii).absolutePath()), QCryptographicHash::Sha1).toHex();
+    return ZUkosnikiem(katalogPamieci) + QStringLiteral("galerie/") + QString::fromLatin1(skrot) + QStringLiteral(".txt");
 }
 
 StanPliku OdczytajStan(const QString& sciezka)
 {
     struct stat info {};
-    if (::stat(QFile::encodeName(sciezka).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (::stat(QFile::encodeName(sciezka).constData(), &info) != 0)
         return {};
-    return {static_cast<qint64>(info.st_size), qint64{info.st_mtim.tv_sec} * 1'000'000'000 + info.st_mtim.tv_nsec,
-            qint64{info.st_ctim.tv_sec} * 1'000'000'000 + info.st_ctim.tv_nsec};
+    return StanPlikuZ(info);
+}
+
+StanPliku StanPlikuZ(const std::optional<struct stat>& info)
+{
+    if (!info || !S_ISREG(info->st_mode))
+        return {};
+    return {static_cast<qint64>(info->st_size), qint64{info->st_mtim.tv_sec} * 1'000'000'000 + info->st_mtim.tv_nsec,
+            qint64{info->st_ctim.tv_sec} * 1'000'000'000 + info->st_ctim.tv_nsec};
 }
 
 bool WpisPamieci::operator==(const WpisPamieci& inny) const
@@ -123,7 +98,7 @@ PamiecGalerii::PamiecGalerii(const QString& katalogPamieci, const QString& katal
 {
     if (katalogPamieci.isEmpty())
         return;
-    plik_ = PlikGaleriiWPamieci(katalogPamieci, katalogGalerii, QStringLiteral(".txt"));
+    plik_ = PlikGaleriiWPamieci(katalogPamieci, katalogGalerii);
     QFile plik(plik_);
     if (!plik.open(QIODevice::ReadOnly) || plik.readLine().trimmed() != kNaglowek)
         return;

@@ -6,6 +6,9 @@
 #include <QHash>
 #include <QString>
 
+#include <optional>
+#include <sys/stat.h>
+
 // A file as a re-run compares it: its size, its modification time, and the time its inode last
 // changed, which no program can set back (touch -r restores only the first two).
 struct StanPliku {
@@ -16,6 +19,8 @@ struct StanPliku {
     bool operator==(const StanPliku&) const = default;
 };
 StanPliku OdczytajStan(const QString& sciezka);
+// The same of an entry already looked at; no entry, or one that is not a regular file, is none.
+StanPliku StanPlikuZ(const std::optional<struct stat>& info);
 
 // What one photo's images were made from, and how they stood on disk right after.
 struct WpisPamieci {
@@ -35,7 +40,8 @@ struct WpisPamieci {
 // that a re-run decodes only the photos whose source, box or images changed since.
 class PamiecGalerii {
 public:
-    // No cache folder: nothing is remembered and everything is made again.
+    // katalogGalerii is the gallery folder as the system resolves it, so every path that names
+    // the folder finds one record. No cache folder: nothing is remembered, everything is made again.
     PamiecGalerii(const QString& katalogPamieci, const QString& katalogGalerii);
 
     bool Aktualne(const WpisPamieci& biezacy) const;
@@ -49,19 +55,5 @@ private:
     QHash<QString, WpisPamieci> biezace_;
 };
 
-// Where the record and the lock of a gallery are kept: one name per gallery folder.
-QString PlikGaleriiWPamieci(const QString& katalogPamieci, const QString& katalogGalerii, const QString& rozszerzenie);
-
-// One run at a time per gallery: an exclusive flock on a file in the user's cache folder, held
-// until destroyed. Throws Blad when another run holds it. Without a cache folder, or when the
-// lock file cannot be made, nothing is locked: the run goes on as before.
-class BlokadaGalerii {
-public:
-    BlokadaGalerii(const QString& katalogPamieci, const QString& katalogGalerii);
-    ~BlokadaGalerii();
-    BlokadaGalerii(const BlokadaGalerii&) = delete;
-    BlokadaGalerii& operator=(const BlokadaGalerii&) = delete;
-
-private:
-    int deskryptor_ = -1;
-};
+// Where the record of a gallery is kept: one name per gallery folder.
+QString PlikGaleriiWPamieci(const QString& katalogPamieci, const QString& katalogGalerii);

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/gallery/potok_zdjec.h"
 
-#include "core/gallery/nazwy_galerii.h"
-#include "core/imaging/orientacja.h"
-#include "core/imaging/wczytaj_obraz.h"
 #include "core/platform/awarie.h"
 #include "core/platform/blad.h"
 #include "core/platform/opis_bledu.h"
@@ -29,26 +26,28 @@ QString ZNazwaZdjecia(const QString& komunikat, const QString& sciezka)
 }
 
 // What a result keeps of the budget while it waits to be committed.
-std::int64_t Trzymane(const GotoweZdjecie& wynik)
+std::int64_t Trzymane(const ObrazyZdjecia& wynik)
 {
-    return std::int64_t{wynik.jpegMaly.size()} + std::int64_t{wynik.jpegDuzy.size()}
-           + static_cast<std::int64_t>(wynik.miniatura.piksele.size());
+    std::int64_t bajty = static_cast<std::int64_t>(wynik.podglad.piksele.size());
+    for (const QByteArray& jpeg : wynik.jpegi)
+        bajty += jpeg.size();
+    return bajty;
 }
 
 } // namespace
 
-std::int64_t PamiecWyjscia(const Pudelko& pudelko)
+bool Przydzial::Zajmij(std::int64_t bajty)
 {
-    return 2 * std::int64_t{std::max(pudelko.szerokosc, 0)} * std::int64_t{std::max(pudelko.wysokosc, 0)} * 3;
+    if (!potok_.Zajmij(i_, bajty))
+        return false;
+    zajete_ += bajty;
+    return true;
 }
 
-PotokZdjec::PotokZdjec(QList<ZadanieZdjecia> zadania, QString katalogGalerii, UstawieniaPotoku ustawienia,
-                       const PamiecGalerii& pamiec, PrzygotujStrony strony)
+PotokZdjec::PotokZdjec(QList<ZadanieZdjecia> zadania, UstawieniaPotoku ustawienia, PracaNadZdjeciem praca)
     : zadania_(std::move(zadania)),
-      katalogGalerii_(std::move(katalogGalerii)),
       ustawienia_(ustawienia),
-      pamiec_(pamiec),
-      strony_(std::move(strony)),
+      praca_(std::move(praca)),
       // Wide enough that a big photo enters long before its turn to be committed; the results
       // waiting inside it hold only their compressed images and thumbnails.
       okno_(std::max(64, 16 * LiczbaWatkow(ustawienia.watki))),
@@ -87,7 +86,7 @@ PotokZdjec::~PotokZdjec()
         const std::lock_guard blokada(mutex_);
         koniec_ = true;
     }
-    praca_.notify_all();
+    jestPraca_.notify_all();
     zwolnienie_.notify_all();
     for (std::thread& watek : watki_)
         watek.join();
@@ -115,13 +114,7 @@ int PotokZdjec::Wybierz(std::unique_lock<std::mutex>& blokada, bool wKolejnosci)
     for (;;) {
         if (koniec_)
             return -1;
-        const int punkt = punktZatwierdzania_;
-        int pierwszy = -1;
-        if (wKolejnosci)
-            pierwszy = PierwszyNierozpoczety();
-        else if (punkt < dopuszczone_ && !rozpoczete_[static_cast<std::size_t>(punkt)])
-            pierwszy = punkt;
-        if (pierwszy >= 0) {
+        if (const int pierwszy = wKolejnosci ? PierwszyNierozpoczety() : -1; pierwszy >= 0) {
             rozpoczete_[static_cast<std::size_t>(pierwszy)] = true;
             return pierwszy;
         }
@@ -133,7 +126,7 @@ int PotokZdjec::Wybierz(std::unique_lock<std::mutex>& blokada, bool wKolejnosci)
                 return i;
             }
         }
-        praca_.wait(blokada);
+        jestPraca_.wait(blokada);
     }
 }
 
@@ -145,38 +138,43 @@ void PotokZdjec::Pracuj(bool wKolejnosci)
         if (i < 0)
             return;
         blokada.unlock();
-        std::optional<GotoweZdjecie> wynik = Wykonaj(i);
+        Przydzial przydzial(*this, i);
+        std::optional<ObrazyZdjecia> wynik = Wykonaj(i, przydzial);
+        // What the result keeps stays taken until the committer has it; the rest goes back now.
+        const std::int64_t trzymane = wynik ? Trzymane(*wynik) : 0;
+        Zwolnij(przydzial.zajete_ - trzymane);
         blokada.lock();
         if (!wynik)
             continue;
-        trzymane_[static_cast<std::size_t>(i)] = Trzymane(*wynik);
+        trzymane_[static_cast<std::size_t>(i)] = trzymane;
         wyniki_[static_cast<std::size_t>(i)] = std::move(*wynik);
         if (i == punktZatwierdzania_)
             gotowe_.notify_one();
     }
 }
 
-GotoweZdjecie PotokZdjec::Odbierz(int i, const std::function<void()>& czekanie)
+std::optional<ObrazyZdjecia> PotokZdjec::Odbierz(int i, const std::function<bool()>& czekanie)
 {
     std::unique_lock blokada(mutex_);
     punktZatwierdzania_ = i;
     if (Dopusc(std::min<int>(i + okno_, static_cast<int>(zadania_.size()))) > 0)
-        praca_.notify_all();
+        jestPraca_.notify_all();
     zwolnienie_.notify_all();
     const auto gotowy = [&] { return wyniki_[static_cast<std::size_t>(i)].has_value(); };
     while (!gotowe_.wait_for(blokada, std::chrono::milliseconds(40), gotowy)) {
         blokada.unlock();
-        czekanie();
+        if (!czekanie())
+            return std::nullopt;
         blokada.lock();
     }
-    GotoweZdjecie wynik = std::move(*wyniki_[static_cast<std::size_t>(i)]);
+    ObrazyZdjecia wynik = std::move(*wyniki_[static_cast<std::size_t>(i)]);
     wyniki_[static_cast<std::size_t>(i)].reset();
     zajete_ -= trzymane_[static_cast<std::size_t>(i)];
     trzymane_[static_cast<std::size_t>(i)] = 0;
     punktZatwierdzania_ = i + 1;
     blokada.unlock();
     zwolnienie_.notify_all();
-    praca_.notify_one();
+    jestPraca_.notify_one();
     return wynik;
 }
 
@@ -188,13 +186,8 @@ bool PotokZdjec::Zajmij(int i, std::int64_t bajty)
             zajete_ += bajty;
             return true;
         }
-        const int punkt = punktZatwierdzania_;
-        // Every worker may be waiting here while the photo the committer needs has no worker.
-        if (koniec_ || (punkt < dopuszczone_ && !rozpoczete_[static_cast<std::size_t>(punkt)])) {
-            rozpoczete_[static_cast<std::size_t>(i)] = false;
-            kandydaci_.emplace(zadania_[i].rozmiar, -i);
+        if (koniec_)
             return false;
-        }
         zwolnienie_.wait(blokada);
     }
 }
@@ -208,30 +201,12 @@ void PotokZdjec::Zwolnij(std::int64_t bajty)
     zwolnienie_.notify_all();
 }
 
-bool PotokZdjec::ZPamieci(GotoweZdjecie& wynik, const QString& malyDocelowy)
-{
-    if (!pamiec_.Aktualne(wynik.wpis))
-        return false;
-    wynik.zPamieci = true;
-    try {
-        wynik.miniatura = WczytajObraz(malyDocelowy, ustawienia_.limity);
-    } catch (const Blad&) {
-        // A thumbnail of 0 bytes (a box with a side of 0) has no picture to show.
-    }
-    Zwolnij(-Trzymane(wynik));
-    return true;
-}
-
-std::optional<GotoweZdjecie> PotokZdjec::Wykonaj(int i)
+std::optional<ObrazyZdjecia> PotokZdjec::Wykonaj(int i, Przydzial& przydzial)
 {
     const ZadanieZdjecia& zadanie = zadania_[i];
-    GotoweZdjecie wynik;
-    // Nothing may leave a worker thread: it would end the program.
+    ObrazyZdjecia wynik;
     try {
-        if (!Przetworz(i, wynik))
-            return std::nullopt;
-        if (wynik.blad.isEmpty())
-            wynik.strony = strony_(zadanie);
+        return praca_(zadanie, przydzial);
     } catch (const Blad& blad) {
         wynik.powod = blad.Komunikat();
         wynik.blad = ZNazwaZdjecia(wynik.powod, zadanie.sciezkaZrodla);
@@ -246,35 +221,4 @@ std::optional<GotoweZdjecie> PotokZdjec::Wykonaj(int i)
         wynik.blad = wynik.powod;
     }
     return wynik;
-}
-
-bool PotokZdjec::Przetworz(int i, GotoweZdjecie& wynik)
-{
-    const ZadanieZdjecia& zadanie = zadania_[i];
-    const QString malyDocelowy = katalogGalerii_ + NazwaMiniatury(zadanie.nazwa);
-    const QString duzyDocelowy = katalogGalerii_ + NazwaObrazu(zadanie.nazwa);
-    wynik.wpis = {zadanie.nazwa,         zadanie.sciezkaZrodla,      OdczytajStan(zadanie.sciezkaZrodla),
-                  ustawienia_.maly,      ustawienia_.duzy,           OdczytajStan(malyDocelowy),
-                  OdczytajStan(duzyDocelowy),  ustawienia_.filtr};
-    if (ZPamieci(wynik, malyDocelowy))
-        return true;
-    const int orientacja = OdczytajOrientacjePliku(zadanie.sciezkaZrodla);
-    DekoderJpeg dekoder(zadanie.sciezkaZrodla, ustawienia_.limity);
-    const std::int64_t pamiec =
-        dekoder.PamiecDekodowania() + PamiecWyjscia(ustawienia_.maly) + PamiecWyjscia(ustawienia_.duzy);
-    if (!Zajmij(i, pamiec))
-        return false;
-    // What the result keeps stays taken until the committer has it.
-    struct Rezerwacja {
-        PotokZdjec* potok;
-        std::int64_t bajty;
-        ~Rezerwacja() { potok->Zwolnij(bajty); }
-    } rezerwacja{this, pamiec};
-    std::vector<Przeskalowany> obrazy = SkalujZDekodera(dekoder, orientacja, {ustawienia_.maly, ustawienia_.duzy}, ustawienia_.filtr);
-    wynik.jpegMaly = std::move(obrazy[0].jpeg);
-    wynik.jpegDuzy = std::move(obrazy[1].jpeg);
-    wynik.miniatura = std::move(obrazy[0].obraz);
-    wynik.uszkodzenie = dekoder.Uszkodzenie();
-    rezerwacja.bajty = pamiec - Trzymane(wynik);
-    return true;
 }

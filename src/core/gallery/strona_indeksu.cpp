@@ -89,8 +89,8 @@ QStringList LinieZakonczeniaIndeksu(const UstawieniaGalerii& u, int m, int ilosc
     return linie;
 }
 
-StronaIndeksu::StronaIndeksu(const UstawieniaGalerii& ustawienia, const QString& katalogGalerii, int iloscKolumn)
-    : ustawienia_(ustawienia), sciezka_(katalogGalerii + NazwaIndeksu()), iloscKolumn_(iloscKolumn)
+StronaIndeksu::StronaIndeksu(const UstawieniaGalerii& ustawienia, const Katalog& galeria, int iloscKolumn)
+    : ustawienia_(ustawienia), galeria_(galeria), iloscKolumn_(iloscKolumn)
 {
 }
 
@@ -98,8 +98,9 @@ void StronaIndeksu::ZapiszNaglowekIndeksu(const QDate& data)
 {
     komorekWWierszu_ = 0;
     plik_.reset();
-    plik_.emplace(sciezka_);
+    plik_.emplace(galeria_, NazwaIndeksu());
     plik_->Dopisz(BajtyStrony(LinieNaglowkaIndeksu(ustawienia_, iloscKolumn_, data)));
+    plik_->Umiesc();
 }
 
 void StronaIndeksu::DodajMiniature(int n, const QString& nazwa, int m)

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/gallery/ustawienia_galerii.h"
-#include "core/platform/pliki.h"
+#include "core/platform/katalog.h"
 
 #include <QDate>
 #include <QString>
@@ -21,10 +21,11 @@ QStringList LinieMiniatury(const UstawieniaGalerii& u, int n, const QString& naz
 
 QStringList LinieZakonczeniaIndeksu(const UstawieniaGalerii& u, int m, int iloscKolumn);
 
-// "index.html", written in three pieces as a run reaches them, the file open meanwhile.
+// "index.html", written in three pieces as a run reaches them, the file open meanwhile. It is
+// put in place once its head is written, so a run that stops half-way leaves what it reached.
 class StronaIndeksu {
 public:
-    StronaIndeksu(const UstawieniaGalerii& ustawienia, const QString& katalogGalerii, int iloscKolumn);
+    StronaIndeksu(const UstawieniaGalerii& ustawienia, const Katalog& galeria, int iloscKolumn);
 
     void ZapiszNaglowekIndeksu(const QDate& data);
     void DodajMiniature(int n, const QString& nazwa, int m);
@@ -32,8 +33,8 @@ public:
 
 private:
     const UstawieniaGalerii& ustawienia_;
-    QString sciezka_;
-    std::optional<PlikDopisywany> plik_;
+    const Katalog& galeria_;
+    std::optional<NowyPlik> plik_;
     int iloscKolumn_;
     int komorekWWierszu_ = 0;
 };

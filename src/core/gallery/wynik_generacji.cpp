@@ -4,6 +4,9 @@
 QStringList LinieWyniku(const WynikGeneracji& wynik)
 {
     QStringList linie;
+    if (wynik.przerwany)
+        linie << QStringLiteral("Generowanie przerwano, więc galeria jest niepełna. Następne generowanie ją uzupełni, "
+                                "a zdjęć już zrobionych nie będzie robić od nowa.");
     for (const PominieteZdjecie& zdjecie : wynik.pominiete)
         linie << QStringLiteral("Pominięto uszkodzone zdjęcie %1: %2").arg(zdjecie.sciezka, zdjecie.powod);
     for (const UszkodzoneZdjecie& zdjecie : wynik.uszkodzone)

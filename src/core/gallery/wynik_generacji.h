@@ -26,6 +26,7 @@ struct WynikGeneracji {
     QString katalogGalerii;
     QList<PominieteZdjecie> pominiete; // in list order
     QStringList usuniete;              // names of the old files a tidy run removed, sorted
+    bool przerwany = false;            // stopped by the user before the last photo
     QList<UszkodzoneZdjecie> uszkodzone; // in list order
 };
 

@@ -6,8 +6,11 @@
 #include "core/imaging/probkowanie.h"
 #include "core/imaging/usrednianie.h"
 #include "core/platform/blad.h"
+#include "core/platform/katalog.h"
 #include "core/platform/pliki.h"
 #include "core/platform/tekst.h"
+
+#include <optional>
 
 namespace {
 
@@ -95,18 +98,19 @@ std::vector<Przeskalowany> SkalujPlik(const QString& zrodlo, const std::vector<P
     return SkalujZDekodera(dekoder, orientacja, pudelka, filtr);
 }
 
-void ZapiszPlikObrazu(const QString& cel, const QByteArray& dane, const QString& nazwaWKomunikacie)
+void ZapiszPlikObrazu(const QString& cel, const QByteArray& dane)
 {
-    const QString nazwa = nazwaWKomunikacie.isEmpty() ? cel : nazwaWKomunikacie;
-    PlikDopisywany plik(cel, nazwa);
-    if (!plik.Otwarty())
-        throw Blad(QStringLiteral("Cannot create file %1").arg(nazwa));
+    const QString katalog = KatalogZeSciezki(cel);
+    std::optional<Katalog> folder;
+    std::optional<NowyPlik> plik;
     try {
-        plik.Dopisz(dane);
+        folder.emplace(Katalog::Otworz(katalog.isEmpty() ? QStringLiteral(".") : katalog));
+        plik.emplace(*folder, NazwaZeSciezki(cel));
     } catch (const Blad&) {
-        UsunPlik(cel);
-        throw;
+        throw Blad(QStringLiteral("Cannot create file %1").arg(cel));
     }
+    plik->Dopisz(dane);
+    plik->Umiesc();
 }
 
 void SkalujObraz(int szerokosc, int wysokosc, const QString& zrodlo, const QString& cel,

@@ -39,10 +39,9 @@ std::vector<Przeskalowany> SkalujDane(const QString& zrodlo, const QByteArray& d
 std::vector<Przeskalowany> SkalujPlik(const QString& zrodlo, const std::vector<Pudelko>& pudelka,
                                       const LimityDekodowania& limity, Filtr filtr = Filtr::Najblizszy);
 
-// Creates (or truncates) the file and writes the bytes; "Cannot create file %s" on failure.
-// The message names nazwaWKomunikacie when given (the final name of a file written under a
-// temporary one).
-void ZapiszPlikObrazu(const QString& cel, const QByteArray& dane, const QString& nazwaWKomunikacie = {});
+// Writes the bytes as a new file put in place of cel; "Cannot create file %s" when it cannot be
+// made, and nothing of it stays when writing fails.
+void ZapiszPlikObrazu(const QString& cel, const QByteArray& dane);
 
 // One photo into one box, as a single call: the old destination goes first, so a failed call
 // leaves none. Paths that are empty once trimmed make it do nothing.

@@ -20,12 +20,8 @@ void NaRgb(const std::uint8_t* wiersz, int szerokosc, int skladowe, const std::v
     }
 }
 
-} // namespace
-
-ObrazRgb WczytajObraz(const QString& sciezka, const LimityDekodowania& limity, const OpcjeDekodowania& opcje)
+ObrazRgb Wczytaj(DekoderJpeg& dekoder)
 {
-    DekoderJpeg dekoder(sciezka, limity);
-    dekoder.UstawOpcje(opcje);
     dekoder.Rozpocznij();
     ObrazRgb obraz{dekoder.SzerokoscWyjscia(), dekoder.WysokoscWyjscia(), {}};
     const std::size_t krok = static_cast<std::size_t>(obraz.szerokosc) * 3;
@@ -36,4 +32,19 @@ ObrazRgb WczytajObraz(const QString& sciezka, const LimityDekodowania& limity, c
         NaRgb(wiersz, obraz.szerokosc, dekoder.Skladowe(), paleta, obraz.piksele.data() + krok * y++);
     dekoder.Zakoncz();
     return obraz;
+}
+
+} // namespace
+
+ObrazRgb WczytajObraz(const QString& sciezka, const LimityDekodowania& limity, const OpcjeDekodowania& opcje)
+{
+    DekoderJpeg dekoder(sciezka, limity);
+    dekoder.UstawOpcje(opcje);
+    return Wczytaj(dekoder);
+}
+
+ObrazRgb WczytajObraz(const QString& nazwa, const QByteArray& dane, const LimityDekodowania& limity)
+{
+    DekoderJpeg dekoder(nazwa, dane, limity);
+    return Wczytaj(dekoder);
 }

@@ -10,3 +10,5 @@
 // pictures such as a gallery's thumbnails. Throws Blad as the decoder does.
 ObrazRgb WczytajObraz(const QString& sciezka, const LimityDekodowania& limity = {},
                       const OpcjeDekodowania& opcje = {});
+// The same of a file's bytes already read; nazwa only names them in messages.
+ObrazRgb WczytajObraz(const QString& nazwa, const QByteArray& dane, const LimityDekodowania& limity);

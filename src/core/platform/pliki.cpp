@@ -3,6 +3,8 @@
 
 #include "core/platform/awarie.h"
 #include "core/platform/blad.h"
+#include "core/platform/katalog.h"
+#include "core/platform/opis_bledu.h"
 #include "core/platform/tekst.h"
 
 #include <QCollator>
@@ -26,14 +28,9 @@ namespace {
 constexpr QFileDevice::Permissions kPrawaZapisu =
     QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
 
-QString OpisBleduSystemu(int kod)
-{
-    return QString::fromLocal8Bit(std::strerror(kod));
-}
-
 [[noreturn]] void BladZapisu(const QString& sciezka, int kod)
 {
-    throw Blad(QStringLiteral("Nie można zapisać pliku %1: %2").arg(sciezka, OpisBleduSystemu(kod)));
+    throw Blad(QStringLiteral("Nie można zapisać pliku %1: %2").arg(sciezka, OpisBleduPolski(kod)));
 }
 
 // Writes everything or reports the errno of the first failure.
@@ -199,19 +196,6 @@ bool KopiujZAtrybutami(const QString& zrodlo, const QString& cel)
     return PlikIstnieje(cel);
 }
 
-void KopiujZastepujac(const QString& zrodlo, const QString& cel, const QString& nazwaTymczasowa)
-{
-    if (!JestZwyklymPlikiem(zrodlo) || cel.isEmpty() || TenSamWpis(zrodlo, cel))
-        return;
-    const QString tymczasowy = QFileInfo(cel).absolutePath() + u'/' + nazwaTymczasowa;
-    UsunPlik(tymczasowy);
-    if (!QFile::copy(zrodlo, tymczasowy))
-        return;
-    KopiujPrawa(zrodlo, tymczasowy);
-    if (::rename(QFile::encodeName(tymczasowy).constData(), QFile::encodeName(cel).constData()) != 0)
-        UsunPlik(tymczasowy);
-}
-
 QString ZnajdzNazweWKatalogu(const QString& katalog, const QString& nazwa)
 {
     if (nazwa.isEmpty())
@@ -296,7 +280,7 @@ QByteArray CzytajPlik(const QString& sciezka, qint64 najwiecej)
         if (przeczytano < 0 && errno == EINTR)
             continue;
         if (przeczytano < 0)
-            throw Blad(QStringLiteral("Nie można odczytać pliku %1: %2").arg(sciezka, OpisBleduSystemu(errno)));
+            throw Blad(QStringLiteral("Nie można odczytać pliku %1: %2").arg(sciezka, OpisBleduPolski(errno)));
         if (przeczytano == 0)
             return dane;
         if (najwiecej >= 0 && dane.size() + przeczytano > najwiecej)
@@ -346,32 +330,8 @@ void ZastapPlik(const QString& gotowy, const QString& cel)
 
 void ZapiszNowyPlik(const QString& sciezka, const QByteArray& dane)
 {
-    PlikDopisywany plik(sciezka);
-    plik.Dopisz(dane);
-}
-
-PlikDopisywany::PlikDopisywany(const QString& sciezka, const QString& nazwaWKomunikacie)
-    : sciezka_(sciezka), nazwa_(nazwaWKomunikacie.isEmpty() ? sciezka : nazwaWKomunikacie)
-{
-    const QByteArray nazwa = QFile::encodeName(sciezka);
-    ::unlink(nazwa.constData());
-    const int awaria = WstrzyknietaAwaria(OperacjaPliku::Utworz, sciezka);
-    deskryptor_ = awaria ? -1 : ::open(nazwa.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
-    bladOtwarcia_ = awaria ? awaria : (deskryptor_ < 0 ? errno : 0);
-}
-
-PlikDopisywany::~PlikDopisywany()
-{
-    if (deskryptor_ >= 0)
-        ::close(deskryptor_);
-}
-
-void PlikDopisywany::Dopisz(const QByteArray& dane)
-{
-    if (bladOtwarcia_ != 0)
-        BladZapisu(nazwa_, bladOtwarcia_);
-    if (const int blad = ZapiszWszystko(deskryptor_, dane, sciezka_))
-        BladZapisu(nazwa_, blad);
+    const QString katalog = KatalogZeSciezki(sciezka);
+    ZapiszWKatalogu(Katalog::Otworz(katalog.isEmpty() ? QStringLiteral(".") : katalog), NazwaZeSciezki(sciezka), dane);
 }
 
 QString DomyslnyKatalogDocelowy()

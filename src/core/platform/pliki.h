@@ -28,11 +28,6 @@ bool UsunPlik(const QString& sciezka);
 // permissions. Tells whether a file exists at the target afterwards.
 bool KopiujZAtrybutami(const QString& zrodlo, const QString& cel);
 
-// Copies a regular file over the target, read-only or not, through the temporary file of the name
-// given, beside it; a target that is the source itself stays as it is. Failures leave the
-// previous target.
-void KopiujZastepujac(const QString& zrodlo, const QString& cel, const QString& nazwaTymczasowa);
-
 // The names in a folder are matched without regard to letter case, the exact name first.
 // Returns the real name on disk, or an empty text when nothing matches.
 QString ZnajdzNazweWKatalogu(const QString& katalog, const QString& nazwa);
@@ -62,29 +57,9 @@ void ZapiszAtomowo(const QString& sciezka, const QByteArray& dane, bool tylkoDoO
 // Throws Blad on failure.
 void ZastapPlik(const QString& gotowy, const QString& cel);
 
-// Replaces a file by the bytes, in one write; throws Blad when not everything reached it.
+// Replaces a file by the bytes through a new file put in its place, so a symlink there is
+// replaced rather than followed; throws Blad when not everything reached it.
 void ZapiszNowyPlik(const QString& sciezka, const QByteArray& dane);
-
-// A file written in pieces while it stays open; it replaces any earlier file of its name.
-class PlikDopisywany {
-public:
-    // A file that cannot be created reports it at the first Dopisz; messages name
-    // nazwaWKomunikacie when given (the final name of a file written under a temporary one).
-    explicit PlikDopisywany(const QString& sciezka, const QString& nazwaWKomunikacie = {});
-    ~PlikDopisywany();
-    PlikDopisywany(const PlikDopisywany&) = delete;
-    PlikDopisywany& operator=(const PlikDopisywany&) = delete;
-
-    bool Otwarty() const { return deskryptor_ >= 0; }
-    // Throws Blad when not everything reached the file.
-    void Dopisz(const QByteArray& dane);
-
-private:
-    QString sciezka_;
-    QString nazwa_;
-    int deskryptor_ = -1;
-    int bladOtwarcia_ = 0;
-};
 
 // The folder under which galleries go when the user has chosen none: this folder in the home folder.
 inline const QString DomyslnyKatalogDocelowyWDomu = QStringLiteral("usun_galerie/");

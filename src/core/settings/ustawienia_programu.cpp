@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <utility>
 
 namespace {
 
@@ -22,9 +21,6 @@ const QString kOpisy = QStringLiteral("Opisy=");
 const QString kOpisyDodaj = QStringLiteral("OpisyDodaj=");
 const QString kOpisyUzupelniaj = QStringLiteral("OpisyUzupelniaj=");
 const QString kOpisZdjecia = QStringLiteral("OpisZdjecia=");
-const QString kWygladzanie = QStringLiteral("Wygladzanie=");
-const QString kPomijajUszkodzone = QStringLiteral("PomijajUszkodzone=");
-const QString kSprzataj = QStringLiteral("Sprzataj=");
 const QString kPoleOpisuZdjecia = QStringLiteral("PokazOpisZdjecia");
 
 QString KluczGalerii(const QString& pole)
@@ -137,9 +133,8 @@ UstawieniaProgramu UstawieniaZBajtow(const QByteArray& bajty, const QString& dom
     u.OpisyDodaj = FlagaKlucza(linie, kOpisyDodaj, true);
     u.OpisyUzupelniaj = FlagaKlucza(linie, kOpisyUzupelniaj, false);
     u.OpisZdjecia = FlagaKlucza(linie, kOpisZdjecia, false);
-    u.Wygladzanie = FlagaKlucza(linie, kWygladzanie, false);
-    u.PomijajUszkodzone = FlagaKlucza(linie, kPomijajUszkodzone, false);
-    u.Sprzataj = FlagaKlucza(linie, kSprzataj, false);
+    for (const OpisPrzelacznika& opis : OpisyPrzelacznikow())
+        u.Generacja.*opis.pole = FlagaKlucza(linie, opis.klucz + u'=', false);
     return u;
 }
 
@@ -187,10 +182,9 @@ QStringList LinieUstawien(const UstawieniaProgramu& u, const UstawieniaGalerii& 
           << LiniaFlagi(kOpisZdjecia, u.OpisZdjecia);
     for (const QString& pole : PolaGalerii())
         linie.append(KluczGalerii(pole) + Przytnij(TekstPola(galeria, pole)));
-    for (const auto& [klucz, flaga] : {std::pair{kWygladzanie, u.Wygladzanie}, std::pair{kPomijajUszkodzone, u.PomijajUszkodzone},
-                                       std::pair{kSprzataj, u.Sprzataj}}) {
-        if (flaga)
-            linie << LiniaFlagi(klucz, flaga);
+    for (const OpisPrzelacznika& opis : OpisyPrzelacznikow()) {
+        if (u.Generacja.*opis.pole)
+            linie << LiniaFlagi(opis.klucz + u'=', true);
     }
     return linie;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/gallery/opcje_generacji.h"
 #include "core/gallery/ustawienia_galerii.h"
 #include "core/wersja.h"
 
@@ -14,11 +15,9 @@ struct UstawieniaProgramu {
     bool OpisyDodaj = true;
     bool OpisyUzupelniaj = false;
     bool OpisZdjecia = false;
-    // How a gallery is generated; each stored, last in the file, only when on, so a file of
-    // the defaults is as it was.
-    bool Wygladzanie = false;
-    bool PomijajUszkodzone = false;
-    bool Sprzataj = false;
+    // How a gallery is generated; each switch stored, last in the file, only when on, so a file
+    // of the defaults is as it was.
+    PrzelacznikiGeneracji Generacja;
 
     bool operator==(const UstawieniaProgramu&) const = default;
 };

@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QStyle>
 
 namespace {
 
@@ -51,6 +53,11 @@ TfrmKadrelZdjec::TfrmKadrelZdjec(QWidget* rodzic)
     FEJpeg1 = new TFEJpeg(Panel1);
     FEJpeg1->setObjectName(QStringLiteral("FEJpeg1"));
 
+    BitBtnPrzerwij = new QPushButton(style()->standardIcon(QStyle::SP_BrowserStop), QStringLiteral("Przerwij"), this);
+    BitBtnPrzerwij->setObjectName(QStringLiteral("BitBtnPrzerwij"));
+    BitBtnPrzerwij->setGeometry(671, 88, 110, 30);
+    connect(BitBtnPrzerwij, &QPushButton::clicked, this, &TfrmKadrelZdjec::BitBtnPrzerwijClick);
+
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setSingleShot(true);
     connect(&Timer1, &QTimer::timeout, this, &TfrmKadrelZdjec::Timer1Timer);
@@ -64,7 +71,9 @@ void TfrmKadrelZdjec::showEvent(QShowEvent* zdarzenie)
 
 void TfrmKadrelZdjec::FormShow()
 {
-    udany_ = false;
+    przerwano_ = false;
+    BitBtnPrzerwij->setEnabled(true);
+    BitBtnPrzerwij->setFocus();
     Label1->setText(QStringLiteral("Proszę czekać..."));
     FEJpeg1->setGeometry(1, 1, Panel1->width() - 2, Panel1->height() - 2);
     FEJpeg1->Center = true;
@@ -92,12 +101,19 @@ void TfrmKadrelZdjec::FormShow()
 void TfrmKadrelZdjec::Timer1Timer()
 {
     Timer1.stop();
-    if (Uruchom)
-        Uruchom(*this);
+    emit CzasNaPrzebieg();
     // A run that ended with an error has shown it; the window closes all the same, so the
     // user is back in the main window.
-    if (!udany_)
+    if (isVisible())
         done(QDialog::Rejected);
+}
+
+// The run stops after the photos in work; until then the window says it is stopping.
+void TfrmKadrelZdjec::BitBtnPrzerwijClick()
+{
+    przerwano_ = true;
+    BitBtnPrzerwij->setEnabled(false);
+    Label1->setText(QStringLiteral("Przerywanie..."));
 }
 
 void TfrmKadrelZdjec::PokazZdjecie(const QString&, const ObrazRgb& miniatura)
@@ -119,20 +135,25 @@ void TfrmKadrelZdjec::PrzepuscKomunikaty()
 
 void TfrmKadrelZdjec::Zamknij()
 {
-    udany_ = true;
     done(QDialog::Accepted);
 }
 
-// The run offers no way to stop it: no close box, no Esc.
+// Esc stops the run as the button does, instead of closing the window under it.
 void TfrmKadrelZdjec::keyPressEvent(QKeyEvent* zdarzenie)
 {
-    if (zdarzenie->key() != Qt::Key_Escape)
-        QDialog::keyPressEvent(zdarzenie);
+    if (zdarzenie->key() == Qt::Key_Escape) {
+        if (BitBtnPrzerwij->isEnabled())
+            BitBtnPrzerwij->click();
+        return;
+    }
+    QDialog::keyPressEvent(zdarzenie);
 }
 
-// A window manager may still offer a close box; before the run starts it would cancel the run
-// unseen, during it it would leave the run going behind a closed window.
+// A window manager may still offer a close box: it stops the run as the button does, and the
+// window closes when the run has stopped, never with the run going on behind it.
 void TfrmKadrelZdjec::closeEvent(QCloseEvent* zdarzenie)
 {
     zdarzenie->ignore();
+    if (BitBtnPrzerwij->isEnabled())
+        BitBtnPrzerwij->click();
 }

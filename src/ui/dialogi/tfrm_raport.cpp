@@ -2,7 +2,6 @@
 #include "ui/dialogi/tfrm_raport.h"
 
 #include "core/gallery/nazwy_galerii.h"
-#include "core/platform/tekst.h"
 #include "ui/dialogi/dialogi.h"
 #include "ui/widzety/naglowek_okna.h"
 #include "ui/widzety/ramki_okien.h"
@@ -23,10 +22,9 @@ TfrmRaport::TfrmRaport(Dialogi& dialogi, QWidget* rodzic)
     setFixedSize(724, 281);
     DodajNaglowekOkna(this, 724, 61, QStringLiteral("Galeria wygenerowana"), QStringLiteral("Jaką czynność chcesz wykonać?"), 40);
 
-    auto* etykieta = new QLabel(QStringLiteral("Galeria została wygenerowana i zapisana w katalogu:"), this);
-    etykieta->setObjectName(QStringLiteral("Label3"));
-    etykieta->move(25, 80);
-    etykieta->adjustSize();
+    Label3 = new QLabel(this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setGeometry(25, 80, 666, 20);
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(25, 105, 666, 96);
@@ -61,7 +59,12 @@ void TfrmRaport::FormShow()
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #C0C0C0; }"));
-    Memo1->appendPlainText(KatalogDocelowy + Przytnij(NazwaGalerii).toLower());
+    Label3->setText(Przerwany ? QStringLiteral("Generowanie przerwano. Niepełna galeria jest w katalogu:")
+                              : QStringLiteral("Galeria została wygenerowana i zapisana w katalogu:"));
+    QString katalog = KatalogGalerii;
+    if (katalog.size() > 1 && katalog.endsWith(u'/'))
+        katalog.chop(1);
+    Memo1->appendPlainText(katalog);
     for (const QString& uwaga : Uwagi)
         Memo1->appendPlainText(uwaga);
     BitBtnOK->setFocus();

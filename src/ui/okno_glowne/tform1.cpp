@@ -20,7 +20,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -73,8 +72,9 @@ void TForm1::Podlacz()
     Podlacz(SpeedButtonOpcjeOpisyD, &QToolButton::clicked, &TForm1::SpeedButtonOpcjeOpisyDClick);
     Podlacz(SpeedButtonOpcjeOpisyU, &QToolButton::clicked, &TForm1::SpeedButtonOpcjeOpisyUClick);
     Podlacz(EditOpcjeOpcjeKatalogDocelowy, &QLineEdit::textChanged, &TForm1::EditOpcjeOpcjeKatalogDocelowyChange);
-    for (QCheckBox* pole : {CheckBoxOpcjeOpisyDodaj, CheckBoxOpcjeOpisyUzupelniaj, CheckBoxOpcjeOpisyPokazOpisZdj,
-                            CheckBoxOpcjeWygladzanie, CheckBoxOpcjePomijajUszkodzone, CheckBoxOpcjeSprzataj})
+    std::vector<QCheckBox*> pola{CheckBoxOpcjeOpisyDodaj, CheckBoxOpcjeOpisyUzupelniaj, CheckBoxOpcjeOpisyPokazOpisZdj};
+    pola.insert(pola.end(), PolaPrzelacznikow.begin(), PolaPrzelacznikow.end());
+    for (QCheckBox* pole : pola)
         Podlacz(pole, &QCheckBox::clicked, &TForm1::EditOpcjeOpcjeKatalogDocelowyChange);
     Podlacz(BitBtnOpcjeZapiszUstawienia, &QPushButton::clicked, &TForm1::BitBtnOpcjeZapiszUstawieniaClick);
 }
@@ -175,36 +175,45 @@ void TForm1::BitBtnGGZClick()
 {
     if (!SprawdzUstawienia(Ustawienia(), lista_.LiczbaZdjec()))
         return;
+    if (const std::optional<WynikGeneracji> wynik = GenerujZPostepem())
+        PokazRaport(*wynik);
+}
+
+// The progress window is shown modally; when its timer asks, the run goes, reporting to it.
+std::optional<WynikGeneracji> TForm1::GenerujZPostepem()
+{
     TfrmKadrelZdjec& postep = okna_.postep;
     const QRect ramka = frameGeometry();
     postep.move(ramka.x() + 14, ramka.y() + ramka.height() / 3);
     const PozycjaListy& pierwsza = lista_.Pozycje.first();
     postep.PierwszeZdjecie = KatalogZrodlowy() + (pierwsza.NazwaNaDysku.isEmpty() ? pierwsza.NazwaPliku : pierwsza.NazwaNaDysku);
     postep.LiczbaZdjec = lista_.LiczbaZdjec();
-    postep.Uruchom = [this](PostepGeneracji& p) { Generuj(p); };
+    std::optional<WynikGeneracji> wynik;
+    const QMetaObject::Connection polaczenie =
+        connect(&postep, &TfrmKadrelZdjec::CzasNaPrzebieg, this, [&] { wynik = Generuj(postep); });
     dialogi_.PokazModalnie(&postep);
-    if (!postep.Udany())
-        return;
-    TfrmRaport& raport = okna_.raport;
-    raport.move(frameGeometry().topLeft() + QPoint(70, 150));
-    raport.KatalogDocelowy = KatalogDocelowy();
-    raport.NazwaGalerii = EditPSng->text();
-    raport.Uwagi = uwagiRaportu_;
-    dialogi_.PokazModalnie(&raport);
+    disconnect(polaczenie);
+    return wynik;
 }
 
-void TForm1::Generuj(PostepGeneracji& postep)
+// The run's result, or nothing when it failed: its error has then been shown.
+std::optional<WynikGeneracji> TForm1::Generuj(PostepGeneracji& postep)
 {
     const UstawieniaGalerii ustawienia = Ustawienia();
-    const UstawieniaProgramu programu = Opcje();
-    OpcjeGeneracji opcje;
-    opcje.katalogPamieci = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    opcje.wygladzanie = programu.Wygladzanie;
-    opcje.pominUszkodzone = programu.PomijajUszkodzone;
-    opcje.sprzataj = programu.Sprzataj;
-    uwagiRaportu_.clear();
+    const OpcjeGeneracji opcje = OpcjeUzytkownika(Opcje().Generacja);
+    std::optional<WynikGeneracji> wynik;
     Chron(dialogi_, &okna_.postep, [&] {
-        uwagiRaportu_ = LinieWyniku(
-            GenerujGalerieZWynikiem(ustawienia, lista_, KatalogZrodlowy(), KatalogDocelowy(), postep, opcje));
+        wynik = GenerujGalerieZWynikiem(ustawienia, lista_, KatalogZrodlowy(), KatalogDocelowy(), postep, opcje);
     });
+    return wynik;
+}
+
+void TForm1::PokazRaport(const WynikGeneracji& wynik)
+{
+    TfrmRaport& raport = okna_.raport;
+    raport.move(frameGeometry().topLeft() + QPoint(70, 150));
+    raport.KatalogGalerii = wynik.katalogGalerii;
+    raport.Przerwany = wynik.przerwany;
+    raport.Uwagi = LinieWyniku(wynik);
+    dialogi_.PokazModalnie(&raport);
 }

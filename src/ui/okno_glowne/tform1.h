@@ -2,12 +2,16 @@
 #pragma once
 
 #include "core/gallery/ustawienia_galerii.h"
+#include "core/gallery/wynik_generacji.h"
 #include "core/photos/lista_plikow.h"
 #include "core/settings/ustawienia_programu.h"
 #include "ui/dialogi/dialogi.h"
 
 #include <QColor>
 #include <QWidget>
+
+#include <optional>
+#include <vector>
 
 class PanelKoloru;
 class QCheckBox;
@@ -127,10 +131,12 @@ private:
     void ZapiszUstawienia();
     void WczytajUstawienia();
 
-    // The generate command.
+    // The generate command: the run, with the progress window as its view, then the report.
     void BitBtnGGZClick();
     void BitBtnZamknijClick();
-    void Generuj(class PostepGeneracji& postep);
+    std::optional<WynikGeneracji> GenerujZPostepem();
+    std::optional<WynikGeneracji> Generuj(class PostepGeneracji& postep);
+    void PokazRaport(const WynikGeneracji& wynik);
 
     Dialogi& dialogi_;
     OknaPomocnicze okna_;
@@ -140,7 +146,6 @@ private:
     QStringList pokazaneOstrzezenia_;
     QColor ostatniKolor_ = Qt::black;
     bool pokazane_ = false;
-    QStringList uwagiRaportu_; // what the last run left out or removed, for the report
 
     QTabWidget* PageControl1;
     QWidget* TabSheet1;
@@ -210,9 +215,8 @@ private:
     QCheckBox* CheckBoxOpcjeOpisyDodaj;
     QCheckBox* CheckBoxOpcjeOpisyUzupelniaj;
     QCheckBox* CheckBoxOpcjeOpisyPokazOpisZdj;
-    QCheckBox* CheckBoxOpcjeWygladzanie;
-    QCheckBox* CheckBoxOpcjePomijajUszkodzone;
-    QCheckBox* CheckBoxOpcjeSprzataj;
+    // The switches of generation, one check box each, in the order of OpisyPrzelacznikow().
+    std::vector<QCheckBox*> PolaPrzelacznikow;
 };
 
 // Every handler runs through the error guard: an error is shown and the program goes on.

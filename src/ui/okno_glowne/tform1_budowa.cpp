@@ -316,16 +316,14 @@ QWidget* TForm1::ZbudujZakladkeOpcji()
     CheckBoxOpcjeOpisyPokazOpisZdj->setObjectName(QStringLiteral("CheckBoxOpcjeOpisyPokazOpisZdj"));
     CheckBoxOpcjeOpisyPokazOpisZdj->setGeometry(25, 175, 240, 21);
 
-    QGroupBox* generowanie = Grupa(z, QStringLiteral("Generowanie galerii"), 15, 440, 746, 120);
-    const auto poleWyboru = [generowanie](const QString& nazwa, const QString& tekst, int y) {
-        auto* pole = new QCheckBox(tekst, generowanie);
-        pole->setObjectName(nazwa);
-        pole->setGeometry(25, y, 500, 24);
-        return pole;
-    };
-    CheckBoxOpcjeWygladzanie = poleWyboru(QStringLiteral("CheckBoxOpcjeWygladzanie"), QStringLiteral("Wygładzaj zmniejszone zdjęcia"), 30);
-    CheckBoxOpcjePomijajUszkodzone =
-        poleWyboru(QStringLiteral("CheckBoxOpcjePomijajUszkodzone"), QStringLiteral("Pomijaj uszkodzone zdjęcia"), 58);
-    CheckBoxOpcjeSprzataj = poleWyboru(QStringLiteral("CheckBoxOpcjeSprzataj"), QStringLiteral("Usuń z galerii stare pliki"), 86);
+    const auto& przelaczniki = OpisyPrzelacznikow();
+    QGroupBox* generowanie = Grupa(z, QStringLiteral("Generowanie galerii"), 15, 440, 746,
+                                   36 + 28 * static_cast<int>(przelaczniki.size()));
+    for (const OpisPrzelacznika& opis : przelaczniki) {
+        auto* pole = new QCheckBox(opis.etykieta, generowanie);
+        pole->setObjectName(opis.poleWyboru);
+        pole->setGeometry(25, 30 + 28 * static_cast<int>(PolaPrzelacznikow.size()), 500, 24);
+        PolaPrzelacznikow.push_back(pole);
+    }
     return zakladka;
 }

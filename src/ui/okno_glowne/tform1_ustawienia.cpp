@@ -93,9 +93,8 @@ UstawieniaProgramu TForm1::Opcje() const
     opcje.OpisyDodaj = CheckBoxOpcjeOpisyDodaj->isChecked();
     opcje.OpisyUzupelniaj = CheckBoxOpcjeOpisyUzupelniaj->isChecked();
     opcje.OpisZdjecia = CheckBoxOpcjeOpisyPokazOpisZdj->isChecked();
-    opcje.Wygladzanie = CheckBoxOpcjeWygladzanie->isChecked();
-    opcje.PomijajUszkodzone = CheckBoxOpcjePomijajUszkodzone->isChecked();
-    opcje.Sprzataj = CheckBoxOpcjeSprzataj->isChecked();
+    for (std::size_t i = 0; i < PolaPrzelacznikow.size(); ++i)
+        opcje.Generacja.*OpisyPrzelacznikow()[i].pole = PolaPrzelacznikow[i]->isChecked();
     return opcje;
 }
 
@@ -114,9 +113,8 @@ void TForm1::PokazOpcje(const UstawieniaProgramu& opcje)
     CheckBoxOpcjeOpisyDodaj->setChecked(opcje.OpisyDodaj);
     CheckBoxOpcjeOpisyUzupelniaj->setChecked(opcje.OpisyUzupelniaj);
     CheckBoxOpcjeOpisyPokazOpisZdj->setChecked(opcje.OpisZdjecia);
-    CheckBoxOpcjeWygladzanie->setChecked(opcje.Wygladzanie);
-    CheckBoxOpcjePomijajUszkodzone->setChecked(opcje.PomijajUszkodzone);
-    CheckBoxOpcjeSprzataj->setChecked(opcje.Sprzataj);
+    for (std::size_t i = 0; i < PolaPrzelacznikow.size(); ++i)
+        PolaPrzelacznikow[i]->setChecked(opcje.Generacja.*OpisyPrzelacznikow()[i].pole);
 }
 
 // The look saved with the options; PokazOpisZdjecia comes with them.

@@ -87,7 +87,7 @@ TEST_F(Awarie, PrzebiegKonczySieJasnymBledem)
         Awaria awaria;
         const char* wKomunikacie;
     } przypadki[] = {
-        {"disk full while an image is written", Przy(OperacjaPliku::Zapisz, ".kadrel-2-maly.tmp", ENOSPC), "maly_b.jpg"},
+        {"disk full while an image is written", Przy(OperacjaPliku::Zapisz, "maly_b.jpg", ENOSPC), "maly_b.jpg"},
         {"disk full while a page is written", Przy(OperacjaPliku::Zapisz, "zdj2.htm", ENOSPC), "zdj2.htm"},
         {"disk full while the index is started", Przy(OperacjaPliku::Zapisz, "index.html", ENOSPC), "index.html"},
         {"read-only gallery folder", Przy(OperacjaPliku::Utworz, "galeria zdjęć/", EACCES), "index.html"},

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/gallery/generuj_galerie.h"
-#include "core/gallery/potok_zdjec.h"
+#include "core/gallery/obrazy_zdjecia.h"
 #include "core/gallery/strona_indeksu.h"
 #include "core/photos/lista_plikow.h"
 #include "core/platform/blad.h"
@@ -24,6 +24,7 @@ namespace {
 
 class ZapisPostepu : public PostepGeneracji {
 public:
+    bool ChcePodgladu() const override { return chcePodgladu; }
     void PokazZdjecie(const QString& sciezka, const ObrazRgb& miniatura) override
     {
         pokazane << QFileInfo(sciezka).fileName();
@@ -34,6 +35,7 @@ public:
     void PrzepuscKomunikaty() override { ++komunikatow; }
     void Zamknij() override { ++zamkniec; }
 
+    bool chcePodgladu = true;
     QStringList pokazane;
     std::vector<int> pozycje;
     int miniatur = 0;
@@ -346,6 +348,20 @@ TEST_F(PonownyPrzebieg, NiezmienioneZdjeciaNieSaDekodowanePonownie)
     }
     EXPECT_EQ(postep_.miniatur - miniaturPrzed, 3) << "the progress still shows each photo's thumbnail";
     EXPECT_EQ(NazwyWKatalogu(Galeria()), pelny_.keys()) << "the record lives outside the gallery";
+}
+
+// A caller that shows no pictures (the terminal) is handed none, on a first run or a re-run.
+TEST_F(PonownyPrzebieg, BezPodgladuNieMaMiniatur)
+{
+    postep_.chcePodgladu = false;
+    const int miniaturPrzed = postep_.miniatur;
+    const int pokazanychPrzed = static_cast<int>(postep_.pokazane.size());
+    ASSERT_NO_THROW(Generuj(Lista(), 2, pamiec_));
+    QDir(Galeria()).removeRecursively();
+    ASSERT_NO_THROW(Generuj(Lista(), 2, pamiec_));
+    EXPECT_EQ(postep_.pokazane.size() - pokazanychPrzed, 6) << "every photo is still announced";
+    EXPECT_EQ(postep_.miniatur, miniaturPrzed);
+    EXPECT_EQ(Zawartosc(Galeria()), pelny_);
 }
 
 TEST_F(PonownyPrzebieg, ZmienioneWejscieLubWyjscieJestRobioneOdNowa)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/gallery/generuj_galerie.h"
+#include "core/gallery/nazwy_galerii.h"
 #include "core/gallery/pamiec_galerii.h"
-#include "core/gallery/sprzatanie.h"
 #include "core/photos/lista_plikow.h"
 #include "core/platform/awarie.h"
 #include "core/platform/blad.h"
@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -73,14 +74,14 @@ protected:
 OpcjeGeneracji Pomijaj()
 {
     OpcjeGeneracji opcje;
-    opcje.pominUszkodzone = true;
+    opcje.przelaczniki.pominUszkodzone = true;
     return opcje;
 }
 
 OpcjeGeneracji Sprzataj()
 {
     OpcjeGeneracji opcje;
-    opcje.sprzataj = true;
+    opcje.przelaczniki.sprzataj = true;
     return opcje;
 }
 
@@ -151,7 +152,7 @@ TEST_F(OpcjePrzebiegu, BladZapisuKonczyPrzebiegMimoPomijania)
 {
     Zdjecie(QStringLiteral("a.jpg"));
     Zdjecie(QStringLiteral("b.jpg"));
-    for (const auto& [operacja, fragment] : {std::pair{OperacjaPliku::Zapisz, ".kadrel-2-duzy"},
+    for (const auto& [operacja, fragment] : {std::pair{OperacjaPliku::Zapisz, "duzy_b.jpg"},
                                              std::pair{OperacjaPliku::ZmienNazwe, "maly_b.jpg"},
                                              std::pair{OperacjaPliku::Zapisz, "zdj1.htm"}}) {
         SCOPED_TRACE(fragment);
@@ -240,7 +241,7 @@ TEST_F(OpcjePrzebiegu, PomijanieISprzatanieRazem)
     ASSERT_NO_THROW(Generuj({}));
     ZapiszBajty(zrodla_ + QStringLiteral("a.jpg"), "zepsute");
     OpcjeGeneracji opcje = Pomijaj();
-    opcje.sprzataj = true;
+    opcje.przelaczniki.sprzataj = true;
     const WynikGeneracji wynik = Generuj(opcje);
     ASSERT_EQ(wynik.pominiete.size(), 1);
     EXPECT_EQ(wynik.usuniete, (QStringList{"ani2.htm", "duzy_a.jpg", "maly_a.jpg", "zdj2.htm"}));
@@ -272,7 +273,7 @@ TEST_F(OpcjePrzebiegu, UcieteZdjecieNazwaneAlboPominiete)
         EXPECT_TRUE(CzytajBajty(Galeria() + QStringLiteral("zdj3.htm")).contains("3 z 3"));
     }
 
-    opcje.pominUszkodzone = true;
+    opcje.przelaczniki.pominUszkodzone = true;
     const WynikGeneracji wynik = Generuj(opcje);
     EXPECT_TRUE(wynik.uszkodzone.isEmpty());
     ASSERT_EQ(wynik.pominiete.size(), 1);
@@ -290,8 +291,9 @@ TEST_F(OpcjePrzebiegu, RekordDawniejszychGladkichObrazowJestNieaktualny)
     Zdjecie(QStringLiteral("a.jpg"), 160, 120);
     OpcjeGeneracji opcje;
     opcje.katalogPamieci = katalog_.path() + QStringLiteral("/pamiec");
-    opcje.wygladzanie = true;
-    const QString rekord = PlikGaleriiWPamieci(opcje.katalogPamieci, Generuj(opcje).katalogGalerii, QStringLiteral(".txt"));
+    opcje.przelaczniki.wygladzanie = true;
+    Generuj(opcje);
+    const QString rekord = PlikGaleriiWPamieci(opcje.katalogPamieci, QFileInfo(Galeria()).canonicalFilePath());
     const auto wezel = [this] {
         struct stat info {};
         return ::stat(QFile::encodeName(Galeria() + QStringLiteral("duzy_a.jpg")).constData(), &info) == 0 ? info.st_ino : 0;

@@ -131,18 +131,41 @@ TEST_F(PrzebiegOdporny, DlugaNazwaZdjeciaMiesciSieWNazwachTymczasowych)
     EXPECT_EQ(NazwyWKatalogu(Galeria()).filter(QStringLiteral(".tmp")), QStringList());
 }
 
+// A legal photo name of 251 to 255 bytes leaves no room for "maly_": the run says so before it
+// writes anything, or leaves that photo out when told to pass over broken ones.
+TEST_F(PrzebiegOdporny, ZaDlugaNazwaObrazuJestSprawdzanaPrzedZapisem)
+{
+    Zdjecia(2);
+    const QString nazwa = QString(251, u'a') + QStringLiteral(".jpg");
+    ZapiszTestowy(zrodla_ + nazwa, 48, 32);
+    const QString blad = Generuj();
+    EXPECT_TRUE(blad.contains(zrodla_ + nazwa) && blad.contains(QStringLiteral("Skróć nazwę zdjęcia"))) << blad.toStdString();
+    EXPECT_FALSE(QFile::exists(cel_)) << "nothing written";
+
+    OpcjeGeneracji opcje;
+    opcje.przelaczniki.pominUszkodzone = true;
+    BezPostepu postep;
+    const WynikGeneracji wynik =
+        GenerujGalerieZWynikiem(ustawienia_, WczytajListe(zrodla_, QDate::currentDate()), zrodla_, cel_, postep, opcje);
+    ASSERT_EQ(wynik.pominiete.size(), 1);
+    EXPECT_EQ(wynik.pominiete.front().sciezka, zrodla_ + nazwa);
+    EXPECT_TRUE(CzytajBajty(Galeria() + QStringLiteral("zdj2.htm")).contains("2 z 2"));
+    EXPECT_FALSE(QFile::exists(Galeria() + QStringLiteral("zdj3.htm")));
+}
+
 TEST_F(PrzebiegOdporny, DrugiPrzebiegDoTejSamejGaleriiJestOdrzucany)
 {
     Zdjecia(3);
-    // A run in another process holds the gallery's lock.
-    const QString plik = PlikGaleriiWPamieci(pamiec_, Galeria(), QStringLiteral(".lock"));
-    QDir().mkpath(QFileInfo(plik).path());
-    const int deskryptor = ::open(QFile::encodeName(plik).constData(), O_RDWR | O_CREAT, 0644);
+    // A run in another process holds the gallery, which it reached through a symlink.
+    QDir().mkpath(Galeria());
+    const QString inna = katalog_.path() + QStringLiteral("/inna sciezka");
+    ASSERT_TRUE(QFile::link(Galeria(), inna));
+    const int deskryptor = ::open(QFile::encodeName(inna).constData(), O_RDONLY | O_DIRECTORY);
     ASSERT_GE(deskryptor, 0);
     ASSERT_EQ(::flock(deskryptor, LOCK_EX), 0);
     const QString blad = Generuj();
     EXPECT_TRUE(blad.contains(QStringLiteral("inny przebieg"))) << blad.toStdString();
-    EXPECT_FALSE(QFile::exists(Galeria())) << "nothing written";
+    EXPECT_EQ(NazwyWKatalogu(Galeria()), QStringList()) << "nothing written";
     ::close(deskryptor);
     EXPECT_EQ(Generuj(), QString()) << "the lock goes with the run that held it";
     EXPECT_EQ(Generuj(), QString());
@@ -193,7 +216,7 @@ TEST_F(PrzebiegOdporny, PelnyDyskKosztujeTyleZdjecCoPrzebiegSekwencyjny)
     // The disk fills after ten images: a one-at-a-time run writes photos 1 to 5 and fails at 6.
     std::atomic<int> obrazow{0};
     const WstrzyknietaAwariaTestu awaria([&obrazow](OperacjaPliku operacja, const QString& sciezka) {
-        if (operacja != OperacjaPliku::Zapisz || !sciezka.endsWith(QLatin1String(".tmp")))
+        if (operacja != OperacjaPliku::Zapisz || !sciezka.endsWith(QLatin1String(".jpg")))
             return 0;
         return ++obrazow > 10 ? ENOSPC : 0;
     });
@@ -241,86 +264,78 @@ TEST_F(PrzebiegOdporny, ZleZdjecieNieDajeOstrzezenQt)
 
 namespace {
 
-class PotokTest : public PrzebiegOdporny {
+// The pool alone, with work that only says when it ran.
+class PotokTest : public testing::Test {
 protected:
-    // Photo 0 is small, the others ten times its size: largest-first alone would start it last.
-    QList<ZadanieZdjecia> Zadania(int ile)
+    static QList<ZadanieZdjecia> Zadania(const std::vector<qint64>& rozmiary)
     {
         QList<ZadanieZdjecia> zadania;
-        for (int i = 0; i < ile; ++i) {
-            const QString sciezka = zrodla_ + QStringLiteral("p%1.jpg").arg(i);
-            ZapiszTestowy(sciezka, i == 0 ? 16 : 160, i == 0 ? 16 : 120);
-            zadania.append({i + 1, i + 1, QStringLiteral("p%1.jpg").arg(i), sciezka, QString(),
-                            QFileInfo(sciezka).size()});
-        }
-        QDir().mkpath(Galeria());
+        for (int i = 0; i < static_cast<int>(rozmiary.size()); ++i)
+            zadania.append({i + 1, QStringLiteral("p%1.jpg").arg(i), QStringLiteral("/zdjecia/p%1.jpg").arg(i), QString(),
+                            rozmiary[static_cast<std::size_t>(i)]});
         return zadania;
     }
-
-    UstawieniaPotoku Ustawienia(int watki) const { return {{100, 75}, {520, 390}, watki, {}, std::int64_t{1} << 30}; }
-    PamiecGalerii pamiecGalerii_{QString(), QString()};
 };
 
 } // namespace
 
-TEST_F(PotokTest, ZdjeciePunktuZatwierdzaniaIdziePierwsze)
+TEST_F(PotokTest, JedenPracownikIdzieWKolejnosciListy)
 {
+    // Photo 0 is the smallest: largest-first alone would start it last and hold the gauge.
     std::mutex mutex;
     std::vector<int> kolejnosc;
-    PotokZdjec potok(Zadania(8), Galeria(), Ustawienia(1), pamiecGalerii_, [&](const ZadanieZdjecia& zadanie) {
-        const std::lock_guard blokada(mutex);
-        kolejnosc.push_back(zadanie.pozycja);
-        return std::vector<GotowaStrona>{};
-    });
+    PotokZdjec potok(Zadania({1, 10, 20, 30, 40, 50, 60, 70}), {1, std::int64_t{1} << 30},
+                     [&](const ZadanieZdjecia& zadanie, Przydzial&) {
+                         const std::lock_guard blokada(mutex);
+                         kolejnosc.push_back(zadanie.pozycja);
+                         return std::optional<ObrazyZdjecia>(ObrazyZdjecia{});
+                     });
     for (int i = 0; i < 8; ++i)
-        EXPECT_TRUE(potok.Odbierz(i, [] {}).blad.isEmpty());
-    ASSERT_EQ(kolejnosc.size(), 8u);
-    EXPECT_EQ(kolejnosc.front(), 1) << "the first photo is not left for the end";
+        EXPECT_TRUE(potok.Odbierz(i, [] { return true; })->blad.isEmpty());
+    EXPECT_EQ(kolejnosc, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
-TEST_F(PotokTest, WyjatekZeStronNieOpuszczaWatku)
+TEST_F(PotokTest, WyjatekPracyNieOpuszczaWatku)
 {
-    PotokZdjec potok(Zadania(3), Galeria(), Ustawienia(2), pamiecGalerii_, [](const ZadanieZdjecia& zadanie) -> std::vector<GotowaStrona> {
-        if (zadanie.pozycja == 2)
-            throw std::runtime_error("strona");
-        return {};
-    });
-    EXPECT_TRUE(potok.Odbierz(0, [] {}).blad.isEmpty());
-    const QString blad = potok.Odbierz(1, [] {}).blad;
-    EXPECT_TRUE(blad.contains(QStringLiteral("strona")) && blad.contains(QStringLiteral("p1.jpg"))) << blad.toStdString();
-    EXPECT_TRUE(potok.Odbierz(2, [] {}).blad.isEmpty());
+    PotokZdjec potok(Zadania({1, 1, 1}), {2, std::int64_t{1} << 30},
+                     [](const ZadanieZdjecia& zadanie, Przydzial&) -> std::optional<ObrazyZdjecia> {
+                         if (zadanie.pozycja == 2)
+                             throw std::runtime_error("praca");
+                         return ObrazyZdjecia{};
+                     });
+    EXPECT_TRUE(potok.Odbierz(0, [] { return true; })->blad.isEmpty());
+    const QString blad = potok.Odbierz(1, [] { return true; })->blad;
+    EXPECT_TRUE(blad.contains(QStringLiteral("praca")) && blad.contains(QStringLiteral("p1.jpg"))) << blad.toStdString();
+    EXPECT_TRUE(potok.Odbierz(2, [] { return true; })->blad.isEmpty());
 }
 
 TEST_F(PotokTest, ZdjeciaPrzyPunkcieZatwierdzaniaNieCzekajaNaDalsze)
 {
     // Photos 4 and 5, the largest, take as long as the test holds them: the photos before them
     // must be made meanwhile, although largest-first would put every worker on the held ones.
-    QList<ZadanieZdjecia> zadania = Zadania(6);
-    const qint64 rozmiary[] = {1, 10, 10, 10, 100, 200};
-    for (int i = 0; i < 6; ++i)
-        zadania[i].rozmiar = rozmiary[i];
     std::mutex mutex;
     std::condition_variable zwolnienie;
     bool zwolnione = false;
     bool doTerminu = false;
-    PotokZdjec potok(zadania, Galeria(), Ustawienia(2), pamiecGalerii_, [&](const ZadanieZdjecia& zadanie) {
-        std::unique_lock blokada(mutex);
-        if (zadanie.pozycja >= 5
-            && !zwolnienie.wait_for(blokada, std::chrono::seconds(20), [&] { return zwolnione; }))
-            doTerminu = true;
-        return std::vector<GotowaStrona>{};
-    });
+    PotokZdjec potok(Zadania({1, 10, 10, 10, 100, 200}), {2, std::int64_t{1} << 30},
+                     [&](const ZadanieZdjecia& zadanie, Przydzial&) {
+                         std::unique_lock blokada(mutex);
+                         if (zadanie.pozycja >= 5
+                             && !zwolnienie.wait_for(blokada, std::chrono::seconds(20), [&] { return zwolnione; }))
+                             doTerminu = true;
+                         return std::optional<ObrazyZdjecia>(ObrazyZdjecia{});
+                     });
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_TRUE(potok.Odbierz(i, [] {}).blad.isEmpty());
+        EXPECT_TRUE(potok.Odbierz(i, [] { return true; })->blad.isEmpty());
     }
     {
         const std::lock_guard blokada(mutex);
         zwolnione = true;
     }
     zwolnienie.notify_all();
-    EXPECT_TRUE(potok.Odbierz(4, [] {}).blad.isEmpty());
-    EXPECT_TRUE(potok.Odbierz(5, [] {}).blad.isEmpty());
+    EXPECT_TRUE(potok.Odbierz(4, [] { return true; })->blad.isEmpty());
+    EXPECT_TRUE(potok.Odbierz(5, [] { return true; })->blad.isEmpty());
     const std::lock_guard blokada(mutex);
     EXPECT_FALSE(doTerminu) << "a photo near the commit point had no worker while the held ones ran";
 }

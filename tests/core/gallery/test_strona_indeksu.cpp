@@ -127,7 +127,8 @@ TEST(StronaIndeksu, PlikPowstajeWKawalkachIKonczySieCrLf)
     const UstawieniaGalerii u;
     const QString galeria = katalog.path() + u'/';
     ZapiszBajty(galeria + QStringLiteral("index.html"), "stary indeks");
-    StronaIndeksu indeks(u, galeria, 4);
+    const Katalog folder = Katalog::Otworz(galeria);
+    StronaIndeksu indeks(u, folder, 4);
     indeks.ZapiszNaglowekIndeksu(kDzien);
     indeks.DodajMiniature(1, QStringLiteral("f1.jpg"), 1);
     indeks.ZakonczIndeks(1);

@@ -136,26 +136,6 @@ TEST(CzytajPlik, FifoIZaDuzyPlikSaOdrzucaneBezCzekania)
     EXPECT_THROW(CzytajPlik(plik, 9), Blad);
 }
 
-TEST(KopiujZastepujac, KopiaNaSiebieZostawiaPlikATylkoDoOdczytuJestZastepowany)
-{
-    QTemporaryDir katalog;
-    const QString zrodlo = katalog.filePath(QStringLiteral("tlo.gif"));
-    const QString cel = katalog.filePath(QStringLiteral("cel.gif"));
-    ZapiszBajty(zrodlo, "nowe");
-    KopiujZastepujac(zrodlo, zrodlo, QStringLiteral(".kopia.tmp"));
-    EXPECT_EQ(CzytajBajty(zrodlo), QByteArray("nowe"));
-    QFile::link(zrodlo, katalog.filePath(QStringLiteral("dowiazanie.gif")));
-    KopiujZastepujac(katalog.filePath(QStringLiteral("dowiazanie.gif")), zrodlo, QStringLiteral(".kopia.tmp"));
-    EXPECT_EQ(CzytajBajty(zrodlo), QByteArray("nowe"));
-
-    ZapiszBajty(cel, "stare");
-    UstawTylkoDoOdczytu(cel);
-    KopiujZastepujac(zrodlo, cel, QStringLiteral(".kopia.tmp"));
-    EXPECT_EQ(CzytajBajty(cel), QByteArray("nowe"));
-    EXPECT_FALSE(JestTylkoDoOdczytu(cel)) << "the copy takes the source's permissions";
-    EXPECT_EQ(NazwyWKatalogu(katalog.path()), (QStringList{"cel.gif", "dowiazanie.gif", "tlo.gif"}));
-}
-
 TEST(TenSamWpis, DowiazanieDoKataloguToTenSamKatalog)
 {
     QTemporaryDir katalog;

@@ -24,24 +24,24 @@ TEST(OpcjeGenerowania, LinieTylkoDlaWlaczonych)
         EXPECT_TRUE(podstawowe.filter(QString::fromLatin1(klucz)).isEmpty()) << klucz;
 
     const struct {
-        bool UstawieniaProgramu::*pole;
+        bool PrzelacznikiGeneracji::*pole;
         const char* linia;
     } przypadki[] = {
-        {&UstawieniaProgramu::Wygladzanie, "Wygladzanie=T"},
-        {&UstawieniaProgramu::PomijajUszkodzone, "PomijajUszkodzone=T"},
-        {&UstawieniaProgramu::Sprzataj, "Sprzataj=T"},
+        {&PrzelacznikiGeneracji::wygladzanie, "Wygladzanie=T"},
+        {&PrzelacznikiGeneracji::pominUszkodzone, "PomijajUszkodzone=T"},
+        {&PrzelacznikiGeneracji::sprzataj, "Sprzataj=T"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.linia);
         UstawieniaProgramu u;
-        u.*p.pole = true;
+        u.Generacja.*p.pole = true;
         EXPECT_EQ(LinieUstawien(u, galeria), podstawowe + QStringList{QString::fromLatin1(p.linia)});
         QTemporaryDir katalog;
         const QString plik = PlikUstawien(katalog.path());
         ZapiszUstawienia(plik, u, galeria);
-        EXPECT_EQ(WczytajUstawienia(plik, kDomyslny).*p.pole, true);
+        EXPECT_EQ(WczytajUstawienia(plik, kDomyslny).Generacja.*p.pole, true);
         UstawieniaProgramu bezOpcji = WczytajUstawienia(plik, kDomyslny);
-        bezOpcji.*p.pole = false;
+        bezOpcji.Generacja.*p.pole = false;
         EXPECT_EQ(bezOpcji, UstawieniaZBajtow(LinieCp1250(podstawowe, ZnakSpoza::Pytajnik), kDomyslny));
     }
 }
@@ -49,9 +49,9 @@ TEST(OpcjeGenerowania, LinieTylkoDlaWlaczonych)
 TEST(OpcjeGenerowania, OdczytWartosciIBrakKlucza)
 {
     const UstawieniaProgramu u = UstawieniaZBajtow(" wygladzanie= tak \r\nPomijajUszkodzone=1\r\nSprzataj=N\r\n", kDomyslny);
-    EXPECT_TRUE(u.Wygladzanie);
-    EXPECT_TRUE(u.PomijajUszkodzone);
-    EXPECT_FALSE(u.Sprzataj);
+    EXPECT_TRUE(u.Generacja.wygladzanie);
+    EXPECT_TRUE(u.Generacja.pominUszkodzone);
+    EXPECT_FALSE(u.Generacja.sprzataj);
     const UstawieniaProgramu puste = UstawieniaZBajtow(";Kadrel 4.2\r\n", kDomyslny);
-    EXPECT_FALSE(puste.Wygladzanie || puste.PomijajUszkodzone || puste.Sprzataj);
+    EXPECT_EQ(puste.Generacja, PrzelacznikiGeneracji{});
 }

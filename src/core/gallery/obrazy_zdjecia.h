@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/gallery/galeria_na_dysku.h"
+#include "core/gallery/pamiec_galerii.h"
+#include "core/gallery/potok_zdjec.h"
+#include "core/imaging/jpeg_dekoder.h"
+#include "core/imaging/skaluj_obraz.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+// How a run makes every photo's two images, the thumbnail first.
+struct UstawieniaObrazow {
+    Pudelko maly;
+    Pudelko duzy;
+    LimityDekodowania limity;
+    Filtr filtr = Filtr::Najblizszy;
+    // Keep the thumbnail's raster for a caller that shows it; nothing is decoded for one that
+    // does not.
+    bool podglad = false;
+};
+
+// What one photo's output image takes while it is made: its raster and its JPEG.
+std::int64_t PamiecWyjscia(const Pudelko& pudelko);
+
+// The work on one photo, on a worker: its images decoded once, scaled and encoded, or, when the
+// record says those in the gallery are still its own, nothing made at all.
+std::optional<ObrazyZdjecia> ZrobObrazy(const ZadanieZdjecia& zadanie, const UstawieniaObrazow& ustawienia,
+                                        const GaleriaNaDysku& galeria, const PamiecGalerii& pamiec,
+                                        Przydzial& przydzial);

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#include "core/gallery/opcje_generacji.h"
+
+#include <QStandardPaths>
+
+const std::vector<OpisPrzelacznika>& OpisyPrzelacznikow()
+{
+    static const std::vector<OpisPrzelacznika> opisy{
+        {&PrzelacznikiGeneracji::wygladzanie, QStringLiteral("Wygladzanie"), QStringLiteral("wygladzanie"),
+         QStringLiteral("CheckBoxOpcjeWygladzanie"), QStringLiteral("Wygładzaj zmniejszone zdjęcia"),
+         QStringLiteral("miniatury i duże obrazy przez uśrednianie pikseli (bez schodków i mory), z jednego "
+                        "dekodowania w zmniejszonej skali")},
+        {&PrzelacznikiGeneracji::pominUszkodzone, QStringLiteral("PomijajUszkodzone"), QStringLiteral("pomin-uszkodzone"),
+         QStringLiteral("CheckBoxOpcjePomijajUszkodzone"), QStringLiteral("Pomijaj uszkodzone zdjęcia"),
+         QStringLiteral("zdjęcie, którego nie da się odczytać ani zdekodować, jest pomijane zamiast przerywać pracę; "
+                        "galeria numeruje tylko zapisane zdjęcia, a pominięte są wypisywane z powodem na standardowe "
+                        "wyjście błędów")},
+        {&PrzelacznikiGeneracji::sprzataj, QStringLiteral("Sprzataj"), QStringLiteral("sprzataj"),
+         QStringLiteral("CheckBoxOpcjeSprzataj"), QStringLiteral("Usuń z galerii stare pliki"),
+         QStringLiteral("po udanym przebiegu usuwa z katalogu galerii stare pliki programu (maly_*, duzy_*, zdjN.htm, "
+                        "aniN.htm, pliki tymczasowe), których ten przebieg nie zapisał; każdy usunięty plik jest "
+                        "wypisywany na standardowe wyjście błędów")},
+    };
+    return opisy;
+}
+
+OpcjeGeneracji OpcjeUzytkownika(const PrzelacznikiGeneracji& przelaczniki)
+{
+    OpcjeGeneracji opcje;
+    opcje.przelaczniki = przelaczniki;
+    opcje.katalogPamieci = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    return opcje;
+}

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: MIT
+#include "core/gallery/zdjecia_przebiegu.h"
+
+#include "core/gallery/nazwy_galerii.h"
+#include "core/platform/blad.h"
+#include "core/platform/katalog.h"
+#include "core/platform/tekst.h"
+
+#include <QDir>
+#include <QHash>
+
+namespace {
+
+// The folder is read once, so finding the file of each of thousands of entries costs no scan.
+class NazwyWKatalogu {
+public:
+    explicit NazwyWKatalogu(const QString& katalog)
+    {
+        // Only regular files: a dangling symlink is a missing photo, a FIFO would block the decoder.
+        const QFileInfoList wpisy = QDir(katalog).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
+        for (const QFileInfo& info : wpisy) {
+            if (!info.isFile())
+                continue;
+            const QString wpis = info.fileName();
+            rozmiary_.insert(wpis, info.size());
+            if (!wedlugMalych_.contains(wpis.toLower()) || wpis == wpis.toLower())
+                wedlugMalych_.insert(wpis.toLower(), wpis);
+        }
+    }
+
+    // The real name for a list entry: its own on-disk name when still there, else the name
+    // compared without regard to case.
+    QString Znajdz(const PozycjaListy& pozycja, const QString& nazwa) const
+    {
+        if (!pozycja.NazwaNaDysku.isEmpty() && rozmiary_.contains(pozycja.NazwaNaDysku))
+            return pozycja.NazwaNaDysku;
+        if (rozmiary_.contains(nazwa))
+            return nazwa;
+        return wedlugMalych_.value(nazwa.toLower());
+    }
+
+    qint64 Rozmiar(const QString& naDysku) const { return rozmiary_.value(naDysku); }
+
+private:
+    QHash<QString, qint64> rozmiary_;
+    QHash<QString, QString> wedlugMalych_;
+};
+
+} // namespace
+
+QList<ZadanieZdjecia> IstniejaceZdjecia(const ListaPlikow& lista, const QString& katalogZrodlowy)
+{
+    QList<ZadanieZdjecia> zadania;
+    const NazwyWKatalogu nazwy(katalogZrodlowy);
+    for (int k = 1; k <= lista.LiczbaZdjec(); ++k) {
+        const PozycjaListy& pozycja = lista.Pozycje[k - 1];
+        const QString nazwa = Przytnij(pozycja.NazwaPliku).toLower();
+        if (nazwa.isEmpty())
+            continue;
+        const QString naDysku = nazwy.Znajdz(pozycja, nazwa);
+        if (!naDysku.isEmpty())
+            zadania.append({k, nazwa, katalogZrodlowy + naDysku, pozycja.Opis, nazwy.Rozmiar(naDysku)});
+    }
+    return zadania;
+}
+
+void SprawdzJednoznaczneNazwy(const QList<ZadanieZdjecia>& zadania)
+{
+    QHash<QString, QString> zrodla;
+    for (const ZadanieZdjecia& zadanie : zadania) {
+        const QString poprzednie = zrodla.value(zadanie.nazwa);
+        if (!poprzednie.isEmpty() && poprzednie != zadanie.sciezkaZrodla)
+            throw Blad(QStringLiteral("Zdjęcia „%1” i „%2” miałyby w galerii tę samą nazwę „%3”. Zmień nazwę jednego "
+                                      "z nich.")
+                           .arg(NazwaZeSciezki(poprzednie), NazwaZeSciezki(zadanie.sciezkaZrodla), zadanie.nazwa));
+        zrodla.insert(zadanie.nazwa, zadanie.sciezkaZrodla);
+    }
+}
+
+QList<ZaDlugaNazwa> ZaDlugieNazwy(const QList<ZadanieZdjecia>& zadania, long najdluzszaNazwa)
+{
+    QList<ZaDlugaNazwa> za;
+    for (int i = 0; i < static_cast<int>(zadania.size()); ++i) {
+        for (const QString& nazwa : {NazwaMiniatury(zadania[i].nazwa), NazwaObrazu(zadania[i].nazwa)}) {
+            const qsizetype dlugosc = BajtySciezki(nazwa).size();
+            if (dlugosc <= najdluzszaNazwa)
+                continue;
+            za.append({i, QStringLiteral("nazwa obrazu w galerii „%1” miałaby %2 bajtów, a system plików przyjmuje "
+                                         "najwyżej %3. Skróć nazwę zdjęcia.")
+                              .arg(nazwa)
+                              .arg(dlugosc)
+                              .arg(najdluzszaNazwa)});
+            break;
+        }
+    }
+    return za;
+}
