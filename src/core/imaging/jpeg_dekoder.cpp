@@ -3,8 +3,8 @@
 
 #include "core/imaging/bledy_jpeg.h"
 #include "core/platform/blad.h"
+#include "core/platform/sciezki.h"
 
-#include <QFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -185,7 +185,7 @@ DekoderJpeg::DekoderJpeg(const QString& sciezka, const QByteArray& dane, const L
 DekoderJpeg::DekoderJpeg(const QString& sciezka, const LimityDekodowania& limity)
     : stan_(std::make_unique<Stan>()), sciezka_(sciezka)
 {
-    stan_->plik.reset(std::fopen(QFile::encodeName(sciezka).constData(), "rb"));
+    stan_->plik.reset(std::fopen(BajtySciezki(sciezka).constData(), "rb"));
     if (!stan_->plik)
         throw Blad(QStringLiteral("Cannot open file %1").arg(sciezka));
     Przygotuj(limity);

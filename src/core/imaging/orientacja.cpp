@@ -2,13 +2,15 @@
 #include "core/imaging/orientacja.h"
 
 #include "core/platform/blad.h"
-
-#include <QFile>
+#include "core/platform/sciezki.h"
 
 #include <libexif/exif-data.h>
 
 #include <functional>
 #include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -103,11 +105,18 @@ int OdczytajOrientacje(const QByteArray& jpeg)
 
 int OdczytajOrientacjePliku(const QString& sciezka)
 {
-    QFile plik(sciezka);
-    if (!plik.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    const int deskryptor = ::open(BajtySciezki(sciezka).constData(), O_RDONLY | O_CLOEXEC);
+    if (deskryptor < 0)
         throw Blad(QStringLiteral("Cannot open file %1").arg(sciezka));
+    const struct Zamknij {
+        int deskryptor;
+        ~Zamknij() { ::close(deskryptor); }
+    } zamknij{deskryptor};
     return OrientacjaSegmentu(SegmentExif([&](qint64 pozycja, qint64 ile) {
-        return plik.seek(pozycja) ? plik.read(ile) : QByteArray();
+        QByteArray dane(ile, Qt::Uninitialized);
+        const ssize_t przeczytane = ::pread(deskryptor, dane.data(), static_cast<std::size_t>(ile), static_cast<off_t>(pozycja));
+        dane.resize(przeczytane > 0 ? static_cast<qsizetype>(przeczytane) : 0);
+        return dane;
     }));
 }
 
