@@ -178,19 +178,6 @@ TEST_F(OpcjeCli, PomocOpisujeNoweOpcje)
         EXPECT_TRUE(wynik.wyjscie.contains(QString::fromLatin1(opcja))) << opcja;
 }
 
-namespace {
-
-// Every file of a gallery folder by name, with its bytes.
-QMap<QString, QByteArray> Pliki(const QString& katalog)
-{
-    QMap<QString, QByteArray> pliki;
-    for (const QString& nazwa : NazwyWKatalogu(katalog))
-        pliki.insert(nazwa, CzytajBajty(katalog + nazwa));
-    return pliki;
-}
-
-} // namespace
-
 // A switch the window saved in kadrel.ini works in kadrel-cli --ustawienia as its flag does, and
 // the flag turns it on over a file that has it off.
 TEST_F(OpcjeCli, ZapisanyPrzelacznikDzialaJakFlaga)
@@ -223,7 +210,7 @@ TEST_F(OpcjeCli, ZapisanyPrzelacznikDzialaJakFlaga)
             const QString plik = katalog.filePath(nazwa + QStringLiteral(".ini"));
             ZapiszUstawienia(plik, ustawienia, UstawieniaGalerii{});
             const Wynik wynik = Uruchom(QStringList{"--ustawienia", plik} + argumenty + QStringList{zrodla}, katalog.path());
-            return std::pair{wynik.kod, Pliki(cel + QStringLiteral("galeria zdjęć/"))};
+            return std::pair{wynik.kod, ZawartoscKatalogu(cel + QStringLiteral("galeria zdjęć/"))};
         };
         const auto zPliku = przebieg(QStringLiteral("plik"), true, {});
         const auto zFlagi = przebieg(QStringLiteral("flaga"), false, {QStringLiteral("--") + opis->flaga});

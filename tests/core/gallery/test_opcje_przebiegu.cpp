@@ -7,6 +7,7 @@
 #include "core/platform/blad.h"
 #include "wspolne/jpeg_testowy.h"
 #include "wspolne/pliki_testowe.h"
+#include "wspolne/postep_testowy.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,26 +21,10 @@
 
 namespace {
 
-struct BezPostepu : PostepGeneracji {
-    void PokazZdjecie(const QString&, const ObrazRgb&) override {}
-    void UstawPozycje(int) override {}
-    void PrzepuscKomunikaty() override {}
-    void Zamknij() override {}
-};
-
 struct WstrzyknietaAwariaTestu {
     explicit WstrzyknietaAwariaTestu(Awaria awaria) { UstawAwarie(std::move(awaria)); }
     ~WstrzyknietaAwariaTestu() { UstawAwarie({}); }
 };
-
-// Every file of a folder with its bytes.
-QMap<QString, QByteArray> Zawartosc(const QString& katalog)
-{
-    QMap<QString, QByteArray> pliki;
-    for (const QString& nazwa : NazwyWKatalogu(katalog))
-        pliki.insert(nazwa, CzytajBajty(katalog + nazwa));
-    return pliki;
-}
 
 class OpcjePrzebiegu : public testing::Test {
 protected:
@@ -110,8 +95,8 @@ TEST_F(OpcjePrzebiegu, UszkodzoneZdjeciaPominieteBezDziurWNumeracji)
     const WynikGeneracji wynik = Generuj(opcje);
     const WynikGeneracji wzorzec = Generuj({}, dobre, katalog_.path() + QStringLiteral("/wzorzec/"));
 
-    const auto pliki = Zawartosc(wynik.katalogGalerii);
-    const auto oczekiwanePliki = Zawartosc(wzorzec.katalogGalerii);
+    const auto pliki = ZawartoscKatalogu(wynik.katalogGalerii);
+    const auto oczekiwanePliki = ZawartoscKatalogu(wzorzec.katalogGalerii);
     ASSERT_EQ(pliki.keys(), oczekiwanePliki.keys());
     for (const QString& nazwa : pliki.keys()) {
         SCOPED_TRACE(nazwa.toStdString());
