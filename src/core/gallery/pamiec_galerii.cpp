@@ -15,8 +15,11 @@
 
 namespace {
 
-// Bumped whenever the images a photo gives could change for the same inputs.
+// Bumped whenever the images of a default run could change for the same inputs. When only the
+// averaged images change, the mark of averaged entries changes instead: an entry with an older
+// mark is no entry, so those images are made again while default galleries keep their record.
 const QByteArray kNaglowek = "kadrel-pamiec 2";
+const QByteArray kZnakUsrednionych = "usrednianie-444-2x";
 
 QByteArray Pole(const QString& tekst) { return QUrl::toPercentEncoding(tekst); }
 QString Tekst(const QByteArray& pole) { return QUrl::fromPercentEncoding(pole); }
@@ -32,7 +35,7 @@ QByteArray Linia(const WpisPamieci& w)
         pola.append(QByteArray::number(liczba));
     // Written only for averaged images, so the record of a default run keeps its form.
     if (w.filtr == Filtr::Usredniajacy)
-        pola.append("usrednianie");
+        pola.append(kZnakUsrednionych);
     return pola.join('\t');
 }
 
@@ -40,7 +43,7 @@ std::optional<WpisPamieci> Wpis(const QByteArray& linia)
 {
     const QList<QByteArray> pola = linia.split('\t');
     constexpr int kLiczb = 13;
-    const bool usrednione = pola.size() == kLiczb + 3 && pola.back() == "usrednianie";
+    const bool usrednione = pola.size() == kLiczb + 3 && pola.back() == kZnakUsrednionych;
     if (pola.size() != kLiczb + 2 && !usrednione)
         return std::nullopt;
     qint64 liczby[kLiczb];
