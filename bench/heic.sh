@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 powtorzen="${1:-5}"
-bash skrypty/zaleznosci.sh libheif-dev liblcms2-dev
+bash skrypty/zaleznosci.sh --testy
 bash skrypty/zbuduj.sh build-bench -DKADREL_TESTY=OFF -DKADREL_BENCH=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
 robocze="$PWD/bench/zdjecia"
 if [ ! -d "$robocze/deb" ]; then

@@ -5,25 +5,64 @@
 #include "core/photos/lista_plikow.h"
 #include "core/platform/blad.h"
 #include "core/platform/pliki.h"
+#include "core/platform/sciezki.h"
 #include "core/platform/tekst.h"
+#include "core/platform/wiersz_polecen.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 
+#include <csignal>
 #include <cstdio>
 #include <unistd.h>
 
 namespace {
 
+// Ctrl-C or SIGTERM asks the run to stop after the photos in work; a second one ends the
+// program at once, as a terminal user expects.
+volatile std::sig_atomic_t sygnalPrzerwania = 0;
+
+extern "C" void ZapamietajSygnal(int numer)
+{
+    sygnalPrzerwania = numer;
+}
+
+void PrzechwycPrzerwanie()
+{
+    struct sigaction dzialanie {};
+    dzialanie.sa_handler = ZapamietajSygnal;
+    sigemptyset(&dzialanie.sa_mask);
+    dzialanie.sa_flags = SA_RESETHAND;
+    ::sigaction(SIGINT, &dzialanie, nullptr);
+    ::sigaction(SIGTERM, &dzialanie, nullptr);
+}
+
+class PostepPrzerywany : public PostepTerminala {
+public:
+    using PostepTerminala::PostepTerminala;
+    bool Przerwano() const override { return sygnalPrzerwania != 0; }
+};
+
+// Paths go out with the bytes they have on disk, so a script reads back the folder it can open.
 void Wypisz(std::FILE* wyjscie, const QString& tekst)
 {
-    std::fputs(tekst.toUtf8().constData(), wyjscie);
+    std::fputs(BajtySciezki(tekst).constData(), wyjscie);
 }
 
 QString KatalogBezwzgledny(const QString& katalog)
 {
-    return ZUkosnikiem(QDir(katalog).absolutePath());
+    return ZUkosnikiem(QDir::cleanPath(QDir::isAbsolutePath(katalog) ? katalog : KatalogBiezacy() + u'/' + katalog));
+}
+
+// The command line as the bytes it was given: Qt's own reading of it loses those that are not
+// UTF-8, and a folder of such a name would become another.
+QStringList Argumenty(int argc, char* argv[])
+{
+    QStringList argumenty;
+    for (int i = 1; i < argc; ++i)
+        argumenty.append(SciezkaZBajtow(argv[i]));
+    return argumenty;
 }
 
 int Uruchom(const ArgumentyCli& argumenty)
@@ -32,7 +71,7 @@ int Uruchom(const ArgumentyCli& argumenty)
     if (!KatalogIstnieje(zrodla))
         throw Blad(QStringLiteral("Katalog źródłowy %1 nie istnieje.").arg(zrodla));
     const PrzelacznikiGeneracji& p = argumenty.przelaczniki;
-    const ListaPlikow lista = WczytajListe(zrodla, QDate::currentDate(), {p.heif, p.opisyZMetadanych});
+    const ListaPlikow lista = WczytajListe(zrodla, QDate::currentDate(), OpcjeListyPrzelacznikow(p));
     for (const QString& ostrzezenie : lista.Ostrzezenia)
         Wypisz(stderr, QStringLiteral("kadrel-cli: ") + ostrzezenie + u'\n');
     const QString brak = PierwszyBrak(argumenty.ustawienia, lista.LiczbaZdjec());
@@ -45,13 +84,15 @@ int Uruchom(const ArgumentyCli& argumenty)
 
     const QString cel = argumenty.katalogDocelowy.isEmpty() ? DomyslnyKatalogDocelowy()
                                                             : KatalogBezwzgledny(argumenty.katalogDocelowy);
-    PostepTerminala postep(lista.LiczbaZdjec(), stderr, ::isatty(STDERR_FILENO) == 1);
+    PostepPrzerywany postep(lista.LiczbaZdjec(), stderr, ::isatty(STDERR_FILENO) == 1);
     OpcjeGeneracji opcje = OpcjeUzytkownika(argumenty.przelaczniki);
     opcje.watki = argumenty.watki;
     const WynikGeneracji wynik = GenerujGalerieZWynikiem(argumenty.ustawienia, lista, zrodla, cel, postep, opcje);
     for (const QString& linia : LinieWyniku(wynik))
         Wypisz(stderr, QStringLiteral("kadrel-cli: ") + linia + u'\n');
-    Wypisz(stdout, wynik.katalogGalerii + u'\n');
+    if (wynik.przerwany)
+        return 128 + sygnalPrzerwania;
+    WypiszNaWyjscie(BajtySciezki(wynik.katalogGalerii + u'\n'));
     return 0;
 }
 
@@ -59,19 +100,20 @@ int Uruchom(const ArgumentyCli& argumenty)
 
 int main(int argc, char* argv[])
 {
+    ZabezpieczStandardoweDeskryptory();
     QCoreApplication aplikacja(argc, argv);
+    PrzechwycPrzerwanie();
     QCoreApplication::setApplicationName(QStringLiteral("kadrel"));
     try {
-        const ArgumentyCli argumenty = CzytajArgumenty(aplikacja.arguments().mid(1));
-        if (argumenty.pomoc) {
-            Wypisz(stdout, TekstPomocy());
-            return 0;
-        }
-        if (argumenty.wersja) {
-            Wypisz(stdout, TekstWersji());
+        const ArgumentyCli argumenty = CzytajArgumenty(Argumenty(argc, argv));
+        if (argumenty.pomoc || argumenty.wersja) {
+            WypiszNaWyjscie((argumenty.pomoc ? TekstPomocy() : TekstWersji(QStringLiteral("kadrel-cli"))).toUtf8());
             return 0;
         }
         return Uruchom(argumenty);
+    } catch (const BladUzycia& blad) {
+        Wypisz(stderr, QStringLiteral("kadrel-cli: ") + blad.Komunikat() + u'\n');
+        return 2;
     } catch (const Blad& blad) {
         Wypisz(stderr, QStringLiteral("kadrel-cli: ") + blad.Komunikat() + u'\n');
     } catch (const std::bad_alloc&) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/settings/ustawienia_programu.h"
+#include "core/wersja.h"
 #include "wspolne/jpeg_testowy.h"
 #include "wspolne/pliki_testowe.h"
 #include "proces_cli.h"
@@ -12,6 +13,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -19,6 +22,8 @@
 #include <memory>
 #include <thread>
 
+#include <cstdio>
+#include <ftw.h>
 #include <signal.h>
 #include <sys/stat.h>
 
@@ -99,6 +104,26 @@ TEST_F(KadrelCli, BledyArgumentowIUstawien)
     EXPECT_FALSE(QFile::exists(katalog_.path() + QStringLiteral("/usun_galerie")));
 }
 
+// A value of megabytes would bury the message: it is quoted by its first 200 characters.
+TEST_F(KadrelCli, DlugaWartoscCytowanaDwustomaZnakami)
+{
+    const QString dluga = QString(50000, u'ż');
+    const struct {
+        QString przypisanie;
+        QString wKomunikacie;
+    } przypadki[] = {
+        {QStringLiteral("KolorOpisu=") + dluga, QStringLiteral("Niepoprawna wartość „%1…” pola KolorOpisu")},
+        {dluga + QStringLiteral("=1"), QStringLiteral("Nieznane pole ustawień galerii: %1…")},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.wKomunikacie.toStdString());
+        const Wynik wynik = Uruchom({"--ustaw", p.przypisanie, zrodla_}, katalog_.path());
+        EXPECT_EQ(wynik.kod, 2) << "a value the command line got wrong";
+        EXPECT_TRUE(wynik.bledy.contains(p.wKomunikacie.arg(dluga.left(200)))) << wynik.bledy.left(300).toStdString();
+        EXPECT_LT(wynik.bledy.size(), 400);
+    }
+}
+
 TEST_F(KadrelCli, ZleZdjecieToBladIKodRoznyOdZera)
 {
     ZapiszBajty(zrodla_ + QStringLiteral("/zepsute.jpg"), "nie JPEG");
@@ -144,6 +169,55 @@ TEST_F(KadrelCli, NazwyNieUtf8SaWymienioneNaWyjsciuBledow)
     const Wynik wynik = Uruchom({"--cel", katalog_.filePath(QStringLiteral("cel")), zrodla_}, katalog_.path());
     ASSERT_EQ(wynik.kod, 0) << wynik.bledy.toStdString();
     EXPECT_TRUE(wynik.bledy.contains(QStringLiteral("„\\xB3\\xF3d\\x9F.jpg”"))) << wynik.bledy.toStdString();
+}
+
+namespace {
+
+// Removes a tree whose names Qt cannot reach (bytes that are not UTF-8).
+void UsunDrzewo(const QByteArray& korzen)
+{
+    ::nftw(
+        korzen.constData(),
+        [](const char* sciezka, const struct stat*, int, FTW*) { return ::remove(sciezka); }, 16, FTW_DEPTH | FTW_PHYS);
+}
+
+struct UsunPrzyKoncu {
+    QByteArray korzen;
+    ~UsunPrzyKoncu() { UsunDrzewo(korzen); }
+};
+
+} // namespace
+
+// Folders of old Windows-1250 names, source and target alike, are read and written under their
+// own bytes, and the gallery's folder is named on standard output as those bytes: never a
+// folder with U+FFFD in its name instead.
+TEST_F(KadrelCli, KatalogiONazwachSpozaUtf8)
+{
+    const QByteArray baza = QFile::encodeName(katalog_.path()) + "/stare";
+    const UsunPrzyKoncu sprzatanie{baza};
+    const QByteArray zrodla = baza + "/zdj\xEA" "cia";
+    const QByteArray cel = baza + "/wyj\xB9tki";
+    ASSERT_EQ(::mkdir(baza.constData(), 0777), 0);
+    ASSERT_EQ(::mkdir(zrodla.constData(), 0777), 0);
+    for (const char* nazwa : {"/a.jpg", "/b.jpg"}) {
+        const QByteArray jpeg = KodujTestowy(WzorTestowy(40, 30));
+        FILE* plik = std::fopen((zrodla + nazwa).constData(), "wb");
+        ASSERT_NE(plik, nullptr);
+        std::fwrite(jpeg.constData(), 1, static_cast<size_t>(jpeg.size()), plik);
+        std::fclose(plik);
+    }
+    QProcess proces;
+    proces.setProcessEnvironment(Srodowisko(katalog_.path()));
+    proces.start(QStringLiteral("/bin/sh"),
+                 {QStringLiteral("-c"), QStringLiteral(R"sh(exec "$0" --cel "$(printf '%s/wyj\271tki' "$1")" "$(printf '%s/zdj\352cia' "$1")")sh"),
+                  QStringLiteral(KADREL_CLI), QFile::decodeName(baza)});
+    ASSERT_TRUE(proces.waitForFinished(60000));
+    EXPECT_EQ(proces.exitCode(), 0) << proces.readAllStandardError().toStdString();
+    EXPECT_EQ(proces.readAllStandardOutput(), cel + "/galeria zdj\xC4\x99\xC4\x87/\n");
+    struct stat info {};
+    EXPECT_EQ(::stat((cel + "/galeria zdj\xC4\x99\xC4\x87/zdj2.htm").constData(), &info), 0);
+    EXPECT_EQ(::stat((cel + "/galeria zdj\xC4\x99\xC4\x87/maly_a.jpg").constData(), &info), 0);
+    EXPECT_NE(::stat((baza + "/wyj\xEF\xBF\xBDtki").constData(), &info), 0) << "no folder of another name";
 }
 
 TEST_F(KadrelCli, KatalogZrodlowyJakoGaleriaJestOdrzucony)
@@ -199,7 +273,7 @@ TEST_F(KadrelCli, WersjaZProjektu)
 {
     const Wynik wynik = Uruchom({"--version"}, katalog_.path());
     EXPECT_EQ(wynik.kod, 0);
-    EXPECT_EQ(wynik.wyjscie, QStringLiteral("kadrel-cli (Kadrel) " KADREL_WERSJA "\n"));
+    EXPECT_EQ(wynik.wyjscie.section(u'\n', 0, 0), QStringLiteral("kadrel-cli (Kadrel) %1").arg(WersjaProgramu));
 }
 
 TEST_F(KadrelCli, UstawieniaZPlikuProgramuAOpcjeWazniejsze)
@@ -238,6 +312,9 @@ TEST_F(KadrelCli, PlikUstawienKtoregoNieMoznaCzytac)
     const QString fifo = katalog_.filePath(QStringLiteral("kolejka.ini"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const QString nieZwykly = QStringLiteral("Nie można odczytać pliku ustawień %1: to nie jest zwykły plik.");
+    const QString duzy = katalog_.filePath(QStringLiteral("duzy.ini"));
+    ZapiszBajty(duzy, "Galeria.IloscKolumn=5\r\n");
+    QFile(duzy).resize(kNajwiekszyPlikUstawien + 1);
     const struct {
         QString plik;
         QString komunikat;
@@ -245,6 +322,7 @@ TEST_F(KadrelCli, PlikUstawienKtoregoNieMoznaCzytac)
         {katalog_.filePath(QStringLiteral("brak.ini")), QStringLiteral("Nie ma pliku ustawień %1.")},
         {katalog_.path(), nieZwykly},
         {fifo, nieZwykly},
+        {duzy, QStringLiteral("Plik ustawień %1 jest większy niż 1 MiB, więc nie został wczytany")},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.plik.toStdString());
@@ -283,6 +361,17 @@ bool Zatrzymany(qint64 pid)
     return koniecNazwy >= 0 && wiersz.mid(koniecNazwy + 2, 1) == "T";
 }
 
+// Ended, reaped or not: QProcess learns of it only in an event loop, which a busy wait lacks.
+bool Zakonczony(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray wiersz = stat.readAll();
+    const qsizetype koniecNazwy = wiersz.lastIndexOf(')');
+    return koniecNazwy < 0 || wiersz.mid(koniecNazwy + 2, 1) == "Z";
+}
+
 QStringList Tymczasowe(const QString& galeria)
 {
     return NazwyWKatalogu(galeria).filter(QRegularExpression(QStringLiteral(R"(^\.kadrel-.*\.tmp$)")));
@@ -303,27 +392,40 @@ protected:
     }
 
     // Large images, so that writing one under its temporary name takes long enough to be seen.
-    QStringList Argumenty(const QString& cel) const
+    QStringList Argumenty(const QString& cel, const QString& obraz = QStringLiteral("2400x1800")) const
     {
-        return {"--watki", "2", "--ustaw", "WielkoscObrazu=2400x1800", "--cel", cel, zrodla_};
+        return {"--watki", "2", "--ustaw", QStringLiteral("WielkoscObrazu=") + obraz, "--cel", cel, zrodla_};
     }
 
-    // The gallery holds exactly what one undisturbed run writes: the same files, pages byte for
-    // byte, images of the same pixels.
-    void PorownajZPrzebiegiemWzorcowym() const
+    // Whether the gallery holds exactly what one undisturbed run with that large box writes: the
+    // same files, pages byte for byte, images of the same pixels.
+    bool TakJakPrzebiegWzorcowy(const QString& obraz = QStringLiteral("2400x1800")) const
     {
-        const QString cel = katalog_.filePath(QStringLiteral("wzor"));
-        ASSERT_EQ(Uruchom(Argumenty(cel), katalog_.path()).kod, 0);
+        const QString cel = katalog_.filePath(QStringLiteral("wzor ") + obraz);
+        if (!QFile::exists(cel) && Uruchom(Argumenty(cel, obraz), katalog_.path()).kod != 0)
+            return false;
         const QString wzor = cel + QStringLiteral("/galeria zdjęć/");
         const QStringList nazwy = NazwyWKatalogu(wzor);
-        ASSERT_EQ(NazwyWKatalogu(galeria_), nazwy);
-        for (const QString& nazwa : nazwy) {
-            SCOPED_TRACE(nazwa.toStdString());
-            if (nazwa.endsWith(QLatin1String(".jpg")))
-                EXPECT_EQ(NajwiekszaRoznica(DekodujPlik(galeria_ + nazwa), DekodujPlik(wzor + nazwa)), 0);
-            else
-                EXPECT_EQ(CzytajBajty(galeria_ + nazwa), CzytajBajty(wzor + nazwa));
-        }
+        if (NazwyWKatalogu(galeria_) != nazwy)
+            return false;
+        return std::all_of(nazwy.begin(), nazwy.end(), [&](const QString& nazwa) {
+            return nazwa.endsWith(QLatin1String(".jpg"))
+                       ? NajwiekszaRoznica(DekodujPlik(galeria_ + nazwa), DekodujPlik(wzor + nazwa)) == 0
+                       : CzytajBajty(galeria_ + nazwa) == CzytajBajty(wzor + nazwa);
+        });
+    }
+
+    // The first run, held still mid-run, keeps the gallery for as long as the test needs.
+    std::unique_ptr<QProcess> ZatrzymanyWTrakcie()
+    {
+        auto pierwszy = Rozpocznij(Argumenty(cel_), katalog_.path());
+        EXPECT_TRUE(pierwszy->waitForStarted());
+        EXPECT_TRUE(CzekajAz([&] {
+            return QFile::exists(galeria_ + QStringLiteral("zdj1.htm")) || Zakonczony(pierwszy->processId());
+        }));
+        EXPECT_EQ(::kill(static_cast<pid_t>(pierwszy->processId()), SIGSTOP), 0);
+        EXPECT_TRUE(CzekajAz([&] { return Zatrzymany(pierwszy->processId()); })) << "the first run had ended";
+        return pierwszy;
     }
 
     QTemporaryDir katalog_;
@@ -342,7 +444,7 @@ TEST_F(PrzebiegiProcesow, PoZabiciuNastepnyPrzebiegDajeCalaGalerie)
     // Killed while it writes an image under its temporary name, or at the latest a few photos in.
     ASSERT_TRUE(CzekajAz([&] {
         return !Tymczasowe(galeria_).isEmpty() || QFile::exists(galeria_ + QStringLiteral("zdj8.htm"))
-               || proces->state() == QProcess::NotRunning;
+               || Zakonczony(proces->processId());
     }));
     proces->kill();
     ASSERT_TRUE(proces->waitForFinished());
@@ -352,52 +454,98 @@ TEST_F(PrzebiegiProcesow, PoZabiciuNastepnyPrzebiegDajeCalaGalerie)
     const Wynik wynik = Uruchom(Argumenty(cel_), katalog_.path());
     ASSERT_EQ(wynik.kod, 0) << wynik.bledy.toStdString();
     EXPECT_EQ(Tymczasowe(galeria_), QStringList());
-    PorownajZPrzebiegiemWzorcowym();
+    EXPECT_TRUE(TakJakPrzebiegWzorcowy());
 }
 
+// Let go at the same moment, through two paths of one folder, each from a cache folder of its
+// own, with two sizes of image: one run writes the gallery whole, the other is refused.
 TEST_F(PrzebiegiProcesow, DwaPrzebiegiNarazDoJednejGalerii)
 {
+    const QString skrot = katalog_.filePath(QStringLiteral("skrót"));
+    ASSERT_TRUE(QFile::link(katalog_.filePath(QStringLiteral("cel")), skrot));
+    QDir().mkpath(cel_);
+    const QString innyDom = katalog_.filePath(QStringLiteral("inny dom"));
+    QDir().mkpath(innyDom);
     const std::unique_ptr<QProcess> procesy[] = {Rozpocznij(Argumenty(cel_), katalog_.path()),
-                                                 Rozpocznij(Argumenty(cel_), katalog_.path())};
-    int udane = 0;
+                                                 Rozpocznij(Argumenty(skrot, QStringLiteral("1200x900")), innyDom)};
+    for (const auto& proces : procesy) {
+        ASSERT_TRUE(proces->waitForStarted());
+        ::kill(static_cast<pid_t>(proces->processId()), SIGSTOP);
+    }
+    for (const auto& proces : procesy)
+        ::kill(static_cast<pid_t>(proces->processId()), SIGCONT);
+    int odrzucone = 0;
     for (const auto& proces : procesy) {
         ASSERT_TRUE(proces->waitForFinished(60000));
         ASSERT_EQ(proces->exitStatus(), QProcess::NormalExit);
-        const QString bledy = QString::fromUtf8(proces->readAllStandardError());
-        if (proces->exitCode() == 0) {
-            ++udane;
+        if (proces->exitCode() == 0)
             continue;
-        }
-        // One ran after the other, or the second was refused while the first held the gallery.
+        ++odrzucone;
         EXPECT_EQ(proces->exitCode(), 1);
+        const QString bledy = QString::fromUtf8(proces->readAllStandardError());
         EXPECT_TRUE(bledy.contains(QStringLiteral("jest właśnie generowana przez inny przebieg"))) << bledy.toStdString();
         EXPECT_TRUE(proces->readAllStandardOutput().isEmpty());
     }
-    EXPECT_GE(udane, 1);
+    EXPECT_EQ(odrzucone, 1);
     EXPECT_EQ(Tymczasowe(galeria_), QStringList());
-    PorownajZPrzebiegiemWzorcowym();
+    EXPECT_TRUE(TakJakPrzebiegWzorcowy() || TakJakPrzebiegWzorcowy(QStringLiteral("1200x900")));
 }
 
+// A second run while the first is writing is refused and writes nothing, however it names the
+// gallery: the same path, a symlink to the target folder, another user's cache folder.
 TEST_F(PrzebiegiProcesow, DrugiPrzebiegPodczasPierwszegoJestOdrzucany)
 {
-    const std::unique_ptr<QProcess> pierwszy = Rozpocznij(Argumenty(cel_), katalog_.path());
-    ASSERT_TRUE(pierwszy->waitForStarted());
-    ASSERT_TRUE(CzekajAz([&] {
-        return QFile::exists(galeria_ + QStringLiteral("zdj1.htm")) || pierwszy->state() == QProcess::NotRunning;
-    }));
-    // Held still mid-run, it keeps the gallery for as long as the second run takes.
-    ASSERT_EQ(::kill(static_cast<pid_t>(pierwszy->processId()), SIGSTOP), 0);
-    ASSERT_TRUE(CzekajAz([&] { return Zatrzymany(pierwszy->processId()); })) << "the first run had ended";
-    const QStringList przed = NazwyWKatalogu(galeria_);
-    const Wynik drugi = Uruchom(Argumenty(cel_), katalog_.path());
-    const QStringList po = NazwyWKatalogu(galeria_);
-    ::kill(static_cast<pid_t>(pierwszy->processId()), SIGCONT);
-    EXPECT_EQ(drugi.kod, 1);
-    EXPECT_TRUE(drugi.bledy.contains(QStringLiteral("Galeria %1 jest właśnie generowana przez inny przebieg programu.")
-                                         .arg(galeria_)))
-        << drugi.bledy.toStdString();
-    EXPECT_EQ(po, przed) << "the refused run wrote nothing";
-    ASSERT_TRUE(pierwszy->waitForFinished(60000));
-    EXPECT_EQ(pierwszy->exitCode(), 0) << pierwszy->readAllStandardError().toStdString();
-    PorownajZPrzebiegiemWzorcowym();
+    const QString skrot = katalog_.filePath(QStringLiteral("skrót"));
+    ASSERT_TRUE(QFile::link(katalog_.filePath(QStringLiteral("cel")), skrot));
+    const QString innyDom = katalog_.filePath(QStringLiteral("inny dom"));
+    QDir().mkpath(innyDom);
+    const struct {
+        const char* nazwa;
+        QString cel;
+        QString dom;
+        QString galeriaWKomunikacie;
+    } przypadki[] = {{"the same path", cel_, katalog_.path(), galeria_},
+                     {"a symlink to the target folder", skrot, katalog_.path(), skrot + QStringLiteral("/galeria zdjęć/")},
+                     {"another cache folder", cel_, innyDom, galeria_}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        QDir(cel_).removeRecursively();
+        const std::unique_ptr<QProcess> pierwszy = ZatrzymanyWTrakcie();
+        const QStringList przed = NazwyWKatalogu(galeria_);
+        const Wynik drugi = Uruchom(Argumenty(p.cel, QStringLiteral("1200x900")), p.dom);
+        const QStringList po = NazwyWKatalogu(galeria_);
+        ::kill(static_cast<pid_t>(pierwszy->processId()), SIGCONT);
+        EXPECT_EQ(drugi.kod, 1);
+        EXPECT_TRUE(drugi.bledy.contains(QStringLiteral("Galeria %1 jest właśnie generowana przez inny przebieg programu.")
+                                             .arg(p.galeriaWKomunikacie)))
+            << drugi.bledy.toStdString();
+        EXPECT_EQ(po, przed) << "the refused run wrote nothing";
+        ASSERT_TRUE(pierwszy->waitForFinished(60000));
+        EXPECT_EQ(pierwszy->exitCode(), 0) << pierwszy->readAllStandardError().toStdString();
+        EXPECT_TRUE(TakJakPrzebiegWzorcowy());
+    }
+}
+
+// Ctrl-C or SIGTERM stops the run after the photos in work: it says the gallery is incomplete,
+// leaves no temporary file, exits 128 + the signal, and the next run completes the gallery.
+TEST_F(PrzebiegiProcesow, SygnalPrzerywaPrzebieg)
+{
+    for (const int sygnal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(sygnal);
+        QDir(cel_).removeRecursively();
+        const std::unique_ptr<QProcess> przebieg = ZatrzymanyWTrakcie();
+        ::kill(static_cast<pid_t>(przebieg->processId()), sygnal);
+        ::kill(static_cast<pid_t>(przebieg->processId()), SIGCONT);
+        ASSERT_TRUE(przebieg->waitForFinished(60000));
+        ASSERT_EQ(przebieg->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(przebieg->exitCode(), 128 + sygnal);
+        EXPECT_TRUE(QString::fromUtf8(przebieg->readAllStandardError()).contains(QStringLiteral("galeria jest niepełna")));
+        EXPECT_TRUE(przebieg->readAllStandardOutput().isEmpty()) << "no gallery to name";
+        EXPECT_FALSE(QFile::exists(galeria_ + QStringLiteral("zdj%1.htm").arg(kZdjec)));
+        EXPECT_EQ(Tymczasowe(galeria_), QStringList());
+
+        const Wynik nastepny = Uruchom(Argumenty(cel_), katalog_.path());
+        ASSERT_EQ(nastepny.kod, 0) << nastepny.bledy.toStdString();
+        EXPECT_TRUE(TakJakPrzebiegWzorcowy());
+    }
 }

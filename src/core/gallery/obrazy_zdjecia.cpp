@@ -55,10 +55,11 @@ std::optional<ObrazyZdjecia> ZrobObrazy(const ZadanieZdjecia& zadanie, const Ust
     if (!przydzial.Zajmij(dekoder.PamiecDekodowania() + PamiecWyjscia(u.maly) + PamiecWyjscia(u.duzy)))
         return std::nullopt;
     if (u.daneZdjecia)
-        wynik.daneZdjecia = LiniaDanychZdjecia(zdjecie.metadane.exif);
+        wynik.daneZdjecia = LiniaDanychZdjecia(CzytajMetadane(zadanie.sciezkaZrodla, u.heif).exif);
     std::vector<Przeskalowany> obrazy = SkalujZDekodera(dekoder, zdjecie.orientacja, {u.maly, u.duzy}, u.filtr);
     for (Przeskalowany& obraz : obrazy)
         wynik.jpegi.push_back(std::move(obraz.jpeg));
+    wynik.uszkodzenie = dekoder.Uszkodzenie();
     if (u.podglad)
         wynik.podglad = std::move(obrazy.front().obraz);
     return wynik;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/imaging/jpeg_dekoder.h"
+#include "core/photos/lista_plikow.h"
 
 #include <QString>
 
@@ -51,6 +52,9 @@ struct OpcjeGeneracji {
     // empty: no record.
     QString katalogPamieci;
 };
+
+// What the photo list reads for a run of these switches: which photos, and their captions.
+OpcjeListy OpcjeListyPrzelacznikow(const PrzelacznikiGeneracji& przelaczniki);
 
 // The options of a run started by the user: the switches as given, the record in the user's
 // cache folder.

@@ -18,5 +18,8 @@ public:
     // The list position k - 1 of the photo at position k.
     virtual void UstawPozycje(int pozycja) = 0;
     virtual void PrzepuscKomunikaty() = 0;
+    // The user asked the run to stop: it ends after the photos in work, leaving the gallery
+    // incomplete for the next run to finish.
+    virtual bool Przerwano() const { return false; }
     virtual void Zamknij() = 0;
 };

@@ -153,7 +153,7 @@ void PotokZdjec::Pracuj(bool wKolejnosci)
     }
 }
 
-ObrazyZdjecia PotokZdjec::Odbierz(int i, const std::function<void()>& czekanie)
+std::optional<ObrazyZdjecia> PotokZdjec::Odbierz(int i, const std::function<bool()>& czekanie)
 {
     std::unique_lock blokada(mutex_);
     punktZatwierdzania_ = i;
@@ -163,7 +163,8 @@ ObrazyZdjecia PotokZdjec::Odbierz(int i, const std::function<void()>& czekanie)
     const auto gotowy = [&] { return wyniki_[static_cast<std::size_t>(i)].has_value(); };
     while (!gotowe_.wait_for(blokada, std::chrono::milliseconds(40), gotowy)) {
         blokada.unlock();
-        czekanie();
+        if (!czekanie())
+            return std::nullopt;
         blokada.lock();
     }
     ObrazyZdjecia wynik = std::move(*wyniki_[static_cast<std::size_t>(i)]);

@@ -35,6 +35,7 @@ struct ObrazyZdjecia {
     QString blad;                  // empty when the images were made
     QString powod;                 // the same without the photo's name
     bool zPamieci = false;         // the images on disk are still those of an earlier run
+    QString uszkodzenie;           // why the images hold only what could be read of the photo; empty: whole
     WpisPamieci wpis;              // what the images are made from
     QString daneZdjecia;           // the photo-data line, when the run writes one
 };
@@ -79,8 +80,9 @@ public:
     PotokZdjec& operator=(const PotokZdjec&) = delete;
 
     // The result of photo i, waiting for it if needed; czekanie runs every few dozen
-    // milliseconds meanwhile, so a window stays responsive. Photos are taken in list order.
-    ObrazyZdjecia Odbierz(int i, const std::function<void()>& czekanie);
+    // milliseconds meanwhile, so a window stays responsive, and ends the wait, with no result,
+    // when it returns false. Photos are taken in list order.
+    std::optional<ObrazyZdjecia> Odbierz(int i, const std::function<bool()>& czekanie);
 
 private:
     friend class Przydzial;

@@ -5,7 +5,7 @@
 #include "core/gallery/kopia_tla.h"
 #include "core/gallery/nazwy_galerii.h"
 #include "core/gallery/warunki_przebiegu.h"
-#include "core/gallery/wspolne.h"
+#include "core/gallery/wartosci_ustawien.h"
 #include "core/gallery/zdjecia_przebiegu.h"
 #include "core/platform/blad.h"
 #include "core/platform/katalog.h"
@@ -48,7 +48,7 @@ WynikGeneracji PrzebiegGeneracji::Wykonaj()
     }
     ZapiszPamiec();
     postep_.Zamknij();
-    WynikGeneracji wynik{galeria_->Sciezka(), {}, usuniete_, NazwaTla(ustawienia_), usunieteZTla_};
+    WynikGeneracji wynik{galeria_->Sciezka(), {}, usuniete_, przerwany_, uszkodzone_, NazwaTla(ustawienia_), usunieteZTla_};
     std::stable_sort(pominiete_.begin(), pominiete_.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [pozycja, zdjecie] : pominiete_)
@@ -116,7 +116,10 @@ void PrzebiegGeneracji::UtworzObrazyIStrony()
     strony_.emplace(ustawienia_, *galeria_, dzien_,
                     pomijaj ? std::nullopt : std::optional<int>(static_cast<int>(zadania_.size())));
     strony_->Rozpocznij();
-    const auto przepusc = [this] { postep_.PrzepuscKomunikaty(); };
+    const auto przepusc = [this] {
+        postep_.PrzepuscKomunikaty();
+        return !postep_.Przerwano();
+    };
     PotokZdjec potok(zadania_, {opcje_.watki, opcje_.budzetPamieci},
                      [this](const ZadanieZdjecia& zadanie, Przydzial& przydzial) {
                          return ZrobObrazy(zadanie, obrazy_, *galeria_, *pamiec_, przydzial);
@@ -124,14 +127,22 @@ void PrzebiegGeneracji::UtworzObrazyIStrony()
     for (int i = 0; i < static_cast<int>(zadania_.size()); ++i) {
         const ZadanieZdjecia& zadanie = zadania_[i];
         postep_.UstawPozycje(zadanie.pozycja - 1);
-        ObrazyZdjecia obrazy = potok.Odbierz(i, przepusc);
-        if (pomijaj && !obrazy.blad.isEmpty())
-            pominiete_.append({zadanie.pozycja, {zadanie.sciezkaZrodla, obrazy.powod}});
+        std::optional<ObrazyZdjecia> obrazy = postep_.Przerwano() ? std::nullopt : potok.Odbierz(i, przepusc);
+        // Stopped: the photos in work are finished by the pool and thrown away, what was
+        // committed stays and is remembered, so the next run takes up from here.
+        if (!obrazy) {
+            przerwany_ = true;
+            return;
+        }
+        // A photo whose data breaks off is left out as one that cannot be read at all is.
+        const QString powodPominiecia = obrazy->blad.isEmpty() ? obrazy->uszkodzenie : obrazy->powod;
+        if (pomijaj && !powodPominiecia.isEmpty())
+            pominiete_.append({zadanie.pozycja, {zadanie.sciezkaZrodla, powodPominiecia}});
         else
-            Zatwierdz(zadanie, obrazy);
+            Zatwierdz(zadanie, *obrazy);
         postep_.PrzepuscKomunikaty();
     }
-    strony_->Zakoncz(przepusc);
+    strony_->Zakoncz([this] { postep_.PrzepuscKomunikaty(); });
 }
 
 // Puts a photo's images in place as a one-photo-at-a-time run would leave them: on a failure,
@@ -151,7 +162,11 @@ void PrzebiegGeneracji::Zatwierdz(const ZadanieZdjecia& zadanie, ObrazyZdjecia& 
         obrazy.wpis.stanMalego = galeria_->Stan(maly);
         obrazy.wpis.stanDuzego = galeria_->Stan(duzy);
     }
-    pamiec_->Zapamietaj(obrazy.wpis);
+    // A damaged photo is decoded again by every run, so that every run names it.
+    if (obrazy.uszkodzenie.isEmpty())
+        pamiec_->Zapamietaj(obrazy.wpis);
+    else
+        uszkodzone_.append({zadanie.sciezkaZrodla, obrazy.uszkodzenie});
     zapisaneObrazy_ << maly << duzy;
     strony_->Dodaj(DoStron(zadanie, obrazy));
 }
@@ -168,7 +183,7 @@ ZadanieZdjecia PrzebiegGeneracji::DoStron(ZadanieZdjecia zadanie, const ObrazyZd
 // After a run that ended well, the gallery's own files that this run did not write go.
 void PrzebiegGeneracji::Sprzataj()
 {
-    if (!opcje_.przelaczniki.sprzataj)
+    if (!opcje_.przelaczniki.sprzataj || przerwany_)
         return;
     QSet<QString> zapisane = zapisaneObrazy_ + strony_->Zapisane();
     zapisane << NazwaIndeksu();

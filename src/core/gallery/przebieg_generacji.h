@@ -58,5 +58,7 @@ private:
     std::optional<StronyGalerii> strony_;
     QSet<QString> zapisaneObrazy_;
     QStringList usuniete_;
+    bool przerwany_ = false;
+    QList<UszkodzoneZdjecie> uszkodzone_;
     UsunieteDaneTla usunieteZTla_;
 };

@@ -41,6 +41,8 @@ public:
     int WysokoscWyjscia() const override;
     const std::uint8_t* CzytajWiersz() override;
     void Zakoncz() override;
+    // libheif decodes what it can of a damaged stream and says nothing the program could name.
+    QString Uszkodzenie() const override { return {}; }
 
 private:
     struct Stan;

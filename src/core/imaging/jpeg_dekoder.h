@@ -34,8 +34,10 @@ struct OpcjeDekodowania {
 
 // A JPEG decoded row by row into 8-bit RGB, so the full-size raster never exists at once.
 // Errors are raised as Blad: "Cannot open file %s" for a file that cannot be opened,
-// "JPEG error #%d" with libjpeg's message code, or the program's own refusals (too many
-// pixels, too many scans) naming the file. The header is read by the constructor.
+// "JPEG error #%d" with libjpeg's message code and the reason in Polish, or the program's own
+// refusals (too many pixels, too many scans) naming the file. The header is read by the
+// constructor. Damaged image data is no error: libjpeg fills in what is missing, and
+// Uszkodzenie says why the picture is not whole.
 class DekoderJpeg : public ZrodloWierszy {
 public:
     // Decodes bytes already in memory; sciezka only names them in messages.
@@ -73,6 +75,7 @@ public:
     std::vector<std::uint8_t> Paleta() const;
     const std::uint8_t* CzytajWiersz() override;
     void Zakoncz() override;
+    QString Uszkodzenie() const override;
 
 private:
     struct Stan;
@@ -81,8 +84,3 @@ private:
     std::unique_ptr<Stan> stan_;
     QString sciezka_;
 };
-
-// The first bytes of a file, enough to hold a JPEG's segments before the image data (EXIF among
-// them), 256 KiB at most, and no more once those are whole; "Cannot open file %s" when it
-// cannot be read.
-QByteArray CzytajPoczatekPliku(const QString& sciezka);

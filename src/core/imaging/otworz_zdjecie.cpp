@@ -30,15 +30,12 @@ MetadaneZdjecia MetadaneZHeif(const QString& sciezka)
 
 OtwarteZdjecie OtworzZdjecie(const QString& sciezka, const LimityDekodowania& limity, bool zHeif)
 {
-    const QByteArray poczatek = CzytajPoczatekPliku(sciezka);
     OtwarteZdjecie zdjecie;
-    if (zHeif && WygladaNaHeif(poczatek)) {
+    if (zHeif && WygladaNaHeif(CzytajPoczatekPliku(sciezka))) {
         zdjecie.dekoder = std::make_unique<DekoderHeif>(sciezka, limity);
-        zdjecie.metadane = MetadaneZHeif(sciezka);
         return zdjecie;
     }
-    zdjecie.metadane = MetadaneJpeg(poczatek);
-    zdjecie.orientacja = OrientacjaZExif(zdjecie.metadane.exif);
+    zdjecie.orientacja = OdczytajOrientacjePliku(sciezka);
     zdjecie.dekoder = std::make_unique<DekoderJpeg>(sciezka, limity);
     return zdjecie;
 }

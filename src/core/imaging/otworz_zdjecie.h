@@ -20,7 +20,6 @@ struct MetadaneZdjecia {
 struct OtwarteZdjecie {
     std::unique_ptr<ZrodloWierszy> dekoder;
     int orientacja = 1; // the EXIF turning the rows still need
-    MetadaneZdjecia metadane;
 };
 
 // A JPEG, or with zHeif a HEIC or HEIF file too, told apart by their first bytes (not by the

@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "core/imaging/segmenty_jpeg.h"
 
+#include "core/platform/blad.h"
+
+#include <QFile>
 #include <QtEndian>
+
+#include <algorithm>
 
 namespace {
 
@@ -115,4 +120,21 @@ QByteArray RekordIptc(const QByteArray& jpeg)
 {
     const QByteArray dane = PierwszyZSygnatura(jpeg, 0xED, kSygnaturaPhotoshop);
     return dane.isEmpty() ? QByteArray() : ZasobPhotoshopa(dane.mid(kSygnaturaPhotoshop.size()), kZasobIptc);
+}
+
+QByteArray CzytajPoczatekPliku(const QString& sciezka)
+{
+    // APP segments hold at most 64 KiB each; a camera's EXIF, ICC and maker notes fit well in this.
+    constexpr qint64 kDlugoscPoczatku = 256 * 1024;
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::ReadOnly))
+        throw Blad(QStringLiteral("Cannot open file %1").arg(sciezka));
+    QByteArray poczatek;
+    for (qint64 kawalek = 16 * 1024; poczatek.size() < kDlugoscPoczatku; kawalek *= 2) {
+        const QByteArray dalej = plik.read(std::min(kawalek, kDlugoscPoczatku - poczatek.size()));
+        poczatek += dalej;
+        if (dalej.isEmpty() || NaglowkiKompletne(poczatek))
+            break;
+    }
+    return poczatek;
 }

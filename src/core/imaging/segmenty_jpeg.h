@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <vector>
 
@@ -27,3 +28,8 @@ bool NaglowkiKompletne(const QByteArray& jpeg);
 QByteArray SegmentExif(const QByteArray& jpeg);
 QByteArray PakietXmp(const QByteArray& jpeg);
 QByteArray RekordIptc(const QByteArray& jpeg);
+
+// The first bytes of a file, enough to hold a JPEG's segments before the image data, 256 KiB at
+// most, and no more once those are whole: a long list reads a few kilobytes of each photo.
+// "Cannot open file %s" when it cannot be opened.
+QByteArray CzytajPoczatekPliku(const QString& sciezka);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <cstdint>
 
@@ -28,4 +29,7 @@ public:
     // The next row of SzerokoscWyjscia() RGB triples; nullptr after the last.
     virtual const std::uint8_t* CzytajWiersz() = 0;
     virtual void Zakoncz() = 0;
+    // After Zakoncz: why the rows are not the whole picture (a file cut short, corrupt data), in
+    // Polish; empty when they are.
+    virtual QString Uszkodzenie() const = 0;
 };

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/photos/lista_plikow.h"
 
-#include "core/imaging/otworz_zdjecie.h"
-#include "core/imaging/podpis_zdjecia.h"
 #include "core/photos/narzedzia.h"
 #include "core/photos/opisy.h"
 #include "core/platform/pliki.h"
@@ -37,17 +35,26 @@ void WczytajOpisyListy(ListaPlikow& lista, const QString& katalog, const QDate& 
         lista.Ostrzezenia.append(KomunikatOZaDuzymPlikuOpisow(plikOpisow));
         return;
     }
-    KopiaZapasowa(plikOpisow, PrzyrostekKopii(dzis));
-    const OpisyZPliku opisy = WczytajOpisy(plikOpisow);
+    QString bladKopii;
+    KopiaZapasowa(plikOpisow, PrzyrostekKopii(dzis), &bladKopii);
+    if (!bladKopii.isEmpty())
+        lista.Ostrzezenia.append(QStringLiteral("Nie powstała kopia zapasowa pliku opisów. %1. Poprzednia kopia z tego "
+                                                "dnia tygodnia, jeśli była, została bez zmian.")
+                                     .arg(bladKopii));
+    QStringList klucze;
+    for (const PozycjaListy& pozycja : lista.Pozycje)
+        klucze.append(pozycja.NazwaPliku + u'#');
+    const OpisyZPliku opisy = WczytajOpisy(plikOpisow, klucze);
     for (PozycjaListy& pozycja : lista.Pozycje)
         pozycja.Opis = opisy.ZnajdzOpis(pozycja.NazwaPliku + u'#');
+    lista.KodowanieOpisow = opisy.KodowaniePliku();
 }
 
-void UzupelnijPodpisy(ListaPlikow& lista, const QString& katalog, bool heif)
+void UzupelnijPodpisy(ListaPlikow& lista, const QString& katalog, const std::function<QString(const QString&)>& podpis)
 {
     for (PozycjaListy& pozycja : lista.Pozycje) {
         if (Przytnij(pozycja.Opis).isEmpty())
-            pozycja.OpisZMetadanych = PodpisZMetadanych(CzytajMetadane(katalog + pozycja.NazwaNaDysku, heif));
+            pozycja.OpisZMetadanych = podpis(katalog + pozycja.NazwaNaDysku);
     }
 }
 
@@ -74,7 +81,7 @@ ListaPlikow WczytajListe(const QString& katalogZrodlowy, const QDate& dzis, cons
                                      .arg(nazwa));
 
     WczytajOpisyListy(lista, katalog, dzis);
-    if (opcje.opisyZMetadanych)
-        UzupelnijPodpisy(lista, ZUkosnikiem(katalog), opcje.heif);
+    if (opcje.podpis)
+        UzupelnijPodpisy(lista, ZUkosnikiem(katalog), opcje.podpis);
     return lista;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/dialogi/tfrm_kadrel_zdjec.h"
 
+#include "ui/dialogi/dialogi.h"
+
 #include "core/platform/pliki.h"
 #include "ui/widzety/ramki_okien.h"
 #include "ui/widzety/tfejpeg.h"
@@ -11,6 +13,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QStyle>
 
 namespace {
 
@@ -24,8 +28,8 @@ QImage NaQImage(const ObrazRgb& obraz)
 
 } // namespace
 
-TfrmKadrelZdjec::TfrmKadrelZdjec(QWidget* rodzic)
-    : QDialog(rodzic, RamkaBezPrzyciskow)
+TfrmKadrelZdjec::TfrmKadrelZdjec(Dialogi& dialogi, QWidget* rodzic)
+    : QDialog(rodzic, RamkaBezPrzyciskow), dialogi_(dialogi)
 {
     setObjectName(QStringLiteral("frmKadrelZdjec"));
     setWindowTitle(QStringLiteral("Generowanie galerii"));
@@ -51,20 +55,27 @@ TfrmKadrelZdjec::TfrmKadrelZdjec(QWidget* rodzic)
     FEJpeg1 = new TFEJpeg(Panel1);
     FEJpeg1->setObjectName(QStringLiteral("FEJpeg1"));
 
+    BitBtnPrzerwij = new QPushButton(style()->standardIcon(QStyle::SP_BrowserStop), QStringLiteral("Przerwij"), this);
+    BitBtnPrzerwij->setObjectName(QStringLiteral("BitBtnPrzerwij"));
+    BitBtnPrzerwij->setGeometry(671, 88, 110, 30);
+    PodlaczChroniony(dialogi_, BitBtnPrzerwij, &QPushButton::clicked, this, &TfrmKadrelZdjec::BitBtnPrzerwijClick);
+
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setSingleShot(true);
-    connect(&Timer1, &QTimer::timeout, this, &TfrmKadrelZdjec::Timer1Timer);
+    PodlaczChroniony(dialogi_, &Timer1, &QTimer::timeout, this, &TfrmKadrelZdjec::Timer1Timer);
 }
 
 void TfrmKadrelZdjec::showEvent(QShowEvent* zdarzenie)
 {
     QDialog::showEvent(zdarzenie);
-    FormShow();
+    Chron(dialogi_, this, [this] { FormShow(); });
 }
 
 void TfrmKadrelZdjec::FormShow()
 {
-    udany_ = false;
+    przerwano_ = false;
+    BitBtnPrzerwij->setEnabled(true);
+    BitBtnPrzerwij->setFocus();
     Label1->setText(QStringLiteral("Proszę czekać..."));
     FEJpeg1->setGeometry(1, 1, Panel1->width() - 2, Panel1->height() - 2);
     FEJpeg1->Center = true;
@@ -92,12 +103,19 @@ void TfrmKadrelZdjec::FormShow()
 void TfrmKadrelZdjec::Timer1Timer()
 {
     Timer1.stop();
-    if (Uruchom)
-        Uruchom(*this);
+    emit CzasNaPrzebieg();
     // A run that ended with an error has shown it; the window closes all the same, so the
     // user is back in the main window.
-    if (!udany_)
+    if (isVisible())
         done(QDialog::Rejected);
+}
+
+// The run stops after the photos in work; until then the window says it is stopping.
+void TfrmKadrelZdjec::BitBtnPrzerwijClick()
+{
+    przerwano_ = true;
+    BitBtnPrzerwij->setEnabled(false);
+    Label1->setText(QStringLiteral("Przerywanie..."));
 }
 
 void TfrmKadrelZdjec::PokazZdjecie(const QString&, const ObrazRgb& miniatura)
@@ -119,20 +137,25 @@ void TfrmKadrelZdjec::PrzepuscKomunikaty()
 
 void TfrmKadrelZdjec::Zamknij()
 {
-    udany_ = true;
     done(QDialog::Accepted);
 }
 
-// The run offers no way to stop it: no close box, no Esc.
+// Esc stops the run as the button does, instead of closing the window under it.
 void TfrmKadrelZdjec::keyPressEvent(QKeyEvent* zdarzenie)
 {
-    if (zdarzenie->key() != Qt::Key_Escape)
-        QDialog::keyPressEvent(zdarzenie);
+    if (zdarzenie->key() == Qt::Key_Escape) {
+        if (BitBtnPrzerwij->isEnabled())
+            BitBtnPrzerwij->click();
+        return;
+    }
+    QDialog::keyPressEvent(zdarzenie);
 }
 
-// A window manager may still offer a close box; before the run starts it would cancel the run
-// unseen, during it it would leave the run going behind a closed window.
+// A window manager may still offer a close box: it stops the run as the button does, and the
+// window closes when the run has stopped, never with the run going on behind it.
 void TfrmKadrelZdjec::closeEvent(QCloseEvent* zdarzenie)
 {
     zdarzenie->ignore();
+    if (BitBtnPrzerwij->isEnabled())
+        BitBtnPrzerwij->click();
 }

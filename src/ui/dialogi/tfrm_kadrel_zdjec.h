@@ -6,35 +6,36 @@
 #include <QDialog>
 #include <QTimer>
 
-#include <functional>
 
 class QFrame;
 class QLabel;
 class QProgressBar;
+class Dialogi;
+class QPushButton;
 class TFEJpeg;
 
-// The modal window that stands while a gallery is written. One second after it is shown its
-// timer starts the run, which it was handed as uruchom; the run reports back through the
-// PostepGeneracji operations and the window closes when the run ends, well or not.
+// The modal window that stands while a gallery is written: a view of the run, which the main
+// window starts when this window's timer asks for it, one second after it is shown. The run
+// reports through the PostepGeneracji operations; "Przerwij" (or Esc) asks it to stop.
 class TfrmKadrelZdjec : public QDialog, public PostepGeneracji {
     Q_OBJECT
 public:
-    explicit TfrmKadrelZdjec(QWidget* rodzic = nullptr);
+    explicit TfrmKadrelZdjec(Dialogi& dialogi, QWidget* rodzic = nullptr);
 
-    // Set before every showing: the first photo to show, the photo count and the run itself,
-    // which shows its own error when it fails.
+    // Set before every showing: the first photo to show and the photo count.
     QString PierwszeZdjecie;
     int LiczbaZdjec = 0;
-    std::function<void(PostepGeneracji&)> Uruchom;
-
-    // The last run reached its end and closed the window.
-    bool Udany() const { return udany_; }
 
     bool ChcePodgladu() const override { return true; }
     void PokazZdjecie(const QString& sciezka, const ObrazRgb& miniatura) override;
     void UstawPozycje(int pozycja) override;
     void PrzepuscKomunikaty() override;
+    bool Przerwano() const override { return przerwano_; }
     void Zamknij() override;
+
+signals:
+    // One second after the window is shown: time to run.
+    void CzasNaPrzebieg();
 
 protected:
     void showEvent(QShowEvent* zdarzenie) override;
@@ -42,13 +43,16 @@ protected:
     void closeEvent(QCloseEvent* zdarzenie) override;
 
 private:
+    Dialogi& dialogi_;
     void FormShow();
     void Timer1Timer();
+    void BitBtnPrzerwijClick();
 
     QLabel* Label1;
     QProgressBar* Gauge1;
     QFrame* Panel1;
     TFEJpeg* FEJpeg1;
+    QPushButton* BitBtnPrzerwij;
     QTimer Timer1;
-    bool udany_ = false;
+    bool przerwano_ = false;
 };

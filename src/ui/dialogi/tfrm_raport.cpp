@@ -2,7 +2,6 @@
 #include "ui/dialogi/tfrm_raport.h"
 
 #include "core/gallery/nazwy_galerii.h"
-#include "core/platform/tekst.h"
 #include "ui/dialogi/dialogi.h"
 #include "ui/widzety/naglowek_okna.h"
 #include "ui/widzety/ramki_okien.h"
@@ -23,10 +22,9 @@ TfrmRaport::TfrmRaport(Dialogi& dialogi, QWidget* rodzic)
     setFixedSize(724, 281);
     DodajNaglowekOkna(this, 724, 61, QStringLiteral("Galeria wygenerowana"), QStringLiteral("Jaką czynność chcesz wykonać?"), 40);
 
-    auto* etykieta = new QLabel(QStringLiteral("Galeria została wygenerowana i zapisana w katalogu:"), this);
-    etykieta->setObjectName(QStringLiteral("Label3"));
-    etykieta->move(25, 80);
-    etykieta->adjustSize();
+    Label3 = new QLabel(this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setGeometry(25, 80, 666, 20);
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(25, 105, 666, 96);
@@ -43,14 +41,14 @@ TfrmRaport::TfrmRaport(Dialogi& dialogi, QWidget* rodzic)
     BitBtnZamknij->setGeometry(530, 210, 161, 36);
 
     connect(BitBtnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BitBtnUruchom, &QPushButton::clicked, this, &TfrmRaport::BitBtnUruchomClick);
-    connect(BitBtnZamknij, &QPushButton::clicked, this, &TfrmRaport::BitBtnZamknijClick);
+    PodlaczChroniony(dialogi_, BitBtnUruchom, &QPushButton::clicked, this, &TfrmRaport::BitBtnUruchomClick);
+    PodlaczChroniony(dialogi_, BitBtnZamknij, &QPushButton::clicked, this, &TfrmRaport::BitBtnZamknijClick);
 }
 
 void TfrmRaport::showEvent(QShowEvent* zdarzenie)
 {
     QDialog::showEvent(zdarzenie);
-    FormShow();
+    Chron(dialogi_, this, [this] { FormShow(); });
 }
 
 void TfrmRaport::FormShow()
@@ -61,9 +59,13 @@ void TfrmRaport::FormShow()
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #C0C0C0; }"));
-    Memo1->appendPlainText(KatalogDocelowy + Przytnij(NazwaGalerii).toLower());
-    for (const QString& uwaga : Uwagi)
-        Memo1->appendPlainText(uwaga);
+    Label3->setText(Przerwany ? QStringLiteral("Generowanie przerwano. Niepełna galeria jest w katalogu:")
+                              : QStringLiteral("Galeria została wygenerowana i zapisana w katalogu:"));
+    QString katalog = KatalogGalerii;
+    if (katalog.size() > 1 && katalog.endsWith(u'/'))
+        katalog.chop(1);
+    // Set at once, so the box opens on its first line, the gallery's folder, with the notes below.
+    Memo1->setPlainText((QStringList{katalog} + Uwagi).join(u'\n'));
     BitBtnOK->setFocus();
 }
 

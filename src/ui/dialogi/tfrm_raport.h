@@ -15,10 +15,10 @@ class TfrmRaport : public QDialog {
 public:
     TfrmRaport(Dialogi& dialogi, QWidget* rodzic = nullptr);
 
-    // Read from the main window before every showing.
-    QString KatalogDocelowy;
-    QString NazwaGalerii;
-    QStringList Uwagi; // left-out photos and removed files, one line each, under the folder
+    // Set by the main window from the run's result before every showing.
+    QString KatalogGalerii;
+    bool Przerwany = false; // the run was stopped and the gallery is incomplete
+    QStringList Uwagi;      // what the run has to tell, one line each, under the folder
 
     QString LiniaKatalogu() const;
 
@@ -36,4 +36,5 @@ private:
     QPushButton* BitBtnOK;
     QPushButton* BitBtnUruchom;
     QPushButton* BitBtnZamknij;
+    class QLabel* Label3;
 };

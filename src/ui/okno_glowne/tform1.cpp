@@ -144,6 +144,7 @@ void TForm1::PageControl1Change()
 {
     // Showing and hiding tabs moves the current one; the rules run once for the user's choice.
     const QSignalBlocker blokada(PageControl1);
+    PominUkrytaZakladke();
     PodlaczMenu(Opcje().OpisZdjecia);
     QWidget* aktywna = PageControl1->currentWidget();
     if (aktywna == TabSheet1) {
@@ -168,6 +169,21 @@ void TForm1::PageControl1Change()
         PageControl1->setTabVisible(3, true);
         ButtonOpcjeKatalogDocelowy->setFocus();
     }
+    poprzedniaZakladka_ = PageControl1->currentIndex();
+}
+
+// The arrows of Qt's tab row step onto hidden tabs too: such a step goes on, the same way, to
+// the next tab that is shown.
+void TForm1::PominUkrytaZakladke()
+{
+    const int biezaca = PageControl1->currentIndex();
+    if (PageControl1->isTabVisible(biezaca))
+        return;
+    const int krok = biezaca < poprzedniaZakladka_ ? -1 : 1;
+    int nastepna = biezaca + krok;
+    while (nastepna >= 0 && nastepna < PageControl1->count() && !PageControl1->isTabVisible(nastepna))
+        nastepna += krok;
+    PageControl1->setCurrentIndex(nastepna >= 0 && nastepna < PageControl1->count() ? nastepna : poprzedniaZakladka_);
 }
 
 void TForm1::BitBtnZamknijClick()
@@ -179,32 +195,45 @@ void TForm1::BitBtnGGZClick()
 {
     if (!SprawdzUstawienia(Ustawienia(), lista_.LiczbaZdjec()))
         return;
+    if (const std::optional<WynikGeneracji> wynik = GenerujZPostepem())
+        PokazRaport(*wynik);
+}
+
+// The progress window is shown modally; when its timer asks, the run goes, reporting to it.
+std::optional<WynikGeneracji> TForm1::GenerujZPostepem()
+{
     TfrmKadrelZdjec& postep = okna_.postep;
     const QRect ramka = frameGeometry();
     postep.move(ramka.x() + 14, ramka.y() + ramka.height() / 3);
     const PozycjaListy& pierwsza = lista_.Pozycje.first();
     postep.PierwszeZdjecie = KatalogZrodlowy() + (pierwsza.NazwaNaDysku.isEmpty() ? pierwsza.NazwaPliku : pierwsza.NazwaNaDysku);
     postep.LiczbaZdjec = lista_.LiczbaZdjec();
-    postep.Uruchom = [this](PostepGeneracji& p) { Generuj(p); };
+    std::optional<WynikGeneracji> wynik;
+    const QMetaObject::Connection polaczenie =
+        connect(&postep, &TfrmKadrelZdjec::CzasNaPrzebieg, this, [&] { wynik = Generuj(postep); });
     dialogi_.PokazModalnie(&postep);
-    if (!postep.Udany())
-        return;
-    TfrmRaport& raport = okna_.raport;
-    raport.move(frameGeometry().topLeft() + QPoint(70, 150));
-    raport.KatalogDocelowy = KatalogDocelowy();
-    raport.NazwaGalerii = EditPSng->text();
-    raport.Uwagi = uwagiRaportu_;
-    dialogi_.PokazModalnie(&raport);
+    disconnect(polaczenie);
+    return wynik;
 }
 
-void TForm1::Generuj(PostepGeneracji& postep)
+// The run's result, or nothing when it failed: its error has then been shown.
+std::optional<WynikGeneracji> TForm1::Generuj(PostepGeneracji& postep)
 {
     const UstawieniaGalerii ustawienia = Ustawienia();
-    const UstawieniaProgramu programu = Opcje();
-    const OpcjeGeneracji opcje = OpcjeUzytkownika(programu.Generacja);
-    uwagiRaportu_.clear();
+    const OpcjeGeneracji opcje = OpcjeUzytkownika(Opcje().Generacja);
+    std::optional<WynikGeneracji> wynik;
     Chron(dialogi_, &okna_.postep, [&] {
-        uwagiRaportu_ = LinieWyniku(
-            GenerujGalerieZWynikiem(ustawienia, lista_, KatalogZrodlowy(), KatalogDocelowy(), postep, opcje));
+        wynik = GenerujGalerieZWynikiem(ustawienia, lista_, KatalogZrodlowy(), KatalogDocelowy(), postep, opcje);
     });
+    return wynik;
+}
+
+void TForm1::PokazRaport(const WynikGeneracji& wynik)
+{
+    TfrmRaport& raport = okna_.raport;
+    raport.move(frameGeometry().topLeft() + QPoint(70, 150));
+    raport.KatalogGalerii = wynik.katalogGalerii;
+    raport.Przerwany = wynik.przerwany;
+    raport.Uwagi = LinieWyniku(wynik);
+    dialogi_.PokazModalnie(&raport);
 }

@@ -2,13 +2,16 @@
 #pragma once
 
 #include "core/gallery/ustawienia_galerii.h"
+#include "core/gallery/wynik_generacji.h"
 #include "core/photos/lista_plikow.h"
 #include "core/settings/ustawienia_programu.h"
 #include "ui/dialogi/dialogi.h"
 
 #include <QColor>
+#include <QSet>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class QTableWidgetItem;
@@ -82,6 +85,7 @@ private:
     void UstawDomyslneGalerii();
     void UstawPodpowiedz(QLabel* etykieta, const QString& tekst);
     void PageControl1Change();
+    void PominUkrytaZakladke();
     void PokazOpcje(const UstawieniaProgramu& opcje);
     void PokazGalerie(const UstawieniaGalerii& galeria);
 
@@ -89,6 +93,7 @@ private:
     void WczytajListe();
     void PokazListe();
     void StringGrid1Click();
+    QString ZglosZdjecie(const QString& nazwa, const QString& powod);
     void ButtonListaPlikowPrzegladajClick();
     void BitBtnOdswiezClick();
     void PrzelacznikListyClick();
@@ -112,6 +117,7 @@ private:
     void BitBtnDodajOpisClick();
     void BitBtnEdycjaOpisuClick();
     void ZastosujOpis();
+    void ZmienOpis(int indeks, const QString& opis, bool zUstawieniami);
     void BitBtnUsunOpisClick();
     void BitBtnUsunWszystkieOpisyClick();
     void pm1_KopiujClick();
@@ -136,20 +142,25 @@ private:
     void ZapiszUstawienia();
     void WczytajUstawienia();
 
-    // The generate command.
+    // The generate command: the run, with the progress window as its view, then the report.
     void BitBtnGGZClick();
     void BitBtnZamknijClick();
-    void Generuj(class PostepGeneracji& postep);
+    std::optional<WynikGeneracji> GenerujZPostepem();
+    std::optional<WynikGeneracji> Generuj(class PostepGeneracji& postep);
+    void PokazRaport(const WynikGeneracji& wynik);
 
     Dialogi& dialogi_;
     OknaPomocnicze okna_;
     QString KatalogStartowy;
     ListaPlikow lista_;
+    // How kadrel.ini was read, so that a save writes it back the same way.
+    Kodowanie kodowanieUstawien_ = Kodowanie::Cp1250;
     // Told once, not again at every reload that finds the same.
     QStringList pokazaneOstrzezenia_;
+    QSet<QString> zgloszoneZdjecia_; // photos that could not be shown since the list was loaded
     QColor ostatniKolor_ = Qt::black;
     bool pokazane_ = false;
-    QStringList uwagiRaportu_; // what the last run left out or removed, for the report
+    int poprzedniaZakladka_ = 0;
 
     QTabWidget* PageControl1;
     QWidget* TabSheet1;
@@ -227,5 +238,5 @@ private:
 template <typename Nadawca, typename Sygnal>
 void TForm1::Podlacz(Nadawca* nadawca, Sygnal sygnal, void (TForm1::*obsluga)())
 {
-    connect(nadawca, sygnal, this, [this, obsluga] { Chron(dialogi_, this, [this, obsluga] { (this->*obsluga)(); }); });
+    PodlaczChroniony(dialogi_, nadawca, sygnal, this, obsluga);
 }

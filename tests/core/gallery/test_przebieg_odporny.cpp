@@ -7,6 +7,7 @@
 #include "core/platform/blad.h"
 #include "wspolne/jpeg_testowy.h"
 #include "wspolne/pliki_testowe.h"
+#include "wspolne/postep_testowy.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,13 +31,6 @@ namespace {
 struct WstrzyknietaAwariaTestu {
     explicit WstrzyknietaAwariaTestu(Awaria awaria) { UstawAwarie(std::move(awaria)); }
     ~WstrzyknietaAwariaTestu() { UstawAwarie({}); }
-};
-
-struct BezPostepu : PostepGeneracji {
-    void PokazZdjecie(const QString&, const ObrazRgb&) override {}
-    void UstawPozycje(int) override {}
-    void PrzepuscKomunikaty() override {}
-    void Zamknij() override {}
 };
 
 class PrzebiegOdporny : public testing::Test {
@@ -129,6 +123,28 @@ TEST_F(PrzebiegOdporny, DlugaNazwaZdjeciaMiesciSieWNazwachTymczasowych)
     EXPECT_EQ(Generuj(), QString());
     EXPECT_TRUE(QFile::exists(Galeria() + QStringLiteral("duzy_") + nazwa));
     EXPECT_EQ(NazwyWKatalogu(Galeria()).filter(QStringLiteral(".tmp")), QStringList());
+}
+
+// A legal photo name of 251 to 255 bytes leaves no room for "maly_": the run says so before it
+// writes anything, or leaves that photo out when told to pass over broken ones.
+TEST_F(PrzebiegOdporny, ZaDlugaNazwaObrazuJestSprawdzanaPrzedZapisem)
+{
+    Zdjecia(2);
+    const QString nazwa = QString(251, u'a') + QStringLiteral(".jpg");
+    ZapiszTestowy(zrodla_ + nazwa, 48, 32);
+    const QString blad = Generuj();
+    EXPECT_TRUE(blad.contains(zrodla_ + nazwa) && blad.contains(QStringLiteral("Skróć nazwę zdjęcia"))) << blad.toStdString();
+    EXPECT_FALSE(QFile::exists(cel_)) << "nothing written";
+
+    OpcjeGeneracji opcje;
+    opcje.przelaczniki.pominUszkodzone = true;
+    BezPostepu postep;
+    const WynikGeneracji wynik =
+        GenerujGalerieZWynikiem(ustawienia_, WczytajListe(zrodla_, QDate::currentDate()), zrodla_, cel_, postep, opcje);
+    ASSERT_EQ(wynik.pominiete.size(), 1);
+    EXPECT_EQ(wynik.pominiete.front().sciezka, zrodla_ + nazwa);
+    EXPECT_TRUE(CzytajBajty(Galeria() + QStringLiteral("zdj2.htm")).contains("2 z 2"));
+    EXPECT_FALSE(QFile::exists(Galeria() + QStringLiteral("zdj3.htm")));
 }
 
 TEST_F(PrzebiegOdporny, DrugiPrzebiegDoTejSamejGaleriiJestOdrzucany)
@@ -269,7 +285,7 @@ TEST_F(PotokTest, JedenPracownikIdzieWKolejnosciListy)
                          return std::optional<ObrazyZdjecia>(ObrazyZdjecia{});
                      });
     for (int i = 0; i < 8; ++i)
-        EXPECT_TRUE(potok.Odbierz(i, [] {}).blad.isEmpty());
+        EXPECT_TRUE(potok.Odbierz(i, [] { return true; })->blad.isEmpty());
     EXPECT_EQ(kolejnosc, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
@@ -281,10 +297,10 @@ TEST_F(PotokTest, WyjatekPracyNieOpuszczaWatku)
                              throw std::runtime_error("praca");
                          return ObrazyZdjecia{};
                      });
-    EXPECT_TRUE(potok.Odbierz(0, [] {}).blad.isEmpty());
-    const QString blad = potok.Odbierz(1, [] {}).blad;
+    EXPECT_TRUE(potok.Odbierz(0, [] { return true; })->blad.isEmpty());
+    const QString blad = potok.Odbierz(1, [] { return true; })->blad;
     EXPECT_TRUE(blad.contains(QStringLiteral("praca")) && blad.contains(QStringLiteral("p1.jpg"))) << blad.toStdString();
-    EXPECT_TRUE(potok.Odbierz(2, [] {}).blad.isEmpty());
+    EXPECT_TRUE(potok.Odbierz(2, [] { return true; })->blad.isEmpty());
 }
 
 TEST_F(PotokTest, ZdjeciaPrzyPunkcieZatwierdzaniaNieCzekajaNaDalsze)
@@ -305,15 +321,15 @@ TEST_F(PotokTest, ZdjeciaPrzyPunkcieZatwierdzaniaNieCzekajaNaDalsze)
                      });
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_TRUE(potok.Odbierz(i, [] {}).blad.isEmpty());
+        EXPECT_TRUE(potok.Odbierz(i, [] { return true; })->blad.isEmpty());
     }
     {
         const std::lock_guard blokada(mutex);
         zwolnione = true;
     }
     zwolnienie.notify_all();
-    EXPECT_TRUE(potok.Odbierz(4, [] {}).blad.isEmpty());
-    EXPECT_TRUE(potok.Odbierz(5, [] {}).blad.isEmpty());
+    EXPECT_TRUE(potok.Odbierz(4, [] { return true; })->blad.isEmpty());
+    EXPECT_TRUE(potok.Odbierz(5, [] { return true; })->blad.isEmpty());
     const std::lock_guard blokada(mutex);
     EXPECT_FALSE(doTerminu) << "a photo near the commit point had no worker while the held ones ran";
 }
