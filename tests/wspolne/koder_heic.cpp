@@ -97,7 +97,10 @@ int main()
     QFile wyjscie;
     if (!wejscie.open(stdin, QIODevice::ReadOnly) || !wyjscie.open(stdout, QIODevice::WriteOnly))
         return 1;
-    QDataStream strumien(&wejscie);
+    // Whole first: a pipe hands a large picture over in pieces, which the stream would take for
+    // its end.
+    const QByteArray dane = wejscie.readAll();
+    QDataStream strumien(dane);
     Zadanie z;
     strumien >> z.szerokosc >> z.wysokosc >> z.piksele >> z.bezstratny >> z.jakosc >> z.orientacja >> z.barwyPodstawowe
         >> z.przejscie >> z.profilIcc >> z.exif >> z.xmp;
