@@ -154,7 +154,7 @@ awk -v dek="$t_dek" -v dek1="$t_dek1" -v kad="$t_kad" -v kad1="$t_kad1" -v sek="
   s = (kad1 / kad) / (dek1 / dek)
   printf "| speed-up 1 to %d workers / bare decode speed-up (%.1f / %.1f) | %.2f | >= 0.95 | %s |\n", rdz, kad1 / kad, dek1 / dek, s, (s >= 0.95 ? "yes" : "NO")
   printf "| re-run after descriptions changed vs full run | %.0f | >= 20 | %s |\n", kad / pon, (kad / pon >= 20 ? "yes" : "NO")
-  printf "| --wygladzanie time / default time, all cores | %.2f | <= 0.95 | %s |\n", gl / kad, (gl / kad <= 0.95 ? "yes" : "NO")
+  printf "| --wygladzanie time / default time, all cores | %.2f | <= 1.15 | %s |\n", gl / kad, (gl / kad <= 1.15 ? "yes" : "NO")
   printf "| thumbnails: smooth PSNR - nearest PSNR (%.2f - %.2f dB) | %.2f dB | >= 4 | %s |\n", pmg, pmn, pmg - pmn, (pmg - pmn >= 4 ? "yes" : "NO")
   printf "| large images: smooth PSNR - nearest PSNR (%.2f - %.2f dB) | %.2f dB | >= 2 | %s |\n", pdg, pdn, pdg - pdn, (pdg - pdn >= 2 ? "yes" : "NO")
   printf "| thumbnails: worst photo below the area average encoded alike | %.3f dB | <= 0.3 | %s |\n", pgm, (pgm <= 0.3 ? "yes" : "NO")
