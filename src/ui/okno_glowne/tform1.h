@@ -72,6 +72,10 @@ private:
     PanelKoloru* Probnik(QWidget* rodzic, const QString& nazwa, int x, int y, int szerokosc, int wysokosc);
     QComboBox* ListaRozwijana(QWidget* rodzic, const QString& nazwa, int x, int y, int szerokosc);
     QLabel* Etykieta(QWidget* rodzic, const QString& tekst, int x, int y, const QString& nazwa = {});
+    // A group of the check boxes of the switches that belong on this tab, at x, y; none when no
+    // switch does.
+    QGroupBox* GrupaPrzelacznikow(QWidget* rodzic, ZakladkaPrzelacznika zakladka, const QString& tytul, int x, int y,
+                                  int szerokosc);
     void Podlacz();
     template <typename Nadawca, typename Sygnal>
     void Podlacz(Nadawca* nadawca, Sygnal sygnal, void (TForm1::*obsluga)());
@@ -215,7 +219,8 @@ private:
     QCheckBox* CheckBoxOpcjeOpisyDodaj;
     QCheckBox* CheckBoxOpcjeOpisyUzupelniaj;
     QCheckBox* CheckBoxOpcjeOpisyPokazOpisZdj;
-    // The switches of generation, one check box each, in the order of OpisyPrzelacznikow().
+    // The switches of generation, one check box each, in the order of OpisyPrzelacznikow(),
+    // whichever tab holds it.
     std::vector<QCheckBox*> PolaPrzelacznikow;
 };
 

@@ -255,9 +255,37 @@ QWidget* TForm1::ZbudujZakladkeGalerii()
     MaskEditANIczas = PoleDwucyfrowe(pokaz, QStringLiteral("MaskEditANIczas"), 355, 196, 31);
     Etykieta(pokaz, QStringLiteral("sek."), 405, 200);
 
-    BitBtnGGZ = Przycisk(z, QStringLiteral("BitBtnGGZ"), QStringLiteral("Generuj galerię zdjęć"), 515, 970, 240, 42,
+    // The switches that shape the gallery come under its settings, and the button under them.
+    int dol = 970;
+    if (QGroupBox* przelaczniki = GrupaPrzelacznikow(z, ZakladkaPrzelacznika::UstawieniaGalerii,
+                                                     QStringLiteral("Rodzaj stron"), 10, dol, 751))
+        dol = przelaczniki->geometry().bottom() + 10;
+    BitBtnGGZ = Przycisk(z, QStringLiteral("BitBtnGGZ"), QStringLiteral("Generuj galerię zdjęć"), 515, dol, 240, 42,
                          QStyle::SP_MediaPlay);
+    z->resize(z->width(), dol + 42 + 10);
     return zakladka;
+}
+
+QGroupBox* TForm1::GrupaPrzelacznikow(QWidget* rodzic, ZakladkaPrzelacznika zakladka, const QString& tytul, int x,
+                                      int y, int szerokosc)
+{
+    const auto& opisy = OpisyPrzelacznikow();
+    PolaPrzelacznikow.resize(opisy.size());
+    QGroupBox* grupa = nullptr;
+    int pol = 0;
+    for (std::size_t i = 0; i < opisy.size(); ++i) {
+        if (opisy[i].zakladka != zakladka)
+            continue;
+        if (!grupa)
+            grupa = Grupa(rodzic, tytul, x, y, szerokosc, 0);
+        auto* pole = new QCheckBox(opisy[i].etykieta, grupa);
+        pole->setObjectName(opisy[i].poleWyboru);
+        pole->setGeometry(25, 30 + 28 * pol++, szerokosc - 50, 24);
+        PolaPrzelacznikow[i] = pole;
+    }
+    if (grupa)
+        grupa->resize(szerokosc, 36 + 28 * pol);
+    return grupa;
 }
 
 QWidget* TForm1::ZbudujZakladkeOpcji()
@@ -316,14 +344,6 @@ QWidget* TForm1::ZbudujZakladkeOpcji()
     CheckBoxOpcjeOpisyPokazOpisZdj->setObjectName(QStringLiteral("CheckBoxOpcjeOpisyPokazOpisZdj"));
     CheckBoxOpcjeOpisyPokazOpisZdj->setGeometry(25, 175, 240, 21);
 
-    const auto& przelaczniki = OpisyPrzelacznikow();
-    QGroupBox* generowanie = Grupa(z, QStringLiteral("Generowanie galerii"), 15, 440, 746,
-                                   36 + 28 * static_cast<int>(przelaczniki.size()));
-    for (const OpisPrzelacznika& opis : przelaczniki) {
-        auto* pole = new QCheckBox(opis.etykieta, generowanie);
-        pole->setObjectName(opis.poleWyboru);
-        pole->setGeometry(25, 30 + 28 * static_cast<int>(PolaPrzelacznikow.size()), 500, 24);
-        PolaPrzelacznikow.push_back(pole);
-    }
+    GrupaPrzelacznikow(z, ZakladkaPrzelacznika::OpcjeProgramu, QStringLiteral("Generowanie galerii"), 15, 440, 746);
     return zakladka;
 }
