@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 kopie="${1:-14}"
 
-bash skrypty/zaleznosci.sh libvips-tools time bc
+bash skrypty/zaleznosci.sh --testy libvips-tools time bc
 bash skrypty/zbuduj.sh build-bench -DKADREL_TESTY=OFF -DKADREL_BENCH=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
 
 robocze="$PWD/bench/zdjecia"

@@ -21,9 +21,13 @@ protected:
     // Clicks a check box of a tab (the options tab unless told) with the mouse, as the user does.
     void Kliknij(const char* nazwa, int zakladka = 3)
     {
-        Kontrolka<QTabWidget>("PageControl1")->setCurrentIndex(zakladka);
+        auto* zakladki = Kontrolka<QTabWidget>("PageControl1");
+        // The options tab hides the other two; its neighbour tab leads back to them.
+        if (!zakladki->isTabVisible(zakladka))
+            zakladki->setCurrentIndex(2);
+        zakladki->setCurrentIndex(zakladka);
         auto* pole = Kontrolka<QCheckBox>(nazwa);
-        for (QScrollArea* przewijanie : Kontrolka<QTabWidget>("PageControl1")->currentWidget()->findChildren<QScrollArea*>())
+        for (QScrollArea* przewijanie : zakladki->currentWidget()->findChildren<QScrollArea*>())
             przewijanie->ensureWidgetVisible(pole);
         ASSERT_TRUE(pole->isVisible()) << nazwa;
         QTest::mouseClick(pole, Qt::LeftButton, {}, QPoint(8, pole->height() / 2));

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "core/gallery/bloki_stron.h"
 
-#include "core/gallery/wspolne.h"
+#include "core/gallery/wartosci_ustawien.h"
+#include "core/gallery/adresy_w_stronach.h"
+#include "core/gallery/tekst_strony.h"
 #include "core/platform/daty.h"
 #include "core/platform/tekst.h"
 #include "core/wersja.h"

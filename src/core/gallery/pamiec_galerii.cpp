@@ -3,6 +3,7 @@
 
 #include "core/platform/blad.h"
 #include "core/platform/pliki.h"
+#include "core/platform/sciezki.h"
 #include "core/platform/tekst.h"
 
 #include <QCryptographicHash>
@@ -107,14 +108,18 @@ std::optional<WpisPamieci> Wpis(const QByteArray& linia)
 
 QString PlikGaleriiWPamieci(const QString& katalogPamieci, const QString& katalogGalerii)
 {
-    const QByteArray skrot = QCryptographicHash::hash(QFile::encodeName(QDir(katalogGalerii).absolutePath()), QCryptographicHash::Sha1).toHex();
+    // Without its last "/", as the keys of earlier versions were made, so their records still serve.
+    QString klucz = katalogGalerii;
+    while (klucz.size() > 1 && klucz.endsWith(u'/'))
+        klucz.chop(1);
+    const QByteArray skrot = QCryptographicHash::hash(BajtySciezki(klucz), QCryptographicHash::Sha1).toHex();
     return ZUkosnikiem(katalogPamieci) + QStringLiteral("galerie/") + QString::fromLatin1(skrot) + QStringLiteral(".txt");
 }
 
 StanPliku OdczytajStan(const QString& sciezka)
 {
     struct stat info {};
-    if (::stat(QFile::encodeName(sciezka).constData(), &info) != 0)
+    if (::stat(BajtySciezki(sciezka).constData(), &info) != 0)
         return {};
     return StanPlikuZ(info);
 }
@@ -178,7 +183,7 @@ void PamiecGalerii::Zapisz() const
     // Losing the record only costs the next run its shortcut; it never fails a gallery.
     try {
         QDir().mkpath(KatalogZeSciezki(plik_));
-        ZapiszAtomowo(plik_, dane, false);
+        ZapiszAtomowo(plik_, dane, PoZapisie::DoZapisu);
     } catch (const Blad&) {
     }
 }

@@ -4,7 +4,7 @@
 #include "core/gallery/generuj_galerie.h"
 #include "core/gallery/nazwy_galerii.h"
 #include "core/gallery/warunki_przebiegu.h"
-#include "core/gallery/wspolne.h"
+#include "core/gallery/wartosci_ustawien.h"
 #include "core/gallery/zdjecia_przebiegu.h"
 #include "core/platform/blad.h"
 #include "core/platform/katalog.h"

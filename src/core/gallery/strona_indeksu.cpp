@@ -4,7 +4,9 @@
 #include "core/gallery/bloki_stron.h"
 #include "core/gallery/nazwy_galerii.h"
 #include "core/gallery/strona_indeksu_responsywna.h"
-#include "core/gallery/wspolne.h"
+#include "core/gallery/wartosci_ustawien.h"
+#include "core/gallery/adresy_w_stronach.h"
+#include "core/gallery/tekst_strony.h"
 #include "core/platform/tekst.h"
 
 #include <algorithm>

@@ -5,7 +5,9 @@
 #include "core/gallery/bloki_stron.h"
 #include "core/gallery/nazwy_galerii.h"
 #include "core/gallery/strona_indeksu.h"
-#include "core/gallery/wspolne.h"
+#include "core/gallery/adresy_w_stronach.h"
+#include "core/gallery/tekst_strony.h"
+#include "core/gallery/wartosci_ustawien.h"
 #include "core/platform/tekst.h"
 
 #include <algorithm>

@@ -3,7 +3,8 @@
 
 #include "core/gallery/bloki_stron.h"
 #include "core/gallery/nazwy_galerii.h"
-#include "core/gallery/wspolne.h"
+#include "core/gallery/wartosci_ustawien.h"
+#include "core/gallery/tekst_strony.h"
 #include "core/platform/pliki.h"
 #include "core/platform/tekst.h"
 

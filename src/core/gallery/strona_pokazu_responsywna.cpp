@@ -3,7 +3,9 @@
 
 #include "core/gallery/bloki_stron.h"
 #include "core/gallery/nazwy_galerii.h"
-#include "core/gallery/wspolne.h"
+#include "core/gallery/adresy_w_stronach.h"
+#include "core/gallery/tekst_strony.h"
+#include "core/gallery/wartosci_ustawien.h"
 #include "core/platform/tekst.h"
 
 QStringList LinieStronyPokazuResponsywnej(const UstawieniaGalerii& u, const DaneStrony& d,

@@ -6,7 +6,8 @@
 #include "core/gallery/strona_pokazu_responsywna.h"
 #include "core/gallery/strona_zdjecia.h"
 #include "core/gallery/strona_zdjecia_responsywna.h"
-#include "core/gallery/wspolne.h"
+#include "core/gallery/wartosci_ustawien.h"
+#include "core/gallery/tekst_strony.h"
 #include "core/platform/tekst.h"
 
 StronyGalerii::StronyGalerii(const UstawieniaGalerii& ustawienia, const GaleriaNaDysku& galeria, const QDate& dzien,

@@ -27,7 +27,8 @@ void SprawdzKompletnosc(const UstawieniaGalerii& u, int liczbaZdjec)
 void SprawdzNazweGalerii(const QString& nazwa)
 {
     if (nazwa.contains(u'/') || nazwa == QLatin1String(".") || nazwa == QLatin1String(".."))
-        throw Blad(QStringLiteral("Nazwa galerii „%1” nie może zawierać znaku „/” ani być „.” lub „..”.").arg(nazwa));
+        throw Blad(QStringLiteral("Nazwa galerii „%1” nie może zawierać znaku „/” ani być „.” lub „..”.")
+                       .arg(WartoscDoKomunikatu(nazwa)));
 }
 
 void SprawdzPudelka(const PoleWymiaru& maly, const PoleWymiaru& duzy, bool dwukrotne, std::int64_t budzet)
@@ -36,7 +37,7 @@ void SprawdzPudelka(const PoleWymiaru& maly, const PoleWymiaru& duzy, bool dwukr
     for (const PoleWymiaru* pole : {&maly, &duzy}) {
         if (std::max(pole->pudelko.szerokosc, pole->pudelko.wysokosc) > kNajwiekszyBokJpeg / krotnosc)
             throw Blad(QStringLiteral("Ustawienie %1=%2 jest za duże: bok obrazu JPEG może mieć najwyżej %3 pikseli.")
-                           .arg(QString::fromLatin1(pole->nazwa), Przytnij(pole->wartosc))
+                           .arg(QString::fromLatin1(pole->nazwa), WartoscDoKomunikatu(Przytnij(pole->wartosc)))
                            .arg(kNajwiekszyBokJpeg / krotnosc));
     }
     const auto pamiec = [dwukrotne](const Pudelko& pudelko) {
@@ -48,7 +49,7 @@ void SprawdzPudelka(const PoleWymiaru& maly, const PoleWymiaru& duzy, bool dwukr
     const PoleWymiaru& winne = pamiec(maly.pudelko) > pamiec(duzy.pudelko) ? maly : duzy;
     throw Blad(QStringLiteral("Ustawienie %1=%2 jest za duże: obrazy jednego zdjęcia potrzebują %3 MB pamięci, "
                               "a przebieg może zająć najwyżej %4 MB.")
-                   .arg(QString::fromLatin1(winne.nazwa), Przytnij(winne.wartosc))
+                   .arg(QString::fromLatin1(winne.nazwa), WartoscDoKomunikatu(Przytnij(winne.wartosc)))
                    .arg(potrzeba >> 20)
                    .arg(budzet >> 20));
 }

@@ -3,6 +3,7 @@
 
 #include "core/imaging/bledy_jpeg.h"
 #include "core/platform/blad.h"
+#include "core/platform/sciezki.h"
 
 #include <QFile>
 
@@ -184,7 +185,7 @@ DekoderJpeg::DekoderJpeg(const QString& sciezka, const QByteArray& dane, const L
 DekoderJpeg::DekoderJpeg(const QString& sciezka, const LimityDekodowania& limity)
     : stan_(std::make_unique<Stan>()), sciezka_(sciezka)
 {
-    stan_->plik.reset(std::fopen(QFile::encodeName(sciezka).constData(), "rb"));
+    stan_->plik.reset(std::fopen(BajtySciezki(sciezka).constData(), "rb"));
     if (!stan_->plik)
         throw Blad(QStringLiteral("Cannot open file %1").arg(sciezka));
     Przygotuj(limity);
@@ -349,8 +350,10 @@ void DekoderJpeg::ZglosBlad()
 
 QByteArray CzytajPoczatekPliku(const QString& sciezka)
 {
-    QFile plik(sciezka);
-    if (!plik.open(QIODevice::ReadOnly))
+    const std::unique_ptr<std::FILE, ZamknijPlik> plik(std::fopen(BajtySciezki(sciezka).constData(), "rb"));
+    if (!plik)
         throw Blad(QStringLiteral("Cannot open file %1").arg(sciezka));
-    return plik.read(kDlugoscPoczatku);
+    QByteArray poczatek(kDlugoscPoczatku, Qt::Uninitialized);
+    poczatek.resize(static_cast<qsizetype>(std::fread(poczatek.data(), 1, static_cast<size_t>(poczatek.size()), plik.get())));
+    return poczatek;
 }

@@ -8,6 +8,7 @@
 #include "ui/dialogi/dialogi.h"
 
 #include <QColor>
+#include <QSet>
 #include <QWidget>
 
 #include <optional>
@@ -72,10 +73,8 @@ private:
     PanelKoloru* Probnik(QWidget* rodzic, const QString& nazwa, int x, int y, int szerokosc, int wysokosc);
     QComboBox* ListaRozwijana(QWidget* rodzic, const QString& nazwa, int x, int y, int szerokosc);
     QLabel* Etykieta(QWidget* rodzic, const QString& tekst, int x, int y, const QString& nazwa = {});
-    // A group of the check boxes of the switches that belong on this tab, at x, y; none when no
-    // switch does.
-    QGroupBox* GrupaPrzelacznikow(QWidget* rodzic, ZakladkaPrzelacznika zakladka, const QString& tytul, int x, int y,
-                                  int szerokosc);
+    // The check boxes of the switches that belong on this tab, one under another in the group.
+    void DodajPolaPrzelacznikow(QGroupBox* grupa, ZakladkaPrzelacznika zakladka);
     void Podlacz();
     template <typename Nadawca, typename Sygnal>
     void Podlacz(Nadawca* nadawca, Sygnal sygnal, void (TForm1::*obsluga)());
@@ -86,6 +85,7 @@ private:
     void UstawDomyslneGalerii();
     void UstawPodpowiedz(QLabel* etykieta, const QString& tekst);
     void PageControl1Change();
+    void PominUkrytaZakladke();
     void PokazOpcje(const UstawieniaProgramu& opcje);
     void PokazGalerie(const UstawieniaGalerii& galeria);
 
@@ -93,6 +93,7 @@ private:
     void WczytajListe();
     void PokazListe();
     void StringGrid1Click();
+    QString ZglosZdjecie(const QString& nazwa, const QString& powod);
     void ButtonListaPlikowPrzegladajClick();
     void BitBtnOdswiezClick();
     void FEJpegzdjecieDblClick();
@@ -111,6 +112,7 @@ private:
     void BitBtnDodajOpisClick();
     void BitBtnEdycjaOpisuClick();
     void ZastosujOpis();
+    void ZmienOpis(int indeks, const QString& opis, bool zUstawieniami);
     void BitBtnUsunOpisClick();
     void BitBtnUsunWszystkieOpisyClick();
     void pm1_KopiujClick();
@@ -146,10 +148,14 @@ private:
     OknaPomocnicze okna_;
     QString KatalogStartowy;
     ListaPlikow lista_;
+    // How kadrel.ini was read, so that a save writes it back the same way.
+    Kodowanie kodowanieUstawien_ = Kodowanie::Cp1250;
     // Told once, not again at every reload that finds the same.
     QStringList pokazaneOstrzezenia_;
+    QSet<QString> zgloszoneZdjecia_; // photos that could not be shown since the list was loaded
     QColor ostatniKolor_ = Qt::black;
     bool pokazane_ = false;
+    int poprzedniaZakladka_ = 0;
 
     QTabWidget* PageControl1;
     QWidget* TabSheet1;
@@ -228,5 +234,5 @@ private:
 template <typename Nadawca, typename Sygnal>
 void TForm1::Podlacz(Nadawca* nadawca, Sygnal sygnal, void (TForm1::*obsluga)())
 {
-    connect(nadawca, sygnal, this, [this, obsluga] { Chron(dialogi_, this, [this, obsluga] { (this->*obsluga)(); }); });
+    PodlaczChroniony(dialogi_, nadawca, sygnal, this, obsluga);
 }

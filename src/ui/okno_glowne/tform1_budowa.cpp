@@ -21,7 +21,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
+
+// The height of a tab's scroll area: content no taller than this shows no scroll bar.
+constexpr int kWysokoscBezPrzewijania = 456;
 
 QGroupBox* Grupa(QWidget* rodzic, const QString& tytul, int x, int y, int szerokosc, int wysokosc)
 {
@@ -45,6 +50,8 @@ QWidget* PrzewijanaZawartosc(QWidget* zakladka, int wysokosc)
 {
     auto* przewijanie = new QScrollArea(zakladka);
     przewijanie->setFrameShape(QFrame::NoFrame);
+    // Tab goes from control to control; the box scrolls to the one that takes the focus.
+    przewijanie->setFocusPolicy(Qt::NoFocus);
     auto* uklad = new QVBoxLayout(zakladka);
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->addWidget(przewijanie);
@@ -138,7 +145,7 @@ QWidget* TForm1::ZbudujZakladkeListy()
 {
     auto* zakladka = new QWidget;
     zakladka->setObjectName(QStringLiteral("TabSheet1"));
-    QWidget* z = PrzewijanaZawartosc(zakladka, 492);
+    QWidget* z = PrzewijanaZawartosc(zakladka, kWysokoscBezPrzewijania);
 
     QGroupBox* grupa4 = Grupa(z, QStringLiteral("Katalog źródłowy"), 10, 8, 751, 91);
     grupa4->setObjectName(QStringLiteral("GroupBox4"));
@@ -148,11 +155,13 @@ QWidget* TForm1::ZbudujZakladkeListy()
     EditListaPlikowKatalogZrodlowy->setGeometry(95, 36, 606, 28);
     ButtonListaPlikowPrzegladaj = Przycisk(grupa4, QStringLiteral("ButtonListaPlikowPrzegladaj"), QStringLiteral("..."), 705, 36, 26, 28);
 
-    QGroupBox* grupa5 = Grupa(z, QStringLiteral("Lista plików"), 10, 103, 751, 386);
+    QGroupBox* grupa5 = Grupa(z, QStringLiteral("Lista plików"), 10, 103, 751, kWysokoscBezPrzewijania - 103);
     grupa5->setObjectName(QStringLiteral("GroupBox5"));
     StringGrid1 = new QTableWidget(grupa5);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setGeometry(20, 35, 706, 131);
+    // Arrows move inside the grid; Tab and Shift+Tab go on to the next control, as in every other.
+    StringGrid1->setTabKeyNavigation(false);
     StringGrid1->installEventFilter(this);
 
     PanelZdjecie1 = new QFrame(grupa5);
@@ -257,42 +266,41 @@ QWidget* TForm1::ZbudujZakladkeGalerii()
 
     // The switches that shape the gallery come under its settings, and the button under them.
     int dol = 970;
-    if (QGroupBox* przelaczniki = GrupaPrzelacznikow(z, ZakladkaPrzelacznika::UstawieniaGalerii,
-                                                     QStringLiteral("Rodzaj stron"), 10, dol, 751))
-        dol = przelaczniki->geometry().bottom() + 10;
+    const auto naTejZakladce = [](const OpisPrzelacznika& opis) { return opis.zakladka == ZakladkaPrzelacznika::UstawieniaGalerii; };
+    if (const auto ile = std::count_if(OpisyPrzelacznikow().begin(), OpisyPrzelacznikow().end(), naTejZakladce)) {
+        QGroupBox* rodzaj = Grupa(z, QStringLiteral("Rodzaj stron"), 10, dol, 751, 40 + 28 * static_cast<int>(ile));
+        rodzaj->setObjectName(QStringLiteral("GroupBoxRodzajStron"));
+        DodajPolaPrzelacznikow(rodzaj, ZakladkaPrzelacznika::UstawieniaGalerii);
+        dol = rodzaj->geometry().bottom() + 10;
+    }
     BitBtnGGZ = Przycisk(z, QStringLiteral("BitBtnGGZ"), QStringLiteral("Generuj galerię zdjęć"), 515, dol, 240, 42,
                          QStyle::SP_MediaPlay);
     z->resize(z->width(), dol + 42 + 10);
     return zakladka;
 }
 
-QGroupBox* TForm1::GrupaPrzelacznikow(QWidget* rodzic, ZakladkaPrzelacznika zakladka, const QString& tytul, int x,
-                                      int y, int szerokosc)
+void TForm1::DodajPolaPrzelacznikow(QGroupBox* grupa, ZakladkaPrzelacznika zakladka)
 {
+    auto* kolumna = new QVBoxLayout(grupa);
+    kolumna->setContentsMargins(20, 30, 10, 10);
     const auto& opisy = OpisyPrzelacznikow();
     PolaPrzelacznikow.resize(opisy.size());
-    QGroupBox* grupa = nullptr;
-    int pol = 0;
     for (std::size_t i = 0; i < opisy.size(); ++i) {
         if (opisy[i].zakladka != zakladka)
             continue;
-        if (!grupa)
-            grupa = Grupa(rodzic, tytul, x, y, szerokosc, 0);
         auto* pole = new QCheckBox(opisy[i].etykieta, grupa);
         pole->setObjectName(opisy[i].poleWyboru);
-        pole->setGeometry(25, 30 + 28 * pol++, szerokosc - 50, 24);
+        kolumna->addWidget(pole);
         PolaPrzelacznikow[i] = pole;
     }
-    if (grupa)
-        grupa->resize(szerokosc, 36 + 28 * pol);
-    return grupa;
+    kolumna->addStretch();
 }
 
 QWidget* TForm1::ZbudujZakladkeOpcji()
 {
     auto* zakladka = new QWidget;
     zakladka->setObjectName(QStringLiteral("TabSheet4"));
-    QWidget* z = PrzewijanaZawartosc(zakladka, 570);
+    QWidget* z = PrzewijanaZawartosc(zakladka, kWysokoscBezPrzewijania);
 
     auto* panel = new QFrame(z);
     panel->setObjectName(QStringLiteral("Panel1"));
@@ -312,28 +320,30 @@ QWidget* TForm1::ZbudujZakladkeOpcji()
     EditOpcjeOpcjeKatalogDocelowy->setGeometry(90, 30, 606, 28);
     ButtonOpcjeKatalogDocelowy = Przycisk(cel, QStringLiteral("ButtonOpcjeKatalogDocelowy"), QString(), 700, 30, 26, 28);
 
-    QGroupBox* opisy = Grupa(z, QStringLiteral("Opisy zdjęć"), 15, 220, 746, 216);
-    QLabel* szablony = Etykieta(opisy, QStringLiteral("Szablony mają za zadanie ułatwienie opisywania zdjęć."), 150, 35,
+    // The descriptions and the run's options side by side, so all is seen without scrolling;
+    // the run's column takes up to seven check boxes.
+    QGroupBox* opisy = Grupa(z, QStringLiteral("Opisy zdjęć"), 15, 220, 440, 216);
+    QLabel* szablony = Etykieta(opisy, QStringLiteral("Szablony mają za zadanie ułatwienie opisywania zdjęć."), 20, 35,
                                 QStringLiteral("Label2"));
     QFont gruba = szablony->font();
     gruba.setBold(true);
     szablony->setFont(gruba);
     szablony->adjustSize();
     Etykieta(opisy, QStringLiteral("Opis:"), 25, 75);
-    ComboBoxOpcjeOpisy = ListaRozwijana(opisy, QStringLiteral("ComboBoxOpcjeOpisy"), 75, 71, 596);
+    ComboBoxOpcjeOpisy = ListaRozwijana(opisy, QStringLiteral("ComboBoxOpcjeOpisy"), 75, 71, 300);
     ComboBoxOpcjeOpisy->installEventFilter(this);
     SpeedButtonOpcjeOpisyD = new QToolButton(opisy);
     SpeedButtonOpcjeOpisyD->setObjectName(QStringLiteral("SpeedButtonOpcjeOpisyD"));
     SpeedButtonOpcjeOpisyD->setText(QStringLiteral("+"));
     SpeedButtonOpcjeOpisyD->setToolTip(QStringLiteral("Dodaj do listy."));
     SpeedButtonOpcjeOpisyD->setAutoRaise(true);
-    SpeedButtonOpcjeOpisyD->setGeometry(675, 71, 25, 28);
+    SpeedButtonOpcjeOpisyD->setGeometry(379, 71, 25, 28);
     SpeedButtonOpcjeOpisyU = new QToolButton(opisy);
     SpeedButtonOpcjeOpisyU->setObjectName(QStringLiteral("SpeedButtonOpcjeOpisyU"));
     SpeedButtonOpcjeOpisyU->setText(QStringLiteral("-"));
     SpeedButtonOpcjeOpisyU->setToolTip(QStringLiteral("Usuń z listy."));
     SpeedButtonOpcjeOpisyU->setAutoRaise(true);
-    SpeedButtonOpcjeOpisyU->setGeometry(700, 71, 25, 28);
+    SpeedButtonOpcjeOpisyU->setGeometry(404, 71, 25, 28);
     CheckBoxOpcjeOpisyDodaj = new QCheckBox(QStringLiteral("Dodaj do listy nowy opis zdjęcia"), opisy);
     CheckBoxOpcjeOpisyDodaj->setObjectName(QStringLiteral("CheckBoxOpcjeOpisyDodaj"));
     CheckBoxOpcjeOpisyDodaj->setGeometry(25, 120, 330, 26);
@@ -344,6 +354,8 @@ QWidget* TForm1::ZbudujZakladkeOpcji()
     CheckBoxOpcjeOpisyPokazOpisZdj->setObjectName(QStringLiteral("CheckBoxOpcjeOpisyPokazOpisZdj"));
     CheckBoxOpcjeOpisyPokazOpisZdj->setGeometry(25, 175, 240, 21);
 
-    GrupaPrzelacznikow(z, ZakladkaPrzelacznika::OpcjeProgramu, QStringLiteral("Generowanie galerii"), 15, 440, 746);
+    QGroupBox* generowanie = Grupa(z, QStringLiteral("Generowanie galerii"), 465, 220, 296, 216);
+    generowanie->setObjectName(QStringLiteral("GroupBoxGenerowanie"));
+    DodajPolaPrzelacznikow(generowanie, ZakladkaPrzelacznika::OpcjeProgramu);
     return zakladka;
 }

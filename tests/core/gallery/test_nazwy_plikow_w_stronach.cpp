@@ -3,7 +3,7 @@
 #include "core/gallery/strona_indeksu.h"
 #include "core/gallery/strona_pokazu.h"
 #include "core/gallery/strona_zdjecia.h"
-#include "core/gallery/wspolne.h"
+#include "core/gallery/tekst_strony.h"
 
 #include <gtest/gtest.h>
 

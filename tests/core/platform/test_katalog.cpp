@@ -75,3 +75,13 @@ TEST(NowyPlik, NieumieszczonyNieZostawiaSladu)
     EXPECT_EQ(NazwyWKatalogu(katalog.path()), QStringList());
     EXPECT_THROW(Katalog::Otworz(katalog.filePath(QStringLiteral("brak"))), Blad);
 }
+
+TEST(UtworzKatalog, TylkoOstatniPoziom)
+{
+    QTemporaryDir katalog;
+    const QString nowy = katalog.filePath(QStringLiteral("galeria"));
+    UtworzKatalog(nowy);
+    UtworzKatalog(nowy);
+    EXPECT_TRUE(KatalogIstnieje(nowy));
+    EXPECT_THROW(UtworzKatalog(katalog.filePath(QStringLiteral("brak/galeria"))), Blad);
+}

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "core/gallery/wspolne.h"
+#include "core/gallery/tekst_strony.h"
+#include "core/gallery/wartosci_ustawien.h"
 #include "core/platform/blad.h"
 #include "core/platform/pliki.h"
 #include "wspolne/pliki_testowe.h"
@@ -47,16 +48,6 @@ TEST(RozmiarPodtytulu, OJedenMniejszy)
     EXPECT_EQ(RozmiarPodtytulu(u), QStringLiteral("4"));
     u.RozmiarCzcionki = QStringLiteral("x");
     EXPECT_EQ(RozmiarPodtytulu(u), QStringLiteral("-2"));
-}
-
-TEST(UtworzKatalog, TylkoOstatniPoziom)
-{
-    QTemporaryDir katalog;
-    const QString nowy = katalog.filePath(QStringLiteral("galeria"));
-    UtworzKatalog(nowy);
-    UtworzKatalog(nowy);
-    EXPECT_TRUE(KatalogIstnieje(nowy));
-    EXPECT_THROW(UtworzKatalog(katalog.filePath(QStringLiteral("brak/galeria"))), Blad);
 }
 
 TEST(ZapiszStrone, ZastepujeStronyTylkoDoOdczytu)

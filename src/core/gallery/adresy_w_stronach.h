@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+
+// File names are the user's data and may hold any character; where one stands in a page it must
+// stay one name.
+
+// A name inside an attribute: " < > & as character references, so no name can end the attribute
+// or open a tag. Every other character stays.
+QString TekstAtrybutu(const QString& tekst);
+
+// A name as a link or an image source: the characters that would end or change a URL (% # ?,
+// the backslash and control characters) percent-encoded as UTF-8, then escaped for the
+// attribute. An ordinary name comes out unchanged.
+QString AdresPliku(const QString& nazwa);
