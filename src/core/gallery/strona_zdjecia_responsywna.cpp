@@ -10,9 +10,11 @@
 
 namespace {
 
+// A sideways swipe is the page's own: the browser's swipe through its history would go along too.
 QStringList RegulyStrony(const UstawieniaGalerii& u)
 {
-    return {QStringLiteral(".sterowanie { display: flex; flex-wrap: wrap; align-items: center; "
+    return {QStringLiteral("html { overscroll-behavior-x: none; }"),
+            QStringLiteral(".sterowanie { display: flex; flex-wrap: wrap; align-items: center; "
                            "justify-content: space-between; max-width: ")
                 + QString::number(SzerokoscWymiaru(u.WielkoscObrazu)) + QStringLiteral("px; margin: 0 auto; }"),
             QStringLiteral(".uruchom { flex: 1 0 100%; text-align: right; }"),

@@ -88,7 +88,8 @@ UstawieniaGalerii ZOpisami()
 TEST(StronaZdjeciaResponsywna, DrugaZTrzechZOpisemIObrazemNastepnej)
 {
     const QStringList oczekiwane = Glowa({}, {R"(  <LINK REL="preload" AS="image" HREF="duzy_c.jpg" IMAGESRCSET="duzy_c.jpg 1x, duzy2x_c.jpg 2x" FETCHPRIORITY="low">)"},
-                                         {R"(.sterowanie { display: flex; flex-wrap: wrap; align-items: center; justify-content: space-between; max-width: 520px; margin: 0 auto; })",
+                                         {R"(html { overscroll-behavior-x: none; })",
+                                          R"(.sterowanie { display: flex; flex-wrap: wrap; align-items: center; justify-content: space-between; max-width: 520px; margin: 0 auto; })",
                                           R"(.uruchom { flex: 1 0 100%; text-align: right; })",
                                           R"(.licznik { flex: 0 0 auto; text-align: left; })",
                                           R"(.przyciski { flex: 1 1 auto; text-align: right; })"})
