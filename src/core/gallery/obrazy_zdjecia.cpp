@@ -67,7 +67,7 @@ std::optional<ObrazyZdjecia> ZrobObrazy(const ZadanieZdjecia& zadanie, const Ust
             wynik.podglad = MiniaturaZGalerii(galeria, nazwy[0], u.limity);
         return wynik;
     }
-    const int orientacja = OdczytajOrientacje(CzytajPoczatekPliku(zadanie.sciezkaZrodla));
+    const int orientacja = OdczytajOrientacjePliku(zadanie.sciezkaZrodla);
     DekoderJpeg dekoder(zadanie.sciezkaZrodla, u.limity);
     const std::vector<Pudelko> pudelka = PudelkaObrazow(u);
     std::int64_t pamiecWyjsc = 0;
@@ -80,6 +80,7 @@ std::optional<ObrazyZdjecia> ZrobObrazy(const ZadanieZdjecia& zadanie, const Ust
                           {obrazy[1].obraz.szerokosc, obrazy[1].obraz.wysokosc}};
     for (Przeskalowany& obraz : obrazy)
         wynik.jpegi.push_back(std::move(obraz.jpeg));
+    wynik.uszkodzenie = dekoder.Uszkodzenie();
     if (u.podglad)
         wynik.podglad = std::move(obrazy.front().obraz);
     return wynik;

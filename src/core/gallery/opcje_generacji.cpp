@@ -10,13 +10,14 @@ const std::vector<OpisPrzelacznika>& OpisyPrzelacznikow()
          QStringLiteral("Wygladzanie"), QStringLiteral("wygladzanie"),
          QStringLiteral("CheckBoxOpcjeWygladzanie"), QStringLiteral("Wygładzaj zmniejszone zdjęcia"),
          QStringLiteral("miniatury i duże obrazy przez uśrednianie pikseli (bez schodków i mory), z jednego "
-                        "dekodowania w zmniejszonej skali")},
+                        "dekodowania w zmniejszonej skali, zapisane bez podpróbkowania barw (4:4:4)")},
         {&PrzelacznikiGeneracji::pominUszkodzone, ZakladkaPrzelacznika::OpcjeProgramu,
          QStringLiteral("PomijajUszkodzone"), QStringLiteral("pomin-uszkodzone"),
          QStringLiteral("CheckBoxOpcjePomijajUszkodzone"), QStringLiteral("Pomijaj uszkodzone zdjęcia"),
-         QStringLiteral("zdjęcie, którego nie da się odczytać ani zdekodować, jest pomijane zamiast przerywać pracę; "
-                        "galeria numeruje tylko zapisane zdjęcia, a pominięte są wypisywane z powodem na standardowe "
-                        "wyjście błędów")},
+         QStringLiteral("zdjęcie, którego nie da się odczytać ani zdekodować albo które jest ucięte, jest pomijane "
+                        "zamiast przerywać pracę; galeria numeruje tylko zapisane zdjęcia, a pominięte są wypisywane "
+                        "z powodem na standardowe wyjście błędów (bez tej opcji ucięte zdjęcie trafia do galerii "
+                        "i jest tam wymienione)")},
         {&PrzelacznikiGeneracji::sprzataj, ZakladkaPrzelacznika::OpcjeProgramu,
          QStringLiteral("Sprzataj"), QStringLiteral("sprzataj"),
          QStringLiteral("CheckBoxOpcjeSprzataj"), QStringLiteral("Usuń z galerii stare pliki"),

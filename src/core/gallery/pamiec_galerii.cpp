@@ -17,10 +17,12 @@
 
 namespace {
 
-// Bumped whenever the images a photo gives could change for the same inputs.
+// Bumped whenever the images of a default run could change for the same inputs. When only the
+// averaged images change, the mark of averaged entries changes instead: an entry with an older
+// mark is no entry, so those images are made again while default galleries keep their record.
 const QByteArray kNaglowek = "kadrel-pamiec 2";
+const QByteArray kZnakUsrednionych = "usrednianie-444-2x";
 const QByteArray kDwukrotne = "dwukrotne";
-const QByteArray kUsrednianie = "usrednianie";
 
 QByteArray Pole(const QString& tekst) { return QUrl::toPercentEncoding(tekst); }
 QString Tekst(const QByteArray& pole) { return QUrl::fromPercentEncoding(pole); }
@@ -44,7 +46,7 @@ QByteArray Linia(const WpisPamieci& w)
                 w.wymiary.duzy.wysokosc});
     }
     if (w.filtr == Filtr::Usredniajacy)
-        pola.append(kUsrednianie);
+        pola.append(kZnakUsrednionych);
     return pola.join('\t');
 }
 
@@ -95,7 +97,7 @@ std::optional<WpisPamieci> Wpis(const QByteArray& linia)
         wpis.wymiary = {{Bok((*d)[6]), Bok((*d)[7])}, {Bok((*d)[8]), Bok((*d)[9])}};
         i += 1 + kLiczbDwukrotnych;
     }
-    if (i < pola.size() && pola[i] == kUsrednianie) {
+    if (i < pola.size() && pola[i] == kZnakUsrednionych) {
         wpis.filtr = Filtr::Usredniajacy;
         ++i;
     }

@@ -98,10 +98,12 @@ void TfrmWybierzKatalog::FormShow()
 // The list shows the path from the root down, one entry a level, then the subfolders.
 void TfrmWybierzKatalog::OtworzKatalog(const QString& katalog)
 {
-    if (!KatalogIstnieje(katalog))
+    const QString otwierany = QDir::cleanPath(QDir::isAbsolutePath(katalog) ? katalog : KatalogBiezacy() + u'/' + katalog);
+    // The open folder becomes the working folder, as the toolkit's folder list does; one that
+    // cannot be entered cannot be opened either.
+    if (!KatalogIstnieje(otwierany) || ::chdir(BajtySciezki(otwierany).constData()) != 0)
         return;
-    otwarty_ = QDir::cleanPath(QDir::isAbsolutePath(katalog) ? katalog : KatalogBiezacy() + u'/' + katalog);
-    ::chdir(BajtySciezki(otwarty_).constData());
+    otwarty_ = otwierany;
     DirectoryListBox1->clear();
     QStringList poziomy = otwarty_.split(u'/', Qt::SkipEmptyParts);
     QString sciezka = QStringLiteral("/");

@@ -10,37 +10,24 @@
 #include "core/platform/blad.h"
 #include "wspolne/jpeg_testowy.h"
 #include "wspolne/pliki_testowe.h"
+#include "wspolne/postep_testowy.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <sys/stat.h>
 
 namespace {
-
-struct BezPostepu : PostepGeneracji {
-    void PokazZdjecie(const QString&, const ObrazRgb&) override {}
-    void UstawPozycje(int) override {}
-    void PrzepuscKomunikaty() override {}
-    void Zamknij() override {}
-};
 
 struct WstrzyknietaAwariaTestu {
     explicit WstrzyknietaAwariaTestu(Awaria awaria) { UstawAwarie(std::move(awaria)); }
     ~WstrzyknietaAwariaTestu() { UstawAwarie({}); }
 };
-
-// Every file of a folder with its bytes.
-QMap<QString, QByteArray> Zawartosc(const QString& katalog)
-{
-    QMap<QString, QByteArray> pliki;
-    for (const QString& nazwa : NazwyWKatalogu(katalog))
-        pliki.insert(nazwa, CzytajBajty(katalog + nazwa));
-    return pliki;
-}
 
 class OpcjePrzebiegu : public testing::Test {
 protected:
@@ -133,8 +120,8 @@ TEST_F(OpcjePrzebiegu, UszkodzoneZdjeciaPominieteBezDziurWNumeracji)
     const WynikGeneracji wynik = Generuj(opcje);
     const WynikGeneracji wzorzec = Generuj({}, dobre, katalog_.path() + QStringLiteral("/wzorzec/"));
 
-    const auto pliki = Zawartosc(wynik.katalogGalerii);
-    const auto oczekiwanePliki = Zawartosc(wzorzec.katalogGalerii);
+    const auto pliki = ZawartoscKatalogu(wynik.katalogGalerii);
+    const auto oczekiwanePliki = ZawartoscKatalogu(wzorzec.katalogGalerii);
     ASSERT_EQ(pliki.keys(), oczekiwanePliki.keys());
     for (const QString& nazwa : pliki.keys()) {
         SCOPED_TRACE(nazwa.toStdString());
@@ -326,17 +313,17 @@ TEST_F(OpcjePrzebiegu, ObrazyDwukrotneWRekordzieISprzataniu)
         Zdjecie(QString::fromLatin1(nazwa), 96, 64);
     const QString pamiec = katalog_.path() + QStringLiteral("/pamiec");
     const WynikGeneracji pierwszy = Generuj(Responsywne(pamiec));
-    const QMap<QString, QByteArray> zawartosc = Zawartosc(pierwszy.katalogGalerii);
+    const QMap<QString, QByteArray> zawartosc = ZawartoscKatalogu(pierwszy.katalogGalerii);
     const QMap<QString, ino_t> wezly = Wezly(Galeria());
 
     Generuj(Responsywne(pamiec));
     EXPECT_EQ(Wezly(Galeria()), wezly) << "no image made again";
-    EXPECT_EQ(Zawartosc(Galeria()), zawartosc) << "the pages keep the sizes the record holds";
+    EXPECT_EQ(ZawartoscKatalogu(Galeria()), zawartosc) << "the pages keep the sizes the record holds";
 
     QFile::remove(Galeria() + QStringLiteral("maly2x_b.jpg"));
     Generuj(Responsywne(pamiec));
     const QMap<QString, ino_t> poUsunieciu = Wezly(Galeria());
-    EXPECT_EQ(Zawartosc(Galeria()), zawartosc);
+    EXPECT_EQ(ZawartoscKatalogu(Galeria()), zawartosc);
     for (const QString& nazwa : NazwyObrazow(QStringLiteral("a.jpg"), true) + NazwyObrazow(QStringLiteral("c.jpg"), true))
         EXPECT_EQ(poUsunieciu.value(nazwa), wezly.value(nazwa)) << nazwa.toStdString();
     EXPECT_NE(poUsunieciu.value(QStringLiteral("duzy_b.jpg")), wezly.value(QStringLiteral("duzy_b.jpg")))
@@ -390,4 +377,65 @@ TEST_F(OpcjePrzebiegu, ObrazDwukrotnyZaDlugiLubZaDuzy)
                   QStringLiteral("Ustawienie WielkoscObrazu=33000x10 jest za duże: bok obrazu JPEG może mieć najwyżej "
                                  "32750 pikseli."));
     }
+}
+
+// A photo cut off in its data is published as it can be read, and named; a re-run that decodes
+// nothing else names it again. With the skipping option it is left out as a broken photo.
+TEST_F(OpcjePrzebiegu, UcieteZdjecieNazwaneAlboPominiete)
+{
+    Zdjecie(QStringLiteral("a.jpg"), 160, 120);
+    ZapiszBajty(zrodla_ + QStringLiteral("b.jpg"), UcietyWSrodkuDanych(KodujTestowy(WzorPierscieni(160, 120))));
+    Zdjecie(QStringLiteral("c.jpg"), 160, 120);
+    OpcjeGeneracji opcje;
+    opcje.katalogPamieci = katalog_.path() + QStringLiteral("/pamiec");
+    const QString b = zrodla_ + QStringLiteral("b.jpg");
+    for (const char* przebieg : {"first run", "re-run"}) {
+        SCOPED_TRACE(przebieg);
+        const WynikGeneracji wynik = Generuj(opcje);
+        ASSERT_EQ(wynik.uszkodzone.size(), 1);
+        EXPECT_EQ(wynik.uszkodzone[0].sciezka, b);
+        EXPECT_EQ(wynik.uszkodzone[0].powod, QStringLiteral("plik jest ucięty: brakuje dalszej części obrazu"));
+        EXPECT_TRUE(wynik.pominiete.isEmpty());
+        EXPECT_EQ(LinieWyniku(wynik), QStringList{QStringLiteral("Zdjęcie %1 jest uszkodzone (plik jest ucięty: brakuje "
+                                                                 "dalszej części obrazu); w galerii jest to, co dało się "
+                                                                 "z niego odczytać.").arg(b)});
+        EXPECT_EQ(DekodujPlik(Galeria() + QStringLiteral("duzy_b.jpg")).szerokosc, 520);
+        EXPECT_TRUE(CzytajBajty(Galeria() + QStringLiteral("zdj3.htm")).contains("3 z 3"));
+    }
+
+    opcje.przelaczniki.pominUszkodzone = true;
+    const WynikGeneracji wynik = Generuj(opcje);
+    EXPECT_TRUE(wynik.uszkodzone.isEmpty());
+    ASSERT_EQ(wynik.pominiete.size(), 1);
+    EXPECT_EQ(wynik.pominiete[0], (PominieteZdjecie{b, QStringLiteral("plik jest ucięty: brakuje dalszej części obrazu")}));
+    EXPECT_TRUE(CzytajBajty(Galeria() + QStringLiteral("zdj2.htm")).contains("2 z 2"));
+    EXPECT_TRUE(CzytajBajty(Galeria() + QStringLiteral("zdj2.htm")).contains("duzy_c.jpg"));
+    EXPECT_TRUE(CzytajBajty(Galeria() + QStringLiteral("index.html")).contains("maly_c.jpg"));
+    EXPECT_FALSE(CzytajBajty(Galeria() + QStringLiteral("index.html")).contains("maly_b.jpg"));
+}
+
+// Smooth images of the program before were decoded at another scale and encoded 4:2:0: the
+// record it left must not spare them, while a record of this program's smooth run does.
+TEST_F(OpcjePrzebiegu, RekordDawniejszychGladkichObrazowJestNieaktualny)
+{
+    Zdjecie(QStringLiteral("a.jpg"), 160, 120);
+    OpcjeGeneracji opcje;
+    opcje.katalogPamieci = katalog_.path() + QStringLiteral("/pamiec");
+    opcje.przelaczniki.wygladzanie = true;
+    Generuj(opcje);
+    const QString rekord = PlikGaleriiWPamieci(opcje.katalogPamieci, QFileInfo(Galeria()).canonicalFilePath());
+    const auto wezel = [this] {
+        struct stat info {};
+        return ::stat(QFile::encodeName(Galeria() + QStringLiteral("duzy_a.jpg")).constData(), &info) == 0 ? info.st_ino : 0;
+    };
+    const ino_t pierwszy = wezel();
+    Generuj(opcje);
+    EXPECT_EQ(wezel(), pierwszy) << "the record of this program spares the images";
+
+    QByteArray zapis = CzytajBajty(rekord);
+    const qsizetype znak = zapis.lastIndexOf('\t');
+    ASSERT_GT(znak, 0);
+    ZapiszBajty(rekord, zapis.left(znak) + "\tusrednianie\n");
+    Generuj(opcje);
+    EXPECT_NE(wezel(), pierwszy) << "an entry of the smooth images before is made again";
 }
