@@ -82,6 +82,9 @@ TEST_F(OpcjeGenerowaniaOkno, PolaZapisaneIOdczytanePoPonownymUruchomieniu)
         EXPECT_TRUE(Kontrolka<QTabWidget>("PageControl1")->widget(p.zakladka)->isAncestorOf(Kontrolka<QCheckBox>(p.pole)))
             << "on its tab";
         Kliknij(p.pole, p.zakladka);
+        const QCheckBox* pole = Kontrolka<QCheckBox>(p.pole);
+        EXPECT_TRUE(pole->parentWidget()->rect().contains(pole->geometry())) << "inside its group";
+        EXPECT_GE(pole->height(), pole->sizeHint().height()) << "not cut off";
         EXPECT_TRUE(Kontrolka<QCheckBox>(p.pole)->isChecked());
         EXPECT_TRUE(zapisz->isEnabled()) << "a click marks the options unsaved";
         zapisz->click();

@@ -267,10 +267,11 @@ QWidget* TForm1::ZbudujZakladkeGalerii()
     // The switches that shape the gallery come under its settings, and the button under them.
     int dol = 970;
     const auto naTejZakladce = [](const OpisPrzelacznika& opis) { return opis.zakladka == ZakladkaPrzelacznika::UstawieniaGalerii; };
-    if (const auto ile = std::count_if(OpisyPrzelacznikow().begin(), OpisyPrzelacznikow().end(), naTejZakladce)) {
-        QGroupBox* rodzaj = Grupa(z, QStringLiteral("Rodzaj stron"), 10, dol, 751, 40 + 28 * static_cast<int>(ile));
+    if (std::any_of(OpisyPrzelacznikow().begin(), OpisyPrzelacznikow().end(), naTejZakladce)) {
+        QGroupBox* rodzaj = Grupa(z, QStringLiteral("Rodzaj stron"), 10, dol, 751, 0);
         rodzaj->setObjectName(QStringLiteral("GroupBoxRodzajStron"));
         DodajPolaPrzelacznikow(rodzaj, ZakladkaPrzelacznika::UstawieniaGalerii);
+        rodzaj->resize(751, rodzaj->sizeHint().height());
         dol = rodzaj->geometry().bottom() + 10;
     }
     BitBtnGGZ = Przycisk(z, QStringLiteral("BitBtnGGZ"), QStringLiteral("Generuj galerię zdjęć"), 515, dol, 240, 42,
