@@ -174,8 +174,8 @@ TEST_F(OpcjeCli, PomocOpisujeNoweOpcje)
 {
     const Wynik wynik = Uruchom({"--help"}, katalog_.path());
     ASSERT_EQ(wynik.kod, 0);
-    for (const char* opcja : {"--wygladzanie", "--pomin-uszkodzone", "--sprzataj", "--heic", "--opisy-z-metadanych",
-                              "--dane-zdjecia"})
+    for (const char* opcja : {"--wygladzanie", "--pomin-uszkodzone", "--sprzataj", "--strony-responsywne", "--heic",
+                              "--opisy-z-metadanych", "--dane-zdjecia"})
         EXPECT_TRUE(wynik.wyjscie.contains(QString::fromLatin1(opcja) + QStringLiteral("  "))) << opcja;
     // Every switch of the table with its help.
     for (const OpisPrzelacznika& opis : OpisyPrzelacznikow())
@@ -191,7 +191,8 @@ TEST_F(OpcjeCli, ZapisanyPrzelacznikDzialaJakFlaga)
         bool uszkodzoneZdjecie; // without one, skipping broken photos changes nothing
     } przypadki[] = {{&PrzelacznikiGeneracji::wygladzanie, false},
                      {&PrzelacznikiGeneracji::pominUszkodzone, true},
-                     {&PrzelacznikiGeneracji::sprzataj, false}};
+                     {&PrzelacznikiGeneracji::sprzataj, false},
+                     {&PrzelacznikiGeneracji::stronyResponsywne, false}};
     for (const auto& p : przypadki) {
         const auto opis = std::find_if(OpisyPrzelacznikow().begin(), OpisyPrzelacznikow().end(),
                                        [&](const OpisPrzelacznika& o) { return o.pole == p.pole; });

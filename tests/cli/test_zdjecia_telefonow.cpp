@@ -178,6 +178,11 @@ TEST_F(ZdjeciaTelefonow, DaneZdjeciaPodZdjeciem)
     // A second run takes its images from the record and writes the line all the same.
     ASSERT_EQ(Kadrel({"--dane-zdjecia"}).kod, 0);
     EXPECT_TRUE(Strona(QStringLiteral("zdj1.htm")).contains(dane));
+    // The pages for phones carry it under their image too.
+    ASSERT_EQ(Kadrel({"--dane-zdjecia", "--strony-responsywne"}).kod, 0);
+    const QByteArray responsywna = Strona(QStringLiteral("zdj1.htm"));
+    EXPECT_TRUE(responsywna.contains(dane)) << responsywna.constData();
+    EXPECT_LT(responsywna.indexOf("duzy_a.jpg"), responsywna.indexOf(dane));
 }
 
 // Every file of the gallery, as exiftool reads it: no position, serial number, maker note, XMP

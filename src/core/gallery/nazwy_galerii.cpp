@@ -29,6 +29,24 @@ QString NazwaObrazu(const QString& zdjecie)
     return QStringLiteral("duzy_") + zdjecie;
 }
 
+QString NazwaMiniaturyDwukrotnej(const QString& zdjecie)
+{
+    return QStringLiteral("maly2x_") + zdjecie;
+}
+
+QString NazwaObrazuDwukrotnego(const QString& zdjecie)
+{
+    return QStringLiteral("duzy2x_") + zdjecie;
+}
+
+QStringList NazwyObrazow(const QString& zdjecie, bool dwukrotne)
+{
+    QStringList nazwy{NazwaMiniatury(zdjecie), NazwaObrazu(zdjecie)};
+    if (dwukrotne)
+        nazwy << NazwaMiniaturyDwukrotnej(zdjecie) << NazwaObrazuDwukrotnego(zdjecie);
+    return nazwy;
+}
+
 QString NazwaStronyZdjecia(int n)
 {
     return QStringLiteral("zdj") + QString::number(n) + QStringLiteral(".htm");
@@ -52,7 +70,7 @@ bool NazwaTymczasowaProgramu(const QString& nazwa)
 bool NazwaWzoruGalerii(const QString& nazwa)
 {
     static const QRegularExpression wzor(
-        QStringLiteral(R"(\A(?:(?:maly|duzy)_.+\.jpg|(?:zdj|ani)[1-9][0-9]*\.htm)\z)"),
+        QStringLiteral(R"(\A(?:(?:maly|duzy)(?:2x)?_.+\.jpg|(?:zdj|ani)[1-9][0-9]*\.htm)\z)"),
         QRegularExpression::DotMatchesEverythingOption);
     return wzor.match(nazwa).hasMatch() || NazwaTymczasowaProgramu(nazwa);
 }

@@ -19,6 +19,9 @@ struct PrzelacznikiGeneracji {
     bool pominUszkodzone = false;
     // After a run that ends well, files of the gallery's own patterns that it did not write go.
     bool sprzataj = false;
+    // Pages that fit a phone's screen, images of twice the box for dense screens, thumbnails that
+    // load as they come into view, and pages a screen reader and the keyboard can follow.
+    bool stronyResponsywne = false;
     // Photos ending ".heic", ".heif", ".jpeg" and ".jpe" are listed and published too.
     bool heif = false;
     // A photo without a description in opisy.txt gets the caption stored in its metadata.
@@ -29,10 +32,14 @@ struct PrzelacznikiGeneracji {
     bool operator==(const PrzelacznikiGeneracji&) const = default;
 };
 
+// The window's tab that holds a switch's check box: what the program does, or what the gallery is.
+enum class ZakladkaPrzelacznika { OpcjeProgramu, UstawieniaGalerii };
+
 // One switch as every front end names it: its key in kadrel.ini, its flag of kadrel-cli and its
 // check box in the window. A new switch is one more row of this table.
 struct OpisPrzelacznika {
     bool PrzelacznikiGeneracji::*pole;
+    ZakladkaPrzelacznika zakladka;
     QString klucz;      // "Wygladzanie": the line "Wygladzanie=T"
     QString flaga;      // "wygladzanie": --wygladzanie
     QString poleWyboru; // the check box's object name

@@ -75,6 +75,8 @@ private:
     PanelKoloru* Probnik(QWidget* rodzic, const QString& nazwa, int x, int y, int szerokosc, int wysokosc);
     QComboBox* ListaRozwijana(QWidget* rodzic, const QString& nazwa, int x, int y, int szerokosc);
     QLabel* Etykieta(QWidget* rodzic, const QString& tekst, int x, int y, const QString& nazwa = {});
+    // The check boxes of the switches that belong on this tab, one under another in the group.
+    void DodajPolaPrzelacznikow(QGroupBox* grupa, ZakladkaPrzelacznika zakladka);
     void Podlacz();
     template <typename Nadawca, typename Sygnal>
     void Podlacz(Nadawca* nadawca, Sygnal sygnal, void (TForm1::*obsluga)());
@@ -230,7 +232,8 @@ private:
     QCheckBox* CheckBoxOpcjeOpisyDodaj;
     QCheckBox* CheckBoxOpcjeOpisyUzupelniaj;
     QCheckBox* CheckBoxOpcjeOpisyPokazOpisZdj;
-    // The switches of generation, one check box each, in the order of OpisyPrzelacznikow().
+    // The switches of generation, one check box each, in the order of OpisyPrzelacznikow(),
+    // whichever tab holds it.
     std::vector<QCheckBox*> PolaPrzelacznikow;
 };
 
