@@ -174,8 +174,12 @@ TEST_F(OpcjeCli, PomocOpisujeNoweOpcje)
 {
     const Wynik wynik = Uruchom({"--help"}, katalog_.path());
     ASSERT_EQ(wynik.kod, 0);
-    for (const char* opcja : {"--wygladzanie", "--pomin-uszkodzone", "--sprzataj", "--strony-responsywne"})
-        EXPECT_TRUE(wynik.wyjscie.contains(QString::fromLatin1(opcja))) << opcja;
+    for (const char* opcja : {"--wygladzanie", "--pomin-uszkodzone", "--sprzataj", "--strony-responsywne", "--heic",
+                              "--opisy-z-metadanych", "--dane-zdjecia"})
+        EXPECT_TRUE(wynik.wyjscie.contains(QString::fromLatin1(opcja) + QStringLiteral("  "))) << opcja;
+    // Every switch of the table with its help.
+    for (const OpisPrzelacznika& opis : OpisyPrzelacznikow())
+        EXPECT_TRUE(wynik.wyjscie.simplified().contains(opis.pomoc.simplified())) << opis.flaga.toStdString();
 }
 
 // A switch the window saved in kadrel.ini works in kadrel-cli --ustawienia as its flag does, and

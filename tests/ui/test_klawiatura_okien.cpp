@@ -125,8 +125,8 @@ TEST_F(KlawiaturaWOknie, ZakladkaOpcjiZKlawiatury)
     EXPECT_EQ(Obieg(Qt::NoModifier).join(u' ').toStdString(),
               "ComboBoxOpcjeOpisy SpeedButtonOpcjeOpisyD SpeedButtonOpcjeOpisyU CheckBoxOpcjeOpisyDodaj "
               "CheckBoxOpcjeOpisyUzupelniaj CheckBoxOpcjeOpisyPokazOpisZdj CheckBoxOpcjeWygladzanie "
-              "CheckBoxOpcjePomijajUszkodzone CheckBoxOpcjeSprzataj BitBtnZamknij qt_tabwidget_tabbar "
-              "BitBtnOpcjeZapiszUstawienia");
+              "CheckBoxOpcjePomijajUszkodzone CheckBoxOpcjeSprzataj CheckBoxOpcjeHeic CheckBoxOpcjeOpisyZMetadanych "
+              "CheckBoxOpcjeDaneZdjecia BitBtnZamknij qt_tabwidget_tabbar BitBtnOpcjeZapiszUstawienia");
     ASSERT_TRUE(DojdzTabem("CheckBoxOpcjeSprzataj"));
     Nacisnij(Qt::Key_Space);
     EXPECT_TRUE(okno_->Opcje().Generacja.sprzataj);

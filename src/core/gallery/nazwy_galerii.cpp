@@ -10,6 +10,15 @@ QString NazwaIndeksu()
     return QStringLiteral("index.html");
 }
 
+QString NazwaZdjeciaWGalerii(const QString& nazwaNaLiscie)
+{
+    for (const QLatin1String heif : {QLatin1String(".heic"), QLatin1String(".heif")}) {
+        if (nazwaNaLiscie.endsWith(heif, Qt::CaseInsensitive))
+            return nazwaNaLiscie.chopped(heif.size()) + QStringLiteral(".jpg");
+    }
+    return nazwaNaLiscie;
+}
+
 QString NazwaMiniatury(const QString& zdjecie)
 {
     return QStringLiteral("maly_") + zdjecie;

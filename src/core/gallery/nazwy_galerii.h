@@ -7,6 +7,9 @@
 // The names of the files a gallery holds beside its pages' links to them; every writer and
 // every link takes them from here. A photo's name is its lower-cased list name.
 QString NazwaIndeksu();
+// The name a listed photo goes by in the gallery: its list name, or for a HEIC or HEIF photo
+// that name with ".jpg" for its extension, since its images are JPEGs ("a.heic": "a.jpg").
+QString NazwaZdjeciaWGalerii(const QString& nazwaNaLiscie);
 QString NazwaMiniatury(const QString& zdjecie);
 QString NazwaObrazu(const QString& zdjecie);
 // The same images at twice the box, for screens of twice the density.

@@ -2,7 +2,8 @@
 #include "core/gallery/obrazy_zdjecia.h"
 
 #include "core/gallery/nazwy_galerii.h"
-#include "core/imaging/orientacja.h"
+#include "core/imaging/dane_zdjecia.h"
+#include "core/imaging/otworz_zdjecie.h"
 #include "core/imaging/wczytaj_obraz.h"
 #include "core/platform/blad.h"
 
@@ -65,17 +66,22 @@ std::optional<ObrazyZdjecia> ZrobObrazy(const ZadanieZdjecia& zadanie, const Ust
         wynik.wpis.wymiary = poprzedni->wymiary;
         if (u.podglad)
             wynik.podglad = MiniaturaZGalerii(galeria, nazwy[0], u.limity);
+        // The pages are written anew, the line with them.
+        if (u.daneZdjecia)
+            wynik.daneZdjecia = LiniaDanychZdjecia(CzytajMetadane(zadanie.sciezkaZrodla, u.heif).exif);
         return wynik;
     }
-    const int orientacja = OdczytajOrientacjePliku(zadanie.sciezkaZrodla);
-    DekoderJpeg dekoder(zadanie.sciezkaZrodla, u.limity);
+    OtwarteZdjecie zdjecie = OtworzZdjecie(zadanie.sciezkaZrodla, u.limity, u.heif);
+    ZrodloWierszy& dekoder = *zdjecie.dekoder;
     const std::vector<Pudelko> pudelka = PudelkaObrazow(u);
     std::int64_t pamiecWyjsc = 0;
     for (const Pudelko& pudelko : pudelka)
         pamiecWyjsc += PamiecWyjscia(pudelko);
     if (!przydzial.Zajmij(dekoder.PamiecDekodowania() + pamiecWyjsc))
         return std::nullopt;
-    std::vector<Przeskalowany> obrazy = SkalujZDekodera(dekoder, orientacja, pudelka, u.filtr);
+    if (u.daneZdjecia)
+        wynik.daneZdjecia = LiniaDanychZdjecia(CzytajMetadane(zadanie.sciezkaZrodla, u.heif).exif);
+    std::vector<Przeskalowany> obrazy = SkalujZDekodera(dekoder, zdjecie.orientacja, pudelka, u.filtr);
     wynik.wpis.wymiary = {{obrazy[0].obraz.szerokosc, obrazy[0].obraz.wysokosc},
                           {obrazy[1].obraz.szerokosc, obrazy[1].obraz.wysokosc}};
     for (Przeskalowany& obraz : obrazy)

@@ -24,6 +24,8 @@ struct UstawieniaObrazow {
     // Keep the thumbnail's raster for a caller that shows it; nothing is decoded for one that
     // does not.
     bool podglad = false;
+    bool heif = false;        // HEIC and HEIF photos are decoded as such
+    bool daneZdjecia = false; // the photo-data line of each photo is read
 };
 
 // What one photo's output image takes while it is made: its raster and its JPEG.

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "core/gallery/opcje_generacji.h"
 
+#include "core/imaging/otworz_zdjecie.h"
+#include "core/imaging/podpis_zdjecia.h"
+
 #include <QStandardPaths>
 
 const std::vector<OpisPrzelacznika>& OpisyPrzelacznikow()
@@ -30,8 +33,35 @@ const std::vector<OpisPrzelacznika>& OpisyPrzelacznikow()
          QStringLiteral("strony dopasowane do ekranu telefonu, obrazy o dwukrotnym wymiarze (maly2x_*, duzy2x_*) dla "
                         "ekranów o dużej gęstości, miniatury wczytywane przy przewijaniu, opisy jako teksty "
                         "alternatywne i klawisze ← → Home End Esc na stronach zdjęć")},
+        {&PrzelacznikiGeneracji::heif, ZakladkaPrzelacznika::OpcjeProgramu, QStringLiteral("ZdjeciaHeic"), QStringLiteral("heic"),
+         QStringLiteral("CheckBoxOpcjeHeic"), QStringLiteral("Również zdjęcia HEIC i pliki .jpeg"),
+         QStringLiteral("lista i galeria obejmują też zdjęcia *.heic, *.heif (z telefonów), *.jpeg i *.jpe; obrazy "
+                        "zdjęcia HEIC mają w galerii nazwy kończące się na .jpg"),
+         true},
+        {&PrzelacznikiGeneracji::opisyZMetadanych, ZakladkaPrzelacznika::OpcjeProgramu, QStringLiteral("OpisyZMetadanych"),
+         QStringLiteral("opisy-z-metadanych"), QStringLiteral("CheckBoxOpcjeOpisyZMetadanych"),
+         QStringLiteral("Opisy z metadanych zdjęć"),
+         QStringLiteral("zdjęcie bez opisu w opisy.txt dostaje opis zapisany w nim samym (XMP, IPTC, EXIF); opis z "
+                        "opisy.txt zawsze ma pierwszeństwo, a opisy z metadanych nie trafiają do opisy.txt"),
+         true},
+        {&PrzelacznikiGeneracji::daneZdjecia, ZakladkaPrzelacznika::OpcjeProgramu, QStringLiteral("DaneZdjecia"), QStringLiteral("dane-zdjecia"),
+         QStringLiteral("CheckBoxOpcjeDaneZdjecia"), QStringLiteral("Dane zdjęcia pod zdjęciem"),
+         QStringLiteral("pod dużym obrazem na stronie zdjęcia wiersz z datą i godziną zrobienia, aparatem i "
+                        "ekspozycją (ogniskowa, przysłona, czas, ISO); nigdy położenie")},
     };
     return opisy;
+}
+
+OpcjeListy OpcjeListyPrzelacznikow(const PrzelacznikiGeneracji& przelaczniki)
+{
+    OpcjeListy opcje;
+    opcje.heif = przelaczniki.heif;
+    if (przelaczniki.opisyZMetadanych) {
+        opcje.podpis = [heif = przelaczniki.heif](const QString& sciezka) {
+            return PodpisZMetadanych(CzytajMetadane(sciezka, heif));
+        };
+    }
+    return opcje;
 }
 
 OpcjeGeneracji OpcjeUzytkownika(const PrzelacznikiGeneracji& przelaczniki)

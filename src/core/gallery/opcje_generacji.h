@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/imaging/jpeg_dekoder.h"
+#include "core/photos/lista_plikow.h"
 
 #include <QString>
 
@@ -21,6 +22,12 @@ struct PrzelacznikiGeneracji {
     // Pages that fit a phone's screen, images of twice the box for dense screens, thumbnails that
     // load as they come into view, and pages a screen reader and the keyboard can follow.
     bool stronyResponsywne = false;
+    // Photos ending ".heic", ".heif", ".jpeg" and ".jpe" are listed and published too.
+    bool heif = false;
+    // A photo without a description in opisy.txt gets the caption stored in its metadata.
+    bool opisyZMetadanych = false;
+    // The photo page shows the date, camera and exposure under the large image.
+    bool daneZdjecia = false;
 
     bool operator==(const PrzelacznikiGeneracji&) const = default;
 };
@@ -38,6 +45,7 @@ struct OpisPrzelacznika {
     QString poleWyboru; // the check box's object name
     QString etykieta;   // the check box's text
     QString pomoc;      // what kadrel-cli --help says of the flag
+    bool zmieniaListe{}; // the photo list is read anew when it changes (which photos, which captions)
 };
 const std::vector<OpisPrzelacznika>& OpisyPrzelacznikow();
 
@@ -51,6 +59,9 @@ struct OpcjeGeneracji {
     // empty: no record.
     QString katalogPamieci;
 };
+
+// What the photo list reads for a run of these switches: which photos, and their captions.
+OpcjeListy OpcjeListyPrzelacznikow(const PrzelacznikiGeneracji& przelaczniki);
 
 // The options of a run started by the user: the switches as given, the record in the user's
 // cache folder.

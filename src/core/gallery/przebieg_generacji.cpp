@@ -2,6 +2,7 @@
 #include "core/gallery/przebieg_generacji.h"
 
 #include "core/gallery/generuj_galerie.h"
+#include "core/gallery/kopia_tla.h"
 #include "core/gallery/nazwy_galerii.h"
 #include "core/gallery/warunki_przebiegu.h"
 #include "core/gallery/wartosci_ustawien.h"
@@ -27,7 +28,9 @@ PrzebiegGeneracji::PrzebiegGeneracji(const UstawieniaGalerii& ustawienia, const 
               opcje.limity,
               opcje.przelaczniki.wygladzanie ? Filtr::Usredniajacy : Filtr::Najblizszy,
               opcje.przelaczniki.stronyResponsywne,
-              postep.ChcePodgladu()}
+              postep.ChcePodgladu(),
+              opcje.przelaczniki.heif,
+              opcje.przelaczniki.daneZdjecia}
 {
 }
 
@@ -46,7 +49,7 @@ WynikGeneracji PrzebiegGeneracji::Wykonaj()
     }
     ZapiszPamiec();
     postep_.Zamknij();
-    WynikGeneracji wynik{galeria_->Sciezka(), {}, usuniete_, przerwany_, uszkodzone_};
+    WynikGeneracji wynik{galeria_->Sciezka(), {}, usuniete_, przerwany_, uszkodzone_, NazwaTla(ustawienia_), usunieteZTla_};
     std::stable_sort(pominiete_.begin(), pominiete_.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [pozycja, zdjecie] : pominiete_)
@@ -94,7 +97,7 @@ void PrzebiegGeneracji::ZajmijGalerie()
     if (tlo.isEmpty())
         return;
     try {
-        KopiujDoKatalogu(tlo, galeria_->Folder(), NazwaTla(ustawienia_));
+        usunieteZTla_ = KopiujTlo(tlo, galeria_->Folder(), NazwaTla(ustawienia_));
     } catch (const Blad&) {
         // A page whose background is missing is still a page; the copy fails without a word.
     }
@@ -169,7 +172,16 @@ void PrzebiegGeneracji::Zatwierdz(const ZadanieZdjecia& zadanie, ObrazyZdjecia& 
         uszkodzone_.append({zadanie.sciezkaZrodla, obrazy.uszkodzenie});
     for (const QString& nazwa : nazwy)
         zapisaneObrazy_ << nazwa;
-    strony_->Dodaj(zadanie, obrazy.wpis.wymiary);
+    strony_->Dodaj(DoStron(zadanie, obrazy), obrazy.wpis.wymiary);
+}
+
+// What another program wrote into a photo is text, not markup, whatever it holds.
+ZadanieZdjecia PrzebiegGeneracji::DoStron(ZadanieZdjecia zadanie, const ObrazyZdjecia& obrazy) const
+{
+    if (opcje_.przelaczniki.opisyZMetadanych && Przytnij(zadanie.opis).isEmpty())
+        zadanie.opis = zadanie.opisZMetadanych.toHtmlEscaped();
+    zadanie.daneZdjecia = obrazy.daneZdjecia.toHtmlEscaped();
+    return zadanie;
 }
 
 // After a run that ended well, the gallery's own files that this run did not write go.

@@ -65,8 +65,10 @@ QStringList LinieStronyZdjeciaResponsywnej(const UstawieniaGalerii& u, const Dan
           << Wciecie(6) + QStringLiteral("</FONT></B></DIV>")
           << Wciecie(4) + QStringLiteral("</DIV>")
           << QString()
-          << LinieObrazuResponsywnego(u, d.opis, o, 4)
-          << QString()
+          << LinieObrazuResponsywnego(u, d.opis, o, 4);
+    if (!d.daneZdjecia.isEmpty())
+        linie << LiniaOpisu(u, d.daneZdjecia);
+    linie << QString()
           << Wciecie(2) + QStringLiteral("</CENTER>")
           << LinieSkryptuKlawiszy(2)
           << QStringLiteral("</BODY>")

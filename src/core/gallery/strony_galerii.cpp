@@ -58,7 +58,7 @@ void StronyGalerii::Zapisz(const Zdjecie& zdjecie, int n, int m, const QString& 
     const ZadanieZdjecia& zadanie = zdjecie.zadanie;
     const QString nazwaGalerii = Przytnij(ustawienia_.NazwaGalerii);
     DaneStrony dane{NazwaStronyZdjecia(n), NazwaStronyPokazu(n), nazwaGalerii, nazwaGalerii,
-                    NazwaObrazu(zadanie.nazwa), n, m, zadanie.opis};
+                    NazwaObrazu(zadanie.nazwa), n, m, zadanie.opis, zadanie.daneZdjecia};
     // The slideshow goes round, so after the last photo comes the first.
     const ObrazStronyResponsywnej obraz{zadanie.nazwa, zdjecie.wymiary.duzy, n < m ? nastepne : QString()};
     ObrazStronyResponsywnej slajd = obraz;
@@ -72,6 +72,7 @@ void StronyGalerii::Zapisz(const Zdjecie& zdjecie, int n, int m, const QString& 
     }
     dane.sciezka = NazwaStronyPokazu(n);
     dane.stronaPowiazana = NazwaStronyZdjecia(n);
+    dane.daneZdjecia.clear();
     const int czas = CzasPrzejsciaLiczba(ustawienia_);
     const auto pokaz = responsywne_ ? StronaPokazuResponsywna(ustawienia_, dane, slajd, czas, dzien_)
                                     : StronaPokazu(ustawienia_, dane, czas, dzien_);

@@ -59,7 +59,8 @@ QList<ZadanieZdjecia> IstniejaceZdjecia(const ListaPlikow& lista, const QString&
             continue;
         const QString naDysku = nazwy.Znajdz(pozycja, nazwa);
         if (!naDysku.isEmpty())
-            zadania.append({k, nazwa, katalogZrodlowy + naDysku, pozycja.Opis, nazwy.Rozmiar(naDysku)});
+            zadania.append({k, NazwaZdjeciaWGalerii(nazwa), katalogZrodlowy + naDysku, pozycja.Opis,
+                            nazwy.Rozmiar(naDysku), pozycja.OpisZMetadanych});
     }
     return zadania;
 }

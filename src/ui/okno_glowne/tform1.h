@@ -14,6 +14,8 @@
 #include <optional>
 #include <vector>
 
+class QTableWidgetItem;
+
 class PanelKoloru;
 class QCheckBox;
 class QComboBox;
@@ -96,6 +98,7 @@ private:
     QString ZglosZdjecie(const QString& nazwa, const QString& powod);
     void ButtonListaPlikowPrzegladajClick();
     void BitBtnOdswiezClick();
+    void PrzelacznikListyClick();
     void FEJpegzdjecieDblClick();
     void Zakoncz();
 
@@ -108,6 +111,10 @@ private:
     };
     Wiersz WybranyWiersz() const;
     void UstawOpis(int indeks, const QString& opis);
+    // The grid's description cell of a row: its description, else the caption the photo carries,
+    // shown apart; and a row's description, never such a caption.
+    QTableWidgetItem* KomorkaOpisu(int indeks) const;
+    QString OpisWiersza(int wiersz) const;
     void PokazDialogOpisu(bool nowy, const QString& opis);
     void BitBtnDodajOpisClick();
     void BitBtnEdycjaOpisuClick();
