@@ -71,22 +71,24 @@ int Uruchom(const ArgumentyCli& argumenty)
     const QString zrodla = KatalogBezwzgledny(argumenty.katalogZrodlowy);
     if (!KatalogIstnieje(zrodla))
         throw Blad(QStringLiteral("Katalog źródłowy %1 nie istnieje.").arg(zrodla));
-    const ListaPlikow lista = WczytajListe(zrodla, QDate::currentDate());
+    const PrzelacznikiGeneracji& p = argumenty.przelaczniki;
+    const ListaPlikow lista = WczytajListe(zrodla, QDate::currentDate(), OpcjeListyPrzelacznikow(p));
     for (const QString& ostrzezenie : lista.Ostrzezenia)
         Wypisz(stderr, QStringLiteral("kadrel-cli: ") + ostrzezenie + u'\n');
     const QString cel = argumenty.katalogDocelowy.isEmpty() ? DomyslnyKatalogDocelowy()
                                                             : KatalogBezwzgledny(argumenty.katalogDocelowy);
-    const bool albumy = argumenty.przelaczniki.podkatalogiJakoAlbumy;
+    const bool albumy = p.podkatalogiJakoAlbumy;
     const DrzewoKatalogow drzewo =
-        albumy ? PrzejdzDrzewo(zrodla, {KatalogGalerii(argumenty.ustawienia, cel), cel}) : DrzewoKatalogow{};
+        albumy ? PrzejdzDrzewo(zrodla, RozszerzeniaZdjec(p.heif), {KatalogGalerii(argumenty.ustawienia, cel), cel})
+               : DrzewoKatalogow{};
     for (const QString& ostrzezenie : drzewo.Ostrzezenia)
         Wypisz(stderr, QStringLiteral("kadrel-cli: ") + ostrzezenie + u'\n');
     const int liczbaZdjec = albumy ? drzewo.LiczbaZdjec() : lista.LiczbaZdjec();
     const QString brak = PierwszyBrak(argumenty.ustawienia, liczbaZdjec);
     if (brak == QLatin1String("LiczbaZdjec"))
-        throw Blad((albumy ? QStringLiteral("W katalogu %1 ani w jego podkatalogach nie ma zdjęć .jpg.")
-                           : QStringLiteral("W katalogu %1 nie ma zdjęć .jpg."))
-                       .arg(zrodla));
+        throw Blad((p.heif ? QStringLiteral("W katalogu %1%2 nie ma zdjęć .jpg, .jpeg, .jpe, .heic ani .heif.")
+                           : QStringLiteral("W katalogu %1%2 nie ma zdjęć .jpg."))
+                       .arg(zrodla, albumy ? QStringLiteral(" ani w jego podkatalogach") : QString()));
     if (!brak.isEmpty())
         throw Blad(QStringLiteral("Brak wartości pola %1 (ustaw je opcją --ustaw %1=...).").arg(brak));
 

@@ -117,6 +117,31 @@ TEST_F(OpcjeCli, PominUszkodzoneWypisujePominieteIKonczySieZerem)
     EXPECT_TRUE(CzytajBajty(galeria_ + QStringLiteral("zdj1.htm")).contains("1 z 1"));
 }
 
+// A photo cut off in its data: one line on standard error, the gallery whole and the status 0;
+// with the option the photo is left out instead.
+TEST_F(OpcjeCli, UcieteZdjecieWypisanePomijaneZOpcja)
+{
+    ZapiszTestowy(zrodla_ + QStringLiteral("a.jpg"), 160, 120);
+    ZapiszBajty(zrodla_ + QStringLiteral("b.jpg"), UcietyWSrodkuDanych(KodujTestowy(WzorPierscieni(160, 120))));
+
+    const Wynik wynik = Kadrel({});
+    ASSERT_EQ(wynik.kod, 0) << wynik.bledy.toStdString();
+    EXPECT_EQ(wynik.wyjscie, galeria_ + u'\n');
+    EXPECT_EQ(wynik.bledy, QStringLiteral("kadrel-cli: Zdjęcie %1b.jpg jest uszkodzone (plik jest ucięty: brakuje dalszej "
+                                          "części obrazu); w galerii jest to, co dało się z niego odczytać.\n")
+                               .arg(zrodla_));
+    EXPECT_TRUE(QFile::exists(galeria_ + QStringLiteral("duzy_b.jpg")));
+    EXPECT_TRUE(QFile::exists(galeria_ + QStringLiteral("zdj2.htm")));
+
+    const Wynik pominiete = Kadrel({"--pomin-uszkodzone"});
+    ASSERT_EQ(pominiete.kod, 0) << pominiete.bledy.toStdString();
+    EXPECT_EQ(pominiete.bledy, QStringLiteral("kadrel-cli: Pominięto uszkodzone zdjęcie %1b.jpg: plik jest ucięty: brakuje "
+                                              "dalszej części obrazu\n")
+                                   .arg(zrodla_));
+    EXPECT_TRUE(CzytajBajty(galeria_ + QStringLiteral("zdj1.htm")).contains("1 z 1"));
+    EXPECT_FALSE(CzytajBajty(galeria_ + QStringLiteral("index.html")).contains("maly_b.jpg"));
+}
+
 TEST_F(OpcjeCli, SameUszkodzoneZdjeciaToPustaGaleria)
 {
     ZapiszBajty(zrodla_ + QStringLiteral("a.jpg"), "\xFF\xD8");
@@ -149,8 +174,12 @@ TEST_F(OpcjeCli, PomocOpisujeNoweOpcje)
 {
     const Wynik wynik = Uruchom({"--help"}, katalog_.path());
     ASSERT_EQ(wynik.kod, 0);
-    for (const char* opcja : {"--wygladzanie", "--pomin-uszkodzone", "--sprzataj"})
-        EXPECT_TRUE(wynik.wyjscie.contains(QString::fromLatin1(opcja))) << opcja;
+    for (const char* opcja : {"--wygladzanie", "--pomin-uszkodzone", "--sprzataj", "--strony-responsywne", "--heic",
+                              "--opisy-z-metadanych", "--dane-zdjecia"})
+        EXPECT_TRUE(wynik.wyjscie.contains(QString::fromLatin1(opcja) + QStringLiteral("  "))) << opcja;
+    // Every switch of the table with its help.
+    for (const OpisPrzelacznika& opis : OpisyPrzelacznikow())
+        EXPECT_TRUE(wynik.wyjscie.simplified().contains(opis.pomoc.simplified())) << opis.flaga.toStdString();
 }
 
 // A switch the window saved in kadrel.ini works in kadrel-cli --ustawienia as its flag does, and
@@ -162,7 +191,8 @@ TEST_F(OpcjeCli, ZapisanyPrzelacznikDzialaJakFlaga)
         bool uszkodzoneZdjecie; // without one, skipping broken photos changes nothing
     } przypadki[] = {{&PrzelacznikiGeneracji::wygladzanie, false},
                      {&PrzelacznikiGeneracji::pominUszkodzone, true},
-                     {&PrzelacznikiGeneracji::sprzataj, false}};
+                     {&PrzelacznikiGeneracji::sprzataj, false},
+                     {&PrzelacznikiGeneracji::stronyResponsywne, false}};
     for (const auto& p : przypadki) {
         const auto opis = std::find_if(OpisyPrzelacznikow().begin(), OpisyPrzelacznikow().end(),
                                        [&](const OpisPrzelacznika& o) { return o.pole == p.pole; });

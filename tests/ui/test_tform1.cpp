@@ -329,7 +329,7 @@ TEST_F(TForm1Test, NieudanaGeneracjaPokazujeBladIWracaDoOkna)
     WybierzKatalogZrodlowy(zdjecia);
     dialogi_.okna.push_back([](QDialog* okno) { return okno->exec(); });
     Kontrolka<QPushButton>("BitBtnGGZ")->click();
-    EXPECT_EQ(dialogi_.bledy, QStringList{QStringLiteral("JPEG error #%1 (%2/b.jpg)").arg(JERR_NO_SOI).arg(zdjecia)});
+    EXPECT_EQ(dialogi_.bledy, QStringList{QStringLiteral("JPEG error #%1: to nie jest plik JPEG (%2/b.jpg)").arg(JERR_NO_SOI).arg(zdjecia)});
     EXPECT_FALSE(postep_.isVisible()) << "the progress window closed after the error";
     EXPECT_FALSE(dialogi_.pokazane.contains(QStringLiteral("TfrmRaport"))) << "no report after a failed run";
 }

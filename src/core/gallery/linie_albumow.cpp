@@ -18,23 +18,22 @@ QString LiczbaZdjecSlownie(int liczba)
     return QStringLiteral("%1 zdjęć").arg(liczba);
 }
 
-QString AdresWAlbumach(const QStringList& czesci)
+QString MiniaturaOkladki(const KomorkaAlbumu& album, bool dwukrotna)
 {
-    QStringList adresy;
-    for (const QString& czesc : czesci)
-        adresy.append(AdresPliku(czesc));
-    return adresy.join(u'/');
+    const QString zdjecie = NazwaZeSciezki(album.okladka);
+    return album.folder + u'/' + KatalogZeSciezki(album.okladka)
+           + (dwukrotna ? NazwaMiniaturyDwukrotnej(zdjecie) : NazwaMiniatury(zdjecie));
 }
 
 QString TrescKomorkiAlbumu(const UstawieniaGalerii& u, const KomorkaAlbumu& album)
 {
-    const QString indeks = AdresWAlbumach({album.folder, NazwaIndeksu()});
+    const QString indeks = AdresPliku(album.folder + u'/' + NazwaIndeksu());
     const QString nazwa = TekstAtrybutu(album.nazwa);
     QString tresc;
     if (!album.okladka.isEmpty())
         tresc = QStringLiteral(R"(<A HREF=")") + indeks + QStringLiteral(R"("><IMG SRC=")")
-                + AdresWAlbumach(QStringList{album.folder} + album.okladka.split(u'/')) + QStringLiteral(R"(" ALT=")")
-                + nazwa + QStringLiteral(R"(" BORDER="0"></A><BR>)");
+                + AdresPliku(MiniaturaOkladki(album)) + QStringLiteral(R"(" ALT=")") + nazwa
+                + QStringLiteral(R"(" BORDER="0"></A><BR>)");
     return tresc + CzcionkaNapisow(u, Przytnij(u.RozmiarNumeracji)) + Odnosnik(indeks, nazwa) + QStringLiteral("<BR>")
            + LiczbaZdjecSlownie(album.liczbaZdjec) + QStringLiteral("</FONT>");
 }

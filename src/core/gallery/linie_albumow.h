@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/gallery/ustawienia_galerii.h"
+#include "core/imaging/probkowanie.h"
 
 #include <QList>
 #include <QString>
@@ -14,10 +15,12 @@
 struct KomorkaAlbumu {
     QString folder;   // its folder in the gallery, inside that of the album above
     QString nazwa;    // the name of its folder in the source tree, as the user gave it
-    // Its cover thumbnail, a path below its folder with every part a name in the gallery
-    // ("maly_a.jpg", "dzien 1/maly_a.jpg"); empty when the album has no photo written.
+    // The photo whose thumbnail is its cover: its first photo written, or the cover of its first
+    // sub-album that has one, as a path below its folder with every part a name in the gallery
+    // ("a.jpg", "dzień 1/a.jpg"); empty when no photo is written in it or below it.
     QString okladka;
-    int liczbaZdjec = 0; // in it and in every album below it
+    Wymiary wymiaryOkladki; // of that thumbnail, which the pages for today's screens give
+    int liczbaZdjec = 0;    // in it and in every album below it
 
     bool operator==(const KomorkaAlbumu&) const = default;
 };
@@ -34,9 +37,9 @@ struct AlbumWStronach {
 // "1 zdjęcie", "3 zdjęcia", "5 zdjęć", "22 zdjęcia".
 QString LiczbaZdjecSlownie(int liczba);
 
-// A gallery file's address from an album's folder: every part of the path percent-encoded and
-// escaped as a photo's name is, joined by "/".
-QString AdresWAlbumach(const QStringList& czesci);
+// The cover's thumbnail as a path from the folder of the album above: "tatry/dzień 1/maly_a.jpg";
+// dwukrotna: its twin of twice the box.
+QString MiniaturaOkladki(const KomorkaAlbumu& album, bool dwukrotna = false);
 
 // The cell's content: the cover linking to the album's index, under it the album's name as a link
 // and its number of photos. Album names are escaped and percent-encoded as photo names are.

@@ -96,7 +96,8 @@ void PrzebiegDrzewa::UlozAlbumy()
         const ListaPlikow* lista = &lista_;
         MiejsceAlbumu miejsce{FolderAlbumu(katalog.nazwa), {}, {}, numer, przedNim};
         if (album.katalog != 0) {
-            album.wlasnaLista = std::make_unique<ListaPlikow>(WczytajListe(katalog.sciezka, dzien_));
+            album.wlasnaLista = std::make_unique<ListaPlikow>(
+                WczytajListe(katalog.sciezka, dzien_, OpcjeListyPrzelacznikow(opcje_.przelaczniki)));
             ostrzezenia_ << album.wlasnaLista->Ostrzezenia;
             lista = album.wlasnaLista.get();
             QStringList nazwy;
@@ -208,13 +209,15 @@ void PrzebiegDrzewa::UtworzObrazyIStrony()
         }
         album.zapisany = true;
         album.zdjecWDrzewie = album.przebieg->Zapisanych();
-        if (!album.przebieg->PierwszeZapisane().isEmpty())
-            album.okladka = NazwaMiniatury(album.przebieg->PierwszeZapisane());
+        album.okladka = album.przebieg->PierwszeZapisane();
+        album.wymiaryOkladki = album.przebieg->WymiaryPierwszego();
         for (const int podkatalog : drzewo_.katalogi[album.katalog].podkatalogi) {
             const Album& podalbum = AlbumKatalogu(podkatalog);
             album.zdjecWDrzewie += podalbum.zdjecWDrzewie;
-            if (album.okladka.isEmpty() && !podalbum.okladka.isEmpty())
+            if (album.okladka.isEmpty() && !podalbum.okladka.isEmpty()) {
                 album.okladka = podalbum.przebieg->Miejsce().folder + u'/' + podalbum.okladka;
+                album.wymiaryOkladki = podalbum.wymiaryOkladki;
+            }
         }
     }
 }
@@ -225,7 +228,7 @@ QList<KomorkaAlbumu> PrzebiegDrzewa::Podalbumy(const Album& album) const
     for (const int podkatalog : drzewo_.katalogi[album.katalog].podkatalogi) {
         const Album& podalbum = AlbumKatalogu(podkatalog);
         komorki.append({podalbum.przebieg->Miejsce().folder, drzewo_.katalogi[podkatalog].nazwa, podalbum.okladka,
-                        podalbum.zdjecWDrzewie});
+                        podalbum.wymiaryOkladki, podalbum.zdjecWDrzewie});
     }
     return komorki;
 }
@@ -300,9 +303,12 @@ void PrzebiegDrzewa::ZapiszPamiec()
 
 WynikGeneracji PrzebiegDrzewa::Wynik() const
 {
-    WynikGeneracji wynik{Glowny().przebieg->Galeria().Sciezka(), {}, usunieteStare_, przerwany_, {}, ostrzezenia_};
+    const PrzebiegGeneracji& glowny = *Glowny().przebieg;
+    WynikGeneracji wynik{glowny.Galeria().Sciezka(), {}, usunieteStare_, przerwany_, {}, NazwaTla(ustawienia_),
+                         glowny.UsunieteZTla(), {}, ostrzezenia_};
     for (const Album& album : albumy_) {
         wynik.pominiete << album.przebieg->Pominiete();
+        wynik.uszkodzone << album.przebieg->Uszkodzone();
         for (const QString& nazwa : album.przebieg->Usuniete())
             wynik.usuniete << album.przebieg->Miejsce().sciezka + nazwa;
     }

@@ -43,7 +43,8 @@ private:
         std::unique_ptr<PrzebiegGeneracji> przebieg;
         bool rozpoczety = false;
         bool zapisany = false;
-        QString okladka;     // below its folder, for the album above it
+        QString okladka;     // below its folder, for the album above it (KomorkaAlbumu::okladka)
+        Wymiary wymiaryOkladki;
         int zdjecWDrzewie = 0;
     };
     // An album of the earlier run that the tree no longer holds.

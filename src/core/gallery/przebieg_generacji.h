@@ -58,20 +58,26 @@ public:
     const QList<ZadanieZdjecia>& Zadania() const { return zadania_; }
     const MiejsceAlbumu& Miejsce() const { return miejsce_; }
     GaleriaNaDysku& Galeria() { return *galeria_; }
+    const GaleriaNaDysku& Galeria() const { return *galeria_; }
     PamiecGalerii& Pamiec() { return *pamiec_; }
     bool MaPamiec() const { return pamiec_.has_value(); }
     const UstawieniaObrazow& Obrazy() const { return obrazy_; }
     // What the index above shows of this album once it is written: the first photo written (its
     // gallery name) and how many were.
     const QString& PierwszeZapisane() const { return pierwszeZapisane_; }
+    const Wymiary& WymiaryPierwszego() const { return wymiaryPierwszego_; } // of its thumbnail
     int Zapisanych() const { return zapisanych_; }
-    // The photos left out, in list order, and the old files removed.
+    // The photos left out, in list order, the damaged ones published, the old files removed and
+    // what the background's copy left out.
     QList<PominieteZdjecie> Pominiete() const;
+    const QList<UszkodzoneZdjecie>& Uszkodzone() const { return uszkodzone_; }
     const QStringList& Usuniete() const { return usuniete_; }
+    const UsunieteDaneTla& UsunieteZTla() const { return usunieteZTla_; }
 
 private:
     void PominZaDlugieNazwy();
     void Zatwierdz(const ZadanieZdjecia& zadanie, ObrazyZdjecia& obrazy);
+    ZadanieZdjecia DoStron(ZadanieZdjecia zadanie, const ObrazyZdjecia& obrazy) const;
 
     const UstawieniaGalerii& ustawienia_;
     const ListaPlikow& lista_;
@@ -91,6 +97,9 @@ private:
     QSet<QString> zapisaneObrazy_;
     QStringList usuniete_;
     QString pierwszeZapisane_;
+    Wymiary wymiaryPierwszego_;
     int zapisanych_ = 0;
     bool przerwany_ = false;
+    QList<UszkodzoneZdjecie> uszkodzone_;
+    UsunieteDaneTla usunieteZTla_;
 };

@@ -38,13 +38,28 @@ bool TeSamePudelka(const Pudelko& a, const Pudelko& b)
     return a.szerokosc == b.szerokosc && a.wysokosc == b.wysokosc;
 }
 
+// How the entry's images stood when they were written, in the order of NazwyObrazow.
+QList<StanPliku> StanyObrazow(const WpisPamieci& wpis)
+{
+    QList<StanPliku> stany{wpis.stanMalego, wpis.stanDuzego};
+    if (wpis.dwukrotne)
+        stany << wpis.dwukrotne->maly << wpis.dwukrotne->duzy;
+    return stany;
+}
+
 // The entry's images would be this run's and are on disk as that run left them.
 bool PasujaObrazy(const WpisPamieci& wpis, const Katalog& folder, const UstawieniaObrazow& u)
 {
-    return TeSamePudelka(wpis.maly, u.maly) && TeSamePudelka(wpis.duzy, u.duzy) && wpis.filtr == u.filtr
-           && wpis.stanMalego.rozmiar >= 0 && wpis.stanDuzego.rozmiar >= 0
-           && StanPlikuZ(folder.Stan(NazwaMiniatury(wpis.nazwa))) == wpis.stanMalego
-           && StanPlikuZ(folder.Stan(NazwaObrazu(wpis.nazwa))) == wpis.stanDuzego;
+    if (!TeSamePudelka(wpis.maly, u.maly) || !TeSamePudelka(wpis.duzy, u.duzy) || wpis.filtr != u.filtr
+        || wpis.dwukrotne.has_value() != u.dwukrotne)
+        return false;
+    const QStringList nazwy = NazwyObrazow(wpis.nazwa, u.dwukrotne);
+    const QList<StanPliku> stany = StanyObrazow(wpis);
+    for (qsizetype i = 0; i < nazwy.size(); ++i) {
+        if (stany[i].rozmiar < 0 || StanPlikuZ(folder.Stan(nazwy[i])) != stany[i])
+            return false;
+    }
+    return true;
 }
 
 // Entries whose images no photo at their place takes: the photo of that name and source is gone.
@@ -63,20 +78,31 @@ QMultiHash<Klucz, Wolne> WolneObrazy(const std::vector<AlbumZObrazami>& albumy)
     return wolne;
 }
 
+// A move that stops part of the way leaves the photo to be made again: its images are no longer
+// an earlier run's in either album.
 bool Przenies(const AlbumZObrazami& z, const WpisPamieci& wpis, const AlbumZObrazami& dokad,
               const ZadanieZdjecia& zadanie)
 {
-    const bool maly = z.folder.Przenies(NazwaMiniatury(wpis.nazwa), dokad.folder, NazwaMiniatury(zadanie.nazwa));
-    const bool duzy = maly && z.folder.Przenies(NazwaObrazu(wpis.nazwa), dokad.folder, NazwaObrazu(zadanie.nazwa));
-    if (maly)
+    const bool dwukrotne = wpis.dwukrotne.has_value();
+    const QStringList stare = NazwyObrazow(wpis.nazwa, dwukrotne);
+    const QStringList nowe = NazwyObrazow(zadanie.nazwa, dwukrotne);
+    qsizetype przeniesione = 0;
+    while (przeniesione < stare.size() && z.folder.Przenies(stare[przeniesione], dokad.folder, nowe[przeniesione]))
+        ++przeniesione;
+    if (przeniesione > 0)
         z.pamiec.Zapomnij(wpis.nazwa);
-    if (!duzy)
+    if (przeniesione < stare.size())
         return false;
+    QList<StanPliku> stany;
+    for (const QString& nazwa : nowe)
+        stany << StanPlikuZ(dokad.folder.Stan(nazwa));
     WpisPamieci przeniesiony = wpis;
     przeniesiony.nazwa = zadanie.nazwa;
     przeniesiony.zrodlo = zadanie.sciezkaZrodla;
-    przeniesiony.stanMalego = StanPlikuZ(dokad.folder.Stan(NazwaMiniatury(zadanie.nazwa)));
-    przeniesiony.stanDuzego = StanPlikuZ(dokad.folder.Stan(NazwaObrazu(zadanie.nazwa)));
+    przeniesiony.stanMalego = stany[0];
+    przeniesiony.stanDuzego = stany[1];
+    if (dwukrotne)
+        przeniesiony.dwukrotne = StanDwukrotnych{stany[2], stany[3]};
     dokad.pamiec.Przyjmij(przeniesiony);
     return true;
 }

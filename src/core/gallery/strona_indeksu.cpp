@@ -3,6 +3,7 @@
 
 #include "core/gallery/bloki_stron.h"
 #include "core/gallery/nazwy_galerii.h"
+#include "core/gallery/strona_indeksu_responsywna.h"
 #include "core/gallery/wartosci_ustawien.h"
 #include "core/gallery/adresy_w_stronach.h"
 #include "core/gallery/tekst_strony.h"
@@ -33,7 +34,7 @@ int RozmiarKomorki(const UstawieniaGalerii& u)
 }
 
 QStringList LinieNaglowkaIndeksu(const UstawieniaGalerii& u, int iloscKolumn, const QDate& data,
-                                 const QString& sciezkaAlbumu, bool pokaz)
+                                 const AlbumWStronach& album)
 {
     const QString nazwa = Przytnij(u.NazwaGalerii);
     QStringList linie = LinieGlowyStrony(u, nazwa, data);
@@ -45,14 +46,14 @@ QStringList LinieNaglowkaIndeksu(const UstawieniaGalerii& u, int iloscKolumn, co
           << Wciecie(4) + QStringLiteral("<BR><BR>")
           << LinieNazwy(u, nazwa, 4, QStringLiteral("DIV"), 20)
           << QString()
-          << BlokSciezkiAlbumu(sciezkaAlbumu, 4)
+          << BlokSciezkiAlbumu(album.sciezka, 4)
           << Wciecie(4) + QStringLiteral("<!-- Galeria -->")
           << Wciecie(4) + QStringLiteral("<BR><BR>")
           << Wciecie(4) + QStringLiteral(R"(<TABLE BORDER="0" WIDTH=")")
                  + QString::number(iloscKolumn * RozmiarKomorki(u)) + QStringLiteral(R"(">)")
           << Wciecie(4) + QStringLiteral("<TR><TD>")
           << Wciecie(8) + QStringLiteral(R"(<P ALIGN="right">)") + CzcionkaNapisow(u, Przytnij(u.RozmiarNapisow));
-    if (pokaz)
+    if (!album.bezZdjec)
         linie << Wciecie(10) + Odnosnik(NazwaStronyPokazu(1), Przytnij(u.TekstPokazu));
     linie << Wciecie(6) + QStringLiteral("</FONT></TD></TR>")
           << Wciecie(4) + QStringLiteral("</TABLE>")
@@ -107,12 +108,12 @@ QStringList LinieZakonczeniaIndeksu(const UstawieniaGalerii& u, int komorek, int
 }
 
 StronaIndeksu::StronaIndeksu(const UstawieniaGalerii& ustawienia, const Katalog& galeria, int iloscKolumn,
-                             const QString& sciezkaAlbumu, bool pokaz)
+                             bool responsywna, AlbumWStronach album)
     : ustawienia_(ustawienia),
       galeria_(galeria),
       iloscKolumn_(iloscKolumn),
-      sciezkaAlbumu_(sciezkaAlbumu),
-      pokaz_(pokaz)
+      responsywna_(responsywna),
+      album_(std::move(album))
 {
 }
 
@@ -122,23 +123,28 @@ void StronaIndeksu::ZapiszNaglowekIndeksu(const QDate& data)
     albumow_ = 0;
     plik_.reset();
     plik_.emplace(galeria_, NazwaIndeksu());
-    plik_->Dopisz(BajtyStrony(LinieNaglowkaIndeksu(ustawienia_, iloscKolumn_, data, sciezkaAlbumu_, pokaz_)));
+    plik_->Dopisz(BajtyStrony(responsywna_ ? LinieNaglowkaIndeksuResponsywnego(ustawienia_, iloscKolumn_, data, album_)
+                                           : LinieNaglowkaIndeksu(ustawienia_, iloscKolumn_, data, album_)));
     plik_->Umiesc();
 }
 
 void StronaIndeksu::DodajAlbum(const KomorkaAlbumu& album, bool dalej)
 {
     ++albumow_;
-    plik_->Dopisz(BajtyStrony(LinieKomorkiAlbumu(ustawienia_, album, dalej, iloscKolumn_, komorekWWierszu_)));
+    plik_->Dopisz(BajtyStrony(responsywna_ ? QStringList{LiniaKomorkiAlbumuResponsywnej(ustawienia_, album)}
+                                           : LinieKomorkiAlbumu(ustawienia_, album, dalej, iloscKolumn_, komorekWWierszu_)));
 }
 
-void StronaIndeksu::DodajMiniature(int n, const QString& nazwa, int m)
+void StronaIndeksu::DodajMiniature(int n, const QString& nazwa, int m, const QString& opis, const Wymiary& wymiary)
 {
-    plik_->Dopisz(BajtyStrony(LinieMiniatury(ustawienia_, n, nazwa, m, iloscKolumn_, komorekWWierszu_)));
+    plik_->Dopisz(BajtyStrony(responsywna_
+                                  ? QStringList{LiniaMiniaturyResponsywnej(ustawienia_, {n, nazwa, opis, wymiary})}
+                                  : LinieMiniatury(ustawienia_, n, nazwa, m, iloscKolumn_, komorekWWierszu_)));
 }
 
 void StronaIndeksu::ZakonczIndeks(int m)
 {
-    plik_->Dopisz(BajtyStrony(LinieZakonczeniaIndeksu(ustawienia_, albumow_ + m, iloscKolumn_)));
+    plik_->Dopisz(BajtyStrony(responsywna_ ? LinieZakonczeniaIndeksuResponsywnego()
+                                           : LinieZakonczeniaIndeksu(ustawienia_, albumow_ + m, iloscKolumn_)));
     plik_.reset();
 }

@@ -3,6 +3,7 @@
 
 #include "core/gallery/linie_albumow.h"
 #include "core/gallery/ustawienia_galerii.h"
+#include "core/imaging/probkowanie.h"
 #include "core/platform/katalog.h"
 
 #include <QDate>
@@ -14,10 +15,10 @@
 // The side of a square thumbnail cell: the larger side of the thumbnail box plus 15.
 int RozmiarKomorki(const UstawieniaGalerii& u);
 
-// sciezkaAlbumu: the path line of an album's index (LiniaSciezkiAlbumu), under the heading;
-// pokaz: the link that starts the slideshow, which an album of sub-albums alone has not.
+// album: an album's path line under the heading; no link that starts the slideshow on the index
+// of an album of sub-albums alone.
 QStringList LinieNaglowkaIndeksu(const UstawieniaGalerii& u, int iloscKolumn, const QDate& data,
-                                 const QString& sciezkaAlbumu = {}, bool pokaz = true);
+                                 const AlbumWStronach& album = {});
 
 // One photo's cell; komorekWWierszu is the index page's count of cells in the current row.
 QStringList LinieMiniatury(const UstawieniaGalerii& u, int n, const QString& nazwa, int m, int iloscKolumn,
@@ -32,14 +33,16 @@ QStringList LinieZakonczeniaIndeksu(const UstawieniaGalerii& u, int komorek, int
 
 // "index.html", written in three pieces as a run reaches them, the file open meanwhile. It is
 // put in place once its head is written, so a run that stops half-way leaves what it reached.
+// responsywna: the page for today's screens, whose cells also give each thumbnail's description
+// and size. album: what the index of an album says beyond a gallery's own.
 class StronaIndeksu {
 public:
     StronaIndeksu(const UstawieniaGalerii& ustawienia, const Katalog& galeria, int iloscKolumn,
-                  const QString& sciezkaAlbumu = {}, bool pokaz = true);
+                  bool responsywna = false, AlbumWStronach album = {});
 
     void ZapiszNaglowekIndeksu(const QDate& data);
     void DodajAlbum(const KomorkaAlbumu& album, bool dalej);
-    void DodajMiniature(int n, const QString& nazwa, int m);
+    void DodajMiniature(int n, const QString& nazwa, int m, const QString& opis = {}, const Wymiary& wymiary = {});
     void ZakonczIndeks(int m);
 
 private:
@@ -47,8 +50,8 @@ private:
     const Katalog& galeria_;
     std::optional<NowyPlik> plik_;
     int iloscKolumn_;
-    QString sciezkaAlbumu_;
-    bool pokaz_;
+    bool responsywna_;
+    const AlbumWStronach album_;
     int komorekWWierszu_ = 0;
     int albumow_ = 0;
 };

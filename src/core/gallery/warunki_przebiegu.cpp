@@ -31,18 +31,22 @@ void SprawdzNazweGalerii(const QString& nazwa)
                        .arg(WartoscDoKomunikatu(nazwa)));
 }
 
-void SprawdzPudelka(const PoleWymiaru& maly, const PoleWymiaru& duzy, std::int64_t budzet)
+void SprawdzPudelka(const PoleWymiaru& maly, const PoleWymiaru& duzy, bool dwukrotne, std::int64_t budzet)
 {
+    const int krotnosc = dwukrotne ? 2 : 1;
     for (const PoleWymiaru* pole : {&maly, &duzy}) {
-        if (std::max(pole->pudelko.szerokosc, pole->pudelko.wysokosc) > kNajwiekszyBokJpeg)
+        if (std::max(pole->pudelko.szerokosc, pole->pudelko.wysokosc) > kNajwiekszyBokJpeg / krotnosc)
             throw Blad(QStringLiteral("Ustawienie %1=%2 jest za duże: bok obrazu JPEG może mieć najwyżej %3 pikseli.")
                            .arg(QString::fromLatin1(pole->nazwa), WartoscDoKomunikatu(Przytnij(pole->wartosc)))
-                           .arg(kNajwiekszyBokJpeg));
+                           .arg(kNajwiekszyBokJpeg / krotnosc));
     }
-    const std::int64_t potrzeba = PamiecWyjscia(maly.pudelko) + PamiecWyjscia(duzy.pudelko);
+    const auto pamiec = [dwukrotne](const Pudelko& pudelko) {
+        return PamiecWyjscia(pudelko) + (dwukrotne ? PamiecWyjscia(Dwukrotne(pudelko)) : 0);
+    };
+    const std::int64_t potrzeba = pamiec(maly.pudelko) + pamiec(duzy.pudelko);
     if (potrzeba <= budzet)
         return;
-    const PoleWymiaru& winne = PamiecWyjscia(maly.pudelko) > PamiecWyjscia(duzy.pudelko) ? maly : duzy;
+    const PoleWymiaru& winne = pamiec(maly.pudelko) > pamiec(duzy.pudelko) ? maly : duzy;
     throw Blad(QStringLiteral("Ustawienie %1=%2 jest za duże: obrazy jednego zdjęcia potrzebują %3 MB pamięci, "
                               "a przebieg może zająć najwyżej %4 MB.")
                    .arg(QString::fromLatin1(winne.nazwa), WartoscDoKomunikatu(Przytnij(winne.wartosc)))

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/imaging/tlo_bez_metadanych.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -11,6 +13,14 @@ struct PominieteZdjecie {
     QString powod;
 
     bool operator==(const PominieteZdjecie&) const = default;
+};
+
+// A photo whose data is damaged (a file cut short), published with what could be read of it.
+struct UszkodzoneZdjecie {
+    QString sciezka;
+    QString powod;
+
+    bool operator==(const UszkodzoneZdjecie&) const = default;
 };
 
 // An album a run wrote into a gallery of albums.
@@ -29,9 +39,13 @@ struct WynikGeneracji {
     // Names of the old files a tidy run removed, sorted, each album's under its folder ("2024/maly_a.jpg").
     QStringList usuniete;
     bool przerwany = false;            // stopped by the user before the last photo
+    QList<UszkodzoneZdjecie> uszkodzone; // in list order
+    QString tlo{};                     // the background's name in the gallery
+    UsunieteDaneTla usunieteZTla{};    // what the background's copy left out
     QList<ZapisanyAlbum> albumy{};     // below the gallery's own, each before the albums below it
     QStringList ostrzezenia{};         // what the albums' lists left out, as ListaPlikow::Ostrzezenia tells it
 };
 
-// One line per left-out photo and per removed file, as the report shows them.
+// One line per left-out photo, per damaged one and per removed file, and one when a position or
+// a serial number was left out of the background's copy, as the report shows them.
 QStringList LinieWyniku(const WynikGeneracji& wynik);

@@ -2,10 +2,10 @@
 #include "core/imaging/jpeg_dekoder.h"
 
 #include "core/imaging/bledy_jpeg.h"
+#include "core/imaging/profil_icc.h"
 #include "core/platform/blad.h"
 #include "core/platform/sciezki.h"
 
-#include <QFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -53,12 +53,60 @@ struct ZamknijPlik {
     void operator()(std::FILE* plik) const { std::fclose(plik); }
 };
 
+bool CzytajBajt(j_decompress_ptr info, std::uint8_t& bajt)
+{
+    jpeg_source_mgr* zrodlo = info->src;
+    if (zrodlo->bytes_in_buffer == 0 && !zrodlo->fill_input_buffer(info))
+        return false;
+    --zrodlo->bytes_in_buffer;
+    bajt = *zrodlo->next_input_byte++;
+    return true;
+}
+
+void Pomin(j_decompress_ptr info, long ile)
+{
+    if (ile > 0)
+        info->src->skip_input_data(info, ile);
+}
+
+// libjpeg's own saving of markers keeps every APP2 segment of a file, however many; this keeps
+// only the chunks of one profile. libjpeg may jump out of any read here, so no object with a
+// destructor lives in this frame: the chunk's room is made before its bytes are read.
+extern "C" boolean CzytajSegmentIcc(j_decompress_ptr info)
+{
+    std::uint8_t starszy = 0;
+    std::uint8_t mlodszy = 0;
+    if (!CzytajBajt(info, starszy) || !CzytajBajt(info, mlodszy))
+        return FALSE;
+    long reszta = ((long{starszy} << 8) | mlodszy) - 2;
+    std::uint8_t naglowek[kNaglowekKawalkaIcc] = {};
+    if (reszta < kNaglowekKawalkaIcc) {
+        Pomin(info, reszta);
+        return TRUE;
+    }
+    for (std::uint8_t& bajt : naglowek) {
+        if (!CzytajBajt(info, bajt))
+            return FALSE;
+    }
+    reszta -= kNaglowekKawalkaIcc;
+    std::uint8_t* miejsce = nullptr;
+    if (std::equal(kZnacznikIcc, kZnacznikIcc + sizeof kZnacznikIcc, naglowek))
+        miejsce = static_cast<KawalkiIcc*>(info->client_data)
+                      ->Miejsce(naglowek[12], naglowek[13], static_cast<std::size_t>(reszta));
+    if (!miejsce) {
+        Pomin(info, reszta);
+        return TRUE;
+    }
+    for (long i = 0; i < reszta; ++i) {
+        if (!CzytajBajt(info, miejsce[i]))
+            return FALSE;
+    }
+    return TRUE;
+}
+
 // Passes over the whole image that the scans of a photo may make together: ordinary progressive
 // files make 5 to 10, a valid script that sends every coefficient in a scan of its own about 65.
 constexpr std::int64_t kPrzebiegowObrazu = 128;
-
-// APP segments hold at most 64 KiB each; a camera's EXIF, ICC and maker notes fit well in this.
-constexpr qint64 kDlugoscPoczatku = 256 * 1024;
 
 } // namespace
 
@@ -66,6 +114,7 @@ struct DekoderJpeg::Stan {
     jpeg_decompress_struct info{};
     BledyJpeg bledy{};
     Monitor monitor{};
+    KawalkiIcc icc;
     QByteArray dane;
     std::unique_ptr<std::FILE, ZamknijPlik> plik;
     std::vector<std::uint8_t> wiersz;
@@ -74,6 +123,7 @@ struct DekoderJpeg::Stan {
     bool utworzony = false;
     bool skalaDct = false;   // a reduced scale set by ustawSkaleDct
     bool buforowany = false; // input read scan by scan, and only as far as the output needs
+    bool brakSkanow = false; // the input of a file of several scans ended before what the output reads
 
     // Here and not in ~DekoderJpeg: a constructor that throws runs no destructor of its own.
     ~Stan()
@@ -126,9 +176,12 @@ constexpr int kZygzak[DCTSIZE2] = {0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 2
 
 // Whether every coefficient that the scaled inverse DCT of each component reads is whole: those
 // of the first n rows and columns for an n × n transform (a subsampled component gets a larger
-// one than the rest, so no upsampling is needed).
+// one than the rest, so no upsampling is needed). Only a progressive file sends coefficients in
+// parts; a sequential file of several scans sends each component whole, one after another.
 bool PotrzebneWspolczynnikiPelne(const jpeg_decompress_struct* info)
 {
+    if (!info->progressive_mode)
+        return false;
     for (int c = 0; c < info->num_components; ++c) {
         const int n = info->comp_info[c].DCT_scaled_size;
         for (int k = 0; k < DCTSIZE2; ++k) {
@@ -203,6 +256,8 @@ void DekoderJpeg::Przygotuj(const LimityDekodowania& limity)
     s.monitor.maksSkanow = limity.maksSkanow;
     s.monitor.maksBlokow = limity.maksBlokowSkanow;
     s.info.progress = &s.monitor.mgr;
+    s.info.client_data = &s.icc;
+    jpeg_set_marker_processor(&s.info, JPEG_APP0 + 2, CzytajSegmentIcc);
     if (!CzytajNaglowek(&s.info, &s.bledy, s.plik.get(), &s.dane))
         ZglosBlad();
 
@@ -247,6 +302,12 @@ std::int64_t DekoderJpeg::PamiecDekodowania() const
         bloki += szerokosc * wysokosc;
     }
     return bloki * DCTSIZE2 * static_cast<std::int64_t>(sizeof(JCOEF)) + wiersz * 48;
+}
+
+QByteArray DekoderJpeg::ProfilIcc() const
+{
+    const QByteArray profil = stan_->icc.Profil();
+    return !stan_->cmyk && ProfilRgb(profil) ? profil : QByteArray();
 }
 
 void DekoderJpeg::UstawOpcje(const OpcjeDekodowania& opcje)
@@ -305,6 +366,9 @@ void DekoderJpeg::Rozpocznij()
         ZglosBlad();
     if (s.buforowany && !CzytajPotrzebneSkany(&s.info, &s.bledy))
         ZglosBlad();
+    // The input of a file of several scans is in by now. Where a scan breaks off the decoder
+    // says so, but the input can also end after a whole scan, before those that follow.
+    s.brakSkanow = s.bledy.koniecPliku && Progresywny() && !PotrzebneWspolczynnikiPelne(&s.info);
     s.wiersz.resize(std::size_t{s.info.output_width} * static_cast<std::size_t>(s.cmyk ? 3 : s.info.output_components));
     if (s.cmyk)
         s.wierszCmyk.resize(std::size_t{s.info.output_width} * 4);
@@ -345,15 +409,12 @@ void DekoderJpeg::ZglosBlad()
                                   "dekodowanie przerwano przy skanie %2, dalsze trwałoby zbyt długo.")
                        .arg(sciezka_)
                        .arg(s.info.input_scan_number));
-    throw Blad(QStringLiteral("JPEG error #%1").arg(s.bledy.kod));
+    throw Blad(KomunikatBleduJpeg(s.bledy));
 }
 
-QByteArray CzytajPoczatekPliku(const QString& sciezka)
+QString DekoderJpeg::Uszkodzenie() const
 {
-    const std::unique_ptr<std::FILE, ZamknijPlik> plik(std::fopen(BajtySciezki(sciezka).constData(), "rb"));
-    if (!plik)
-        throw Blad(QStringLiteral("Cannot open file %1").arg(sciezka));
-    QByteArray poczatek(kDlugoscPoczatku, Qt::Uninitialized);
-    poczatek.resize(static_cast<qsizetype>(std::fread(poczatek.data(), 1, static_cast<size_t>(poczatek.size()), plik.get())));
-    return poczatek;
+    const Stan& s = *stan_;
+    // Arithmetic coding fills a break in the data with zeros without a warning.
+    return PowodUszkodzeniaJpeg(s.bledy, s.brakSkanow || (s.bledy.koniecPliku && s.info.arith_code));
 }

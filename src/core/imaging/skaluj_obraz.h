@@ -3,6 +3,7 @@
 
 #include "core/imaging/jpeg_dekoder.h"
 #include "core/imaging/obraz_rgb.h"
+#include "core/imaging/zrodlo_wierszy.h"
 
 #include <QByteArray>
 #include <QString>
@@ -19,12 +20,14 @@ struct Przeskalowany {
     QByteArray jpeg; // quality 90 baseline JFIF; empty for a box with a side of 0
 };
 
-// How the outputs are made from the source: nearest-pixel sampling of the full-size decode, or
-// area averaging of a decode at the smallest DCT scale that still covers every box.
+// How the outputs are made from the source: nearest-pixel sampling of the full-size decode,
+// encoded 4:2:0, or area averaging of a decode at a DCT scale that leaves at least twice every
+// box, encoded 4:4:4.
 enum class Filtr { Najblizszy, Usredniajacy };
 
-// Decodes once from a decoder whose header has been read, one output per box.
-std::vector<Przeskalowany> SkalujZDekodera(DekoderJpeg& dekoder, int orientacja, const std::vector<Pudelko>& pudelka,
+// Decodes once from a decoder whose header has been read, one output per box; the outputs
+// carry the source's colour profile, so their colours are the photo's.
+std::vector<Przeskalowany> SkalujZDekodera(ZrodloWierszy& dekoder, int orientacja, const std::vector<Pudelko>& pudelka,
                                            Filtr filtr = Filtr::Najblizszy);
 
 // Decodes the JPEG bytes once and stretches the upright picture into every box (turned for a

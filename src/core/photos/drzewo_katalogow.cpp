@@ -34,7 +34,8 @@ struct Galaz {
 
 class Przejscie {
 public:
-    Przejscie(DrzewoKatalogow& drzewo, const QStringList& pominiete) : drzewo_(drzewo)
+    Przejscie(DrzewoKatalogow& drzewo, const QStringList& rozszerzenia, const QStringList& pominiete)
+        : drzewo_(drzewo), rozszerzenia_(rozszerzenia)
     {
         for (const QString& sciezka : pominiete) {
             if (const auto wezel = WezelKatalogu(sciezka))
@@ -61,7 +62,7 @@ public:
         k.nazwa = nazwa;
         k.urzadzenie = wezel->first;
         k.wezel = wezel->second;
-        const QStringList zdjecia = PlikiZRozszerzeniem(sciezka, QStringLiteral("jpg"));
+        const QStringList zdjecia = PlikiZRozszerzeniem(sciezka, rozszerzenia_);
         k.zdjec = static_cast<int>(zdjecia.size());
         k.pierwszeZdjecie = zdjecia.value(0);
         k.zdjecWDrzewie = k.zdjec;
@@ -105,6 +106,7 @@ public:
 
 private:
     DrzewoKatalogow& drzewo_;
+    const QStringList rozszerzenia_;
     QSet<Wezel> pominiete_;
     QSet<Wezel> odwiedzone_;
 };
@@ -126,13 +128,14 @@ QList<int> DrzewoKatalogow::OdDolu() const
     return kolejnosc;
 }
 
-DrzewoKatalogow PrzejdzDrzewo(const QString& katalogZrodlowy, const QStringList& pominiete)
+DrzewoKatalogow PrzejdzDrzewo(const QString& katalogZrodlowy, const QStringList& rozszerzenia,
+                              const QStringList& pominiete)
 {
     DrzewoKatalogow drzewo;
     const QString katalog = ZUkosnikiem(Przytnij(katalogZrodlowy));
     if (katalog.isEmpty())
         return drzewo;
-    Przejscie przejscie(drzewo, pominiete);
+    Przejscie przejscie(drzewo, rozszerzenia, pominiete);
     if (auto korzen = przejscie.Wejdz(katalog, QString(), 0))
         przejscie.Umiesc(*korzen, -1);
     return drzewo;

@@ -36,11 +36,13 @@ struct DrzewoKatalogow {
     QList<int> OdDolu() const;
 };
 
-// Walks the tree under the folder, its symlinks to folders followed. A folder reached a second time
+// Walks the tree under the folder, its symlinks to folders followed, counting the photos of these
+// extensions (RozszerzeniaZdjec) as a list counts them. A folder reached a second time
 // (a symlink loop, two links to one folder) is entered only the first time; folders further down
 // than kNajwiekszaGlebokoscDrzewa, folders whose names are not UTF-8 and folders that cannot be read
 // are left out with a message in Ostrzezenia; folders with no photo anywhere below them are left
-// out without one. The folders of pominiete (existing or not) are never entered: the gallery that
-// is written inside the tree must not become one of its albums. An empty folder path gives an
-// empty tree.
-DrzewoKatalogow PrzejdzDrzewo(const QString& katalogZrodlowy, const QStringList& pominiete = {});
+// out without one. The folders of pominiete (those that exist) are never entered below the top: the
+// gallery that is written inside the tree must not become one of its albums. An empty folder path
+// gives an empty tree.
+DrzewoKatalogow PrzejdzDrzewo(const QString& katalogZrodlowy, const QStringList& rozszerzenia,
+                              const QStringList& pominiete = {});

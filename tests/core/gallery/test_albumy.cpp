@@ -153,7 +153,7 @@ protected:
 
     WynikGeneracji Generuj(PostepGeneracji& postep)
     {
-        const DrzewoKatalogow drzewo = PrzejdzDrzewo(zrodla_, {Galeria()});
+        const DrzewoKatalogow drzewo = PrzejdzDrzewo(zrodla_, RozszerzeniaZdjec(false), {Galeria()});
         return GenerujGalerieZWynikiem(ustawienia_, WczytajListe(zrodla_, QDate::currentDate()), zrodla_, cel_,
                                        postep, Opcje(), &drzewo);
     }
@@ -438,7 +438,7 @@ TEST_F(AlbumyTest, PrzemianowanyAlbumPrzenosiObrazy)
     BezPostepu postep;
     OpcjeGeneracji opcje = Opcje();
     opcje.katalogPamieci.clear();
-    const DrzewoKatalogow drzewo = PrzejdzDrzewo(zrodla_);
+    const DrzewoKatalogow drzewo = PrzejdzDrzewo(zrodla_, RozszerzeniaZdjec(false));
     GenerujGalerieZWynikiem(ustawienia_, WczytajListe(zrodla_, QDate::currentDate()), zrodla_, wzorzec, postep, opcje,
                             &drzewo);
     for (const char* album : {"2024/góry/", "2024/góry/dzień 1/"}) {
@@ -517,7 +517,7 @@ TEST_F(AlbumyTest, OkladkaZPierwszegoZapisanegoZdjecia)
 {
     Drzewo();
     ZapiszBajty(zrodla_ + QStringLiteral("2024/Tatry/t1.jpg"), "nie JPEG");
-    const DrzewoKatalogow drzewo = PrzejdzDrzewo(zrodla_);
+    const DrzewoKatalogow drzewo = PrzejdzDrzewo(zrodla_, RozszerzeniaZdjec(false));
     OpcjeGeneracji opcje = Opcje();
     opcje.przelaczniki.pominUszkodzone = true;
     BezPostepu postep;
@@ -530,21 +530,19 @@ TEST_F(AlbumyTest, OkladkaZPierwszegoZapisanegoZdjecia)
                                                         QStringLiteral("Tatry"), QStringLiteral("2 zdjęcia"))})));
 }
 
-// The source folder renamed under a gallery of one folder: its images follow it as well.
+// A gallery of one folder with the switch on: the source folder renamed, its images follow it too.
 TEST_F(AlbumyTest, PrzemianowanyKatalogJednejGalerii)
 {
     Zdjecie(QStringLiteral("a.jpg"));
     Zdjecie(QStringLiteral("b.jpg"));
-    BezPostepu postep;
-    OpcjeGeneracji opcje;
-    opcje.katalogPamieci = pamiec_;
-    GenerujGalerieZWynikiem(ustawienia_, WczytajListe(zrodla_, QDate::currentDate()), zrodla_, cel_, postep, opcje);
+    Generuj();
     const auto przed = ZawartoscKatalogu(Galeria());
     const ino_t wezel = Wezel(QStringLiteral("duzy_b.jpg"));
     const QString nowe = katalog_.path() + QStringLiteral("/nowe/");
     ASSERT_TRUE(QDir().rename(zrodla_, nowe));
+    zrodla_ = nowe;
 
-    GenerujGalerieZWynikiem(ustawienia_, WczytajListe(nowe, QDate::currentDate()), nowe, cel_, postep, opcje);
+    Generuj();
     EXPECT_EQ(Wezel(QStringLiteral("duzy_b.jpg")), wezel);
     EXPECT_EQ(ZawartoscKatalogu(Galeria()), przed);
 }

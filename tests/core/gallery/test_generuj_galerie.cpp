@@ -239,7 +239,7 @@ TEST_F(GenerujGalerieTest, ZleZdjecieZostawiaToCoPrzebiegSekwencyjny)
                 Generuj(lista, warianty[w].watki, warianty[w].katalogPamieci);
                 ADD_FAILURE() << "no error";
             } catch (const Blad& blad) {
-                EXPECT_EQ(blad.Komunikat(), QStringLiteral("JPEG error #%1 (%2z03.jpg)").arg(JERR_NO_SOI).arg(zrodla_));
+                EXPECT_EQ(blad.Komunikat(), QStringLiteral("JPEG error #%1: to nie jest plik JPEG (%2z03.jpg)").arg(JERR_NO_SOI).arg(zrodla_));
             }
         }
         galerie[w] = ZawartoscKatalogu(Galeria());

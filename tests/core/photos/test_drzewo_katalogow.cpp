@@ -15,6 +15,8 @@
 
 namespace {
 
+const QStringList kJpg{QStringLiteral("jpg")};
+
 class DrzewoKatalogowTest : public testing::Test {
 protected:
     void SetUp() override { zrodla_ = katalog_.path() + QStringLiteral("/zdjecia/"); }
@@ -62,7 +64,7 @@ TEST_F(DrzewoKatalogowTest, TrzyPoziomyBezPustych)
     Katalog(QStringLiteral("pusty/glebiej/jeszcze"));
     Katalog(QStringLiteral("2024/Tatry/nic"));
 
-    const DrzewoKatalogow drzewo = PrzejdzDrzewo(zrodla_);
+    const DrzewoKatalogow drzewo = PrzejdzDrzewo(zrodla_, kJpg);
     EXPECT_EQ(Opis(drzewo), (QStringList{": 1/6", "2023/: 1/1", "2024/: 0/4", "2024/morze/: 1/1", "2024/Tatry/: 2/3",
                                          "2024/Tatry/Dzień 1/: 1/1"}));
     EXPECT_EQ(drzewo.LiczbaZdjec(), 6);
@@ -87,7 +89,7 @@ TEST_F(DrzewoKatalogowTest, PetlaDowiazanWchodziRaz)
                         BajtySciezki(zrodla_ + QStringLiteral("c_do_b")).constData()),
               0);
 
-    const DrzewoKatalogow drzewo = PrzejdzDrzewo(zrodla_);
+    const DrzewoKatalogow drzewo = PrzejdzDrzewo(zrodla_, kJpg);
     EXPECT_EQ(Opis(drzewo), (QStringList{": 0/2", "a/: 1/1", "b/: 1/1"}));
 }
 
@@ -98,7 +100,7 @@ TEST_F(DrzewoKatalogowTest, GlebokoscOgraniczonaZKomunikatem)
         sciezka += QStringLiteral("p%1/").arg(poziom);
         Zdjecie(sciezka + QStringLiteral("z.jpg"));
     }
-    const DrzewoKatalogow drzewo = PrzejdzDrzewo(zrodla_);
+    const DrzewoKatalogow drzewo = PrzejdzDrzewo(zrodla_, kJpg);
     EXPECT_EQ(drzewo.LiczbaZdjec(), kNajwiekszaGlebokoscDrzewa);
     ASSERT_EQ(drzewo.Ostrzezenia.size(), 1);
     const QString najglebszy = zrodla_ + sciezka.section(u'/', 0, kNajwiekszaGlebokoscDrzewa - 1) + u'/';
@@ -115,11 +117,11 @@ TEST_F(DrzewoKatalogowTest, GaleriaWDrzewieNieJestAlbumem)
     Zdjecie(QStringLiteral("www/stara/maly_b.jpg"));
     Zdjecie(QStringLiteral("lato/l.jpg"));
 
-    EXPECT_EQ(Opis(PrzejdzDrzewo(zrodla_, {zrodla_ + QStringLiteral("www/galeria/")})),
+    EXPECT_EQ(Opis(PrzejdzDrzewo(zrodla_, kJpg, {zrodla_ + QStringLiteral("www/galeria/")})),
               (QStringList{": 1/3", "lato/: 1/1", "www/: 0/1", "www/stara/: 1/1"}));
-    EXPECT_EQ(Opis(PrzejdzDrzewo(zrodla_, {zrodla_ + QStringLiteral("www/galeria/"), zrodla_ + QStringLiteral("www")})),
+    EXPECT_EQ(Opis(PrzejdzDrzewo(zrodla_, kJpg, {zrodla_ + QStringLiteral("www/galeria/"), zrodla_ + QStringLiteral("www")})),
               (QStringList{": 1/2", "lato/: 1/1"}));
-    EXPECT_EQ(Opis(PrzejdzDrzewo(zrodla_, {zrodla_})), (QStringList{": 1/4", "lato/: 1/1", "www/: 0/2",
+    EXPECT_EQ(Opis(PrzejdzDrzewo(zrodla_, kJpg, {zrodla_})), (QStringList{": 1/4", "lato/: 1/1", "www/: 0/2",
                                                                   "www/galeria/: 1/1", "www/stara/: 1/1"}));
 }
 
@@ -135,7 +137,7 @@ TEST_F(DrzewoKatalogowTest, KatalogiPominieteZKomunikatem)
     ::chmod(BajtySciezki(zrodla_ + QStringLiteral("zamkniety")).constData(), 0);
     const bool root = ::geteuid() == 0;
 
-    const DrzewoKatalogow drzewo = PrzejdzDrzewo(zrodla_);
+    const DrzewoKatalogow drzewo = PrzejdzDrzewo(zrodla_, kJpg);
     ::chmod(BajtySciezki(zrodla_ + QStringLiteral("zamkniety")).constData(), 0755);
     ::unlink((zla + "/x.jpg").constData());
     ::rmdir(zla.constData());
@@ -152,6 +154,6 @@ TEST_F(DrzewoKatalogowTest, KatalogiPominieteZKomunikatem)
 
 TEST_F(DrzewoKatalogowTest, BezKataloguPusteDrzewo)
 {
-    EXPECT_TRUE(PrzejdzDrzewo(QString()).katalogi.isEmpty());
-    EXPECT_EQ(PrzejdzDrzewo(QStringLiteral("  ")).LiczbaZdjec(), 0);
+    EXPECT_TRUE(PrzejdzDrzewo(QString(), kJpg).katalogi.isEmpty());
+    EXPECT_EQ(PrzejdzDrzewo(QStringLiteral("  "), kJpg).LiczbaZdjec(), 0);
 }
