@@ -9,13 +9,7 @@
 
 QString LiczbaZdjecSlownie(int liczba)
 {
-    const int jednosci = liczba % 10;
-    const int dziesiatki = liczba % 100;
-    if (liczba == 1)
-        return QStringLiteral("1 zdjęcie");
-    if (jednosci >= 2 && jednosci <= 4 && (dziesiatki < 12 || dziesiatki > 14))
-        return QStringLiteral("%1 zdjęcia").arg(liczba);
-    return QStringLiteral("%1 zdjęć").arg(liczba);
+    return LiczbaSlownie(liczba, QStringLiteral("zdjęcie"), QStringLiteral("zdjęcia"), QStringLiteral("zdjęć"));
 }
 
 QString MiniaturaOkladki(const KomorkaAlbumu& album, bool dwukrotna)
