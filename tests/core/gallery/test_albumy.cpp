@@ -148,6 +148,7 @@ protected:
         opcje.watki = 3;
         opcje.przelaczniki.podkatalogiJakoAlbumy = true;
         opcje.przelaczniki.sprzataj = sprzataj_;
+        opcje.przelaczniki.stronyResponsywne = responsywne_;
         return opcje;
     }
 
@@ -178,6 +179,7 @@ protected:
     QString cel_;
     QString pamiec_;
     bool sprzataj_ = false;
+    bool responsywne_ = false;
     UstawieniaGalerii ustawienia_;
 };
 
@@ -358,21 +360,57 @@ TEST_F(AlbumyTest, NazwaPlikuGaleriiNieJestAlbumem)
 }
 
 // A gallery of one folder is the same with the switch on: the tree of that one album, the
-// folder's empty subfolders no albums.
+// folder's empty subfolders no albums; for both kinds of page.
 TEST_F(AlbumyTest, JedenKatalogTakiSamJakBezAlbumow)
 {
     Zdjecie(QStringLiteral("a.jpg"));
     Zdjecie(QStringLiteral("b.jpg"), 30, 50);
     QDir().mkpath(zrodla_ + QStringLiteral("pusty/też pusty"));
     ZapiszBajty(zrodla_ + QStringLiteral("opisy.txt"), "b.jpg#Opis\r\n");
+    for (const bool responsywne : {false, true}) {
+        SCOPED_TRACE(responsywne);
+        responsywne_ = responsywne;
+        Generuj();
+        BezPostepu postep;
+        OpcjeGeneracji opcje;
+        opcje.katalogPamieci = pamiec_ + QStringLiteral("inna/");
+        opcje.przelaczniki.stronyResponsywne = responsywne;
+        const QString wzorzec = katalog_.path() + QStringLiteral("/wzorzec%1/").arg(responsywne);
+        GenerujGalerieZWynikiem(ustawienia_, WczytajListe(zrodla_, QDate::currentDate()), zrodla_, wzorzec, postep,
+                                opcje);
+        EXPECT_EQ(ZawartoscKatalogu(Galeria()), ZawartoscKatalogu(wzorzec + QStringLiteral("galeria zdjęć/")));
+        QDir(Galeria()).removeRecursively();
+    }
+}
+
+// For today's screens the albums' cells are cells of the grid, scaling and wrapping as the
+// thumbnails do, and every page keeps its path line.
+TEST_F(AlbumyTest, AlbumyNaStronachResponsywnych)
+{
+    Drzewo();
+    responsywne_ = true;
     Generuj();
-    BezPostepu postep;
-    OpcjeGeneracji opcje;
-    opcje.katalogPamieci = pamiec_ + QStringLiteral("inna/");
-    const QString wzorzec = katalog_.path() + QStringLiteral("/wzorzec/");
-    GenerujGalerieZWynikiem(ustawienia_, WczytajListe(zrodla_, QDate::currentDate()), zrodla_, wzorzec, postep, opcje);
-    EXPECT_EQ(ZawartoscKatalogu(Galeria()), ZawartoscKatalogu(wzorzec + QStringLiteral("galeria zdjęć/")));
-    EXPECT_EQ(NazwyWKatalogu(Galeria()).size(), 9);
+    const QByteArray indeks = Strona(QStringLiteral("index.html"));
+    EXPECT_TRUE(indeks.contains(BajtyLinii({
+        QStringLiteral("    .album { flex-direction: column; overflow: hidden; padding: 2px; }"),
+        QStringLiteral("    .album img { max-width: 80%; }"),
+    })));
+    EXPECT_TRUE(indeks.contains(BajtyLinii({
+        QStringLiteral(R"(    <DIV CLASS="miniatury">)"),
+        QStringLiteral(R"(      <DIV CLASS="komorka album"><A HREF="2024/index.html"><IMG SRC="2024/morze/maly_m.jpg" )"
+                       R"(SRCSET="2024/morze/maly_m.jpg 1x, 2024/morze/maly2x_m.jpg 2x" WIDTH="100" HEIGHT="75" ALT="2024"></A>)"
+                       R"(<FONT FACE="Verdana" SIZE="3"><A HREF="2024/index.html" CLASS="odnosnik">2024</A><BR>4 zdjęcia</FONT></DIV>)"),
+        QStringLiteral(R"(      <DIV CLASS="komorka album"><A HREF="a%23b%25c/index.html"><IMG SRC="a%23b%25c/maly_q.jpg" )"
+                       R"(SRCSET="a%23b%25c/maly_q.jpg 1x, a%23b%25c/maly2x_q.jpg 2x" WIDTH="100" HEIGHT="75" ALT="a#b%c"></A>)"
+                       R"(<FONT FACE="Verdana" SIZE="3"><A HREF="a%23b%25c/index.html" CLASS="odnosnik">a#b%c</A><BR>1 zdjęcie</FONT></DIV>)"),
+    })));
+    const QByteArray album = Strona(QStringLiteral("2024/index.html"));
+    EXPECT_FALSE(album.contains("CLASS=\"uruchom\"")) << "no slideshow in an album of sub-albums alone";
+    EXPECT_TRUE(album.contains(BajtyLinii(BlokSciezki(QStringLiteral("    "), Link(QStringLiteral("../index.html"),
+                                                                                   QStringLiteral("Galeria zdjęć"))
+                                                                                  + QStringLiteral(" › 2024")))));
+    EXPECT_TRUE(Strona(QStringLiteral("2024/tatry/zdj1.htm")).contains(BajtyLinii(BlokSciezki(QStringLiteral("    "), kSciezkaTatr))));
+    EXPECT_TRUE(Strona(QStringLiteral("2024/tatry/ani2.htm")).contains(BajtyLinii(BlokSciezki(QStringLiteral("      "), kSciezkaTatr))));
 }
 
 namespace {
