@@ -50,10 +50,16 @@ QStringList LinieNaglowkaIndeksuResponsywnego(const UstawieniaGalerii& u, int il
                        "aspect-ratio: 1; margin: 0 -1px -1px 0; border: 1px solid ")
             + KolorHtml(u.KolorTabelki) + QStringLiteral("; }"),
     };
-    // The cover shrinks with its cell and leaves room for the name and the number under it.
+    // The cover shrinks with its cell and leaves room for the name, two lines at most, and the
+    // number under it.
     if (!album.podalbumy.isEmpty())
-        reguly << QStringLiteral(".album { flex-direction: column; overflow: hidden; padding: 2px; }")
-               << QStringLiteral(".album img { max-width: 80%; }");
+        reguly << QStringLiteral(".album { display: grid; grid-template-rows: minmax(0, 1fr) auto; justify-items: center; "
+                                 "align-items: center; overflow: hidden; padding: 2px; }")
+               << QStringLiteral(".album > a { display: flex; align-items: center; justify-content: center; height: 100%; "
+                                 "min-height: 0; }")
+               << QStringLiteral(".album img { max-height: 100%; width: auto; }")
+               << QStringLiteral(".album .odnosnik { display: -webkit-inline-box; -webkit-box-orient: vertical; "
+                                 "-webkit-line-clamp: 2; overflow: hidden; }");
     QStringList linie = LinieGlowyResponsywnej(u, nazwa, data, {}, {}, reguly);
     linie << QString()
           << Wciecie(2) + QStringLiteral("<!-- Kadrel -->")
@@ -95,8 +101,9 @@ QString LiniaKomorkiAlbumuResponsywnej(const UstawieniaGalerii& u, const Komorka
                                      album.nazwa)
                   + QStringLiteral("</A>");
     return Wciecie(6) + QStringLiteral(R"(<DIV CLASS="komorka album">)") + okladka
-           + CzcionkaNapisow(u, Przytnij(u.RozmiarNumeracji)) + Odnosnik(indeks, TekstAtrybutu(album.nazwa))
-           + QStringLiteral("<BR>") + LiczbaZdjecSlownie(album.liczbaZdjec) + QStringLiteral("</FONT></DIV>");
+           + CzcionkaNapisow(u, Przytnij(u.RozmiarNumeracji)) + QStringLiteral(R"(<A HREF=")") + indeks
+           + QStringLiteral(R"(" CLASS="odnosnik" TITLE=")") + TekstAtrybutu(album.nazwa) + QStringLiteral(R"(">)")
+           + TekstAtrybutu(album.nazwa) + QStringLiteral("</A><BR>") + LiczbaZdjecSlownie(album.liczbaZdjec) + QStringLiteral("</FONT></DIV>");
 }
 
 QStringList LinieZakonczeniaIndeksuResponsywnego()

@@ -392,17 +392,22 @@ TEST_F(AlbumyTest, AlbumyNaStronachResponsywnych)
     Generuj();
     const QByteArray indeks = Strona(QStringLiteral("index.html"));
     EXPECT_TRUE(indeks.contains(BajtyLinii({
-        QStringLiteral("    .album { flex-direction: column; overflow: hidden; padding: 2px; }"),
-        QStringLiteral("    .album img { max-width: 80%; }"),
+        QStringLiteral("    .album { display: grid; grid-template-rows: minmax(0, 1fr) auto; justify-items: center; "
+                       "align-items: center; overflow: hidden; padding: 2px; }"),
+        QStringLiteral("    .album > a { display: flex; align-items: center; justify-content: center; height: 100%; "
+                       "min-height: 0; }"),
+        QStringLiteral("    .album img { max-height: 100%; width: auto; }"),
+        QStringLiteral("    .album .odnosnik { display: -webkit-inline-box; -webkit-box-orient: vertical; "
+                       "-webkit-line-clamp: 2; overflow: hidden; }"),
     })));
     EXPECT_TRUE(indeks.contains(BajtyLinii({
         QStringLiteral(R"(    <DIV CLASS="miniatury">)"),
         QStringLiteral(R"(      <DIV CLASS="komorka album"><A HREF="2024/index.html"><IMG SRC="2024/morze/maly_m.jpg" )"
                        R"(SRCSET="2024/morze/maly_m.jpg 1x, 2024/morze/maly2x_m.jpg 2x" WIDTH="100" HEIGHT="75" ALT="2024"></A>)"
-                       R"(<FONT FACE="Verdana" SIZE="3"><A HREF="2024/index.html" CLASS="odnosnik">2024</A><BR>4 zdjęcia</FONT></DIV>)"),
+                       R"(<FONT FACE="Verdana" SIZE="3"><A HREF="2024/index.html" CLASS="odnosnik" TITLE="2024">2024</A><BR>4 zdjęcia</FONT></DIV>)"),
         QStringLiteral(R"(      <DIV CLASS="komorka album"><A HREF="a%23b%25c/index.html"><IMG SRC="a%23b%25c/maly_q.jpg" )"
                        R"(SRCSET="a%23b%25c/maly_q.jpg 1x, a%23b%25c/maly2x_q.jpg 2x" WIDTH="100" HEIGHT="75" ALT="a#b%c"></A>)"
-                       R"(<FONT FACE="Verdana" SIZE="3"><A HREF="a%23b%25c/index.html" CLASS="odnosnik">a#b%c</A><BR>1 zdjęcie</FONT></DIV>)"),
+                       R"(<FONT FACE="Verdana" SIZE="3"><A HREF="a%23b%25c/index.html" CLASS="odnosnik" TITLE="a#b%c">a#b%c</A><BR>1 zdjęcie</FONT></DIV>)"),
     })));
     const QByteArray album = Strona(QStringLiteral("2024/index.html"));
     EXPECT_FALSE(album.contains("CLASS=\"uruchom\"")) << "no slideshow in an album of sub-albums alone";
