@@ -40,6 +40,15 @@ Pudelko Dwukrotne(const Pudelko& pudelko);
 // Every box a photo's images are made in, in the order of NazwyObrazow.
 std::vector<Pudelko> PudelkaObrazow(const UstawieniaObrazow& ustawienia);
 
+// A photo whose images in the gallery the record says are still its own, as a worker would hand it
+// over without making anything; nothing when they must be made.
+std::optional<ObrazyZdjecia> ObrazyZPamieci(const ZadanieZdjecia& zadanie, const UstawieniaObrazow& ustawienia,
+                                            const GaleriaNaDysku& galeria, const PamiecGalerii& pamiec);
+
+// The thumbnail of a photo already in the gallery, for the window that shows it; none when it
+// cannot be read.
+ObrazRgb MiniaturaZGalerii(const GaleriaNaDysku& galeria, const QString& nazwa, const LimityDekodowania& limity);
+
 // The work on one photo, on a worker: its images decoded once, scaled and encoded, or, when the
 // record says those in the gallery are still its own, nothing made at all.
 std::optional<ObrazyZdjecia> ZrobObrazy(const ZadanieZdjecia& zadanie, const UstawieniaObrazow& ustawienia,

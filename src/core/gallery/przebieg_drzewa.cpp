@@ -193,8 +193,9 @@ void PrzebiegDrzewa::UtworzObrazyIStrony()
     QList<ZadanieZdjecia> zadania;
     std::vector<int> pierwsze;
     for (const Album& album : albumy_) {
+        album.przebieg->ZbierzGotowe();
         pierwsze.push_back(static_cast<int>(zadania.size()));
-        zadania << album.przebieg->Zadania();
+        zadania << album.przebieg->DoZrobienia();
     }
     PotokZdjec potok(zadania, {opcje_.watki, opcje_.budzetPamieci},
                      [this](const ZadanieZdjecia& zadanie, Przydzial& przydzial) {

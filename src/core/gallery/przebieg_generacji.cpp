@@ -92,9 +92,32 @@ void PrzebiegGeneracji::ZajmijGalerie(const GaleriaNaDysku* nadrzedna)
     }
 }
 
+ObrazyZdjecia PrzebiegGeneracji::Gotowe(const ZadanieZdjecia& zadanie, ObrazyZdjecia obrazy) const
+{
+    if (obrazy_.podglad)
+        obrazy.podglad = MiniaturaZGalerii(*galeria_, NazwaMiniatury(zadanie.nazwa), obrazy_.limity);
+    return obrazy;
+}
+
 void PrzebiegGeneracji::WczytajPamiec()
 {
     pamiec_.emplace(opcje_.katalogPamieci, galeria_->SciezkaRzeczywista());
+}
+
+void PrzebiegGeneracji::ZbierzGotowe()
+{
+    UstawieniaObrazow bezPodgladu = obrazy_;
+    bezPodgladu.podglad = false;
+    gotowe_.assign(static_cast<std::size_t>(zadania_.size()), std::nullopt);
+    doZrobienia_.clear();
+    for (int i = 0; i < static_cast<int>(zadania_.size()); ++i) {
+        const ZadanieZdjecia& zadanie = zadania_[i];
+        // The line of a photo's data is read on the workers, whatever the record says.
+        if (!obrazy_.daneZdjecia && pamiec_->Poprzednie().contains(zadanie.nazwa))
+            gotowe_[static_cast<std::size_t>(i)] = ObrazyZPamieci(zadanie, bezPodgladu, *galeria_, *pamiec_);
+        if (!gotowe_[static_cast<std::size_t>(i)])
+            doZrobienia_.append(zadanie);
+    }
 }
 
 std::optional<ObrazyZdjecia> PrzebiegGeneracji::ZrobObrazy(const ZadanieZdjecia& zadanie, Przydzial& przydzial) const
@@ -117,10 +140,15 @@ bool PrzebiegGeneracji::UtworzObrazyIStrony(PotokZdjec& potok, int pierwszy, con
         postep_.PrzepuscKomunikaty();
         return !postep_.Przerwano();
     };
+    int wPotoku = pierwszy;
     for (int i = 0; i < static_cast<int>(zadania_.size()); ++i) {
         const ZadanieZdjecia& zadanie = zadania_[i];
         postep_.UstawPozycje(miejsce_.przedNim + zadanie.pozycja - 1);
-        std::optional<ObrazyZdjecia> obrazy = postep_.Przerwano() ? std::nullopt : potok.Odbierz(pierwszy + i, przepusc);
+        std::optional<ObrazyZdjecia>& gotowe = gotowe_[static_cast<std::size_t>(i)];
+        std::optional<ObrazyZdjecia> obrazy;
+        if (!postep_.Przerwano())
+            obrazy = gotowe ? Gotowe(zadanie, std::move(*gotowe)) : potok.Odbierz(wPotoku++, przepusc);
+        gotowe.reset();
         // Stopped: the photos in work are finished by the pool and thrown away, what was
         // committed stays and is remembered, so the next run takes up from here.
         if (!obrazy) {

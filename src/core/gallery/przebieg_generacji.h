@@ -47,10 +47,14 @@ public:
     // nadrzedna: the folder of the album above; none for the gallery's own.
     void ZajmijGalerie(const GaleriaNaDysku* nadrzedna);
     void WczytajPamiec();
+    // The photos whose images the record says are in the gallery still, taken here and not by
+    // the pool, so that a re-run hardly wakes its workers; the others are left to it.
+    void ZbierzGotowe();
+    const QList<ZadanieZdjecia>& DoZrobienia() const { return doZrobienia_; }
     // The work on one photo of this album, on a worker.
     std::optional<ObrazyZdjecia> ZrobObrazy(const ZadanieZdjecia& zadanie, Przydzial& przydzial) const;
-    // Commits the album's photos, which the pool holds from position pierwszy on; podalbumy are
-    // the cells its index begins with. False when the user stopped the run.
+    // Commits the album's photos, those the pool makes (DoZrobienia) from its position pierwszy
+    // on; podalbumy are the cells its index begins with. False when the user stopped the run.
     bool UtworzObrazyIStrony(PotokZdjec& potok, int pierwszy, const QList<KomorkaAlbumu>& podalbumy);
     void Sprzataj();
     void ZapiszPamiec();
@@ -77,6 +81,8 @@ public:
 private:
     void PominZaDlugieNazwy();
     void Zatwierdz(const ZadanieZdjecia& zadanie, ObrazyZdjecia& obrazy);
+    // A photo found in the gallery, with its thumbnail for a window that shows it.
+    ObrazyZdjecia Gotowe(const ZadanieZdjecia& zadanie, ObrazyZdjecia obrazy) const;
     ZadanieZdjecia DoStron(ZadanieZdjecia zadanie, const ObrazyZdjecia& obrazy) const;
 
     const UstawieniaGalerii& ustawienia_;
@@ -89,6 +95,8 @@ private:
     const MiejsceAlbumu miejsce_;
     UstawieniaObrazow obrazy_;
     QList<ZadanieZdjecia> zadania_;
+    std::vector<std::optional<ObrazyZdjecia>> gotowe_; // one per photo, those found in the gallery
+    QList<ZadanieZdjecia> doZrobienia_;
     QList<std::pair<int, PominieteZdjecie>> pominiete_; // with their list positions
 
     std::optional<GaleriaNaDysku> galeria_;
