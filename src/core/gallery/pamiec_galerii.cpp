@@ -26,6 +26,7 @@ const QByteArray kDwukrotne = "dwukrotne";
 const QByteArray kWezel = "wezel";
 // A name is percent-encoded, so no entry of a photo begins with "@".
 const QByteArray kAlbum = "@album";
+const QByteArray kStrona = "@strona";
 
 QByteArray Pole(const QString& tekst) { return QUrl::toPercentEncoding(tekst); }
 QString Tekst(const QByteArray& pole) { return QUrl::fromPercentEncoding(pole); }
@@ -118,6 +119,32 @@ std::optional<WpisPamieci> Wpis(const QByteArray& linia)
     return wpis;
 }
 
+QByteArray LiniaStrony(const QString& nazwa, const StronaWPamieci& s)
+{
+    return kStrona + '\t' + Pole(nazwa) + '\t' + s.skrot.toHex() + '\t' + QByteArray::number(s.stan.rozmiar) + '\t'
+           + QByteArray::number(s.stan.czasNs) + '\t' + QByteArray::number(s.stan.czasZmianyNs);
+}
+
+std::optional<std::pair<QString, StronaWPamieci>> Strona(const QByteArray& linia)
+{
+    const QList<QByteArray> pola = linia.split('\t');
+    if (pola.size() != 6 || pola[0] != kStrona)
+        return std::nullopt;
+    const auto l = Liczby(pola, 3, 3);
+    if (!l)
+        return std::nullopt;
+    return std::pair{Tekst(pola[1]), StronaWPamieci{QByteArray::fromHex(pola[2]), {(*l)[0], (*l)[1], (*l)[2]}}};
+}
+
+// In the order of their names, so that a run that changes nothing writes the same file.
+template <typename T>
+QStringList Klucze(const QHash<QString, T>& mapa)
+{
+    QStringList klucze = mapa.keys();
+    klucze.sort();
+    return klucze;
+}
+
 } // namespace
 
 QString PlikGaleriiWPamieci(const QString& katalogPamieci, const QString& katalogGalerii)
@@ -169,12 +196,17 @@ PamiecGalerii::PamiecGalerii(const QString& katalogPamieci, const QString& katal
         return;
     plik_ = PlikGaleriiWPamieci(katalogPamieci, katalogGalerii);
     QFile plik(plik_);
-    if (!plik.open(QIODevice::ReadOnly) || plik.readLine().trimmed() != kNaglowek)
+    if (!plik.open(QIODevice::ReadOnly))
         return;
-    while (!plik.atEnd()) {
-        const QByteArray linia = plik.readLine().chopped(1);
+    wczytany_ = plik.readAll();
+    QList<QByteArray> linie = wczytany_.split('\n');
+    if (linie.isEmpty() || linie.front().trimmed() != kNaglowek)
+        return;
+    for (const QByteArray& linia : linie.mid(1)) {
         if (linia.startsWith(kAlbum + '\t'))
             poprzednieAlbumy_.append(Tekst(linia.mid(kAlbum.size() + 1)));
+        else if (const auto strona = Strona(linia))
+            poprzednieStrony_.insert(strona->first, strona->second);
         else if (const auto wpis = Wpis(linia))
             poprzednie_.insert(wpis->nazwa, *wpis);
     }
@@ -210,8 +242,22 @@ void PamiecGalerii::Zapomnij(const QString& nazwa)
 
 void PamiecGalerii::ZachowajPoprzednie()
 {
+    if (plik_.isEmpty())
+        return;
+    biezace_ = poprzednie_;
+    biezaceStrony_ = poprzednieStrony_;
+}
+
+bool PamiecGalerii::StronaAktualna(const QString& nazwa, const QByteArray& skrot, const StanPliku& naDysku) const
+{
+    const auto it = poprzednieStrony_.constFind(nazwa);
+    return it != poprzednieStrony_.constEnd() && naDysku.rozmiar >= 0 && it->skrot == skrot && it->stan == naDysku;
+}
+
+void PamiecGalerii::ZapamietajStrone(const QString& nazwa, const QByteArray& skrot, const StanPliku& stan)
+{
     if (!plik_.isEmpty())
-        biezace_ = poprzednie_;
+        biezaceStrony_.insert(nazwa, {skrot, stan});
 }
 
 void PamiecGalerii::ZapamietajAlbumy(const QStringList& albumy)
@@ -224,10 +270,14 @@ void PamiecGalerii::Zapisz() const
     if (plik_.isEmpty())
         return;
     QByteArray dane = kNaglowek + '\n';
-    for (const WpisPamieci& wpis : biezace_)
-        dane.append(Linia(wpis)).append('\n');
+    for (const QString& nazwa : Klucze(biezace_))
+        dane.append(Linia(biezace_[nazwa])).append('\n');
+    for (const QString& nazwa : Klucze(biezaceStrony_))
+        dane.append(LiniaStrony(nazwa, biezaceStrony_[nazwa])).append('\n');
     for (const QString& album : albumy_)
         dane.append(kAlbum + '\t' + Pole(album)).append('\n');
+    if (dane == wczytany_)
+        return;
     // Losing the record only costs the next run its shortcut; it never fails a gallery.
     try {
         QDir().mkpath(KatalogZeSciezki(plik_));

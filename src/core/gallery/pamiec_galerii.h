@@ -67,6 +67,13 @@ struct WpisPamieci {
     bool operator==(const WpisPamieci&) const;
 };
 
+// A photo's page as a run left it: the digest of what it was written from (SkrotStrony) and how
+// its file stood right after.
+struct StronaWPamieci {
+    QByteArray skrot;
+    StanPliku stan;
+};
+
 // The record of a gallery's images kept in the user's cache folder, never in the gallery, so
 // that a re-run decodes only the photos whose source, box or images changed since.
 class PamiecGalerii {
@@ -78,8 +85,14 @@ public:
     // The entry of an earlier run that still holds for these inputs and these images on disk.
     const WpisPamieci* Aktualny(const WpisPamieci& biezacy) const;
     void Zapamietaj(const WpisPamieci& wpis);
-    // Writes what this run committed; the record of an earlier run is replaced whole.
+    // Writes what this run committed; the record of an earlier run is replaced whole, and left
+    // as it is when it would not change.
     void Zapisz() const;
+
+    // A page need not be written again when the earlier run wrote it from the same inputs and its
+    // file still stands as that run left it.
+    bool StronaAktualna(const QString& nazwa, const QByteArray& skrot, const StanPliku& naDysku) const;
+    void ZapamietajStrone(const QString& nazwa, const QByteArray& skrot, const StanPliku& stan);
 
     // The entries of the earlier run, by the gallery's name of the photo.
     const QHash<QString, WpisPamieci>& Poprzednie() const { return poprzednie_; }
@@ -99,8 +112,11 @@ private:
     QString plik_;
     QHash<QString, WpisPamieci> poprzednie_;
     QHash<QString, WpisPamieci> biezace_;
+    QHash<QString, StronaWPamieci> poprzednieStrony_;
+    QHash<QString, StronaWPamieci> biezaceStrony_;
     QStringList poprzednieAlbumy_;
     QStringList albumy_;
+    QByteArray wczytany_; // the file as the earlier run left it
 };
 
 // Where the record of a gallery is kept: one name per gallery folder.

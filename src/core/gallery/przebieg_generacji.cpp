@@ -134,7 +134,7 @@ bool PrzebiegGeneracji::UtworzObrazyIStrony(PotokZdjec& potok, int pierwszy, con
     strony_.emplace(ustawienia_, *galeria_, dzien_,
                     pomijaj ? std::nullopt : std::optional<int>(static_cast<int>(zadania_.size())), zadania_,
                     opcje_.przelaczniki.stronyResponsywne,
-                    AlbumWStronach{miejsce_.liniaSciezki, podalbumy, zadania_.isEmpty()});
+                    AlbumWStronach{miejsce_.liniaSciezki, podalbumy, zadania_.isEmpty()}, &*pamiec_);
     strony_->Rozpocznij();
     const auto przepusc = [this] {
         postep_.PrzepuscKomunikaty();

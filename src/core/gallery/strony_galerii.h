@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/gallery/bloki_responsywne.h"
+#include "core/gallery/dane_strony.h"
 #include "core/gallery/galeria_na_dysku.h"
 #include "core/gallery/linie_albumow.h"
 #include "core/gallery/potok_zdjec.h"
@@ -23,10 +25,11 @@ class StronyGalerii {
 public:
     // liczbaZdjec: M, or nothing when only the end of the run knows it. zdjecia: the photos the
     // run means to write, in list order. responsywne: the pages for today's screens.
-    // album: what the pages of an album say beyond a gallery's own.
+    // album: what the pages of an album say beyond a gallery's own; pamiec: the re-run record,
+    // which keeps the pages written and spares writing those that stand as they were.
     StronyGalerii(const UstawieniaGalerii& ustawienia, const GaleriaNaDysku& galeria, const QDate& dzien,
                   std::optional<int> liczbaZdjec, const QList<ZadanieZdjecia>& zdjecia, bool responsywne,
-                  AlbumWStronach album = {});
+                  AlbumWStronach album = {}, PamiecGalerii* pamiec = nullptr);
 
     // Writes the head of "index.html" and, once M is known, the cells of the sub-albums.
     void Rozpocznij();
@@ -48,6 +51,8 @@ private:
     // images the pages load ahead; empty when there is none.
     void Zapisz(const Zdjecie& zdjecie, int n, int m, const QString& nastepne, const QString& pierwsze);
     void ZapiszPodalbumy(int m);
+    void ZapiszStrone(const QString& rodzaj, const DaneStrony& dane, const ObrazStronyResponsywnej& obraz,
+                      const std::function<std::optional<GotowaStrona>()>& zbuduj);
 
     const UstawieniaGalerii& ustawienia_;
     const GaleriaNaDysku& galeria_;
@@ -56,6 +61,8 @@ private:
     const QList<ZadanieZdjecia>& zdjecia_;
     const bool responsywne_;
     const AlbumWStronach album_;
+    PamiecGalerii* const pamiec_;
+    const QByteArray skrotUstawien_;
     StronaIndeksu indeks_;
     QList<Zdjecie> czekajace_;
     int dodane_ = 0;

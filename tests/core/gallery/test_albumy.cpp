@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -588,4 +590,66 @@ TEST_F(AlbumyTest, PrzemianowanyKatalogJednejGalerii)
     Generuj();
     EXPECT_EQ(Wezel(QStringLiteral("duzy_b.jpg")), wezel);
     EXPECT_EQ(ZawartoscKatalogu(Galeria()), przed);
+}
+
+// A re-run keeps the pages whose inputs and files stand as it left them, and writes every other:
+// after each change its gallery is that of a fresh run, byte for byte, and only the pages the
+// change touches are new files.
+TEST_F(AlbumyTest, PonownyPrzebiegJakSwiezy)
+{
+    Drzewo();
+    Generuj();
+    // A file written anew may take the inode of the one it replaced; not its change time as well.
+    const auto wezly = [this](const QString& album) {
+        QMap<QString, std::pair<ino_t, qint64>> mapa;
+        for (const QString& nazwa : NazwyWKatalogu(Galeria() + album))
+            mapa.insert(nazwa, {Wezel(album + nazwa), OdczytajStan(Galeria() + album + nazwa).czasZmianyNs});
+        return mapa;
+    };
+    const struct {
+        const char* opis;
+        std::function<void()> zmiana;
+        QStringList noweWTatrach; // the files of 2024/tatry/ that are new, index.html aside
+    } zmiany[] = {
+        {"nothing", [] {}, {}},
+        {"a description",
+         [this] { ZapiszBajty(zrodla_ + QStringLiteral("2024/Tatry/opisy.txt"), "t1.jpg#Inny opis\r\nt2.jpg#Drugi\r\n"); },
+         {"ani1.htm", "ani2.htm", "zdj1.htm", "zdj2.htm"}},
+        {"a page changed by hand", [this] { ZapiszBajty(Galeria() + QStringLiteral("2024/tatry/zdj2.htm"), "moja"); },
+         {"zdj2.htm"}},
+        {"a page removed", [this] { QFile::remove(Galeria() + QStringLiteral("2024/tatry/ani1.htm")); }, {"ani1.htm"}},
+        {"the slideshow's delay", [this] { ustawienia_.CzasPrzejscia = QStringLiteral("7"); },
+         {"ani1.htm", "ani2.htm", "zdj1.htm", "zdj2.htm"}},
+        {"the gallery's subtitle", [this] { ustawienia_.PodtytulGalerii = QStringLiteral("lato"); },
+         {"ani1.htm", "ani2.htm", "zdj1.htm", "zdj2.htm"}},
+        {"the pages for phones", [this] { responsywne_ = true; }, {}},
+    };
+    for (const auto& z : zmiany) {
+        SCOPED_TRACE(z.opis);
+        const auto przed = wezly(QStringLiteral("2024/tatry/"));
+        z.zmiana();
+        Generuj();
+        const QString wzorzec = katalog_.path() + QStringLiteral("/wzorzec/");
+        QDir(wzorzec).removeRecursively();
+        BezPostepu postep;
+        OpcjeGeneracji opcje = Opcje();
+        opcje.katalogPamieci.clear();
+        const DrzewoKatalogow drzewo = PrzejdzDrzewo(zrodla_, RozszerzeniaZdjec(false), {Galeria()});
+        GenerujGalerieZWynikiem(ustawienia_, WczytajListe(zrodla_, QDate::currentDate()), zrodla_, wzorzec, postep,
+                                opcje, &drzewo);
+        for (const char* album : {"", "2024/", "2024/tatry/", "2024/tatry/dzień 1/", "a#b%c/"}) {
+            SCOPED_TRACE(album);
+            EXPECT_EQ(ZawartoscKatalogu(Galeria() + QString::fromUtf8(album)),
+                      ZawartoscKatalogu(wzorzec + QStringLiteral("galeria zdjęć/") + QString::fromUtf8(album)));
+        }
+        if (responsywne_)
+            continue;
+        const auto po = wezly(QStringLiteral("2024/tatry/"));
+        QStringList nowe;
+        for (auto it = po.cbegin(); it != po.cend(); ++it) {
+            if (it.key() != QStringLiteral("index.html") && przed.value(it.key()) != it.value())
+                nowe << it.key();
+        }
+        EXPECT_EQ(nowe, z.noweWTatrach);
+    }
 }
