@@ -155,8 +155,15 @@ QStringList Katalog::ZwyklePliki() const
         return nazwy;
     }
     ::rewinddir(wpisy.get());
+    // The listing tells the kind of most entries; only the others are looked at.
     while (const dirent* wpis = ::readdir(wpisy.get())) {
         const QString nazwa = SciezkaZBajtow(wpis->d_name);
+        if (wpis->d_type == DT_REG) {
+            nazwy.append(nazwa);
+            continue;
+        }
+        if (wpis->d_type != DT_UNKNOWN)
+            continue;
         const auto stan = Stan(nazwa);
         if (stan && S_ISREG(stan->st_mode))
             nazwy.append(nazwa);
