@@ -20,12 +20,13 @@ ObrazyZdjecia WpisZdjecia(const ZadanieZdjecia& zadanie, const UstawieniaObrazow
 {
     ObrazyZdjecia wynik;
     const QStringList nazwy = NazwyObrazow(zadanie.nazwa, u.dwukrotne);
-    wynik.wpis = {zadanie.nazwa, zadanie.sciezkaZrodla, OdczytajStan(zadanie.sciezkaZrodla),
-                  u.maly,        u.duzy,                 galeria.Stan(nazwy[0]),
-                  galeria.Stan(nazwy[1]), u.filtr,               std::nullopt,
+    const auto [stanZrodla, wezelZrodla] = OdczytajStanIWezel(zadanie.sciezkaZrodla);
+    wynik.wpis = {zadanie.nazwa, zadanie.sciezkaZrodla, stanZrodla,
+                  u.maly,        u.duzy,              galeria.Stan(nazwy[0]),
+                  galeria.Stan(nazwy[1]), u.filtr,   std::nullopt,
                   {}};
     if (u.wezlyZrodel)
-        wynik.wpis.wezelZrodla = OdczytajWezel(zadanie.sciezkaZrodla);
+        wynik.wpis.wezelZrodla = wezelZrodla;
     if (u.dwukrotne)
         wynik.wpis.dwukrotne = StanDwukrotnych{galeria.Stan(nazwy[2]), galeria.Stan(nazwy[3])};
     return wynik;

@@ -167,10 +167,15 @@ StanPliku OdczytajStan(const QString& sciezka)
 
 WezelPliku OdczytajWezel(const QString& sciezka)
 {
+    return OdczytajStanIWezel(sciezka).second;
+}
+
+std::pair<StanPliku, WezelPliku> OdczytajStanIWezel(const QString& sciezka)
+{
     struct stat info {};
     if (::stat(BajtySciezki(sciezka).constData(), &info) != 0)
         return {};
-    return {static_cast<quint64>(info.st_dev), static_cast<quint64>(info.st_ino)};
+    return {StanPlikuZ(info), {static_cast<quint64>(info.st_dev), static_cast<quint64>(info.st_ino)}};
 }
 
 StanPliku StanPlikuZ(const std::optional<struct stat>& info)

@@ -31,6 +31,8 @@ struct WezelPliku {
     bool operator==(const WezelPliku&) const = default;
 };
 WezelPliku OdczytajWezel(const QString& sciezka);
+// Both with one look at the file.
+std::pair<StanPliku, WezelPliku> OdczytajStanIWezel(const QString& sciezka);
 
 // The pixel sizes of a photo's thumbnail and large image, which the pages give them.
 struct WymiaryObrazow {

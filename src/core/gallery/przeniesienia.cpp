@@ -121,10 +121,10 @@ int PrzeniesObrazy(const std::vector<AlbumZObrazami>& albumy, const UstawieniaOb
             const auto wMiejscu = dokad.pamiec.Poprzednie().constFind(zadanie.nazwa);
             if (wMiejscu != dokad.pamiec.Poprzednie().constEnd() && wMiejscu->zrodlo == zadanie.sciezkaZrodla)
                 continue;
-            const WezelPliku wezel = OdczytajWezel(zadanie.sciezkaZrodla);
+            const auto [stan, wezel] = OdczytajStanIWezel(zadanie.sciezkaZrodla);
             if (wezel.numer == 0)
                 continue;
-            const Klucz klucz = KluczZrodla(wezel, OdczytajStan(zadanie.sciezkaZrodla));
+            const Klucz klucz = KluczZrodla(wezel, stan);
             for (auto it = wolne.find(klucz); it != wolne.end() && it.key() == klucz; ++it) {
                 const AlbumZObrazami& z = albumy[it->album];
                 // The name may have taken images moved in since.

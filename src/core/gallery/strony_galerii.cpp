@@ -78,10 +78,13 @@ void StronyGalerii::ZapiszStrone(const QString& rodzaj, const DaneStrony& dane, 
     const QByteArray skrot =
         pamiec_ ? SkrotStrony(skrotUstawien_, rodzaj, dane, responsywne_ ? obraz : ObrazStronyResponsywnej{}, dzien_)
                 : QByteArray();
-    if (pamiec_ && pamiec_->StronaAktualna(dane.sciezka, skrot, galeria_.Stan(dane.sciezka))) {
-        pamiec_->ZapamietajStrone(dane.sciezka, skrot, galeria_.Stan(dane.sciezka));
-        zapisane_ << dane.sciezka;
-        return;
+    if (pamiec_) {
+        const StanPliku naDysku = galeria_.Stan(dane.sciezka);
+        if (pamiec_->StronaAktualna(dane.sciezka, skrot, naDysku)) {
+            pamiec_->ZapamietajStrone(dane.sciezka, skrot, naDysku);
+            zapisane_ << dane.sciezka;
+            return;
+        }
     }
     const auto strona = zbuduj();
     if (!strona)

@@ -322,6 +322,28 @@ bool PlikDoOdczytu::JestWpisem(const Katalog& katalog, const QString& nazwa) con
     return obecny && obecny->st_dev == stan_.st_dev && obecny->st_ino == stan_.st_ino;
 }
 
+bool PlikDoOdczytu::TakiSamJak(const Katalog& katalog, const QString& nazwa) const
+{
+    const auto inny = katalog.Stan(nazwa);
+    if (!inny || !S_ISREG(inny->st_mode) || inny->st_size != stan_.st_size || (inny->st_mode & 07777) != Prawa())
+        return false;
+    const QByteArray jego = katalog.Czytaj(nazwa, stan_.st_size);
+    if (jego.size() != stan_.st_size)
+        return false;
+    QByteArray moje(jego.size(), Qt::Uninitialized);
+    qsizetype przeczytane = 0;
+    while (przeczytane < moje.size()) {
+        const ssize_t ile = ::pread(deskryptor_, moje.data() + przeczytane, static_cast<size_t>(moje.size() - przeczytane),
+                                    przeczytane);
+        if (ile < 0 && errno == EINTR)
+            continue;
+        if (ile <= 0)
+            return false;
+        przeczytane += ile;
+    }
+    return moje == jego;
+}
+
 void PlikDoOdczytu::PrzepiszDo(NowyPlik& plik) const
 {
     QByteArray bufor(1 << 16, Qt::Uninitialized);

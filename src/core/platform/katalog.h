@@ -116,6 +116,8 @@ public:
     mode_t Prawa() const { return stan_.st_mode & 07777; }
     // The entry of that name in the folder, a symlink followed, is this very file.
     bool JestWpisem(const Katalog& katalog, const QString& nazwa) const;
+    // The entry of that name, not through a symlink, is a regular file of this one's mode and bytes.
+    bool TakiSamJak(const Katalog& katalog, const QString& nazwa) const;
     // Appends the whole file to the new one; throws Blad when it cannot be read.
     void PrzepiszDo(NowyPlik& plik) const;
 

@@ -222,9 +222,14 @@ void SortujNaturalnie(QStringList& nazwy)
 QStringList NazwyNieUtf8(const QString& katalog, const QStringList& rozszerzenia)
 {
     QList<QByteArray> nazwy;
-    for (const PlikWKatalogu& plik : PlikiWKatalogu(katalog)) {
-        if (!SciezkaJestTekstem(plik.nazwa) && MaRozszerzenie(plik.nazwa, rozszerzenia))
-            nazwy.append(BajtySciezki(plik.nazwa));
+    const std::unique_ptr<DIR, ZamknijKatalog> wpisy(katalog.isEmpty() ? nullptr
+                                                                       : ::opendir(BajtySciezki(katalog).constData()));
+    if (!wpisy)
+        return {};
+    while (const dirent* wpis = ::readdir(wpisy.get())) {
+        const QString nazwa = SciezkaZBajtow(wpis->d_name);
+        if (!SciezkaJestTekstem(nazwa) && MaRozszerzenie(nazwa, rozszerzenia) && JestRodzaju(wpisy.get(), wpis, DT_REG, S_IFREG))
+            nazwy.append(wpis->d_name);
     }
     std::sort(nazwy.begin(), nazwy.end());
     QStringList wynik;
