@@ -84,7 +84,7 @@ QStringList GaleriaNaDysku::Sprzataj(const QSet<QString>& zapisane) const
 {
     QStringList usuniete;
     for (const QString& nazwa : folder_.ZwyklePliki()) {
-        if (NazwaWzoruGalerii(nazwa) && !zapisane.contains(nazwa) && folder_.Usun(nazwa))
+        if (!zapisane.contains(nazwa) && NazwaWzoruGalerii(nazwa) && folder_.Usun(nazwa))
             usuniete << nazwa;
     }
     std::sort(usuniete.begin(), usuniete.end());

@@ -203,18 +203,27 @@ PamiecGalerii::PamiecGalerii(const QString& katalogPamieci, const QString& katal
     QFile plik(plik_);
     if (!plik.open(QIODevice::ReadOnly))
         return;
-    wczytany_ = plik.readAll();
-    QList<QByteArray> linie = wczytany_.split('\n');
-    if (linie.isEmpty() || linie.front().trimmed() != kNaglowek)
+    const QList<QByteArray> linie = plik.readAll().split('\n');
+    if (linie.front().trimmed() != kNaglowek)
         return;
-    for (const QByteArray& linia : linie.mid(1)) {
-        if (linia.startsWith(kAlbum + '\t'))
+    // A line that does not read back, or one name twice, makes the file worth writing again.
+    bool wiernie = linie.front() == kNaglowek && linie.back().isEmpty();
+    for (const QByteArray& linia : linie.mid(1, linie.size() - 2)) {
+        if (linia.startsWith(kAlbum + '\t')) {
             poprzednieAlbumy_.append(Tekst(linia.mid(kAlbum.size() + 1)));
-        else if (const auto strona = Strona(linia))
+        } else if (const auto strona = Strona(linia)) {
+            wiernie = wiernie && !poprzednieStrony_.contains(strona->first);
             poprzednieStrony_.insert(strona->first, strona->second);
-        else if (const auto wpis = Wpis(linia))
+            ++wczytanychStron_;
+        } else if (const auto wpis = Wpis(linia)) {
+            wiernie = wiernie && !poprzednie_.contains(wpis->nazwa);
             poprzednie_.insert(wpis->nazwa, *wpis);
+            poprzednieLinie_.insert(wpis->nazwa, linia);
+        } else {
+            wiernie = false;
+        }
     }
+    zmieniony_ = !wiernie;
 }
 
 const WpisPamieci* PamiecGalerii::Aktualny(const WpisPamieci& biezacy) const
@@ -231,18 +240,25 @@ const WpisPamieci* PamiecGalerii::Aktualny(const WpisPamieci& biezacy) const
 
 void PamiecGalerii::Zapamietaj(const WpisPamieci& wpis)
 {
-    if (!plik_.isEmpty())
-        biezace_.insert(wpis.nazwa, wpis);
+    if (plik_.isEmpty())
+        return;
+    if (!zmieniony_)
+        zmieniony_ = biezace_.contains(wpis.nazwa) || Linia(wpis) != poprzednieLinie_.value(wpis.nazwa);
+    biezace_.insert(wpis.nazwa, wpis);
 }
 
 void PamiecGalerii::Przyjmij(const WpisPamieci& wpis)
 {
     poprzednie_.insert(wpis.nazwa, wpis);
+    poprzednieLinie_.remove(wpis.nazwa);
+    zmieniony_ = true;
 }
 
 void PamiecGalerii::Zapomnij(const QString& nazwa)
 {
     poprzednie_.remove(nazwa);
+    poprzednieLinie_.remove(nazwa);
+    zmieniony_ = true;
 }
 
 void PamiecGalerii::ZachowajPoprzednie()
@@ -261,8 +277,14 @@ bool PamiecGalerii::StronaAktualna(const QString& nazwa, const QByteArray& skrot
 
 void PamiecGalerii::ZapamietajStrone(const QString& nazwa, const QByteArray& skrot, const StanPliku& stan)
 {
-    if (!plik_.isEmpty())
-        biezaceStrony_.insert(nazwa, {skrot, stan});
+    if (plik_.isEmpty())
+        return;
+    if (!zmieniony_) {
+        const auto it = poprzednieStrony_.constFind(nazwa);
+        zmieniony_ = biezaceStrony_.contains(nazwa) || it == poprzednieStrony_.constEnd() || it->skrot != skrot
+                     || it->stan != stan;
+    }
+    biezaceStrony_.insert(nazwa, {skrot, stan});
 }
 
 void PamiecGalerii::ZapamietajAlbumy(const QStringList& albumy)
@@ -274,6 +296,9 @@ void PamiecGalerii::Zapisz() const
 {
     if (plik_.isEmpty())
         return;
+    if (!zmieniony_ && biezace_.size() == poprzednieLinie_.size() && biezaceStrony_.size() == wczytanychStron_
+        && albumy_ == poprzednieAlbumy_)
+        return;
     QByteArray dane = kNaglowek + '\n';
     for (const QString& nazwa : Klucze(biezace_))
         dane.append(Linia(biezace_[nazwa])).append('\n');
@@ -281,8 +306,6 @@ void PamiecGalerii::Zapisz() const
         dane.append(LiniaStrony(nazwa, biezaceStrony_[nazwa])).append('\n');
     for (const QString& album : albumy_)
         dane.append(kAlbum + '\t' + Pole(album)).append('\n');
-    if (dane == wczytany_)
-        return;
     // Losing the record only costs the next run its shortcut; it never fails a gallery.
     try {
         QDir().mkpath(KatalogZeSciezki(plik_));

@@ -118,7 +118,10 @@ private:
     QHash<QString, StronaWPamieci> biezaceStrony_;
     QStringList poprzednieAlbumy_;
     QStringList albumy_;
-    QByteArray wczytany_; // the file as the earlier run left it
+    // How the earlier run wrote each entry; while this run remembers the same, nothing is written.
+    QHash<QString, QByteArray> poprzednieLinie_;
+    int wczytanychStron_ = 0;
+    bool zmieniony_ = true;
 };
 
 // Where the record of a gallery is kept: one name per gallery folder.

@@ -10,6 +10,7 @@
 #include "core/platform/blad.h"
 #include "core/platform/katalog.h"
 #include "core/platform/pliki.h"
+#include "core/platform/rownolegle.h"
 #include "core/platform/tekst.h"
 
 #include <QSet>
@@ -87,6 +88,13 @@ void PrzebiegDrzewa::UlozAlbumy()
     const QList<int> kolejnosc = drzewo_.OdDolu();
     albumKatalogu_.assign(static_cast<std::size_t>(drzewo_.katalogi.size()), -1);
     albumy_.resize(static_cast<std::size_t>(kolejnosc.size()));
+    // The lists, folder by folder, on every core: each reads its folder and its opisy.txt.
+    DlaKazdego(static_cast<int>(kolejnosc.size()), opcje_.watki, [&](int numer) {
+        const int k = kolejnosc[numer];
+        if (k != 0)
+            albumy_[static_cast<std::size_t>(numer)].wlasnaLista = std::make_unique<ListaPlikow>(
+                WczytajListe(drzewo_.katalogi[k].sciezka, dzien_, OpcjeListyPrzelacznikow(opcje_.przelaczniki)));
+    });
     int przedNim = 0;
     for (int numer = 0; numer < static_cast<int>(kolejnosc.size()); ++numer) {
         Album& album = albumy_[static_cast<std::size_t>(numer)];
@@ -96,8 +104,6 @@ void PrzebiegDrzewa::UlozAlbumy()
         const ListaPlikow* lista = &lista_;
         MiejsceAlbumu miejsce{FolderAlbumu(katalog.nazwa), {}, {}, numer, przedNim};
         if (album.katalog != 0) {
-            album.wlasnaLista = std::make_unique<ListaPlikow>(
-                WczytajListe(katalog.sciezka, dzien_, OpcjeListyPrzelacznikow(opcje_.przelaczniki)));
             ostrzezenia_ << album.wlasnaLista->Ostrzezenia;
             lista = album.wlasnaLista.get();
             QStringList nazwy;
@@ -130,8 +136,8 @@ void PrzebiegDrzewa::SprawdzPrzedZapisem()
                                .arg(galeria, drzewo_.katalogi[k].sciezka));
         }
     }
-    for (Album& album : albumy_)
-        album.przebieg->SprawdzPrzedZapisem();
+    DlaKazdego(static_cast<int>(albumy_.size()), opcje_.watki,
+               [this](int i) { albumy_[static_cast<std::size_t>(i)].przebieg->SprawdzPrzedZapisem(); });
 }
 
 // The gallery's folder first, so its lock holds before any album's folder is made.
@@ -146,8 +152,8 @@ void PrzebiegDrzewa::ZajmijGalerie()
 
 void PrzebiegDrzewa::WczytajPamiec()
 {
-    for (Album& album : albumy_)
-        album.przebieg->WczytajPamiec();
+    DlaKazdego(static_cast<int>(albumy_.size()), opcje_.watki,
+               [this](int i) { albumy_[static_cast<std::size_t>(i)].przebieg->WczytajPamiec(); });
 }
 
 // The albums the earlier run wrote that the tree holds no more: their images may belong to
@@ -190,10 +196,11 @@ void PrzebiegDrzewa::PrzeniesObrazy()
 // one before it; each album commits its own photos, in the order the albums are written.
 void PrzebiegDrzewa::UtworzObrazyIStrony()
 {
+    DlaKazdego(static_cast<int>(albumy_.size()), opcje_.watki,
+               [this](int i) { albumy_[static_cast<std::size_t>(i)].przebieg->ZbierzGotowe(); });
     QList<ZadanieZdjecia> zadania;
     std::vector<int> pierwsze;
     for (const Album& album : albumy_) {
-        album.przebieg->ZbierzGotowe();
         pierwsze.push_back(static_cast<int>(zadania.size()));
         zadania << album.przebieg->DoZrobienia();
     }
@@ -238,8 +245,8 @@ void PrzebiegDrzewa::Sprzataj()
 {
     if (przerwany_)
         return;
-    for (Album& album : albumy_)
-        album.przebieg->Sprzataj();
+    DlaKazdego(static_cast<int>(albumy_.size()), opcje_.watki,
+               [this](int i) { albumy_[static_cast<std::size_t>(i)].przebieg->Sprzataj(); });
     if (opcje_.przelaczniki.sprzataj) {
         for (StaryAlbum& stary : stare_)
             SprzatajStary(stary);
