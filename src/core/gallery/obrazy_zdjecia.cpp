@@ -6,8 +6,6 @@
 #include "core/imaging/wczytaj_obraz.h"
 #include "core/platform/blad.h"
 
-#include <algorithm>
-
 namespace {
 
 // A gallery's thumbnail is small; anything larger at its name is not one of ours.
@@ -26,9 +24,9 @@ ObrazRgb MiniaturaZGalerii(const GaleriaNaDysku& galeria, const QString& nazwa, 
 
 } // namespace
 
-std::int64_t PamiecWyjscia(const Pudelko& pudelko)
+std::int64_t PamiecWyjscia(const Pudelko& pudelko, Filtr filtr)
 {
-    return 2 * std::int64_t{std::max(pudelko.szerokosc, 0)} * std::int64_t{std::max(pudelko.wysokosc, 0)} * 3;
+    return PamiecObrazu(pudelko, filtr);
 }
 
 std::optional<ObrazyZdjecia> ZrobObrazy(const ZadanieZdjecia& zadanie, const UstawieniaObrazow& u,
@@ -48,7 +46,9 @@ std::optional<ObrazyZdjecia> ZrobObrazy(const ZadanieZdjecia& zadanie, const Ust
     }
     const int orientacja = OdczytajOrientacje(CzytajPoczatekPliku(zadanie.sciezkaZrodla));
     DekoderJpeg dekoder(zadanie.sciezkaZrodla, u.limity);
-    if (!przydzial.Zajmij(dekoder.PamiecDekodowania() + PamiecWyjscia(u.maly) + PamiecWyjscia(u.duzy)))
+    const int wiersze = dekoder.Wysokosc();
+    if (!przydzial.Zajmij(dekoder.PamiecDekodowania() + PamiecObrazu(u.maly, u.filtr, wiersze)
+                          + PamiecObrazu(u.duzy, u.filtr, wiersze)))
         return std::nullopt;
     std::vector<Przeskalowany> obrazy = SkalujZDekodera(dekoder, orientacja, {u.maly, u.duzy}, u.filtr);
     for (Przeskalowany& obraz : obrazy)

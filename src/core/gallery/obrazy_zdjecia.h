@@ -23,8 +23,8 @@ struct UstawieniaObrazow {
     bool podglad = false;
 };
 
-// What one photo's output image takes while it is made: its raster and its JPEG.
-std::int64_t PamiecWyjscia(const Pudelko& pudelko);
+// What one box's image takes while it is made, before any photo is known.
+std::int64_t PamiecWyjscia(const Pudelko& pudelko, Filtr filtr = Filtr::Najblizszy);
 
 // The work on one photo, on a worker: its images decoded once, scaled and encoded, or, when the
 // record says those in the gallery are still its own, nothing made at all.

@@ -30,7 +30,7 @@ void SprawdzNazweGalerii(const QString& nazwa)
         throw Blad(QStringLiteral("Nazwa galerii „%1” nie może zawierać znaku „/” ani być „.” lub „..”.").arg(nazwa));
 }
 
-void SprawdzPudelka(const PoleWymiaru& maly, const PoleWymiaru& duzy, std::int64_t budzet)
+void SprawdzPudelka(const PoleWymiaru& maly, const PoleWymiaru& duzy, Filtr filtr, std::int64_t budzet)
 {
     for (const PoleWymiaru* pole : {&maly, &duzy}) {
         if (std::max(pole->pudelko.szerokosc, pole->pudelko.wysokosc) > kNajwiekszyBokJpeg)
@@ -38,14 +38,16 @@ void SprawdzPudelka(const PoleWymiaru& maly, const PoleWymiaru& duzy, std::int64
                            .arg(QString::fromLatin1(pole->nazwa), Przytnij(pole->wartosc))
                            .arg(kNajwiekszyBokJpeg));
     }
-    const std::int64_t potrzeba = PamiecWyjscia(maly.pudelko) + PamiecWyjscia(duzy.pudelko);
-    if (potrzeba <= budzet)
+    const std::int64_t malyPotrzebuje = PamiecWyjscia(maly.pudelko, filtr);
+    const std::int64_t duzyPotrzebuje = PamiecWyjscia(duzy.pudelko, filtr);
+    if (malyPotrzebuje + duzyPotrzebuje <= budzet)
         return;
-    const PoleWymiaru& winne = PamiecWyjscia(maly.pudelko) > PamiecWyjscia(duzy.pudelko) ? maly : duzy;
-    throw Blad(QStringLiteral("Ustawienie %1=%2 jest za duże: obrazy jednego zdjęcia potrzebują %3 MB pamięci, "
-                              "a przebieg może zająć najwyżej %4 MB.")
+    const PoleWymiaru& winne = malyPotrzebuje > duzyPotrzebuje ? maly : duzy;
+    throw Blad(QStringLiteral("Ustawienie %1=%2 jest za duże: obrazy jednego zdjęcia potrzebują %3 MiB pamięci, "
+                              "a przebieg może zająć najwyżej %4 MiB (tę granicę zmienia opcja --pamiec "
+                              "programu kadrel-cli).")
                    .arg(QString::fromLatin1(winne.nazwa), Przytnij(winne.wartosc))
-                   .arg(potrzeba >> 20)
+                   .arg((malyPotrzebuje + duzyPotrzebuje + (1 << 20) - 1) >> 20)
                    .arg(budzet >> 20));
 }
 

@@ -23,7 +23,7 @@ struct PoleWymiaru {
     const QString& wartosc;
     Pudelko pudelko;
 };
-void SprawdzPudelka(const PoleWymiaru& maly, const PoleWymiaru& duzy, std::int64_t budzet);
+void SprawdzPudelka(const PoleWymiaru& maly, const PoleWymiaru& duzy, Filtr filtr, std::int64_t budzet);
 
 // The gallery would replace the photos it is made of.
 void SprawdzZrodloPozaGaleria(const QString& katalogZrodlowy, const QString& katalogGalerii);

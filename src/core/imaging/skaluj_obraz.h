@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
 struct Pudelko {
@@ -22,6 +23,12 @@ struct Przeskalowany {
 // How the outputs are made from the source: nearest-pixel sampling of the full-size decode, or
 // area averaging of a decode at the smallest DCT scale that still covers every box.
 enum class Filtr { Najblizszy, Usredniajacy };
+
+// What making one box's image holds at most, besides the decoder: the raster, the encoder with
+// its output buffer and the copy made of it, and for area averaging the sums; the tables that
+// map the source's rows onto the box grow with wierszeZrodla, the photo's height (0 before a
+// photo is known).
+std::int64_t PamiecObrazu(const Pudelko& pudelko, Filtr filtr, int wierszeZrodla = 0);
 
 // Decodes once from a decoder whose header has been read, one output per box.
 std::vector<Przeskalowany> SkalujZDekodera(DekoderJpeg& dekoder, int orientacja, const std::vector<Pudelko>& pudelka,
