@@ -339,3 +339,73 @@ TEST_F(PotokTest, ZdjeciaPrzyPunkcieZatwierdzaniaNieCzekajaNaDalsze)
     const std::lock_guard blokada(mutex);
     EXPECT_FALSE(doTerminu) << "a photo near the commit point had no worker while the held ones ran";
 }
+
+TEST_F(PotokTest, ZdjecieBezMiejscaNieZatrzymujePracownika)
+{
+    // Photos 0 and 1 each need 60 of the 100 the budget has: while 0 holds its share, the worker
+    // that took 1 must go on with the small photos rather than wait for memory; 0 lets go only
+    // once they are made.
+    std::mutex mutex;
+    std::condition_variable zmiana;
+    bool pierwszeZajelo = false;
+    int malychGotowych = 0;
+    bool doTerminu = false;
+    PotokZdjec potok(Zadania({100, 90, 1, 1, 1, 1}), {2, 100},
+                     [&](const ZadanieZdjecia& zadanie, Przydzial& przydzial) -> std::optional<ObrazyZdjecia> {
+                         std::unique_lock blokada(mutex);
+                         if (zadanie.pozycja == 1) {
+                             blokada.unlock();
+                             przydzial.Zajmij(60);
+                             blokada.lock();
+                             pierwszeZajelo = true;
+                             zmiana.notify_all();
+                             if (!zmiana.wait_for(blokada, std::chrono::seconds(20), [&] { return malychGotowych == 4; }))
+                                 doTerminu = true;
+                         } else if (zadanie.pozycja == 2) {
+                             zmiana.wait(blokada, [&] { return pierwszeZajelo; });
+                             blokada.unlock();
+                             if (!przydzial.Zajmij(60))
+                                 return std::nullopt;
+                         } else {
+                             blokada.unlock();
+                             if (!przydzial.Zajmij(1))
+                                 return std::nullopt;
+                             blokada.lock();
+                             ++malychGotowych;
+                             zmiana.notify_all();
+                         }
+                         return ObrazyZdjecia{};
+                     });
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(potok.Odbierz(i, [] { return true; })->blad.isEmpty());
+    }
+    const std::lock_guard blokada(mutex);
+    EXPECT_FALSE(doTerminu) << "a worker waited for memory while small photos were left";
+}
+
+TEST_F(PotokTest, DuzeZdjecieDalekoZaOknemZaczynaOdRazu)
+{
+    // The last of 200 photos is as big as all the others together: it must start at once, not
+    // when the commit point comes near it, or it runs alone at the end.
+    std::vector<qint64> rozmiary(200, 10);
+    rozmiary.back() = 2000;
+    std::mutex mutex;
+    std::condition_variable zmiana;
+    bool duzeZaczete = false;
+    PotokZdjec potok(Zadania(rozmiary), {2, std::int64_t{1} << 30}, [&](const ZadanieZdjecia& zadanie, Przydzial&) {
+        const std::lock_guard blokada(mutex);
+        if (zadanie.pozycja == 200) {
+            duzeZaczete = true;
+            zmiana.notify_all();
+        }
+        return std::optional<ObrazyZdjecia>(ObrazyZdjecia{});
+    });
+    {
+        std::unique_lock blokada(mutex);
+        EXPECT_TRUE(zmiana.wait_for(blokada, std::chrono::seconds(20), [&] { return duzeZaczete; }))
+            << "the big photo waited for the commit point";
+    }
+    for (int i = 0; i < 200; ++i)
+        ASSERT_TRUE(potok.Odbierz(i, [] { return true; }).has_value()) << i;
+}
