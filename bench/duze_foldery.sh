@@ -4,7 +4,7 @@
 #   bash bench/duze_foldery.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash skrypty/zaleznosci.sh
+bash skrypty/zaleznosci.sh --testy
 bash skrypty/zbuduj.sh build-bench -DKADREL_TESTY=OFF -DKADREL_BENCH=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
 roboczy=$(mktemp -d)
 trap 'rm -rf "$roboczy"' EXIT

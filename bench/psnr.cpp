@@ -1,24 +1,37 @@
 // SPDX-License-Identifier: MIT
-// How close a gallery's images come to a box-filtered reference made from the full-size decode
-// of each photo: mean PSNR of the thumbnails and of the large images, for each gallery given.
-// kadrel-bench-psnr WATKI KATALOG_ZDJEC GALERIA...
+// How close a gallery's images come to the exact area average of each photo's full-size decode,
+// and to that average encoded the same way (quality 90, 4:4:4: the best an image of the box can
+// be), per photo; what the smooth images would be at 4:2:0; and the decode time of the smooth
+// mode at its scale against the scale that only covers the box.
+// kadrel-bench-psnr WATKI KATALOG_ZDJEC GALERIA_DOMYSLNA GALERIA_GLADKA
+// Prints a Markdown table, one row per distinct photo, then one line of totals.
 
 #include "core/imaging/jpeg_dekoder.h"
+#include "core/imaging/jpeg_koder.h"
 #include "core/imaging/orientacja.h"
+#include "core/imaging/probkowanie.h"
+#include "core/imaging/skaluj_obraz.h"
+#include "core/imaging/usrednianie.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
 #include <thread>
 #include <vector>
 
 namespace {
+
+const std::vector<Pudelko> kPudelka{{100, 75}, {520, 390}};
 
 struct Raster {
     int szerokosc = 0;
@@ -26,16 +39,21 @@ struct Raster {
     std::vector<double> piksele;
 };
 
-Raster Dekoduj(const QString& sciezka)
+ObrazRgb Dekoduj(const QByteArray& jpeg)
 {
-    DekoderJpeg dekoder(sciezka, LimityDekodowania{});
+    DekoderJpeg dekoder(QStringLiteral("obraz"), jpeg, LimityDekodowania{});
     dekoder.Rozpocznij();
-    Raster r{dekoder.SzerokoscWyjscia(), dekoder.WysokoscWyjscia(), {}};
-    r.piksele.reserve(static_cast<std::size_t>(r.szerokosc) * r.wysokosc * 3);
+    ObrazRgb obraz{dekoder.SzerokoscWyjscia(), dekoder.WysokoscWyjscia(), {}};
     while (const std::uint8_t* wiersz = dekoder.CzytajWiersz())
-        r.piksele.insert(r.piksele.end(), wiersz, wiersz + static_cast<std::size_t>(r.szerokosc) * 3);
+        obraz.piksele.insert(obraz.piksele.end(), wiersz, wiersz + static_cast<std::size_t>(obraz.szerokosc) * 3);
     dekoder.Zakoncz();
-    return r;
+    return obraz;
+}
+
+QByteArray Czytaj(const QString& sciezka)
+{
+    QFile plik(sciezka);
+    return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
 }
 
 // Separable box filter, each output pixel the mean of the area it covers, in double precision,
@@ -99,8 +117,18 @@ Raster Wyprostuj(const Raster& z, int orientacja)
     return w;
 }
 
-double Psnr(const Raster& a, const Raster& wzorzec)
+ObrazRgb Zaokraglij(const Raster& r)
 {
+    ObrazRgb obraz{r.szerokosc, r.wysokosc, std::vector<std::uint8_t>(r.piksele.size())};
+    for (std::size_t i = 0; i < r.piksele.size(); ++i)
+        obraz.piksele[i] = static_cast<std::uint8_t>(std::lround(std::clamp(r.piksele[i], 0.0, 255.0)));
+    return obraz;
+}
+
+double Psnr(const ObrazRgb& a, const Raster& wzorzec)
+{
+    if (a.szerokosc != wzorzec.szerokosc || a.wysokosc != wzorzec.wysokosc)
+        return 0;
     double suma = 0;
     for (std::size_t i = 0; i < a.piksele.size(); ++i) {
         const double r = a.piksele[i] - std::round(std::clamp(wzorzec.piksele[i], 0.0, 255.0));
@@ -110,54 +138,169 @@ double Psnr(const Raster& a, const Raster& wzorzec)
     return 10 * std::log10(255.0 * 255.0 / mse);
 }
 
+// The scale the smooth mode took before: the smallest power of two whose rows cover every box
+// once.
+int LicznikPokrywajacy(int szerokosc, int wysokosc, int orientacja)
+{
+    const bool zamiana = ZamieniaBoki(orientacja);
+    int w = 1, h = 1;
+    for (const Pudelko& p : kPudelka) {
+        const Wymiary prosty = WymiaryWyjscia(zamiana ? wysokosc : szerokosc, zamiana ? szerokosc : wysokosc, p.szerokosc, p.wysokosc);
+        w = std::max(w, zamiana ? prosty.wysokosc : prosty.szerokosc);
+        h = std::max(h, zamiana ? prosty.szerokosc : prosty.wysokosc);
+    }
+    for (int licznik = 1; licznik < 8; licznik *= 2) {
+        if ((std::int64_t{szerokosc} * licznik + 7) / 8 >= w && (std::int64_t{wysokosc} * licznik + 7) / 8 >= h)
+            return licznik;
+    }
+    return 8;
+}
+
+// One smooth decode of both boxes at a scale, without encoding: best of three, in milliseconds.
+double CzasDekodowania(const QString& zdjecie, int orientacja, int licznik)
+{
+    double najlepszy = 1e30;
+    for (int proba = 0; proba < 3; ++proba) {
+        const auto start = std::chrono::steady_clock::now();
+        DekoderJpeg dekoder(zdjecie, LimityDekodowania{});
+        dekoder.UstawSkaleDct(licznik);
+        dekoder.Rozpocznij();
+        std::vector<Usredniacz> usredniacze;
+        for (const Pudelko& p : kPudelka)
+            usredniacze.emplace_back(dekoder.Szerokosc(), dekoder.Wysokosc(), dekoder.SzerokoscWyjscia(),
+                                     dekoder.WysokoscWyjscia(), orientacja, p);
+        int y = 0;
+        while (const std::uint8_t* wiersz = dekoder.CzytajWiersz()) {
+            for (Usredniacz& u : usredniacze)
+                u.DodajWiersz(y, wiersz);
+            ++y;
+        }
+        dekoder.Zakoncz();
+        for (Usredniacz& u : usredniacze)
+            u.Wynik();
+        najlepszy = std::min(najlepszy, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    return najlepszy;
+}
+
+struct Pomiar {
+    QString nazwa;
+    int kopii = 0; // photos of the folder with these bytes
+    int szerokosc = 0, wysokosc = 0, licznikPrzedtem = 0, licznik = 0;
+    bool progresywny = false;
+    double najblizszy[2]{}, gladki[2]{}, gladki420[2]{}, pulap[2]{};
+    qint64 bajty444 = 0, bajty420 = 0;
+    bool jakWGalerii = true; // the gallery's smooth images are these bytes
+    double msPrzedtem = 0, ms = 0;
+};
+
+void Zmierz(Pomiar& p, const QString& zrodla, const QString& domyslna, const QString& gladka)
+{
+    const QString zdjecie = zrodla + p.nazwa;
+    const int orientacja = OdczytajOrientacjePliku(zdjecie);
+    {
+        DekoderJpeg naglowek(zdjecie, LimityDekodowania{});
+        p.szerokosc = naglowek.Szerokosc();
+        p.wysokosc = naglowek.Wysokosc();
+        p.progresywny = naglowek.Progresywny();
+    }
+    p.licznik = LicznikSkaliDct(p.szerokosc, p.wysokosc, orientacja, kPudelka);
+    p.licznikPrzedtem = LicznikPokrywajacy(p.szerokosc, p.wysokosc, orientacja);
+    const auto gladkie = SkalujPlik(zdjecie, kPudelka, LimityDekodowania{}, Filtr::Usredniajacy);
+    for (int rodzaj = 0; rodzaj < 2; ++rodzaj) {
+        const QString nazwa = (rodzaj == 0 ? QStringLiteral("maly_") : QStringLiteral("duzy_")) + p.nazwa.toLower();
+        const ObrazRgb najblizszy = Dekoduj(Czytaj(domyslna + nazwa));
+        const QByteArray gladkiPlik = Czytaj(gladka + nazwa);
+        const bool zamiana = ZamieniaBoki(orientacja);
+        const Raster wzorzec = Wyprostuj(Pudelkowy(zdjecie, zamiana ? najblizszy.wysokosc : najblizszy.szerokosc,
+                                                   zamiana ? najblizszy.szerokosc : najblizszy.wysokosc),
+                                         orientacja);
+        const Przeskalowany& g = gladkie[static_cast<std::size_t>(rodzaj)];
+        const QByteArray jpeg420 = KodujJpeg(g.obraz, 90, Chrominancja::Polowa420);
+        p.jakWGalerii = p.jakWGalerii && gladkiPlik == g.jpeg;
+        p.najblizszy[rodzaj] = Psnr(najblizszy, wzorzec);
+        p.gladki[rodzaj] = Psnr(Dekoduj(gladkiPlik), wzorzec);
+        p.gladki420[rodzaj] = Psnr(Dekoduj(jpeg420), wzorzec);
+        p.pulap[rodzaj] = Psnr(Dekoduj(KodujJpeg(Zaokraglij(wzorzec), 90, Chrominancja::Pelna444)), wzorzec);
+        p.bajty444 += g.jpeg.size();
+        p.bajty420 += jpeg420.size();
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc < 4) {
-        std::fputs("kadrel-bench-psnr WATKI KATALOG_ZDJEC GALERIA...\n", stderr);
+    if (argc != 5) {
+        std::fputs("kadrel-bench-psnr WATKI KATALOG_ZDJEC GALERIA_DOMYSLNA GALERIA_GLADKA\n", stderr);
         return 2;
     }
-    const int watki = std::atoi(argv[1]);
+    const int watki = std::max(1, std::atoi(argv[1]));
     const QString zrodla = QString::fromLocal8Bit(argv[2]) + u'/';
-    const QStringList zdjecia = QDir(zrodla).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
-    QStringList galerie;
-    for (int i = 3; i < argc; ++i)
-        galerie << QString::fromLocal8Bit(argv[i]) + u'/';
+    const QString domyslna = QString::fromLocal8Bit(argv[3]) + u'/';
+    const QString gladka = QString::fromLocal8Bit(argv[4]) + u'/';
 
-    // Sums per gallery: thumbnails, then large images.
-    std::vector<double> sumy(static_cast<std::size_t>(galerie.size()) * 2, 0.0);
-    std::mutex mutex;
-    std::atomic<int> nastepny{0};
+    // Copies of one photo give the same figures: each distinct photo is measured once.
+    std::vector<Pomiar> pomiary;
+    QHash<QByteArray, std::size_t> wedlugTresci;
+    for (const QString& nazwa : QDir(zrodla).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name)) {
+        const QByteArray skrot = QCryptographicHash::hash(Czytaj(zrodla + nazwa), QCryptographicHash::Sha1);
+        if (!wedlugTresci.contains(skrot)) {
+            wedlugTresci.insert(skrot, pomiary.size());
+            pomiary.push_back(Pomiar{nazwa});
+        }
+        ++pomiary[wedlugTresci.value(skrot)].kopii;
+    }
+
+    std::atomic<std::size_t> nastepny{0};
     std::vector<std::thread> pula;
     for (int t = 0; t < watki; ++t) {
         pula.emplace_back([&] {
-            for (int i = nastepny++; i < zdjecia.size(); i = nastepny++) {
-                const QString zdjecie = zrodla + zdjecia[i];
-                const int orientacja = OdczytajOrientacje(CzytajPoczatekPliku(zdjecie));
-                for (int rodzaj = 0; rodzaj < 2; ++rodzaj) {
-                    const QString nazwa = (rodzaj == 0 ? QStringLiteral("maly_") : QStringLiteral("duzy_")) + zdjecia[i].toLower();
-                    Raster wzorzec;
-                    for (int g = 0; g < galerie.size(); ++g) {
-                        const Raster obraz = Dekoduj(galerie[g] + nazwa);
-                        if (wzorzec.piksele.empty()) {
-                            const bool zamiana = ZamieniaBoki(orientacja);
-                            wzorzec = Wyprostuj(Pudelkowy(zdjecie, zamiana ? obraz.wysokosc : obraz.szerokosc,
-                                                          zamiana ? obraz.szerokosc : obraz.wysokosc),
-                                                orientacja);
-                        }
-                        const double psnr = Psnr(obraz, wzorzec);
-                        const std::lock_guard blokada(mutex);
-                        sumy[static_cast<std::size_t>(g) * 2 + rodzaj] += psnr;
-                    }
-                }
-            }
+            for (std::size_t i = nastepny++; i < pomiary.size(); i = nastepny++)
+                Zmierz(pomiary[i], zrodla, domyslna, gladka);
         });
     }
     for (std::thread& w : pula)
         w.join();
-    for (int g = 0; g < galerie.size(); ++g)
-        std::printf("%.2f %.2f\n", sumy[static_cast<std::size_t>(g) * 2] / zdjecia.size(),
-                    sumy[static_cast<std::size_t>(g) * 2 + 1] / zdjecia.size());
+    // Times on one thread, with nothing else of this tool running.
+    for (Pomiar& p : pomiary) {
+        const QString zdjecie = zrodla + p.nazwa;
+        const int orientacja = OdczytajOrientacjePliku(zdjecie);
+        p.msPrzedtem = CzasDekodowania(zdjecie, orientacja, p.licznikPrzedtem);
+        p.ms = CzasDekodowania(zdjecie, orientacja, p.licznik);
+    }
+
+    std::printf("| photo | size | scale before / now | thumbnail: nearest, smooth, smooth 4:2:0, ceiling (dB) | below the ceiling | "
+                "large: nearest, smooth, smooth 4:2:0, ceiling (dB) | below the ceiling | decode before / now (ms) |\n");
+    std::printf("|---|---|---|---|---|---|---|---|\n");
+    double suma[8]{}, najgorszy[2]{}, msPrzedtem = 0, ms = 0;
+    qint64 bajty444 = 0, bajty420 = 0;
+    int zdjec = 0, rozne = 0;
+    for (const Pomiar& p : pomiary) {
+        std::printf("| %s | %d x %d%s | %d/8 / %d/8 | %.2f, %.2f, %.2f, %.2f | %.2f | %.2f, %.2f, %.2f, %.2f | %.2f | %.1f / %.1f |\n",
+                    qPrintable(p.nazwa), p.szerokosc, p.wysokosc, p.progresywny ? ", progressive" : "", p.licznikPrzedtem,
+                    p.licznik, p.najblizszy[0], p.gladki[0], p.gladki420[0], p.pulap[0], p.pulap[0] - p.gladki[0],
+                    p.najblizszy[1], p.gladki[1], p.gladki420[1], p.pulap[1], p.pulap[1] - p.gladki[1], p.msPrzedtem, p.ms);
+        for (int r = 0; r < 2; ++r) {
+            suma[r] += p.kopii * p.najblizszy[r];
+            suma[2 + r] += p.kopii * p.gladki[r];
+            suma[4 + r] += p.kopii * p.gladki420[r];
+            suma[6 + r] += p.kopii * p.pulap[r];
+            najgorszy[r] = std::max(najgorszy[r], p.pulap[r] - p.gladki[r]);
+        }
+        bajty444 += p.kopii * p.bajty444;
+        bajty420 += p.kopii * p.bajty420;
+        msPrzedtem += p.kopii * p.msPrzedtem;
+        ms += p.kopii * p.ms;
+        zdjec += p.kopii;
+        rozne += p.jakWGalerii ? 0 : 1;
+    }
+    // Means of nearest, smooth, smooth 4:2:0 and ceiling (thumbnail, large), the largest shortfalls
+    // below the ceiling, bytes of the smooth images at 4:4:4 and 4:2:0, decode ms before and now,
+    // and the distinct photos whose smooth images differ from the gallery's.
+    std::printf("\n%.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.3f %.3f %lld %lld %.0f %.0f %d\n", suma[0] / zdjec,
+                suma[1] / zdjec, suma[2] / zdjec, suma[3] / zdjec, suma[4] / zdjec, suma[5] / zdjec, suma[6] / zdjec,
+                suma[7] / zdjec, najgorszy[0], najgorszy[1], static_cast<long long>(bajty444),
+                static_cast<long long>(bajty420), msPrzedtem, ms, rozne);
     return 0;
 }

@@ -1,58 +1,87 @@
 # SPDX-License-Identifier: MIT
-# Fails when an include runs against the layers of the tree: the core reaches no Qt Gui or
-# Widgets header and nothing of the windows, the widgets and the dialogs reach nothing of the
-# main window, the widgets nothing of the dialogs.
+# Fails when an include runs against the layers of the tree. Every folder of src/ has a layer;
+# a file includes only from its own folder or from a folder of a lower layer, so no two folders
+# ever include each other, and folders of one layer nothing of each other. The core reaches no
+# Qt Gui or Widgets header either.
 # cmake -DKORZEN=<src folder> "-DKATALOGI_GUI=<QtGui and QtWidgets include folders>" -P this file
 if(NOT IS_DIRECTORY "${KORZEN}")
   message(FATAL_ERROR "no source folder: ${KORZEN}")
 endif()
 
-set(zakazane_core "^(ui|app|cli)/")
-set(zakazane_widzety "^ui/(dialogi|okno_glowne)/")
-set(zakazane_dialogi "^ui/okno_glowne/")
+# Lowest first; folders separated by "," share a layer. The windows come above the whole core;
+# kadrel-cli stands beside the lowest of them, so it reaches the core and never a window.
+set(warstwy
+  "core"
+  "core/platform"
+  "core/imaging,core/photos"
+  "core/gallery"
+  "core/settings"
+  "ui/widzety,cli"
+  "ui/dialogi"
+  "ui/okno_glowne"
+  "app")
 
-function(sprawdz_folder folder zakazane z_gui)
-  file(GLOB_RECURSE pliki RELATIVE "${KORZEN}" "${KORZEN}/${folder}/*.h" "${KORZEN}/${folder}/*.cpp")
-  foreach(plik IN LISTS pliki)
-    file(STRINGS "${KORZEN}/${plik}" wiersze REGEX "^[ \t]*#[ \t]*include")
-    foreach(wiersz IN LISTS wiersze)
-      if(wiersz MATCHES "include[ \t]*\"([^\"]+)\"")
-        set(naglowek "${CMAKE_MATCH_1}")
-        if(naglowek MATCHES "${zakazane}")
-          list(APPEND bledy "${plik} includes \"${naglowek}\"")
-        endif()
-      elseif(z_gui AND wiersz MATCHES "include[ \t]*<([^>]+)>")
-        set(naglowek "${CMAKE_MATCH_1}")
-        set(z_gui_naglowek OFF)
-        if(naglowek MATCHES "^Qt(Gui|Widgets)/")
-          set(z_gui_naglowek ON)
-        endif()
-        foreach(katalog IN LISTS KATALOGI_GUI)
-          if(EXISTS "${katalog}/${naglowek}")
-            set(z_gui_naglowek ON)
-          endif()
-        endforeach()
-        if(z_gui_naglowek)
-          list(APPEND bledy "${plik} includes <${naglowek}>")
-        endif()
+set(numer 0)
+foreach(warstwa IN LISTS warstwy)
+  string(REPLACE "," ";" foldery "${warstwa}")
+  foreach(folder IN LISTS foldery)
+    set(warstwa_${folder} ${numer})
+  endforeach()
+  math(EXPR numer "${numer} + 1")
+endforeach()
+function(folder_pliku wynik plik)
+  get_filename_component(folder "${plik}" DIRECTORY)
+  set(${wynik} "${folder}" PARENT_SCOPE)
+endfunction()
+
+function(sprawdz_plik plik)
+  folder_pliku(folder "${plik}")
+  if(NOT DEFINED warstwa_${folder})
+    list(APPEND bledy "${plik} is in a folder no layer names")
+    set(bledy "${bledy}" PARENT_SCOPE)
+    return()
+  endif()
+  set(gui OFF)
+  if(folder MATCHES "^core(/|$)")
+    set(gui ON)
+  endif()
+  file(STRINGS "${KORZEN}/${plik}" wiersze REGEX "^[ \t]*#[ \t]*include")
+  foreach(wiersz IN LISTS wiersze)
+    if(wiersz MATCHES "include[ \t]*\"([^\"]+)\"")
+      set(naglowek "${CMAKE_MATCH_1}")
+      folder_pliku(jego "${naglowek}")
+      if(jego STREQUAL folder)
+        continue()
       endif()
-    endforeach()
+      if(NOT DEFINED warstwa_${jego} OR NOT warstwa_${jego} LESS warstwa_${folder})
+        list(APPEND bledy "${plik} includes \"${naglowek}\"")
+      endif()
+    elseif(gui AND wiersz MATCHES "include[ \t]*<([^>]+)>")
+      set(naglowek "${CMAKE_MATCH_1}")
+      set(z_gui OFF)
+      if(naglowek MATCHES "^Qt(Gui|Widgets)/")
+        set(z_gui ON)
+      endif()
+      foreach(katalog IN LISTS KATALOGI_GUI)
+        if(EXISTS "${katalog}/${naglowek}")
+          set(z_gui ON)
+        endif()
+      endforeach()
+      if(z_gui)
+        list(APPEND bledy "${plik} includes <${naglowek}>")
+      endif()
+    endif()
   endforeach()
   set(bledy "${bledy}" PARENT_SCOPE)
 endfunction()
 
-set(wszystkie_bledy "")
-foreach(warstwa core widzety dialogi)
-  set(bledy "")
-  if(warstwa STREQUAL "core")
-    sprawdz_folder(core "${zakazane_core}" ON)
-  else()
-    sprawdz_folder(ui/${warstwa} "${zakazane_${warstwa}}" OFF)
-  endif()
-  list(APPEND wszystkie_bledy ${bledy})
+set(bledy "")
+file(GLOB_RECURSE pliki RELATIVE "${KORZEN}" "${KORZEN}/*.h" "${KORZEN}/*.cpp" "${KORZEN}/*.cpp.in")
+foreach(plik IN LISTS pliki)
+  sprawdz_plik("${plik}")
 endforeach()
 
-if(wszystkie_bledy)
-  list(JOIN wszystkie_bledy "\n  " tekst)
+if(bledy)
+  list(JOIN bledy "\n  " tekst)
   message(FATAL_ERROR "includes against the layers:\n  ${tekst}")
 endif()

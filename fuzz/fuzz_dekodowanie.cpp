@@ -13,9 +13,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     LimityDekodowania limity;
     limity.maksPikseli = 4'000'000;
     limity.maksSkanow = 100;
-    try {
-        SkalujDane(QStringLiteral("fuzz.jpg"), jpeg, {Pudelko{16, 12}, Pudelko{33, 20}, Pudelko{0, 5}}, limity);
-    } catch (const Blad&) {
+    // Both ways of making the images: the smooth one reads files of several scans scan by scan.
+    for (const Filtr filtr : {Filtr::Najblizszy, Filtr::Usredniajacy}) {
+        try {
+            SkalujDane(QStringLiteral("fuzz.jpg"), jpeg, {Pudelko{16, 12}, Pudelko{33, 20}, Pudelko{0, 5}}, limity, filtr);
+        } catch (const Blad&) {
+        }
     }
     return 0;
 }

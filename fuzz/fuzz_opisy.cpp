@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Any bytes as "opisy.txt" (Windows-1250, or UTF-8 after a byte-order mark): the lookup must
-// answer what a plain line-by-line scan answers.
+// Any bytes as "opisy.txt" (Windows-1250 or UTF-8): the lookup must answer what a plain
+// line-by-line scan answers, for keys that are in the file and keys that are not.
 #include "core/photos/opisy.h"
 #include "core/platform/kodowanie.h"
 #include "core/platform/tekst.h"
@@ -25,14 +25,26 @@ QString Skanuj(const QStringList& linie, const QString& klucz)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar)
 {
     const QByteArray bajty(reinterpret_cast<const char*>(dane), static_cast<qsizetype>(rozmiar));
-    const OpisyZPliku opisy = OpisyZBajtow(bajty);
-    const QStringList linie = PodzielNaLinie(ZCp1250LubUtf8(bajty));
+    const QStringList linie = PodzielNaLinie(ZdekodujPlik(bajty).tekst);
+    // Keys as long as file names can be, and few enough that the plain scan stays quick.
+    constexpr qsizetype kNajdluzszy = 512;
+    constexpr qsizetype kNajwiecej = 2000;
+    QStringList klucze{QStringLiteral("#"), QString()};
     for (const QString& linia : linie) {
-        for (qsizetype krzyzyk = linia.indexOf(u'#'); krzyzyk >= 0; krzyzyk = linia.indexOf(u'#', krzyzyk + 1)) {
+        for (qsizetype krzyzyk = linia.indexOf(u'#'); krzyzyk >= 0 && krzyzyk < kNajdluzszy && klucze.size() < kNajwiecej;
+             krzyzyk = linia.indexOf(u'#', krzyzyk + 1)) {
             const QString klucz = linia.left(krzyzyk + 1);
-            if (klucz == klucz.toLower() && opisy.ZnajdzOpis(klucz) != Skanuj(linie, klucz))
-                std::abort();
+            if (klucz == klucz.toLower()) {
+                klucze.append(klucz);
+                klucze.append(klucz.left(klucz.size() - 1) + QStringLiteral("x#"));
+            }
         }
+    }
+    const OpisyZPliku opisy = OpisyZBajtow(bajty, klucze);
+    for (const QString& klucz : klucze) {
+        const QString oczekiwany = klucz.endsWith(u'#') ? Skanuj(linie, klucz) : QString();
+        if (opisy.ZnajdzOpis(klucz) != oczekiwany)
+            std::abort();
     }
     return 0;
 }

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     const QString domyslny = QStringLiteral("/home/ala/usun_galerie/");
     const UstawieniaProgramu przeczytane = UstawieniaZBajtow(bajty, domyslny);
     const UstawieniaGalerii galeria = GaleriaZBajtow(bajty);
-    const QByteArray zapisane = LinieCp1250(LinieUstawien(przeczytane, galeria), ZnakSpoza::Pytajnik);
+    const QByteArray zapisane = ZakodujLinie(LinieUstawien(przeczytane, galeria), ZdekodujPlik(bajty).kodowanie);
     if (UstawieniaZBajtow(zapisane, domyslny) != przeczytane || GaleriaZBajtow(zapisane) != galeria)
         std::abort();
     return 0;

@@ -2,11 +2,12 @@
 # SPDX-License-Identifier: MIT
 # Builds the fuzz targets with clang (libFuzzer, ASan, UBSan) and runs each for a while:
 #   bash fuzz/uruchom.sh [SEKUNDY_NA_CEL]   (default 60)
-# First every kept regression input runs once; a crash found now is left in fuzz/znalezione/.
+# First every kept regression input runs once. Each run keeps its logs and any failing input in a
+# folder of its own under fuzz/znalezione/, removed when the run passed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sekundy="${1:-60}"
-bash skrypty/zaleznosci.sh clang libclang-rt-dev
+bash skrypty/zaleznosci.sh --testy clang libclang-rt-dev
 cele=(dekodowanie opisy ustawienia)
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKADREL_TESTY=OFF \
   -DKADREL_FUZZ=ON -DKADREL_WERROR=ON >/dev/null
@@ -14,7 +15,7 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWit
 cmake --build build-fuzz --target "${cele[@]/#/fuzz_}" >/dev/null
 
 korpus="build-fuzz/korpus"
-mkdir -p "$korpus"/{dekodowanie,opisy,ustawienia} fuzz/znalezione
+mkdir -p "$korpus"/{dekodowanie,opisy,ustawienia}
 if [ -z "$(ls -A "$korpus/dekodowanie")" ]; then
   convert -size 24x16 plasma:fractal -quality 80 "$korpus/dekodowanie/baseline.jpg"
   convert -size 24x16 gradient:red-blue -interlace JPEG "$korpus/dekodowanie/progresywny.jpg"
@@ -25,17 +26,12 @@ if [ -z "$(ls -A "$korpus/dekodowanie")" ]; then
 fi
 
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+przebieg="fuzz/znalezione/$(date +%Y%m%d-%H%M%S)-$$"
 for cel in "${cele[@]}"; do
-  program="build-fuzz/fuzz/fuzz_$cel"
-  regresje=(fuzz/regresje/"$cel"/*)
-  if [ -e "${regresje[0]}" ]; then
-    "$program" "${regresje[@]}" >/dev/null 2>&1 || { echo "fuzz_$cel: a kept regression input fails again"; "$program" "${regresje[@]}"; exit 1; }
-  fi
-  echo "fuzz_$cel: ${sekundy} s"
-  "$program" -max_total_time="$sekundy" -max_len=65536 -timeout=10 -rss_limit_mb=1024 \
-    -artifact_prefix="fuzz/znalezione/${cel}-" "$korpus/$cel" 2>&1 | grep -E '^(Done [0-9]+ runs|==[0-9]+==ERROR|SUMMARY)' || true
-  if ls fuzz/znalezione/"$cel"-* >/dev/null 2>&1; then
-    echo "fuzz_$cel found a failing input in fuzz/znalezione/"
-    exit 1
-  fi
+  regresje=()
+  for plik in fuzz/regresje/"$cel"/*; do
+    [ -f "$plik" ] && regresje+=("$plik")
+  done
+  bash fuzz/uruchom_cel.sh "build-fuzz/fuzz/fuzz_$cel" "$korpus/$cel" "$sekundy" "$przebieg" "${regresje[@]}"
 done
+rm -rf "$przebieg"

@@ -6,7 +6,7 @@
 # Every build treats a compiler warning as an error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash skrypty/zaleznosci.sh
+bash skrypty/zaleznosci.sh --testy
 rdzenie="$(nproc)"
 
 echo "== testy"

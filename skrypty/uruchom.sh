@@ -1,12 +1,24 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs what is missing, builds, and starts the program: skrypty/uruchom.sh
-# With arguments it runs the command-line generator instead: skrypty/uruchom.sh [opcje] KATALOG_ZDJEC
+# Installs what the program needs, builds it, and starts it in the caller's folder, where it keeps
+# its kadrel.ini:   bash skrypty/uruchom.sh
+# With arguments it runs the command-line generator instead, the paths taken from the caller's
+# folder:           bash skrypty/uruchom.sh [OPCJA]... KATALOG_ZDJEC
+# Only the gallery's folder goes to standard output; installing and building report on standard error.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-bash skrypty/zaleznosci.sh
-bash skrypty/zbuduj.sh build -DKADREL_TESTY=OFF
-if [ $# -gt 0 ]; then
-  exec build/src/kadrel-cli "$@"
+korzen="$(cd "$(dirname "$0")/.." && pwd)"
+if [ $# -eq 0 ] && [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
+  cat >&2 <<KONIEC
+uruchom.sh: program kadrel potrzebuje pulpitu graficznego (ekranu), a zmienne DISPLAY
+i WAYLAND_DISPLAY są puste. Bez okien galerię tworzy polecenie dla terminala, np.:
+  bash $0 --cel ~/galerie ~/Zdjęcia
+(opis opcji: bash $0 --help).
+KONIEC
+  exit 1
 fi
-exec build/src/kadrel
+bash "$korzen/skrypty/zaleznosci.sh" >&2
+bash "$korzen/skrypty/zbuduj.sh" "$korzen/build" -DKADREL_TESTY=OFF >&2
+if [ $# -gt 0 ]; then
+  exec "$korzen/build/src/kadrel-cli" "$@"
+fi
+exec "$korzen/build/src/kadrel"

@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs the Debian packages the build, the program and the tests need, when any is missing;
-# further package names given as arguments are installed with them.
+# Installs the Debian packages that building and running the program need, when any is missing:
+#   skrypty/zaleznosci.sh [--testy] [PAKIET]...
+# --testy adds what the tests need (GoogleTest, ImageMagick for their photos); further package
+# names given as arguments are installed with them.
 set -euo pipefail
 
 pakiety=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-translations-l10n
+  qt6-base-dev qt6-translations-l10n libqt6svg6
   libjpeg62-turbo-dev libexif-dev
-  libgtest-dev libgmock-dev
-  imagemagick
-  "$@"
 )
+if [ "${1:-}" = --testy ]; then
+  shift
+  pakiety+=(libgtest-dev libgmock-dev imagemagick)
+fi
+pakiety+=("$@")
 
 brakujace=()
 for pakiet in "${pakiety[@]}"; do

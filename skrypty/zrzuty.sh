@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 wyjscie="$(realpath -m "${1:-docs}")"
-bash skrypty/zaleznosci.sh xvfb xauth
+bash skrypty/zaleznosci.sh --testy xvfb xauth
 bash skrypty/zbuduj.sh build -DKADREL_TESTY=OFF -DKADREL_ZRZUTY=ON >/dev/null
 zdjecia=$(mktemp -d)
 cel=$(mktemp -d)

@@ -115,10 +115,10 @@ int main(int argc, char* argv[])
     QTranslator tlumaczenie;
     ZaladujPolskieTeksty(tlumaczenie);
     DialogiZrzutow dialogi(QDir(QString::fromLocal8Bit(argv[1])).absolutePath(), QString::fromLocal8Bit(argv[2]));
-    TfrmPodgladObrazow podglad;
-    TfrmDodajOpis dodajOpis;
-    TfrmWybierzKatalog wybierzKatalog;
-    TfrmKadrelZdjec postep;
+    TfrmPodgladObrazow podglad(dialogi);
+    TfrmDodajOpis dodajOpis(dialogi);
+    TfrmWybierzKatalog wybierzKatalog(dialogi);
+    TfrmKadrelZdjec postep(dialogi);
     TfrmRaport raport(dialogi);
     TForm1 okno(dialogi, {podglad, dodajOpis, wybierzKatalog, postep, raport}, QDir::currentPath());
     okno.show();

@@ -2,38 +2,58 @@
 #include "cli/argumenty.h"
 
 #include "core/gallery/pola_ustawien.h"
-#include "core/platform/blad.h"
 #include "core/platform/pliki.h"
+#include "core/platform/wiersz_polecen.h"
 #include "core/settings/ustawienia_programu.h"
 #include "core/wersja.h"
 
-#include <optional>
+#include <QCommandLineParser>
 
 namespace {
 
-QString Wartosc(const QStringList& argumenty, int& i, const QString& opcja)
+const QString kProgram = QStringLiteral("kadrel-cli");
+
+// Every option of kadrel-cli, in the order the help lists them; the run's switches come from
+// their one table.
+const std::vector<OpisOpcji>& Opcje()
 {
-    if (i + 1 >= argumenty.size())
-        throw Blad(QStringLiteral("Opcja %1 wymaga wartości.").arg(opcja));
-    return argumenty[++i];
+    static const std::vector<OpisOpcji> opcje = [] {
+        std::vector<OpisOpcji> lista{
+            {{QStringLiteral("ustawienia")}, QStringLiteral("PLIK"),
+             QStringLiteral("bierze katalog docelowy, przełączniki i ustawienia galerii z pliku kadrel.ini "
+                            "zapisanego przez program kadrel; --cel, --ustaw i przełączniki zmieniają jego wartości")},
+            {{QStringLiteral("cel")}, QStringLiteral("KATALOG"),
+             QStringLiteral("katalog, w którym powstanie katalog galerii (domyślnie: ~/%1)").arg(DomyslnyKatalogDocelowyWDomu)},
+            {{QStringLiteral("ustaw")}, QStringLiteral("POLE=WARTOŚĆ"),
+             QStringLiteral("ustawia pole ustawień galerii; można powtarzać. Teksty jak podane, liczby jako tekst, "
+                            "kolory jako #RRGGBB, przełączniki jako T albo N, np. --ustaw NazwaGalerii=Wakacje "
+                            "--ustaw PokazOpisZdjecia=T")},
+            {{QStringLiteral("watki")}, QStringLiteral("N"),
+             QStringLiteral("najwyżej N wątków roboczych (domyślnie: wszystkie rdzenie)")},
+        };
+        for (const OpisPrzelacznika& opis : OpisyPrzelacznikow())
+            lista.push_back({{opis.flaga}, QString(), opis.pomoc});
+        lista.push_back({{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("pomoc")}, QString(),
+                         QStringLiteral("wypisuje ten opis i kończy pracę")});
+        lista.push_back({{QStringLiteral("V"), QStringLiteral("version"), QStringLiteral("wersja")}, QString(),
+                         QStringLiteral("wypisuje wersję, prawa autorskie i licencję i kończy pracę")});
+        return lista;
+    }();
+    return opcje;
 }
 
 void Ustaw(UstawieniaGalerii& ustawienia, const QString& przypisanie)
 {
     const qsizetype rownosc = przypisanie.indexOf(u'=');
     if (rownosc <= 0)
-        throw Blad(QStringLiteral("Opcja --ustaw oczekuje POLE=WARTOŚĆ, podano „%1”.").arg(przypisanie));
-    UstawPole(ustawienia, przypisanie.left(rownosc), przypisanie.mid(rownosc + 1));
-}
-
-// The switch whose flag the argument is, or none.
-const OpisPrzelacznika* Przelacznik(const QString& argument)
-{
-    for (const OpisPrzelacznika& opis : OpisyPrzelacznikow()) {
-        if (argument == QStringLiteral("--") + opis.flaga)
-            return &opis;
+        throw BladUzycia(QStringLiteral("Opcja --ustaw oczekuje POLE=WARTOŚĆ, podano „%1”.").arg(przypisanie));
+    try {
+        UstawPole(ustawienia, przypisanie.left(rownosc), przypisanie.mid(rownosc + 1));
+    } catch (const BladUzycia&) {
+        throw;
+    } catch (const Blad& blad) {
+        throw BladUzycia(blad.Komunikat());
     }
-    return nullptr;
 }
 
 int LiczbaWatkow(const QString& tekst)
@@ -41,105 +61,77 @@ int LiczbaWatkow(const QString& tekst)
     bool ok = false;
     const int watki = tekst.toInt(&ok);
     if (!ok || watki < 1)
-        throw Blad(QStringLiteral("Opcja --watki oczekuje liczby dodatniej, podano „%1”.").arg(tekst));
+        throw BladUzycia(QStringLiteral("Opcja --watki oczekuje liczby dodatniej, podano „%1”.").arg(tekst));
     return watki;
+}
+
+QString KatalogZrodlowy(const QStringList& pozycyjne)
+{
+    if (pozycyjne.isEmpty())
+        throw BladUzycia(QStringLiteral("Nie podano katalogu źródłowego. Pomoc: %1 --help").arg(kProgram));
+    if (pozycyjne.size() > 1)
+        throw BladUzycia(QStringLiteral("Podano więcej niż jeden katalog źródłowy: „%1”. Pomoc: %2 --help")
+                             .arg(pozycyjne[1], kProgram));
+    return pozycyjne.first();
+}
+
+// The last value of an option given more than once; an empty one is a usage error.
+QString Wartosc(const QCommandLineParser& parser, const QString& opcja)
+{
+    const QString wartosc = parser.values(opcja).last();
+    if (wartosc.isEmpty())
+        throw BladUzycia(QStringLiteral("Opcja --%1 wymaga wartości. Pomoc: %2 --help").arg(opcja, kProgram));
+    return wartosc;
 }
 
 } // namespace
 
 ArgumentyCli CzytajArgumenty(const QStringList& argumenty)
 {
+    QCommandLineParser parser;
+    CzytajWiersz(parser, Opcje(), QStringList{kProgram} + argumenty);
     ArgumentyCli wynik;
-    std::optional<QString> plikUstawien;
-    std::optional<QString> cel;
-    QStringList przypisania;
-    PrzelacznikiGeneracji flagi;
-    for (int i = 0; i < argumenty.size(); ++i) {
-        const QString& argument = argumenty[i];
-        if (argument == QLatin1String("--help") || argument == QLatin1String("-h") || argument == QLatin1String("--pomoc"))
-            wynik.pomoc = true;
-        else if (argument == QLatin1String("--version") || argument == QLatin1String("--wersja"))
-            wynik.wersja = true;
-        else if (argument == QLatin1String("--cel"))
-            cel = Wartosc(argumenty, i, argument);
-        else if (argument == QLatin1String("--ustawienia"))
-            plikUstawien = Wartosc(argumenty, i, argument);
-        else if (argument == QLatin1String("--ustaw"))
-            przypisania.append(Wartosc(argumenty, i, argument));
-        else if (argument == QLatin1String("--watki"))
-            wynik.watki = LiczbaWatkow(Wartosc(argumenty, i, argument));
-        else if (const OpisPrzelacznika* przelacznik = Przelacznik(argument))
-            flagi.*przelacznik->pole = true;
-        else if (argument.startsWith(QLatin1String("--")))
-            throw Blad(QStringLiteral("Nieznana opcja %1. Pomoc: kadrel-cli --help").arg(argument));
-        else if (!wynik.katalogZrodlowy.isEmpty())
-            throw Blad(QStringLiteral("Podano więcej niż jeden katalog źródłowy: „%1”.").arg(argument));
-        else
-            wynik.katalogZrodlowy = argument;
-    }
+    wynik.pomoc = parser.isSet(QStringLiteral("help"));
+    wynik.wersja = parser.isSet(QStringLiteral("version"));
     if (wynik.pomoc || wynik.wersja)
         return wynik;
-    if (wynik.katalogZrodlowy.isEmpty())
-        throw Blad(QStringLiteral("Nie podano katalogu źródłowego. Pomoc: kadrel-cli --help"));
-    if (plikUstawien) {
-        const QByteArray bajty = CzytajWymaganyPlikUstawien(*plikUstawien);
+    wynik.katalogZrodlowy = KatalogZrodlowy(parser.positionalArguments());
+    if (parser.isSet(QStringLiteral("watki")))
+        wynik.watki = LiczbaWatkow(parser.values(QStringLiteral("watki")).last());
+    if (parser.isSet(QStringLiteral("ustawienia"))) {
+        const QByteArray bajty = CzytajWymaganyPlikUstawien(Wartosc(parser, QStringLiteral("ustawienia")));
         const UstawieniaProgramu zapisane = UstawieniaZBajtow(bajty, QString());
         wynik.katalogDocelowy = zapisane.KatalogDocelowy;
         wynik.przelaczniki = zapisane.Generacja;
         wynik.ustawienia = GaleriaZBajtow(bajty);
     }
     for (const OpisPrzelacznika& opis : OpisyPrzelacznikow())
-        wynik.przelaczniki.*opis.pole = wynik.przelaczniki.*opis.pole || flagi.*opis.pole;
-    for (const QString& przypisanie : przypisania)
+        wynik.przelaczniki.*opis.pole = wynik.przelaczniki.*opis.pole || parser.isSet(opis.flaga);
+    for (const QString& przypisanie : parser.values(QStringLiteral("ustaw")))
         Ustaw(wynik.ustawienia, przypisanie);
-    if (cel)
-        wynik.katalogDocelowy = *cel;
+    if (parser.isSet(QStringLiteral("cel")))
+        wynik.katalogDocelowy = Wartosc(parser, QStringLiteral("cel"));
     wynik.ustawienia.IloscKolumn = OgraniczKolumny(wynik.ustawienia.IloscKolumn);
     return wynik;
 }
 
 QString TekstPomocy()
 {
-    return QStringLiteral(
-               "Użycie: kadrel-cli [--ustawienia PLIK] [--cel KATALOG] [--ustaw POLE=WARTOŚĆ]... [--watki N]\n"
-               "                  [--wygladzanie] [--pomin-uszkodzone] [--sprzataj] KATALOG_ZRODLOWY\n"
-               "       kadrel-cli --version\n"
-               "\n"
-               "Tworzy galerię HTML ze zdjęć JPEG z katalogu źródłowego. Opisy zdjęć są brane\n"
-               "z pliku opisy.txt w tym katalogu (przed odczytem powstaje jego kopia dnia tygodnia).\n"
-               "\n"
-               "Opcje:\n"
-               "  --ustawienia PLIK     bierze katalog docelowy i ustawienia galerii z pliku\n"
-               "                        kadrel.ini zapisanego przez program kadrel; --cel i --ustaw\n"
-               "                        zmieniają jego wartości\n"
-               "  --cel KATALOG         katalog, w którym powstanie katalog galerii\n"
-               "                        (domyślnie: %1)\n"
-               "  --ustaw POLE=WARTOŚĆ  ustawia pole ustawień galerii; można powtarzać.\n"
-               "                        Teksty jak podane, liczby jako tekst, kolory jako #RRGGBB,\n"
-               "                        przełączniki jako T albo N, np.\n"
-               "                        --ustaw NazwaGalerii=Wakacje --ustaw PokazOpisZdjecia=T\n"
-               "  --watki N             najwyżej N wątków roboczych (domyślnie: wszystkie rdzenie)\n"
-               "  --wygladzanie         miniatury i duże obrazy przez uśrednianie pikseli (bez\n"
-               "                        schodków i mory), z jednego dekodowania w zmniejszonej skali\n"
-               "  --pomin-uszkodzone    zdjęcie, którego nie da się odczytać ani zdekodować, jest\n"
-               "                        pomijane zamiast przerywać pracę; galeria numeruje tylko\n"
-               "                        zapisane zdjęcia, a pominięte są wypisywane z powodem\n"
-               "                        na standardowe wyjście błędów\n"
-               "  --sprzataj            po udanym przebiegu usuwa z katalogu galerii stare pliki\n"
-               "                        programu (maly_*, duzy_*, zdjN.htm, aniN.htm, pliki\n"
-               "                        tymczasowe), których ten przebieg nie zapisał; każdy\n"
-               "                        usunięty plik jest wypisywany na standardowe wyjście błędów\n"
-               "  --version             nazwa i wersja programu\n"
-               "  --help                ten opis\n"
-               "\n"
-               "Pola: %2\n"
-               "\n"
-               "Po zakończeniu wypisuje katalog galerii. Kod wyjścia 0 oznacza, że galeria\n"
-               "została zapisana (także gdy --pomin-uszkodzone pominęło jakieś zdjęcia).\n")
-        .arg(QStringLiteral("~/") + DomyslnyKatalogDocelowyWDomu, NazwyPol().join(QStringLiteral(", ")));
-}
-
-QString TekstWersji()
-{
-    return QStringLiteral("kadrel-cli (Kadrel) %1\n").arg(WersjaProgramu);
+    return QStringLiteral("Użycie: %1 [OPCJA]... KATALOG_ZRODLOWY\n"
+                          "Tworzy galerię HTML ze zdjęć JPEG z katalogu źródłowego. Opisy zdjęć są brane\n"
+                          "z pliku opisy.txt w tym katalogu (przed odczytem powstaje jego kopia dnia\n"
+                          "tygodnia). Wartość opcji można podać jako --opcja=WARTOŚĆ albo --opcja WARTOŚĆ;\n"
+                          "po -- nie ma już opcji.\n"
+                          "\n"
+                          "Opcje:\n")
+               .arg(kProgram)
+           + OpisOpcjiWPomocy(Opcje())
+           + QStringLiteral("\nPola opcji --ustaw:\n  ")
+           + Zawin(NazwyPol().join(QStringLiteral(", ")), 77).join(QStringLiteral("\n  "))
+           + QStringLiteral("\n\n"
+                            "Po zakończeniu wypisuje katalog galerii. Kod wyjścia: 0, gdy galeria została\n"
+                            "zapisana (także gdy --pomin-uszkodzone pominęło jakieś zdjęcia); 1, gdy przebieg\n"
+                            "się nie udał; 2, gdy wiersz polecenia jest błędny.\n"
+                            "Błędy programu zgłaszaj na stronie %1\n")
+                 .arg(AdresBledow);
 }

@@ -18,10 +18,10 @@ struct ArgumentyCli {
     bool wersja = false;
 };
 
-// Throws Blad with a message for the user when the command line is malformed or the settings
-// file given to --ustawienia cannot be read. --ustaw and --cel win over that file; a switch is on
-// when the file or its flag turns it on.
+// The arguments after the program's name. Throws BladUzycia when the command line is malformed
+// (an unknown option, a missing or bad value, no source folder or two), and Blad when the
+// settings file given to --ustawienia cannot be read. --ustaw and --cel win over that file; a
+// switch is on when the file or its flag turns it on.
 ArgumentyCli CzytajArgumenty(const QStringList& argumenty);
 
 QString TekstPomocy();
-QString TekstWersji();

@@ -5,7 +5,9 @@
 #include "core/photos/lista_plikow.h"
 #include "core/platform/blad.h"
 #include "core/platform/pliki.h"
+#include "core/platform/sciezki.h"
 #include "core/platform/tekst.h"
+#include "core/platform/wiersz_polecen.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -42,14 +44,25 @@ public:
     bool Przerwano() const override { return sygnalPrzerwania != 0; }
 };
 
+// Paths go out with the bytes they have on disk, so a script reads back the folder it can open.
 void Wypisz(std::FILE* wyjscie, const QString& tekst)
 {
-    std::fputs(tekst.toUtf8().constData(), wyjscie);
+    std::fputs(BajtySciezki(tekst).constData(), wyjscie);
 }
 
 QString KatalogBezwzgledny(const QString& katalog)
 {
-    return ZUkosnikiem(QDir(katalog).absolutePath());
+    return ZUkosnikiem(QDir::cleanPath(QDir::isAbsolutePath(katalog) ? katalog : KatalogBiezacy() + u'/' + katalog));
+}
+
+// The command line as the bytes it was given: Qt's own reading of it loses those that are not
+// UTF-8, and a folder of such a name would become another.
+QStringList Argumenty(int argc, char* argv[])
+{
+    QStringList argumenty;
+    for (int i = 1; i < argc; ++i)
+        argumenty.append(SciezkaZBajtow(argv[i]));
+    return argumenty;
 }
 
 int Uruchom(const ArgumentyCli& argumenty)
@@ -76,7 +89,7 @@ int Uruchom(const ArgumentyCli& argumenty)
         Wypisz(stderr, QStringLiteral("kadrel-cli: ") + linia + u'\n');
     if (wynik.przerwany)
         return 128 + sygnalPrzerwania;
-    Wypisz(stdout, wynik.katalogGalerii + u'\n');
+    WypiszNaWyjscie(BajtySciezki(wynik.katalogGalerii + u'\n'));
     return 0;
 }
 
@@ -84,20 +97,20 @@ int Uruchom(const ArgumentyCli& argumenty)
 
 int main(int argc, char* argv[])
 {
+    ZabezpieczStandardoweDeskryptory();
     QCoreApplication aplikacja(argc, argv);
     PrzechwycPrzerwanie();
     QCoreApplication::setApplicationName(QStringLiteral("kadrel"));
     try {
-        const ArgumentyCli argumenty = CzytajArgumenty(aplikacja.arguments().mid(1));
-        if (argumenty.pomoc) {
-            Wypisz(stdout, TekstPomocy());
-            return 0;
-        }
-        if (argumenty.wersja) {
-            Wypisz(stdout, TekstWersji());
+        const ArgumentyCli argumenty = CzytajArgumenty(Argumenty(argc, argv));
+        if (argumenty.pomoc || argumenty.wersja) {
+            WypiszNaWyjscie((argumenty.pomoc ? TekstPomocy() : TekstWersji(QStringLiteral("kadrel-cli"))).toUtf8());
             return 0;
         }
         return Uruchom(argumenty);
+    } catch (const BladUzycia& blad) {
+        Wypisz(stderr, QStringLiteral("kadrel-cli: ") + blad.Komunikat() + u'\n');
+        return 2;
     } catch (const Blad& blad) {
         Wypisz(stderr, QStringLiteral("kadrel-cli: ") + blad.Komunikat() + u'\n');
     } catch (const std::bad_alloc&) {

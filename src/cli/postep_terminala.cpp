@@ -4,12 +4,23 @@
 #include <QString>
 
 #include <algorithm>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace {
 
 QString CzasMinuty(qint64 sekundy)
 {
     return QStringLiteral("%1:%2").arg(sekundy / 60).arg(sekundy % 60, 2, 10, QLatin1Char('0'));
+}
+
+// Columns of the terminal the bar is drawn on; one that does not say counts as 80.
+int SzerokoscTerminala(std::FILE* wyjscie)
+{
+    winsize rozmiar{};
+    if (::ioctl(::fileno(wyjscie), TIOCGWINSZ, &rozmiar) == 0 && rozmiar.ws_col > 0)
+        return rozmiar.ws_col;
+    return 80;
 }
 
 } // namespace
@@ -52,16 +63,21 @@ void PostepTerminala::Rysuj(int zrobione)
 {
     if (!terminal_)
         return;
-    constexpr int kSzerokosc = 30;
-    const int pelne = std::min(kSzerokosc, zrobione * kSzerokosc / liczbaZdjec_);
+    constexpr qsizetype kSzerokosc = 30;
     const qint64 uplynelo = zegar_.elapsed() / 1000;
     const qint64 zostalo = zrobione > 0 ? uplynelo * (liczbaZdjec_ - zrobione) / zrobione : 0;
-    const QString linia = QStringLiteral("\r[%1%2] %3/%4  pozostało %5 ")
-                              .arg(QString(pelne, u'#'), QString(kSzerokosc - pelne, u'.'))
-                              .arg(zrobione)
-                              .arg(liczbaZdjec_)
-                              .arg(CzasMinuty(zostalo));
-    std::fputs(linia.toUtf8().constData(), wyjscie_);
+    const QString reszta =
+        QStringLiteral("] %1/%2  pozostało %3").arg(zrobione).arg(liczbaZdjec_).arg(CzasMinuty(zostalo));
+    // The last column stays empty: a terminal may wrap a line that fills it.
+    const qsizetype miejsce = SzerokoscTerminala(wyjscie_) - 1;
+    const qsizetype pasek = std::clamp(miejsce - 1 - reszta.size(), qsizetype{0}, kSzerokosc);
+    const qsizetype pelne = std::min<qsizetype>(pasek, qint64{zrobione} * pasek / liczbaZdjec_);
+    QString linia = (u'[' + QString(pelne, u'#') + QString(pasek - pelne, u'.') + reszta).left(miejsce);
+    // Blanks over what a longer line before it left.
+    const qsizetype dlugosc = linia.size();
+    linia = linia.leftJustified(std::min(dlugoscOstatniej_, miejsce));
+    dlugoscOstatniej_ = dlugosc;
+    std::fputs((u'\r' + linia).toUtf8().constData(), wyjscie_);
     std::fflush(wyjscie_);
     liniaOtwarta_ = true;
 }

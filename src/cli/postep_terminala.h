@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-// A progress bar with the count and the time left, drawn on a terminal only.
+// A progress bar with the count and the time left, drawn on a terminal only, within its width.
 class PostepTerminala : public PostepGeneracji {
 public:
     PostepTerminala(int liczbaZdjec, std::FILE* wyjscie, bool terminal);
@@ -30,5 +30,6 @@ private:
     bool terminal_;
     int zrobione_ = 0;
     bool liniaOtwarta_ = false;
+    qsizetype dlugoscOstatniej_ = 0;
     QElapsedTimer zegar_;
 };

@@ -9,15 +9,36 @@ QProcessEnvironment Srodowisko(const QString& dom)
     return srodowisko;
 }
 
+namespace {
+
+Wynik Zaczekaj(QProcess& proces)
+{
+    if (!proces.waitForFinished(60000))
+        return {};
+    return {proces.exitStatus() == QProcess::NormalExit ? proces.exitCode() : -1,
+            QString::fromUtf8(proces.readAllStandardOutput()), QString::fromUtf8(proces.readAllStandardError())};
+}
+
+} // namespace
+
 Wynik Uruchom(const QStringList& argumenty, const QString& dom, const QString& program)
 {
     QProcess proces;
     proces.setProcessEnvironment(Srodowisko(dom));
     proces.start(program, argumenty);
-    if (!proces.waitForFinished(60000))
-        return {};
-    return {proces.exitStatus() == QProcess::NormalExit ? proces.exitCode() : -1,
-            QString::fromUtf8(proces.readAllStandardOutput()), QString::fromUtf8(proces.readAllStandardError())};
+    return Zaczekaj(proces);
+}
+
+Wynik UruchomW(const QString& katalogRoboczy, const QStringList& argumenty, const QString& dom,
+               const std::function<void()>& przygotuj)
+{
+    QProcess proces;
+    proces.setProcessEnvironment(Srodowisko(dom));
+    proces.setWorkingDirectory(katalogRoboczy);
+    if (przygotuj)
+        proces.setChildProcessModifier(przygotuj);
+    proces.start(QStringLiteral(KADREL_CLI), argumenty);
+    return Zaczekaj(proces);
 }
 
 std::unique_ptr<QProcess> Rozpocznij(const QStringList& argumenty, const QString& dom)

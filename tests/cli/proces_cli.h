@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 struct Wynik {
@@ -16,4 +17,8 @@ struct Wynik {
 // kadrel-cli as a child process whose home, record and lock live in the test's own folder dom.
 QProcessEnvironment Srodowisko(const QString& dom);
 Wynik Uruchom(const QStringList& argumenty, const QString& dom, const QString& program = QStringLiteral(KADREL_CLI));
+// kadrel-cli started in the folder katalogRoboczy; przygotuj runs in the child before the program,
+// to change what it inherits (its standard output, its signals).
+Wynik UruchomW(const QString& katalogRoboczy, const QStringList& argumenty, const QString& dom,
+               const std::function<void()>& przygotuj = {});
 std::unique_ptr<QProcess> Rozpocznij(const QStringList& argumenty, const QString& dom);

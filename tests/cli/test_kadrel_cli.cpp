@@ -22,6 +22,8 @@
 #include <memory>
 #include <thread>
 
+#include <cstdio>
+#include <ftw.h>
 #include <signal.h>
 #include <sys/stat.h>
 
@@ -102,6 +104,26 @@ TEST_F(KadrelCli, BledyArgumentowIUstawien)
     EXPECT_FALSE(QFile::exists(katalog_.path() + QStringLiteral("/usun_galerie")));
 }
 
+// A value of megabytes would bury the message: it is quoted by its first 200 characters.
+TEST_F(KadrelCli, DlugaWartoscCytowanaDwustomaZnakami)
+{
+    const QString dluga = QString(50000, u'ż');
+    const struct {
+        QString przypisanie;
+        QString wKomunikacie;
+    } przypadki[] = {
+        {QStringLiteral("KolorOpisu=") + dluga, QStringLiteral("Niepoprawna wartość „%1…” pola KolorOpisu")},
+        {dluga + QStringLiteral("=1"), QStringLiteral("Nieznane pole ustawień galerii: %1…")},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.wKomunikacie.toStdString());
+        const Wynik wynik = Uruchom({"--ustaw", p.przypisanie, zrodla_}, katalog_.path());
+        EXPECT_EQ(wynik.kod, 2) << "a value the command line got wrong";
+        EXPECT_TRUE(wynik.bledy.contains(p.wKomunikacie.arg(dluga.left(200)))) << wynik.bledy.left(300).toStdString();
+        EXPECT_LT(wynik.bledy.size(), 400);
+    }
+}
+
 TEST_F(KadrelCli, ZleZdjecieToBladIKodRoznyOdZera)
 {
     ZapiszBajty(zrodla_ + QStringLiteral("/zepsute.jpg"), "nie JPEG");
@@ -147,6 +169,55 @@ TEST_F(KadrelCli, NazwyNieUtf8SaWymienioneNaWyjsciuBledow)
     const Wynik wynik = Uruchom({"--cel", katalog_.filePath(QStringLiteral("cel")), zrodla_}, katalog_.path());
     ASSERT_EQ(wynik.kod, 0) << wynik.bledy.toStdString();
     EXPECT_TRUE(wynik.bledy.contains(QStringLiteral("„\\xB3\\xF3d\\x9F.jpg”"))) << wynik.bledy.toStdString();
+}
+
+namespace {
+
+// Removes a tree whose names Qt cannot reach (bytes that are not UTF-8).
+void UsunDrzewo(const QByteArray& korzen)
+{
+    ::nftw(
+        korzen.constData(),
+        [](const char* sciezka, const struct stat*, int, FTW*) { return ::remove(sciezka); }, 16, FTW_DEPTH | FTW_PHYS);
+}
+
+struct UsunPrzyKoncu {
+    QByteArray korzen;
+    ~UsunPrzyKoncu() { UsunDrzewo(korzen); }
+};
+
+} // namespace
+
+// Folders of old Windows-1250 names, source and target alike, are read and written under their
+// own bytes, and the gallery's folder is named on standard output as those bytes: never a
+// folder with U+FFFD in its name instead.
+TEST_F(KadrelCli, KatalogiONazwachSpozaUtf8)
+{
+    const QByteArray baza = QFile::encodeName(katalog_.path()) + "/stare";
+    const UsunPrzyKoncu sprzatanie{baza};
+    const QByteArray zrodla = baza + "/zdj\xEA" "cia";
+    const QByteArray cel = baza + "/wyj\xB9tki";
+    ASSERT_EQ(::mkdir(baza.constData(), 0777), 0);
+    ASSERT_EQ(::mkdir(zrodla.constData(), 0777), 0);
+    for (const char* nazwa : {"/a.jpg", "/b.jpg"}) {
+        const QByteArray jpeg = KodujTestowy(WzorTestowy(40, 30));
+        FILE* plik = std::fopen((zrodla + nazwa).constData(), "wb");
+        ASSERT_NE(plik, nullptr);
+        std::fwrite(jpeg.constData(), 1, static_cast<size_t>(jpeg.size()), plik);
+        std::fclose(plik);
+    }
+    QProcess proces;
+    proces.setProcessEnvironment(Srodowisko(katalog_.path()));
+    proces.start(QStringLiteral("/bin/sh"),
+                 {QStringLiteral("-c"), QStringLiteral(R"sh(exec "$0" --cel "$(printf '%s/wyj\271tki' "$1")" "$(printf '%s/zdj\352cia' "$1")")sh"),
+                  QStringLiteral(KADREL_CLI), QFile::decodeName(baza)});
+    ASSERT_TRUE(proces.waitForFinished(60000));
+    EXPECT_EQ(proces.exitCode(), 0) << proces.readAllStandardError().toStdString();
+    EXPECT_EQ(proces.readAllStandardOutput(), cel + "/galeria zdj\xC4\x99\xC4\x87/\n");
+    struct stat info {};
+    EXPECT_EQ(::stat((cel + "/galeria zdj\xC4\x99\xC4\x87/zdj2.htm").constData(), &info), 0);
+    EXPECT_EQ(::stat((cel + "/galeria zdj\xC4\x99\xC4\x87/maly_a.jpg").constData(), &info), 0);
+    EXPECT_NE(::stat((baza + "/wyj\xEF\xBF\xBDtki").constData(), &info), 0) << "no folder of another name";
 }
 
 TEST_F(KadrelCli, KatalogZrodlowyJakoGaleriaJestOdrzucony)
@@ -202,7 +273,7 @@ TEST_F(KadrelCli, WersjaZProjektu)
 {
     const Wynik wynik = Uruchom({"--version"}, katalog_.path());
     EXPECT_EQ(wynik.kod, 0);
-    EXPECT_EQ(wynik.wyjscie, QStringLiteral("kadrel-cli (Kadrel) %1\n").arg(WersjaProgramu));
+    EXPECT_EQ(wynik.wyjscie.section(u'\n', 0, 0), QStringLiteral("kadrel-cli (Kadrel) %1").arg(WersjaProgramu));
 }
 
 TEST_F(KadrelCli, UstawieniaZPlikuProgramuAOpcjeWazniejsze)
@@ -241,6 +312,9 @@ TEST_F(KadrelCli, PlikUstawienKtoregoNieMoznaCzytac)
     const QString fifo = katalog_.filePath(QStringLiteral("kolejka.ini"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const QString nieZwykly = QStringLiteral("Nie można odczytać pliku ustawień %1: to nie jest zwykły plik.");
+    const QString duzy = katalog_.filePath(QStringLiteral("duzy.ini"));
+    ZapiszBajty(duzy, "Galeria.IloscKolumn=5\r\n");
+    QFile(duzy).resize(kNajwiekszyPlikUstawien + 1);
     const struct {
         QString plik;
         QString komunikat;
@@ -248,6 +322,7 @@ TEST_F(KadrelCli, PlikUstawienKtoregoNieMoznaCzytac)
         {katalog_.filePath(QStringLiteral("brak.ini")), QStringLiteral("Nie ma pliku ustawień %1.")},
         {katalog_.path(), nieZwykly},
         {fifo, nieZwykly},
+        {duzy, QStringLiteral("Plik ustawień %1 jest większy niż 1 MiB, więc nie został wczytany")},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.plik.toStdString());

@@ -117,6 +117,31 @@ TEST_F(OpcjeCli, PominUszkodzoneWypisujePominieteIKonczySieZerem)
     EXPECT_TRUE(CzytajBajty(galeria_ + QStringLiteral("zdj1.htm")).contains("1 z 1"));
 }
 
+// A photo cut off in its data: one line on standard error, the gallery whole and the status 0;
+// with the option the photo is left out instead.
+TEST_F(OpcjeCli, UcieteZdjecieWypisanePomijaneZOpcja)
+{
+    ZapiszTestowy(zrodla_ + QStringLiteral("a.jpg"), 160, 120);
+    ZapiszBajty(zrodla_ + QStringLiteral("b.jpg"), UcietyWSrodkuDanych(KodujTestowy(WzorPierscieni(160, 120))));
+
+    const Wynik wynik = Kadrel({});
+    ASSERT_EQ(wynik.kod, 0) << wynik.bledy.toStdString();
+    EXPECT_EQ(wynik.wyjscie, galeria_ + u'\n');
+    EXPECT_EQ(wynik.bledy, QStringLiteral("kadrel-cli: Zdjęcie %1b.jpg jest uszkodzone (plik jest ucięty: brakuje dalszej "
+                                          "części obrazu); w galerii jest to, co dało się z niego odczytać.\n")
+                               .arg(zrodla_));
+    EXPECT_TRUE(QFile::exists(galeria_ + QStringLiteral("duzy_b.jpg")));
+    EXPECT_TRUE(QFile::exists(galeria_ + QStringLiteral("zdj2.htm")));
+
+    const Wynik pominiete = Kadrel({"--pomin-uszkodzone"});
+    ASSERT_EQ(pominiete.kod, 0) << pominiete.bledy.toStdString();
+    EXPECT_EQ(pominiete.bledy, QStringLiteral("kadrel-cli: Pominięto uszkodzone zdjęcie %1b.jpg: plik jest ucięty: brakuje "
+                                              "dalszej części obrazu\n")
+                                   .arg(zrodla_));
+    EXPECT_TRUE(CzytajBajty(galeria_ + QStringLiteral("zdj1.htm")).contains("1 z 1"));
+    EXPECT_FALSE(CzytajBajty(galeria_ + QStringLiteral("index.html")).contains("maly_b.jpg"));
+}
+
 TEST_F(OpcjeCli, SameUszkodzoneZdjeciaToPustaGaleria)
 {
     ZapiszBajty(zrodla_ + QStringLiteral("a.jpg"), "\xFF\xD8");
@@ -153,19 +178,6 @@ TEST_F(OpcjeCli, PomocOpisujeNoweOpcje)
         EXPECT_TRUE(wynik.wyjscie.contains(QString::fromLatin1(opcja))) << opcja;
 }
 
-namespace {
-
-// Every file of a gallery folder by name, with its bytes.
-QMap<QString, QByteArray> Pliki(const QString& katalog)
-{
-    QMap<QString, QByteArray> pliki;
-    for (const QString& nazwa : NazwyWKatalogu(katalog))
-        pliki.insert(nazwa, CzytajBajty(katalog + nazwa));
-    return pliki;
-}
-
-} // namespace
-
 // A switch the window saved in kadrel.ini works in kadrel-cli --ustawienia as its flag does, and
 // the flag turns it on over a file that has it off.
 TEST_F(OpcjeCli, ZapisanyPrzelacznikDzialaJakFlaga)
@@ -198,7 +210,7 @@ TEST_F(OpcjeCli, ZapisanyPrzelacznikDzialaJakFlaga)
             const QString plik = katalog.filePath(nazwa + QStringLiteral(".ini"));
             ZapiszUstawienia(plik, ustawienia, UstawieniaGalerii{});
             const Wynik wynik = Uruchom(QStringList{"--ustawienia", plik} + argumenty + QStringList{zrodla}, katalog.path());
-            return std::pair{wynik.kod, Pliki(cel + QStringLiteral("galeria zdjęć/"))};
+            return std::pair{wynik.kod, ZawartoscKatalogu(cel + QStringLiteral("galeria zdjęć/"))};
         };
         const auto zPliku = przebieg(QStringLiteral("plik"), true, {});
         const auto zFlagi = przebieg(QStringLiteral("flaga"), false, {QStringLiteral("--") + opis->flaga});

@@ -46,10 +46,10 @@ protected:
 
     QTemporaryDir katalog_;
     DialogiTestowe dialogi_;
-    TfrmPodgladObrazow podglad_;
-    TfrmDodajOpis dodajOpis_;
-    TfrmWybierzKatalog wybor_;
-    TfrmKadrelZdjec postep_;
+    TfrmPodgladObrazow podglad_{dialogi_};
+    TfrmDodajOpis dodajOpis_{dialogi_};
+    TfrmWybierzKatalog wybor_{dialogi_};
+    TfrmKadrelZdjec postep_{dialogi_};
     TfrmRaport raport_{dialogi_};
     std::unique_ptr<TForm1> okno_;
 };

@@ -23,7 +23,8 @@ TEST(TfrmWybierzKatalog, AkceptujZwracaOtwartyKatalogZUkosnikiem)
     QTemporaryDir katalog;
     const QString lato = katalog.path() + QStringLiteral("/Moje Zdjęcia/Lato");
     QDir().mkpath(lato + QStringLiteral("/Wrzesień"));
-    TfrmWybierzKatalog wybor;
+    DialogiTestowe dialogi;
+    TfrmWybierzKatalog wybor(dialogi);
     wybor.show();
     wybor.OtworzKatalog(lato);
     auto* lista = wybor.findChild<QListWidget*>(QStringLiteral("DirectoryListBox1"));
@@ -52,7 +53,8 @@ TEST(TfrmWybierzKatalog, PodkatalogiWPolskimPorzadku)
     const QStringList porzadek{"Ala", "góry świętokrzyskie", "gsrc", "lato 2", "lato 10", "Łódź", "Zima"};
     for (const QString& nazwa : porzadek)
         QDir(katalog.path()).mkdir(nazwa);
-    TfrmWybierzKatalog wybor;
+    DialogiTestowe dialogi;
+    TfrmWybierzKatalog wybor(dialogi);
     wybor.OtworzKatalog(katalog.path());
     auto* lista = wybor.findChild<QListWidget*>(QStringLiteral("DirectoryListBox1"));
     QStringList pokazane;

@@ -146,6 +146,28 @@ TEST_F(OpisyWOknie, WytnijKopiujWklejMiedzyWierszami)
     EXPECT_EQ(Opisy()[0], QString()) << "pasting an empty buffer empties the description";
 }
 
+// The description dialog opens centred on the screen the first time, then where the main
+// window puts it: 90 right and 150 below its top-left corner.
+TEST_F(OpisyWOknie, DialogOpisuNajpierwNaSrodkuEkranuPotemPrzyOknie)
+{
+    QList<QRect> ramki;
+    const auto zapamietaj = [&ramki](QDialog* okno) {
+        okno->show();
+        QApplication::processEvents();
+        ramki << okno->frameGeometry();
+        okno->reject();
+        return okno->result();
+    };
+    dialogi_.okna = {zapamietaj, zapamietaj};
+    okno_->move(40, 30);
+    Klawisz(1, Qt::Key_Insert);
+    Klawisz(0, QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert));
+    ASSERT_EQ(ramki.size(), 2);
+    const QPoint srodek = dodajOpis_.screen()->availableGeometry().center();
+    EXPECT_LE((ramki[0].center() - srodek).manhattanLength(), 2) << "centred, not at the main window's +90,+150";
+    EXPECT_EQ(ramki[1].topLeft(), okno_->frameGeometry().topLeft() + QPoint(90, 150));
+}
+
 TEST_F(OpisyWOknie, InsNaPustymWierszuWybieraPierwszy)
 {
     Klawisz(5, Qt::Key_Insert);
@@ -224,14 +246,14 @@ TEST_F(OpisyWOknie, PodgladPoDwukliknieciuIEnter)
     EXPECT_FALSE(podglad_.isVisible()) << "Esc closed it";
 }
 
-TEST(DodajOpisBezKatalogu, NicNieKopiuje)
+TEST(DodajPlikBezKatalogu, MowiCoZrobicINicNieKopiuje)
 {
     QTemporaryDir katalog;
     DialogiTestowe dialogi;
-    TfrmPodgladObrazow podglad;
-    TfrmDodajOpis dodajOpis;
-    TfrmWybierzKatalog wybor;
-    TfrmKadrelZdjec postep;
+    TfrmPodgladObrazow podglad(dialogi);
+    TfrmDodajOpis dodajOpis(dialogi);
+    TfrmWybierzKatalog wybor(dialogi);
+    TfrmKadrelZdjec postep(dialogi);
     TfrmRaport raport(dialogi);
     TForm1 okno(dialogi, {podglad, dodajOpis, wybor, postep, raport}, katalog.path());
     okno.show();
@@ -242,11 +264,15 @@ TEST(DodajOpisBezKatalogu, NicNieKopiuje)
     okno.findChild<QPushButton*>(QStringLiteral("BitBtnDodajPlikJPG"))->click();
     EXPECT_EQ(dialogi.obrazy.size(), 1u) << "no picture dialog without a folder";
     EXPECT_EQ(NazwyWKatalogu(QDir::currentPath()), przed);
+    EXPECT_EQ(dialogi.bledy.join(u'|').toStdString(),
+              "Najpierw wybierz katalog źródłowy przyciskiem „...”: do niego zostanie skopiowany dodawany plik.")
+        << "the user is told why nothing happens";
 }
 
 TEST(TfrmDodajOpis, TrybyIPrzyciskOK)
 {
-    TfrmDodajOpis dialog;
+    DialogiTestowe dialogi;
+    TfrmDodajOpis dialog(dialogi);
     dialog.NowyOpis = true;
     dialog.show();
     Aktywuj(&dialog);
@@ -273,7 +299,8 @@ TEST(TfrmDodajOpis, TrybyIPrzyciskOK)
 
 TEST(TCompletingComboBox, UzupelnianieKlawiszPoKlawiszu)
 {
-    TfrmDodajOpis dialog;
+    DialogiTestowe dialogi;
+    TfrmDodajOpis dialog(dialogi);
     dialog.Szablony = {QStringLiteral("Morskie Oko"), QStringLiteral("Morze")};
     dialog.Uzupelniaj = true;
     dialog.show();

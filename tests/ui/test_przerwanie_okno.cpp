@@ -5,6 +5,7 @@
 #include "okno_testowe.h"
 #include "wspolne/jpeg_testowy.h"
 #include "wspolne/pliki_testowe.h"
+#include "wspolne/postep_testowy.h"
 
 #include <QDir>
 #include <QLabel>
@@ -17,13 +18,6 @@
 #include <functional>
 
 namespace {
-
-struct BezPostepu : PostepGeneracji {
-    void PokazZdjecie(const QString&, const ObrazRgb&) override {}
-    void UstawPozycje(int) override {}
-    void PrzepuscKomunikaty() override {}
-    void Zamknij() override {}
-};
 
 class PrzerwanieOkno : public OknoTestowe {
 protected:

@@ -14,6 +14,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QApplication>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -85,6 +89,43 @@ TEST_F(TForm1Test, ZasadyZakladek)
     zakladki->setCurrentIndex(1);
     EXPECT_TRUE(Kontrolka<QWidget>("PanelOpis")->isVisibleTo(okno_.get()));
     EXPECT_EQ(Kontrolka<QTableWidget>("StringGrid1")->contextMenuPolicy(), Qt::CustomContextMenu);
+}
+
+// "Lista plików" and "Autor / Opcje programu" show all they hold within the fixed window, with
+// no scroll bar; the gallery settings scroll.
+TEST_F(TForm1Test, ZakladkiBezPrzewijania)
+{
+    auto* zakladki = Kontrolka<QTabWidget>("PageControl1");
+    const struct {
+        int indeks;
+        const char* zakladka;
+        std::vector<const char*> kontrolki;
+    } przypadki[] = {
+        {0, "TabSheet1", {"GroupBox4", "GroupBox5", "BitBtnUsunPlik", "PanelZdjecie1"}},
+        {3, "TabSheet4", {"BitBtnOpcjeZapiszUstawienia", "ComboBoxOpcjeOpisy", "SpeedButtonOpcjeOpisyU",
+                          "CheckBoxOpcjeOpisyDodaj", "CheckBoxOpcjeOpisyUzupelniaj", "CheckBoxOpcjeOpisyPokazOpisZdj",
+                          "CheckBoxOpcjeWygladzanie", "CheckBoxOpcjePomijajUszkodzone", "CheckBoxOpcjeSprzataj"}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.zakladka);
+        zakladki->setCurrentIndex(p.indeks);
+        QApplication::processEvents();
+        auto* przewijanie = Kontrolka<QWidget>(p.zakladka)->findChild<QScrollArea*>();
+        ASSERT_NE(przewijanie, nullptr);
+        EXPECT_EQ(przewijanie->verticalScrollBar()->maximum(), 0) << "nothing to scroll";
+        EXPECT_FALSE(przewijanie->verticalScrollBar()->isVisible());
+        const QRect widok = przewijanie->viewport()->rect();
+        for (const char* nazwa : p.kontrolki) {
+            SCOPED_TRACE(nazwa);
+            auto* kontrolka = Kontrolka<QWidget>(nazwa);
+            EXPECT_TRUE(kontrolka->isVisible());
+            const QRect miejsce(kontrolka->mapTo(przewijanie->viewport(), QPoint()), kontrolka->size());
+            EXPECT_TRUE(widok.contains(miejsce)) << "seen whole, frame edges included";
+        }
+    }
+    zakladki->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_GT(Kontrolka<QWidget>("TabSheet2")->findChild<QScrollArea*>()->verticalScrollBar()->maximum(), 0);
 }
 
 TEST_F(TForm1Test, PrzyciskGeneracjiSprawdzaUstawieniaILiczbeZdjec)
@@ -244,6 +285,43 @@ TEST_F(TForm1Test, CalaGeneracjaOdOknaDoRaportu)
     EXPECT_TRUE(QFile::exists(galeria + QStringLiteral("/zdj2.htm")));
 }
 
+// After a run that removed many stale files the report still opens on the gallery's folder,
+// the removed names below it.
+TEST_F(TForm1Test, RaportZaczynaOdKataloguGalerii)
+{
+    WybierzKatalogZrodlowy(Zdjecia({"a.jpg"}));
+    const QString galeria = katalog_.path() + QStringLiteral("/usun_galerie/galeria zdjęć");
+    QDir().mkpath(galeria);
+    for (int n = 2; n <= 30; ++n)
+        ZapiszBajty(galeria + QStringLiteral("/zdj%1.htm").arg(n), "stara strona");
+    Kontrolka<QTabWidget>("PageControl1")->setCurrentIndex(3);
+    Kontrolka<QCheckBox>("CheckBoxOpcjeSprzataj")->click();
+    Kontrolka<QTabWidget>("PageControl1")->setCurrentIndex(2);
+
+    QPlainTextEdit* memo = nullptr;
+    int przewiniecie = -1, najwyzej = -1, pierwszyWidoczny = -1, wierszy = 0;
+    dialogi_.okna.push_back([](QDialog* okno) { return okno->exec(); });
+    dialogi_.okna.push_back([&](QDialog* okno) {
+        okno->show();
+        QApplication::processEvents();
+        memo = okno->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+        przewiniecie = memo->verticalScrollBar()->value();
+        najwyzej = memo->verticalScrollBar()->maximum();
+        pierwszyWidoczny = memo->cursorForPosition(QPoint(4, 4)).blockNumber();
+        wierszy = memo->document()->blockCount();
+        okno->close();
+        return 1;
+    });
+    Kontrolka<QPushButton>("BitBtnGGZ")->click();
+    ASSERT_TRUE(dialogi_.bledy.isEmpty()) << dialogi_.bledy.join(u'\n').toStdString();
+    ASSERT_NE(memo, nullptr) << "the report was shown";
+    EXPECT_EQ(wierszy, 30) << "the folder and 29 removed pages";
+    EXPECT_GT(najwyzej, 0) << "more lines than the box shows";
+    EXPECT_EQ(przewiniecie, 0);
+    EXPECT_EQ(pierwszyWidoczny, 0);
+    EXPECT_EQ(memo->document()->firstBlock().text(), galeria);
+}
+
 TEST_F(TForm1Test, NieudanaGeneracjaPokazujeBladIWracaDoOkna)
 {
     const QString zdjecia = Zdjecia({"a.jpg"});
@@ -251,7 +329,7 @@ TEST_F(TForm1Test, NieudanaGeneracjaPokazujeBladIWracaDoOkna)
     WybierzKatalogZrodlowy(zdjecia);
     dialogi_.okna.push_back([](QDialog* okno) { return okno->exec(); });
     Kontrolka<QPushButton>("BitBtnGGZ")->click();
-    EXPECT_EQ(dialogi_.bledy, QStringList{QStringLiteral("JPEG error #%1 (%2/b.jpg)").arg(JERR_NO_SOI).arg(zdjecia)});
+    EXPECT_EQ(dialogi_.bledy, QStringList{QStringLiteral("JPEG error #%1: to nie jest plik JPEG (%2/b.jpg)").arg(JERR_NO_SOI).arg(zdjecia)});
     EXPECT_FALSE(postep_.isVisible()) << "the progress window closed after the error";
     EXPECT_FALSE(dialogi_.pokazane.contains(QStringLiteral("TfrmRaport"))) << "no report after a failed run";
 }

@@ -3,7 +3,6 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QMessageBox>
@@ -27,7 +26,7 @@ QStringList TekstyPrzyciskow()
 
 } // namespace
 
-TEST(PolskieTeksty, KopiaZainstalowanaZProgramemWystarczy)
+TEST(PolskieTeksty, PierwszyKatalogZTekstamiWygrywa)
 {
     QTemporaryDir pusty;
     QTemporaryDir zainstalowane;
@@ -41,12 +40,7 @@ TEST(PolskieTeksty, KopiaZainstalowanaZProgramemWystarczy)
     EXPECT_EQ(teksty, (QStringList{"Anuluj", "Nie", "Tak"}));
 }
 
-TEST(PolskieTeksty, NajpierwObokProgramuPotemQt)
+TEST(PolskieTeksty, ZKataloguQt)
 {
-    const QStringList katalogi = KatalogiTlumaczen();
-    ASSERT_EQ(katalogi.size(), 2);
-    EXPECT_TRUE(katalogi[0].startsWith(QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/..")) + u'/'))
-        << katalogi[0].toStdString();
-    EXPECT_TRUE(katalogi[0].endsWith(QStringLiteral("/kadrel/translations"))) << katalogi[0].toStdString();
-    EXPECT_EQ(katalogi[1], QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    EXPECT_EQ(KatalogiTlumaczen(), QStringList{QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
 }

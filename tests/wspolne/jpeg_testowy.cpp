@@ -102,6 +102,46 @@ ObrazRgb WzorPierscieni(int szerokosc, int wysokosc)
     return obraz;
 }
 
+ObrazRgb WzorFotograficzny(int szerokosc, int wysokosc)
+{
+    std::vector<double> wartosci(static_cast<std::size_t>(szerokosc) * static_cast<std::size_t>(wysokosc) * 3, 128.0);
+    unsigned ziarno = 12345;
+    const auto losowa = [&] {
+        ziarno = ziarno * 1103515245u + 12345u;
+        return double((ziarno >> 8) & 0xFFFF) / 65535.0;
+    };
+    std::vector<double> cosX(static_cast<std::size_t>(szerokosc)), sinX(cosX.size());
+    for (int fala = 0; fala < 60; ++fala) {
+        const double czestosc = 0.003 * std::pow(1.12, fala); // up to 0.3 cycles per pixel
+        const double kat = losowa() * 2 * M_PI;
+        const double faza = losowa() * 2 * M_PI;
+        const double amplituda = 1.2 / (czestosc * 40 + 0.15);
+        double skladowe[3];
+        for (double& s : skladowe)
+            s = amplituda * (0.6 + 0.4 * losowa());
+        const double kx = 2 * M_PI * czestosc * std::cos(kat);
+        const double ky = 2 * M_PI * czestosc * std::sin(kat);
+        for (int x = 0; x < szerokosc; ++x) {
+            cosX[static_cast<std::size_t>(x)] = std::cos(kx * x + faza);
+            sinX[static_cast<std::size_t>(x)] = std::sin(kx * x + faza);
+        }
+        for (int y = 0; y < wysokosc; ++y) {
+            const double cy = std::cos(ky * y);
+            const double sy = std::sin(ky * y);
+            double* wiersz = wartosci.data() + static_cast<std::size_t>(y) * szerokosc * 3;
+            for (int x = 0; x < szerokosc; ++x) {
+                const double c = cosX[static_cast<std::size_t>(x)] * cy - sinX[static_cast<std::size_t>(x)] * sy;
+                for (int k = 0; k < 3; ++k)
+                    wiersz[x * 3 + k] += skladowe[k] * c;
+            }
+        }
+    }
+    ObrazRgb obraz{szerokosc, wysokosc, std::vector<std::uint8_t>(wartosci.size())};
+    for (std::size_t i = 0; i < wartosci.size(); ++i)
+        obraz.piksele[i] = static_cast<std::uint8_t>(std::clamp(wartosci[i], 0.0, 255.0));
+    return obraz;
+}
+
 QByteArray KodujTestowy(const ObrazRgb& obraz, const OpcjeJpeg& opcje)
 {
     const std::size_t krok = static_cast<std::size_t>(obraz.szerokosc) * 3;
@@ -142,6 +182,13 @@ ObrazRgb DekodujCaly(const QByteArray& jpeg, int licznikSkali)
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
     return obraz;
+}
+
+QByteArray UcietyWSrodkuDanych(const QByteArray& jpeg)
+{
+    const std::vector<qsizetype> skany = PoczatkiSkanow(jpeg);
+    const qsizetype koniec = skany.size() > 1 ? skany[1] : jpeg.size();
+    return jpeg.left(skany.at(0) + (koniec - skany.at(0)) / 2);
 }
 
 ObrazRgb DekodujPlik(const QString& sciezka)

@@ -26,6 +26,10 @@ ObrazRgb WzorTestowy(int szerokosc, int wysokosc);
 // without averaging it shows moiré.
 ObrazRgb WzorPierscieni(int szerokosc, int wysokosc);
 
+// Waves of many directions and frequencies, the finer the fainter, as the detail of a photograph
+// falls off: what a scaler is to be judged on (the same picture for the same size).
+ObrazRgb WzorFotograficzny(int szerokosc, int wysokosc);
+
 QByteArray KodujTestowy(const ObrazRgb& obraz, const OpcjeJpeg& opcje = {});
 void ZapiszTestowy(const QString& sciezka, const ObrazRgb& obraz, const OpcjeJpeg& opcje = {});
 void ZapiszTestowy(const QString& sciezka, int szerokosc, int wysokosc, const OpcjeJpeg& opcje = {});
@@ -34,6 +38,8 @@ void ZapiszTestowy(const QString& sciezka, int szerokosc, int wysokosc, const Op
 QByteArray BombaSkanow(int szerokosc, int wysokosc, int powtorzen);
 // The start of every scan (its SOS marker) in a JPEG file.
 std::vector<qsizetype> PoczatkiSkanow(const QByteArray& jpeg);
+// The file cut half-way through the data of its first scan, as a copy from a card that stopped.
+QByteArray UcietyWSrodkuDanych(const QByteArray& jpeg);
 
 // The whole picture, as libjpeg decodes it with its defaults into RGB, at licznikSkali/8 of its size.
 ObrazRgb DekodujCaly(const QByteArray& jpeg, int licznikSkali = 8);

@@ -81,3 +81,12 @@ void UtworzFifo(const QString& sciezka)
     if (::mkfifo(QFile::encodeName(sciezka).constData(), 0644) != 0)
         throw std::runtime_error("cannot make a FIFO " + sciezka.toStdString());
 }
+
+QMap<QString, QByteArray> ZawartoscKatalogu(const QString& katalog)
+{
+    QMap<QString, QByteArray> pliki;
+    const QString folder = katalog.endsWith(u'/') ? katalog : katalog + u'/';
+    for (const QString& nazwa : NazwyWKatalogu(folder))
+        pliki.insert(nazwa, CzytajBajty(folder + nazwa));
+    return pliki;
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,9 @@ QByteArray BajtyLinii(const QStringList& linie);
 
 // The names in a folder, hidden ones included, sorted.
 QStringList NazwyWKatalogu(const QString& katalog);
+
+// Every file of a folder by name with its bytes, for comparing two galleries whole.
+QMap<QString, QByteArray> ZawartoscKatalogu(const QString& katalog);
 
 // Limits the size of files this process may write, so a write fails as on a full disk,
 // whoever runs the tests (root ignores permissions, not this limit). Restores it when destroyed.

@@ -7,8 +7,6 @@
 #include "core/platform/blad.h"
 #include "core/platform/tekst.h"
 
-#include <QFile>
-
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
@@ -38,10 +36,10 @@ QString GaleriaNaDysku::SciezkaRzeczywista() const
     const QByteArray wpis = "/proc/self/fd/" + QByteArray::number(folder_.Deskryptor());
     const ssize_t dlugosc = ::readlink(wpis.constData(), bufor, sizeof bufor - 1);
     if (dlugosc > 0)
-        return ZUkosnikiem(QFile::decodeName(QByteArray(bufor, dlugosc)));
+        return ZUkosnikiem(SciezkaZBajtow(QByteArray(bufor, dlugosc)));
     // Without /proc the path is resolved by name, which names the same folder unless it moved.
     if (const char* sciezka = ::realpath(BajtySciezki(Sciezka()).constData(), bufor))
-        return ZUkosnikiem(QFile::decodeName(sciezka));
+        return ZUkosnikiem(SciezkaZBajtow(sciezka));
     return Sciezka();
 }
 

@@ -44,7 +44,7 @@ std::optional<ObrazyZdjecia> ZrobObrazy(const ZadanieZdjecia& zadanie, const Ust
             wynik.podglad = MiniaturaZGalerii(galeria, maly, u.limity);
         return wynik;
     }
-    const int orientacja = OdczytajOrientacje(CzytajPoczatekPliku(zadanie.sciezkaZrodla));
+    const int orientacja = OdczytajOrientacjePliku(zadanie.sciezkaZrodla);
     DekoderJpeg dekoder(zadanie.sciezkaZrodla, u.limity);
     const int wiersze = dekoder.Wysokosc();
     if (!przydzial.Zajmij(dekoder.PamiecDekodowania() + PamiecObrazu(u.maly, u.filtr, wiersze)
@@ -53,6 +53,7 @@ std::optional<ObrazyZdjecia> ZrobObrazy(const ZadanieZdjecia& zadanie, const Ust
     std::vector<Przeskalowany> obrazy = SkalujZDekodera(dekoder, orientacja, {u.maly, u.duzy}, u.filtr);
     for (Przeskalowany& obraz : obrazy)
         wynik.jpegi.push_back(std::move(obraz.jpeg));
+    wynik.uszkodzenie = dekoder.Uszkodzenie();
     if (u.podglad)
         wynik.podglad = std::move(obrazy.front().obraz);
     return wynik;

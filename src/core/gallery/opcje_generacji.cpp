@@ -11,12 +11,13 @@ const std::vector<OpisPrzelacznika>& OpisyPrzelacznikow()
         {&PrzelacznikiGeneracji::wygladzanie, QStringLiteral("Wygladzanie"), QStringLiteral("wygladzanie"),
          QStringLiteral("CheckBoxOpcjeWygladzanie"), QStringLiteral("Wygładzaj zmniejszone zdjęcia"),
          QStringLiteral("miniatury i duże obrazy przez uśrednianie pikseli (bez schodków i mory), z jednego "
-                        "dekodowania w zmniejszonej skali")},
+                        "dekodowania w zmniejszonej skali, zapisane bez podpróbkowania barw (4:4:4)")},
         {&PrzelacznikiGeneracji::pominUszkodzone, QStringLiteral("PomijajUszkodzone"), QStringLiteral("pomin-uszkodzone"),
          QStringLiteral("CheckBoxOpcjePomijajUszkodzone"), QStringLiteral("Pomijaj uszkodzone zdjęcia"),
-         QStringLiteral("zdjęcie, którego nie da się odczytać ani zdekodować, jest pomijane zamiast przerywać pracę; "
-                        "galeria numeruje tylko zapisane zdjęcia, a pominięte są wypisywane z powodem na standardowe "
-                        "wyjście błędów")},
+         QStringLiteral("zdjęcie, którego nie da się odczytać ani zdekodować albo które jest ucięte, jest pomijane "
+                        "zamiast przerywać pracę; galeria numeruje tylko zapisane zdjęcia, a pominięte są wypisywane "
+                        "z powodem na standardowe wyjście błędów (bez tej opcji ucięte zdjęcie trafia do galerii "
+                        "i jest tam wymienione)")},
         {&PrzelacznikiGeneracji::sprzataj, QStringLiteral("Sprzataj"), QStringLiteral("sprzataj"),
          QStringLiteral("CheckBoxOpcjeSprzataj"), QStringLiteral("Usuń z galerii stare pliki"),
          QStringLiteral("po udanym przebiegu usuwa z katalogu galerii stare pliki programu (maly_*, duzy_*, zdjN.htm, "

@@ -3,6 +3,7 @@
 
 #include "core/platform/blad.h"
 #include "core/platform/pliki.h"
+#include "core/platform/sciezki.h"
 #include "core/platform/tekst.h"
 
 #include <QCryptographicHash>
@@ -14,8 +15,11 @@
 
 namespace {
 
-// Bumped whenever the images a photo gives could change for the same inputs.
+// Bumped whenever the images of a default run could change for the same inputs. When only the
+// averaged images change, the mark of averaged entries changes instead: an entry with an older
+// mark is no entry, so those images are made again while default galleries keep their record.
 const QByteArray kNaglowek = "kadrel-pamiec 2";
+const QByteArray kZnakUsrednionych = "usrednianie-444-2x";
 
 QByteArray Pole(const QString& tekst) { return QUrl::toPercentEncoding(tekst); }
 QString Tekst(const QByteArray& pole) { return QUrl::fromPercentEncoding(pole); }
@@ -31,7 +35,7 @@ QByteArray Linia(const WpisPamieci& w)
         pola.append(QByteArray::number(liczba));
     // Written only for averaged images, so the record of a default run keeps its form.
     if (w.filtr == Filtr::Usredniajacy)
-        pola.append("usrednianie");
+        pola.append(kZnakUsrednionych);
     return pola.join('\t');
 }
 
@@ -39,7 +43,7 @@ std::optional<WpisPamieci> Wpis(const QByteArray& linia)
 {
     const QList<QByteArray> pola = linia.split('\t');
     constexpr int kLiczb = 13;
-    const bool usrednione = pola.size() == kLiczb + 3 && pola.back() == "usrednianie";
+    const bool usrednione = pola.size() == kLiczb + 3 && pola.back() == kZnakUsrednionych;
     if (pola.size() != kLiczb + 2 && !usrednione)
         return std::nullopt;
     qint64 liczby[kLiczb];
@@ -63,14 +67,18 @@ std::optional<WpisPamieci> Wpis(const QByteArray& linia)
 
 QString PlikGaleriiWPamieci(const QString& katalogPamieci, const QString& katalogGalerii)
 {
-    const QByteArray skrot = QCryptographicHash::hash(QFile::encodeName(QDir(katalogGalerii).absolutePath()), QCryptographicHash::Sha1).toHex();
+    // Without its last "/", as the keys of earlier versions were made, so their records still serve.
+    QString klucz = katalogGalerii;
+    while (klucz.size() > 1 && klucz.endsWith(u'/'))
+        klucz.chop(1);
+    const QByteArray skrot = QCryptographicHash::hash(BajtySciezki(klucz), QCryptographicHash::Sha1).toHex();
     return ZUkosnikiem(katalogPamieci) + QStringLiteral("galerie/") + QString::fromLatin1(skrot) + QStringLiteral(".txt");
 }
 
 StanPliku OdczytajStan(const QString& sciezka)
 {
     struct stat info {};
-    if (::stat(QFile::encodeName(sciezka).constData(), &info) != 0)
+    if (::stat(BajtySciezki(sciezka).constData(), &info) != 0)
         return {};
     return StanPlikuZ(info);
 }
@@ -128,7 +136,7 @@ void PamiecGalerii::Zapisz() const
     // Losing the record only costs the next run its shortcut; it never fails a gallery.
     try {
         QDir().mkpath(KatalogZeSciezki(plik_));
-        ZapiszAtomowo(plik_, dane, false);
+        ZapiszAtomowo(plik_, dane, PoZapisie::DoZapisu);
     } catch (const Blad&) {
     }
 }

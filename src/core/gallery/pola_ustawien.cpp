@@ -2,6 +2,7 @@
 #include "core/gallery/pola_ustawien.h"
 
 #include "core/platform/blad.h"
+#include "core/platform/tekst.h"
 
 #include <QRegularExpression>
 
@@ -51,7 +52,8 @@ const OpisPola kPola[] = {
 
 [[noreturn]] void ZlaWartosc(const QString& nazwa, const QString& wartosc, const QString& oczekiwana)
 {
-    throw Blad(QStringLiteral("Niepoprawna wartość „%1” pola %2: oczekiwano %3.").arg(wartosc, nazwa, oczekiwana));
+    throw Blad(QStringLiteral("Niepoprawna wartość „%1” pola %2: oczekiwano %3.")
+                   .arg(WartoscDoKomunikatu(wartosc), nazwa, oczekiwana));
 }
 
 // The masked field "99" holds at most two places, each a digit or left blank.
@@ -86,7 +88,7 @@ const Pole& ZnajdzPole(const QString& nazwa)
         if (nazwa == QLatin1String(opis.nazwa))
             return opis.pole;
     }
-    throw Blad(QStringLiteral("Nieznane pole ustawień galerii: %1").arg(nazwa));
+    throw Blad(QStringLiteral("Nieznane pole ustawień galerii: %1").arg(WartoscDoKomunikatu(nazwa)));
 }
 
 } // namespace

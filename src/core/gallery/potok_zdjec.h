@@ -34,6 +34,7 @@ struct ObrazyZdjecia {
     QString blad;                  // empty when the images were made
     QString powod;                 // the same without the photo's name
     bool zPamieci = false;         // the images on disk are still those of an earlier run
+    QString uszkodzenie;           // why the images hold only what could be read of the photo; empty: whole
     WpisPamieci wpis;              // what the images are made from
 };
 

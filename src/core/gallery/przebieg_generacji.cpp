@@ -45,7 +45,7 @@ WynikGeneracji PrzebiegGeneracji::Wykonaj()
     }
     ZapiszPamiec();
     postep_.Zamknij();
-    WynikGeneracji wynik{galeria_->Sciezka(), {}, usuniete_, przerwany_};
+    WynikGeneracji wynik{galeria_->Sciezka(), {}, usuniete_, przerwany_, uszkodzone_};
     std::stable_sort(pominiete_.begin(), pominiete_.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [pozycja, zdjecie] : pominiete_)
@@ -131,8 +131,10 @@ void PrzebiegGeneracji::UtworzObrazyIStrony()
             przerwany_ = true;
             return;
         }
-        if (pomijaj && !obrazy->blad.isEmpty())
-            pominiete_.append({zadanie.pozycja, {zadanie.sciezkaZrodla, obrazy->powod}});
+        // A photo whose data breaks off is left out as one that cannot be read at all is.
+        const QString powodPominiecia = obrazy->blad.isEmpty() ? obrazy->uszkodzenie : obrazy->powod;
+        if (pomijaj && !powodPominiecia.isEmpty())
+            pominiete_.append({zadanie.pozycja, {zadanie.sciezkaZrodla, powodPominiecia}});
         else
             Zatwierdz(zadanie, *obrazy);
         postep_.PrzepuscKomunikaty();
@@ -157,7 +159,11 @@ void PrzebiegGeneracji::Zatwierdz(const ZadanieZdjecia& zadanie, ObrazyZdjecia& 
         obrazy.wpis.stanMalego = galeria_->Stan(maly);
         obrazy.wpis.stanDuzego = galeria_->Stan(duzy);
     }
-    pamiec_->Zapamietaj(obrazy.wpis);
+    // A damaged photo is decoded again by every run, so that every run names it.
+    if (obrazy.uszkodzenie.isEmpty())
+        pamiec_->Zapamietaj(obrazy.wpis);
+    else
+        uszkodzone_.append({zadanie.sciezkaZrodla, obrazy.uszkodzenie});
     zapisaneObrazy_ << maly << duzy;
     strony_->Dodaj(zadanie);
 }

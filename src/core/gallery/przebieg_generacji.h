@@ -58,4 +58,5 @@ private:
     QSet<QString> zapisaneObrazy_;
     QStringList usuniete_;
     bool przerwany_ = false;
+    QList<UszkodzoneZdjecie> uszkodzone_;
 };

@@ -27,7 +27,8 @@ void SprawdzKompletnosc(const UstawieniaGalerii& u, int liczbaZdjec)
 void SprawdzNazweGalerii(const QString& nazwa)
 {
     if (nazwa.contains(u'/') || nazwa == QLatin1String(".") || nazwa == QLatin1String(".."))
-        throw Blad(QStringLiteral("Nazwa galerii „%1” nie może zawierać znaku „/” ani być „.” lub „..”.").arg(nazwa));
+        throw Blad(QStringLiteral("Nazwa galerii „%1” nie może zawierać znaku „/” ani być „.” lub „..”.")
+                       .arg(WartoscDoKomunikatu(nazwa)));
 }
 
 void SprawdzPudelka(const PoleWymiaru& maly, const PoleWymiaru& duzy, Filtr filtr, std::int64_t budzet)
@@ -35,7 +36,7 @@ void SprawdzPudelka(const PoleWymiaru& maly, const PoleWymiaru& duzy, Filtr filt
     for (const PoleWymiaru* pole : {&maly, &duzy}) {
         if (std::max(pole->pudelko.szerokosc, pole->pudelko.wysokosc) > kNajwiekszyBokJpeg)
             throw Blad(QStringLiteral("Ustawienie %1=%2 jest za duże: bok obrazu JPEG może mieć najwyżej %3 pikseli.")
-                           .arg(QString::fromLatin1(pole->nazwa), Przytnij(pole->wartosc))
+                           .arg(QString::fromLatin1(pole->nazwa), WartoscDoKomunikatu(Przytnij(pole->wartosc)))
                            .arg(kNajwiekszyBokJpeg));
     }
     const std::int64_t malyPotrzebuje = PamiecWyjscia(maly.pudelko, filtr);
@@ -46,7 +47,7 @@ void SprawdzPudelka(const PoleWymiaru& maly, const PoleWymiaru& duzy, Filtr filt
     throw Blad(QStringLiteral("Ustawienie %1=%2 jest za duże: obrazy jednego zdjęcia potrzebują %3 MiB pamięci, "
                               "a przebieg może zająć najwyżej %4 MiB (tę granicę zmienia opcja --pamiec "
                               "programu kadrel-cli).")
-                   .arg(QString::fromLatin1(winne.nazwa), Przytnij(winne.wartosc))
+                   .arg(QString::fromLatin1(winne.nazwa), WartoscDoKomunikatu(Przytnij(winne.wartosc)))
                    .arg((malyPotrzebuje + duzyPotrzebuje + (1 << 20) - 1) >> 20)
                    .arg(budzet >> 20));
 }

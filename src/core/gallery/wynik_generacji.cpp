@@ -9,6 +9,9 @@ QStringList LinieWyniku(const WynikGeneracji& wynik)
                                 "a zdjęć już zrobionych nie będzie robić od nowa.");
     for (const PominieteZdjecie& zdjecie : wynik.pominiete)
         linie << QStringLiteral("Pominięto uszkodzone zdjęcie %1: %2").arg(zdjecie.sciezka, zdjecie.powod);
+    for (const UszkodzoneZdjecie& zdjecie : wynik.uszkodzone)
+        linie << QStringLiteral("Zdjęcie %1 jest uszkodzone (%2); w galerii jest to, co dało się z niego odczytać.")
+                     .arg(zdjecie.sciezka, zdjecie.powod);
     for (const QString& nazwa : wynik.usuniete)
         linie << QStringLiteral("Usunięto stary plik galerii: %1").arg(nazwa);
     return linie;

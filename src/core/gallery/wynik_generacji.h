@@ -13,13 +13,22 @@ struct PominieteZdjecie {
     bool operator==(const PominieteZdjecie&) const = default;
 };
 
+// A photo whose data is damaged (a file cut short), published with what could be read of it.
+struct UszkodzoneZdjecie {
+    QString sciezka;
+    QString powod;
+
+    bool operator==(const UszkodzoneZdjecie&) const = default;
+};
+
 // What a finished run has to tell besides the gallery folder.
 struct WynikGeneracji {
     QString katalogGalerii;
     QList<PominieteZdjecie> pominiete; // in list order
     QStringList usuniete;              // names of the old files a tidy run removed, sorted
     bool przerwany = false;            // stopped by the user before the last photo
+    QList<UszkodzoneZdjecie> uszkodzone; // in list order
 };
 
-// One line per left-out photo and per removed file, as the report shows them.
+// One line per left-out photo, per damaged one and per removed file, as the report shows them.
 QStringList LinieWyniku(const WynikGeneracji& wynik);

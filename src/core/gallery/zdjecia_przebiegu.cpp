@@ -4,10 +4,12 @@
 #include "core/gallery/nazwy_galerii.h"
 #include "core/platform/blad.h"
 #include "core/platform/katalog.h"
+#include "core/platform/pliki.h"
 #include "core/platform/tekst.h"
 
-#include <QDir>
 #include <QHash>
+
+#include <algorithm>
 
 namespace {
 
@@ -17,14 +19,12 @@ public:
     explicit NazwyWKatalogu(const QString& katalog)
     {
         // Only regular files: a dangling symlink is a missing photo, a FIFO would block the decoder.
-        const QFileInfoList wpisy = QDir(katalog).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
-        for (const QFileInfo& info : wpisy) {
-            if (!info.isFile())
-                continue;
-            const QString wpis = info.fileName();
-            rozmiary_.insert(wpis, info.size());
-            if (!wedlugMalych_.contains(wpis.toLower()) || wpis == wpis.toLower())
-                wedlugMalych_.insert(wpis.toLower(), wpis);
+        QList<PlikWKatalogu> pliki = PlikiWKatalogu(katalog);
+        std::sort(pliki.begin(), pliki.end(), [](const auto& a, const auto& b) { return a.nazwa < b.nazwa; });
+        for (const PlikWKatalogu& plik : pliki) {
+            rozmiary_.insert(plik.nazwa, plik.rozmiar);
+            if (!wedlugMalych_.contains(plik.nazwa.toLower()) || plik.nazwa == plik.nazwa.toLower())
+                wedlugMalych_.insert(plik.nazwa.toLower(), plik.nazwa);
         }
     }
 

@@ -3,8 +3,8 @@
 
 #include "core/imaging/bledy_jpeg.h"
 #include "core/platform/blad.h"
+#include "core/platform/sciezki.h"
 
-#include <QFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -56,9 +56,6 @@ struct ZamknijPlik {
 // files make 5 to 10, a valid script that sends every coefficient in a scan of its own about 65.
 constexpr std::int64_t kPrzebiegowObrazu = 128;
 
-// APP segments hold at most 64 KiB each; a camera's EXIF, ICC and maker notes fit well in this.
-constexpr qint64 kDlugoscPoczatku = 256 * 1024;
-
 } // namespace
 
 struct DekoderJpeg::Stan {
@@ -73,6 +70,7 @@ struct DekoderJpeg::Stan {
     bool utworzony = false;
     bool skalaDct = false;   // a reduced scale set by ustawSkaleDct
     bool buforowany = false; // input read scan by scan, and only as far as the output needs
+    bool brakSkanow = false; // the input of a file of several scans ended before what the output reads
 
     // Here and not in ~DekoderJpeg: a constructor that throws runs no destructor of its own.
     ~Stan()
@@ -125,9 +123,12 @@ constexpr int kZygzak[DCTSIZE2] = {0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 2
 
 // Whether every coefficient that the scaled inverse DCT of each component reads is whole: those
 // of the first n rows and columns for an n × n transform (a subsampled component gets a larger
-// one than the rest, so no upsampling is needed).
+// one than the rest, so no upsampling is needed). Only a progressive file sends coefficients in
+// parts; a sequential file of several scans sends each component whole, one after another.
 bool PotrzebneWspolczynnikiPelne(const jpeg_decompress_struct* info)
 {
+    if (!info->progressive_mode)
+        return false;
     for (int c = 0; c < info->num_components; ++c) {
         const int n = info->comp_info[c].DCT_scaled_size;
         for (int k = 0; k < DCTSIZE2; ++k) {
@@ -184,7 +185,7 @@ DekoderJpeg::DekoderJpeg(const QString& sciezka, const QByteArray& dane, const L
 DekoderJpeg::DekoderJpeg(const QString& sciezka, const LimityDekodowania& limity)
     : stan_(std::make_unique<Stan>()), sciezka_(sciezka)
 {
-    stan_->plik.reset(std::fopen(QFile::encodeName(sciezka).constData(), "rb"));
+    stan_->plik.reset(std::fopen(BajtySciezki(sciezka).constData(), "rb"));
     if (!stan_->plik)
         throw Blad(QStringLiteral("Cannot open file %1").arg(sciezka));
     Przygotuj(limity);
@@ -305,6 +306,9 @@ void DekoderJpeg::Rozpocznij()
         ZglosBlad();
     if (s.buforowany && !CzytajPotrzebneSkany(&s.info, &s.bledy))
         ZglosBlad();
+    // The input of a file of several scans is in by now. Where a scan breaks off the decoder
+    // says so, but the input can also end after a whole scan, before those that follow.
+    s.brakSkanow = s.bledy.koniecPliku && Progresywny() && !PotrzebneWspolczynnikiPelne(&s.info);
     s.wiersz.resize(std::size_t{s.info.output_width} * static_cast<std::size_t>(s.cmyk ? 3 : s.info.output_components));
     if (s.cmyk)
         s.wierszCmyk.resize(std::size_t{s.info.output_width} * 4);
@@ -345,13 +349,12 @@ void DekoderJpeg::ZglosBlad()
                                   "dekodowanie przerwano przy skanie %2, dalsze trwałoby zbyt długo.")
                        .arg(sciezka_)
                        .arg(s.info.input_scan_number));
-    throw Blad(QStringLiteral("JPEG error #%1").arg(s.bledy.kod));
+    throw Blad(KomunikatBleduJpeg(s.bledy));
 }
 
-QByteArray CzytajPoczatekPliku(const QString& sciezka)
+QString DekoderJpeg::Uszkodzenie() const
 {
-    QFile plik(sciezka);
-    if (!plik.open(QIODevice::ReadOnly))
-        throw Blad(QStringLiteral("Cannot open file %1").arg(sciezka));
-    return plik.read(kDlugoscPoczatku);
+    const Stan& s = *stan_;
+    // Arithmetic coding fills a break in the data with zeros without a warning.
+    return PowodUszkodzeniaJpeg(s.bledy, s.brakSkanow || (s.bledy.koniecPliku && s.info.arith_code));
 }

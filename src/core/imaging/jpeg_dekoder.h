@@ -32,8 +32,10 @@ struct OpcjeDekodowania {
 
 // A JPEG decoded row by row into 8-bit RGB, so the full-size raster never exists at once.
 // Errors are raised as Blad: "Cannot open file %s" for a file that cannot be opened,
-// "JPEG error #%d" with libjpeg's message code, or the program's own refusals (too many
-// pixels, too many scans) naming the file. The header is read by the constructor.
+// "JPEG error #%d" with libjpeg's message code and the reason in Polish, or the program's own
+// refusals (too many pixels, too many scans) naming the file. The header is read by the
+// constructor. Damaged image data is no error: libjpeg fills in what is missing, and
+// Uszkodzenie says why the picture is not whole.
 class DekoderJpeg {
 public:
     // Decodes bytes already in memory; sciezka only names them in messages.
@@ -68,6 +70,9 @@ public:
     std::vector<std::uint8_t> Paleta() const;
     const std::uint8_t* CzytajWiersz();
     void Zakoncz();
+    // After Zakoncz: why the rows are not the whole picture (a file cut short, corrupt data), in
+    // Polish; empty when they are.
+    QString Uszkodzenie() const;
 
 private:
     struct Stan;
@@ -76,7 +81,3 @@ private:
     std::unique_ptr<Stan> stan_;
     QString sciezka_;
 };
-
-// The first bytes of a file, enough to hold the segments before the image data (EXIF among
-// them); "Cannot open file %s" when it cannot be read.
-QByteArray CzytajPoczatekPliku(const QString& sciezka);

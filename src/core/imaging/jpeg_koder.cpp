@@ -18,8 +18,8 @@ bool Utworz(jpeg_compress_struct* info, BledyJpeg* bledy)
 }
 
 // Holds no C++ object with a destructor across the jump; the buffer is released by the caller.
-bool Koduj(jpeg_compress_struct* info, BledyJpeg* bledy, const ObrazRgb* obraz, int jakosc, unsigned char** bufor,
-           unsigned long* rozmiar)
+bool Koduj(jpeg_compress_struct* info, BledyJpeg* bledy, const ObrazRgb* obraz, int jakosc, Chrominancja chrominancja,
+           unsigned char** bufor, unsigned long* rozmiar)
 {
     if (setjmp(bledy->skok))
         return false;
@@ -30,6 +30,10 @@ bool Koduj(jpeg_compress_struct* info, BledyJpeg* bledy, const ObrazRgb* obraz, 
     info->in_color_space = JCS_RGB;
     jpeg_set_defaults(info);
     jpeg_set_quality(info, jakosc, TRUE);
+    if (chrominancja == Chrominancja::Pelna444) {
+        info->comp_info[0].h_samp_factor = 1;
+        info->comp_info[0].v_samp_factor = 1;
+    }
     jpeg_start_compress(info, TRUE);
     const std::size_t krok = static_cast<std::size_t>(obraz->szerokosc) * 3;
     while (info->next_scanline < info->image_height) {
@@ -42,7 +46,7 @@ bool Koduj(jpeg_compress_struct* info, BledyJpeg* bledy, const ObrazRgb* obraz, 
 
 } // namespace
 
-QByteArray KodujJpeg(const ObrazRgb& obraz, int jakosc)
+QByteArray KodujJpeg(const ObrazRgb& obraz, int jakosc, Chrominancja chrominancja)
 {
     if (obraz.Pusty())
         return {};
@@ -52,14 +56,13 @@ QByteArray KodujJpeg(const ObrazRgb& obraz, int jakosc)
 
     unsigned char* bufor = nullptr;
     unsigned long rozmiar = 0;
-    const bool udane = Utworz(&info, &bledy) && Koduj(&info, &bledy, &obraz, jakosc, &bufor, &rozmiar);
-    const int kod = bledy.kod;
+    const bool udane = Utworz(&info, &bledy) && Koduj(&info, &bledy, &obraz, jakosc, chrominancja, &bufor, &rozmiar);
     QByteArray wynik;
     if (udane)
         wynik = QByteArray(reinterpret_cast<const char*>(bufor), static_cast<qsizetype>(rozmiar));
     jpeg_destroy_compress(&info);
     std::free(bufor);
     if (!udane)
-        throw Blad(QStringLiteral("JPEG error #%1").arg(kod));
+        throw Blad(KomunikatBleduJpeg(bledy));
     return wynik;
 }

@@ -2,10 +2,15 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 // The EXIF Orientation of a JPEG file's bytes, 1 to 8; 1 (upright) without a tag or with a
-// value outside that range.
+// value outside that range. The EXIF segment is looked for among all segments before the first
+// scan, fill bytes before a marker allowed, within bounds no real photo reaches.
 int OdczytajOrientacje(const QByteArray& jpeg);
+// The same from a file, of which only the segments' headers and the EXIF segment are read;
+// "Cannot open file %s" when it cannot be opened.
+int OdczytajOrientacjePliku(const QString& sciezka);
 
 // Orientations 5 to 8 swap the picture's width and height.
 constexpr bool ZamieniaBoki(int orientacja)

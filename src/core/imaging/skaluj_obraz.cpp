@@ -15,14 +15,14 @@
 
 namespace {
 
-std::vector<Przeskalowany> Zakoduj(std::vector<ObrazRgb> obrazy)
+std::vector<Przeskalowany> Zakoduj(std::vector<ObrazRgb> obrazy, Chrominancja chrominancja)
 {
     std::vector<Przeskalowany> wyniki;
     wyniki.reserve(obrazy.size());
     for (ObrazRgb& obraz : obrazy) {
         Przeskalowany wynik;
         wynik.obraz = std::move(obraz);
-        wynik.jpeg = KodujJpeg(wynik.obraz);
+        wynik.jpeg = KodujJpeg(wynik.obraz, 90, chrominancja);
         wyniki.push_back(std::move(wynik));
     }
     return wyniki;
@@ -100,8 +100,11 @@ std::int64_t PamiecObrazu(const Pudelko& pudelko, Filtr filtr, int wierszeZrodla
 std::vector<Przeskalowany> SkalujZDekodera(DekoderJpeg& dekoder, int orientacja, const std::vector<Pudelko>& pudelka,
                                            Filtr filtr)
 {
-    return Zakoduj(filtr == Filtr::Usredniajacy ? Usrednione(dekoder, orientacja, pudelka)
-                                                : Najblizsze(dekoder, orientacja, pudelka));
+    // Averaged images keep the colour detail that averaging keeps: sampled ones are made as the
+    // default gallery has always made them.
+    if (filtr == Filtr::Usredniajacy)
+        return Zakoduj(Usrednione(dekoder, orientacja, pudelka), Chrominancja::Pelna444);
+    return Zakoduj(Najblizsze(dekoder, orientacja, pudelka), Chrominancja::Polowa420);
 }
 
 std::vector<Przeskalowany> SkalujDane(const QString& zrodlo, const QByteArray& dane,
@@ -115,7 +118,7 @@ std::vector<Przeskalowany> SkalujDane(const QString& zrodlo, const QByteArray& d
 std::vector<Przeskalowany> SkalujPlik(const QString& zrodlo, const std::vector<Pudelko>& pudelka,
                                       const LimityDekodowania& limity, Filtr filtr)
 {
-    const int orientacja = OdczytajOrientacje(CzytajPoczatekPliku(zrodlo));
+    const int orientacja = OdczytajOrientacjePliku(zrodlo);
     DekoderJpeg dekoder(zrodlo, limity);
     return SkalujZDekodera(dekoder, orientacja, pudelka, filtr);
 }

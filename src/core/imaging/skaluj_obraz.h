@@ -20,8 +20,9 @@ struct Przeskalowany {
     QByteArray jpeg; // quality 90 baseline JFIF; empty for a box with a side of 0
 };
 
-// How the outputs are made from the source: nearest-pixel sampling of the full-size decode, or
-// area averaging of a decode at the smallest DCT scale that still covers every box.
+// How the outputs are made from the source: nearest-pixel sampling of the full-size decode,
+// encoded 4:2:0, or area averaging of a decode at a DCT scale that leaves at least twice every
+// box, encoded 4:4:4.
 enum class Filtr { Najblizszy, Usredniajacy };
 
 // What making one box's image holds at most, besides the decoder: the raster, the encoder with

@@ -35,9 +35,9 @@ int LicznikSkaliDct(int szerokosc, int wysokosc, int orientacja, const std::vect
         potrzebnaSzerokosc = std::max(potrzebnaSzerokosc, siatka.szerokosc);
         potrzebnaWysokosc = std::max(potrzebnaWysokosc, siatka.wysokosc);
     }
-    for (int licznik = 1; licznik < 8; licznik *= 2) {
-        if (DlugoscWSkali(szerokosc, licznik) >= potrzebnaSzerokosc
-            && DlugoscWSkali(wysokosc, licznik) >= potrzebnaWysokosc)
+    for (const int licznik : {1, 4}) {
+        if (DlugoscWSkali(szerokosc, licznik) >= 2 * potrzebnaSzerokosc
+            && DlugoscWSkali(wysokosc, licznik) >= 2 * potrzebnaWysokosc)
             return licznik;
     }
     return 8;

@@ -7,10 +7,13 @@
 #include <cstdint>
 #include <vector>
 
-// The decode scale M/8 for libjpeg (M 1, 2, 4 or 8): the smallest whose rows still hold at least
-// as many pixels as every box needs along each side, so the averaging below has something to
-// average. The scales between are left out: libjpeg-turbo decodes them more slowly than the next
-// power of two. szerokosc and wysokosc are the stored (not upright) sides of the full-size photo.
+// The decode scale M/8 for libjpeg (M 1, 4 or 8): the smallest whose rows hold at least twice as
+// many pixels as every box needs along each side. A scaled inverse DCT is no area average: with
+// about one scaled pixel per output pixel the images come out 2 to 4 dB below the area average of
+// the full decode, with two or more within 0.3 dB of it. The 2 × 2 transform of 1/4 stays about
+// 1 dB below even at twice the box, and the scales that are no power of two are both slower and
+// further off, so they are left out. szerokosc and wysokosc are the stored (not upright) sides of
+// the full-size photo.
 int LicznikSkaliDct(int szerokosc, int wysokosc, int orientacja, const std::vector<Pudelko>& pudelka);
 
 // Fills one output raster by area averaging: each output pixel is the mean of the source pixels

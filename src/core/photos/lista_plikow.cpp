@@ -43,9 +43,18 @@ ListaPlikow WczytajListe(const QString& katalogZrodlowy, const QDate& dzis)
         lista.Ostrzezenia.append(KomunikatOZaDuzymPlikuOpisow(plikOpisow));
         return lista;
     }
-    KopiaZapasowa(plikOpisow, PrzyrostekKopii(dzis));
-    const OpisyZPliku opisy = WczytajOpisy(plikOpisow);
+    QString bladKopii;
+    KopiaZapasowa(plikOpisow, PrzyrostekKopii(dzis), &bladKopii);
+    if (!bladKopii.isEmpty())
+        lista.Ostrzezenia.append(QStringLiteral("Nie powstała kopia zapasowa pliku opisów. %1. Poprzednia kopia z tego "
+                                                "dnia tygodnia, jeśli była, została bez zmian.")
+                                     .arg(bladKopii));
+    QStringList klucze;
+    for (const PozycjaListy& pozycja : lista.Pozycje)
+        klucze.append(pozycja.NazwaPliku + u'#');
+    const OpisyZPliku opisy = WczytajOpisy(plikOpisow, klucze);
     for (PozycjaListy& pozycja : lista.Pozycje)
         pozycja.Opis = opisy.ZnajdzOpis(pozycja.NazwaPliku + u'#');
+    lista.KodowanieOpisow = opisy.KodowaniePliku();
     return lista;
 }

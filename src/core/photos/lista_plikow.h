@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/platform/kodowanie.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -21,6 +23,8 @@ struct ListaPlikow {
     QList<PozycjaListy> Pozycje;
     // What the load had to leave out and why, one message each, for the user to be told.
     QStringList Ostrzezenia;
+    // How "opisy.txt" was read, so that a save writes it back the same way.
+    Kodowanie KodowanieOpisow = Kodowanie::Cp1250;
 
     int LiczbaZdjec() const { return static_cast<int>(Pozycje.size()); }
 };
@@ -32,5 +36,6 @@ QString PrzyrostekKopii(const QDate& dzien);
 
 // Lists the folder's ".jpg" photos, makes the day's backup of "opisy.txt" when it exists and
 // fills each photo's description from it. An empty folder path gives an empty list. Photos whose
-// names cannot be opened and a descriptions file too large to read are named in Ostrzezenia.
+// names cannot be opened, a descriptions file too large to read and a backup that could not be
+// made are named in Ostrzezenia.
 ListaPlikow WczytajListe(const QString& katalogZrodlowy, const QDate& dzis);

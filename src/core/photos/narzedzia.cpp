@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/photos/narzedzia.h"
 
+#include "core/platform/blad.h"
 #include "core/platform/daty.h"
 #include "core/platform/pliki.h"
 #include "core/platform/tekst.h"
@@ -37,15 +38,19 @@ bool KopiujPlik(const QString& zrodlo, const QString& cel)
     return KopiujZAtrybutami(Przytnij(zrodlo), Przytnij(cel));
 }
 
-bool KopiaZapasowa(const QString& sciezka, const QString& przyrostek)
+bool KopiaZapasowa(const QString& sciezka, const QString& przyrostek, QString* powod)
 {
     const QString zrodlo = Przytnij(sciezka);
     if (zrodlo.isEmpty() || !PlikIstnieje(zrodlo))
         return false;
     const QString nazwa = NazwaBezRozszerzenia(zrodlo) + Przytnij(przyrostek) + u'.' + RozszerzeniePliku(zrodlo);
     const QString kopia = KatalogZeSciezki(zrodlo) + MaleLitery(nazwa);
-    SkasujPlik(kopia);
-    KopiujPlik(zrodlo, kopia);
+    try {
+        KopiujAtomowo(zrodlo, kopia);
+    } catch (const Blad& blad) {
+        if (powod)
+            *powod = blad.Komunikat();
+    }
     return PlikIstnieje(kopia);
 }
 

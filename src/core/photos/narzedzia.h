@@ -20,8 +20,10 @@ inline constexpr auto& SkasujPlik = UsunPlik;
 bool KopiujPlik(const QString& zrodlo, const QString& cel);
 
 // A copy beside the file, the suffix put before the extension: opisy.txt + "_pon" → opisy_pon.txt.
-// The name part is lower-cased; the folder keeps its case. Tells whether the copy exists afterwards.
-bool KopiaZapasowa(const QString& sciezka, const QString& przyrostek);
+// The name part is lower-cased; the folder keeps its case. The earlier copy of that name is
+// replaced only by a whole new one (KopiujAtomowo); when no copy could be made, *powod tells
+// why. Tells whether a copy exists afterwards.
+bool KopiaZapasowa(const QString& sciezka, const QString& przyrostek, QString* powod = nullptr);
 
 // The day's full weekday name, first letter capital: "Piątek".
 QString DzienTygodnia(const QDate& dzien);

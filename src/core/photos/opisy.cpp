@@ -6,25 +6,64 @@
 #include "core/platform/pliki.h"
 #include "core/platform/tekst.h"
 
-#include <QFileInfo>
 
-void OpisyZPliku::DodajLinie(const QString& linia)
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+// By UTF-16 code units, the order in which DodajLinie walks a line.
+bool Przed(const QString& a, const QString& b)
 {
-    for (qsizetype krzyzyk = linia.indexOf(u'#'); krzyzyk >= 0; krzyzyk = linia.indexOf(u'#', krzyzyk + 1)) {
-        const QString klucz = linia.left(krzyzyk + 1);
-        if (!opisy_.contains(klucz))
-            opisy_.insert(klucz, Przytnij(linia.mid(krzyzyk + 1)));
+    const auto jednostki = [](const QString& t) {
+        return std::u16string_view(reinterpret_cast<const char16_t*>(t.utf16()), static_cast<std::size_t>(t.size()));
+    };
+    return jednostki(a) < jednostki(b);
+}
+
+} // namespace
+
+OpisyZPliku::OpisyZPliku(const QStringList& klucze, Kodowanie kodowanie) : kodowanie_(kodowanie)
+{
+    for (const QString& klucz : klucze)
+        klucze_.push_back(klucz.toLower());
+    std::sort(klucze_.begin(), klucze_.end(), Przed);
+    klucze_.erase(std::unique(klucze_.begin(), klucze_.end()), klucze_.end());
+    opisy_.resize(klucze_.size());
+}
+
+// One walk along the line's beginning narrows the sorted keys to those that start with what the
+// walk has passed; a "#" where such a key ends is a match. No walk goes past the longest key.
+void OpisyZPliku::DodajLinie(QStringView linia)
+{
+    auto od = klucze_.begin();
+    auto doN = klucze_.end();
+    for (qsizetype i = 0; i < linia.size() && od != doN; ++i) {
+        if (od->size() == i)
+            ++od; // the one key that ends before this character, sorted first
+        const char16_t znak = linia[i].unicode();
+        od = std::partition_point(od, doN, [&](const QString& k) { return k[i].unicode() < znak; });
+        doN = std::partition_point(od, doN, [&](const QString& k) { return k[i].unicode() == znak; });
+        if (znak == u'#' && od != doN && od->size() == i + 1) {
+            std::optional<QString>& opis = opisy_[static_cast<std::size_t>(od - klucze_.begin())];
+            if (!opis)
+                opis = Przytnij(linia.mid(i + 1).toString());
+        }
     }
 }
 
 QString OpisyZPliku::ZnajdzOpis(const QString& klucz) const
 {
-    return opisy_.value(klucz.toLower());
+    const QString szukany = klucz.toLower();
+    const auto it = std::lower_bound(klucze_.begin(), klucze_.end(), szukany, Przed);
+    if (it == klucze_.end() || *it != szukany)
+        return {};
+    return opisy_[static_cast<std::size_t>(it - klucze_.begin())].value_or(QString());
 }
 
 bool PlikOpisowZaDuzy(const QString& sciezka)
 {
-    return JestZwyklymPlikiem(sciezka) && QFileInfo(sciezka).size() > kNajwiekszyPlikOpisow;
+    return RozmiarPliku(sciezka) > kNajwiekszyPlikOpisow;
 }
 
 QString KomunikatOZaDuzymPlikuOpisow(const QString& sciezka)
@@ -34,23 +73,34 @@ QString KomunikatOZaDuzymPlikuOpisow(const QString& sciezka)
         .arg(sciezka);
 }
 
-OpisyZPliku OpisyZBajtow(const QByteArray& bajty)
+OpisyZPliku OpisyZBajtow(const QByteArray& bajty, const QStringList& klucze)
 {
-    OpisyZPliku opisy;
-    for (const QString& linia : PodzielNaLinie(ZCp1250LubUtf8(bajty)))
-        opisy.DodajLinie(linia);
+    const TekstPliku plik = ZdekodujPlik(bajty);
+    OpisyZPliku opisy(klucze, plik.kodowanie);
+    const QStringView tekst = plik.tekst;
+    qsizetype poczatek = 0;
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        if (tekst[i] != u'\r' && tekst[i] != u'\n')
+            continue;
+        opisy.DodajLinie(tekst.mid(poczatek, i - poczatek));
+        if (tekst[i] == u'\r' && i + 1 < tekst.size() && tekst[i + 1] == u'\n')
+            ++i;
+        poczatek = i + 1;
+    }
+    if (poczatek < tekst.size())
+        opisy.DodajLinie(tekst.mid(poczatek));
     return opisy;
 }
 
-OpisyZPliku WczytajOpisy(const QString& sciezka)
+OpisyZPliku WczytajOpisy(const QString& sciezka, const QStringList& klucze)
 {
     const QString plik = Przytnij(sciezka);
     if (plik.isEmpty() || !JestZwyklymPlikiem(plik))
-        return {};
+        return OpisyZPliku(klucze);
     try {
-        return OpisyZBajtow(CzytajPlik(plik, kNajwiekszyPlikOpisow));
+        return OpisyZBajtow(CzytajPlik(plik, kNajwiekszyPlikOpisow), klucze);
     } catch (const Blad&) {
-        return {};
+        return OpisyZPliku(klucze);
     }
 }
 
@@ -58,7 +108,7 @@ QString ZnajdzOpis(const QString& sciezka, const QString& klucz)
 {
     if (klucz.isEmpty())
         return {};
-    return WczytajOpisy(sciezka).ZnajdzOpis(klucz);
+    return WczytajOpisy(sciezka, {klucz}).ZnajdzOpis(klucz);
 }
 
 QStringList LinieOpisow(const ListaPlikow& lista)
@@ -81,8 +131,8 @@ void ZapiszOpisy(const ListaPlikow& lista, const QString& plikOpisow)
         throw Blad(KomunikatOZaDuzymPlikuOpisow(plik));
     const QStringList linie = LinieOpisow(lista);
     if (linie.isEmpty()) {
-        UsunPlik(plik);
+        UsunPlik(PlikZaDowiazaniami(plik));
         return;
     }
-    ZapiszAtomowo(plik, LinieCp1250LubUtf8(linie), true);
+    ZapiszAtomowo(PlikZaDowiazaniami(plik), ZakodujLinie(linie, lista.KodowanieOpisow), PoZapisie::TylkoDoOdczytu);
 }

@@ -2,19 +2,30 @@
 #pragma once
 
 #include "core/photos/lista_plikow.h"
+#include "core/platform/kodowanie.h"
 
-#include <QHash>
 #include <QString>
+#include <QStringView>
 
-// The descriptions file read once: every line "name#description" answers the keys that are its
-// prefixes up to a "#", the first line winning, exactly as a scan of the file line by line would.
+#include <optional>
+#include <vector>
+
+// The descriptions file read once for the keys asked (NazwaPliku + "#", compared lower-cased):
+// each key answers the rest of the first line that begins with it, trimmed, exactly as a scan
+// of the file line by line would. Only the keys and their answers are kept, so memory stays
+// that of the list whatever the lines hold.
 class OpisyZPliku {
 public:
-    void DodajLinie(const QString& linia);
+    explicit OpisyZPliku(const QStringList& klucze = {}, Kodowanie kodowanie = Kodowanie::Cp1250);
+    void DodajLinie(QStringView linia);
     QString ZnajdzOpis(const QString& klucz) const;
+    // How the file was read, so a save writes it back the same way.
+    Kodowanie KodowaniePliku() const { return kodowanie_; }
 
 private:
-    QHash<QString, QString> opisy_;
+    std::vector<QString> klucze_; // sorted by UTF-16 code units, each once
+    std::vector<std::optional<QString>> opisy_;
+    Kodowanie kodowanie_;
 };
 
 // A descriptions file above this size is neither read nor replaced: no one writes 16 MiB of
@@ -24,11 +35,11 @@ constexpr qint64 kNajwiekszyPlikOpisow = qint64{16} << 20;
 bool PlikOpisowZaDuzy(const QString& sciezka);
 QString KomunikatOZaDuzymPlikuOpisow(const QString& sciezka);
 
-// The descriptions file's bytes (Windows-1250, or UTF-8 after a byte-order mark; any line ends).
-OpisyZPliku OpisyZBajtow(const QByteArray& bajty);
+// The descriptions file's bytes (Windows-1250 or UTF-8, as ZdekodujPlik tells; any line ends).
+OpisyZPliku OpisyZBajtow(const QByteArray& bajty, const QStringList& klucze);
 
 // A file that cannot be read gives no descriptions, like a missing one.
-OpisyZPliku WczytajOpisy(const QString& sciezka);
+OpisyZPliku WczytajOpisy(const QString& sciezka, const QStringList& klucze);
 
 // The description stored for a key of the form NazwaPliku + "#", or an empty text.
 QString ZnajdzOpis(const QString& sciezka, const QString& klucz);
@@ -37,7 +48,8 @@ QString ZnajdzOpis(const QString& sciezka, const QString& klucz);
 QStringList LinieOpisow(const ListaPlikow& lista);
 
 // Rewrites the file from the list, atomically and read-only afterwards; an empty list leaves
-// no file. The file is Windows-1250 unless a line does not fit it; then it is UTF-8 with a
-// byte-order mark. Throws Blad when the file cannot be written or the old one is too large to
-// have been read; the previous file then stays whole.
+// no file. A symlink the user made is written through: the file it points to is rewritten in its
+// own folder and the link stays. The file keeps the encoding the list was read in (ZakodujLinie).
+// Throws Blad when the file cannot be written or the old one is too large to have been read; the
+// previous file then stays whole.
 void ZapiszOpisy(const ListaPlikow& lista, const QString& plikOpisow);

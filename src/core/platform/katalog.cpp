@@ -63,11 +63,6 @@ struct ZamknijKatalog {
 
 } // namespace
 
-QByteArray BajtySciezki(const QString& sciezka)
-{
-    return QFile::encodeName(sciezka);
-}
-
 Katalog::Katalog(int deskryptor, QString sciezka) : deskryptor_(deskryptor), sciezka_(ZUkosnikiem(std::move(sciezka))) {}
 
 Katalog::Katalog(Katalog&& inny) noexcept
@@ -151,7 +146,7 @@ QStringList Katalog::ZwyklePliki() const
     }
     ::rewinddir(wpisy.get());
     while (const dirent* wpis = ::readdir(wpisy.get())) {
-        const QString nazwa = QFile::decodeName(wpis->d_name);
+        const QString nazwa = SciezkaZBajtow(wpis->d_name);
         const auto stan = Stan(nazwa);
         if (stan && S_ISREG(stan->st_mode))
             nazwy.append(nazwa);
@@ -237,6 +232,19 @@ void NowyPlik::UstawPrawa(mode_t prawa)
     ::fchmod(deskryptor_, prawa);
 }
 
+void NowyPlik::Synchronizuj()
+{
+    if (::fsync(deskryptor_) != 0)
+        BladZapisu(katalog_.Sciezka() + nazwa_, errno);
+}
+
+bool NowyPlik::NaMiejscu() const
+{
+    struct stat info {};
+    const auto naMiejscu = katalog_.Stan(nazwa_);
+    return ::fstat(deskryptor_, &info) == 0 && naMiejscu && naMiejscu->st_dev == info.st_dev && naMiejscu->st_ino == info.st_ino;
+}
+
 void NowyPlik::Umiesc()
 {
     const QString sciezka = katalog_.Sciezka() + nazwa_;
@@ -264,32 +272,51 @@ bool NazwaTymczasowaPliku(const QString& nazwa)
     return wzor.match(nazwa).hasMatch();
 }
 
-void KopiujDoKatalogu(const QString& zrodlo, const Katalog& katalog, const QString& nazwa)
+PlikDoOdczytu::PlikDoOdczytu(const QString& sciezka) : sciezka_(sciezka)
 {
-    // Opened without waiting, so a FIFO where a picture was expected cannot hold the run.
-    const int wejscie = ::open(BajtySciezki(zrodlo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (wejscie < 0)
-        throw Blad(QStringLiteral("Cannot open file %1").arg(zrodlo));
-    const ZamknijDeskryptor zamknij{wejscie};
-    struct stat info {};
-    if (::fstat(wejscie, &info) != 0 || !S_ISREG(info.st_mode))
-        throw Blad(QStringLiteral("%1 nie jest zwykłym plikiem.").arg(zrodlo));
+    deskryptor_ = ::open(BajtySciezki(sciezka).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (deskryptor_ < 0)
+        throw Blad(QStringLiteral("Nie można odczytać pliku %1: %2").arg(sciezka, OpisBleduPolski(errno)));
+    if (::fstat(deskryptor_, &stan_) != 0 || !S_ISREG(stan_.st_mode)) {
+        ::close(deskryptor_);
+        throw Blad(QStringLiteral("%1 nie jest zwykłym plikiem.").arg(sciezka));
+    }
+}
+
+PlikDoOdczytu::~PlikDoOdczytu()
+{
+    ::close(deskryptor_);
+}
+
+bool PlikDoOdczytu::JestWpisem(const Katalog& katalog, const QString& nazwa) const
+{
     const auto obecny = katalog.StanCelu(nazwa);
-    if (obecny && obecny->st_dev == info.st_dev && obecny->st_ino == info.st_ino)
-        return;
-    NowyPlik kopia(katalog, nazwa);
+    return obecny && obecny->st_dev == stan_.st_dev && obecny->st_ino == stan_.st_ino;
+}
+
+void PlikDoOdczytu::PrzepiszDo(NowyPlik& plik) const
+{
     QByteArray bufor(1 << 16, Qt::Uninitialized);
     for (;;) {
-        const ssize_t przeczytano = ::read(wejscie, bufor.data(), static_cast<size_t>(bufor.size()));
+        const ssize_t przeczytano = ::read(deskryptor_, bufor.data(), static_cast<size_t>(bufor.size()));
         if (przeczytano < 0 && errno == EINTR)
             continue;
         if (przeczytano < 0)
-            throw Blad(QStringLiteral("Nie można odczytać pliku %1: %2").arg(zrodlo, OpisBleduPolski(errno)));
+            throw Blad(QStringLiteral("Nie można odczytać pliku %1: %2").arg(sciezka_, OpisBleduPolski(errno)));
         if (przeczytano == 0)
-            break;
-        kopia.Dopisz(QByteArray::fromRawData(bufor.constData(), przeczytano));
+            return;
+        plik.Dopisz(QByteArray::fromRawData(bufor.constData(), przeczytano));
     }
-    kopia.UstawPrawa(info.st_mode & 07777);
+}
+
+void KopiujDoKatalogu(const QString& zrodlo, const Katalog& katalog, const QString& nazwa)
+{
+    const PlikDoOdczytu wejscie(zrodlo);
+    if (wejscie.JestWpisem(katalog, nazwa))
+        return;
+    NowyPlik kopia(katalog, nazwa);
+    wejscie.PrzepiszDo(kopia);
+    kopia.UstawPrawa(wejscie.Prawa());
     kopia.Umiesc();
 }
 

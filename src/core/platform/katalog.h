@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/platform/sciezki.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -72,9 +74,14 @@ public:
     // Throws Blad when not every byte reached the file.
     void Dopisz(const QByteArray& dane);
     void UstawPrawa(mode_t prawa);
+    // Puts what was written on the disk, so a crash after Umiesc leaves the whole file. Throws Blad.
+    void Synchronizuj();
     // Renames the file over its final name, replacing whatever stands there; the file stays open,
     // so the rest of it can still be appended. Throws Blad.
     void Umiesc();
+    // The final name holds this file: nobody sharing the folder put something else under the
+    // temporary name before Umiesc moved it, nor in its place since.
+    bool NaMiejscu() const;
 
 private:
     const Katalog& katalog_;
@@ -90,8 +97,26 @@ void ZapiszWKatalogu(const Katalog& katalog, const QString& nazwa, const QByteAr
 // The temporary names NowyPlik gives: ".kadrel-" and six letters or digits, then ".tmp".
 bool NazwaTymczasowaPliku(const QString& nazwa);
 
-// A path's bytes for the system's calls.
-QByteArray BajtySciezki(const QString& sciezka);
+// A regular file open for reading, opened without waiting, so a FIFO or a device where a file
+// was expected cannot hold the program. Throws Blad when it cannot be opened or is no regular file.
+class PlikDoOdczytu {
+public:
+    explicit PlikDoOdczytu(const QString& sciezka);
+    ~PlikDoOdczytu();
+    PlikDoOdczytu(const PlikDoOdczytu&) = delete;
+    PlikDoOdczytu& operator=(const PlikDoOdczytu&) = delete;
+
+    mode_t Prawa() const { return stan_.st_mode & 07777; }
+    // The entry of that name in the folder, a symlink followed, is this very file.
+    bool JestWpisem(const Katalog& katalog, const QString& nazwa) const;
+    // Appends the whole file to the new one; throws Blad when it cannot be read.
+    void PrzepiszDo(NowyPlik& plik) const;
+
+private:
+    QString sciezka_;
+    int deskryptor_ = -1;
+    struct stat stan_ {};
+};
 
 // Copies a regular file into the folder under nazwa, with the source's permissions, through a new
 // file, so a failure leaves what stood there. An entry that already is the source (the same

@@ -7,6 +7,8 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -77,12 +79,6 @@ QByteArray LinieCp1250(const QStringList& linie, ZnakSpoza zastepstwo)
     return wynik;
 }
 
-namespace {
-
-constexpr char kZnacznikUtf8[] = "\xEF\xBB\xBF";
-
-} // namespace
-
 bool MiesciSieWCp1250(const QString& tekst)
 {
     const auto& tabela = TabelaKodowania();
@@ -93,19 +89,49 @@ bool MiesciSieWCp1250(const QString& tekst)
     return true;
 }
 
-QByteArray LinieCp1250LubUtf8(const QStringList& linie)
+namespace {
+
+constexpr char kZnacznikUtf8[] = "\xEF\xBB\xBF";
+
+// The text of bytes that are valid UTF-8 and hold a multi-byte sequence; nothing otherwise.
+std::optional<QString> TekstUtf8ZWielobajtowymi(const QByteArray& bajty)
 {
-    if (std::all_of(linie.begin(), linie.end(), MiesciSieWCp1250))
-        return LinieCp1250(linie, ZnakSpoza::Pytajnik);
-    QByteArray wynik(kZnacznikUtf8);
+    if (std::all_of(bajty.begin(), bajty.end(), [](char bajt) { return static_cast<unsigned char>(bajt) < 0x80; }))
+        return std::nullopt;
+    QStringDecoder dekoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString tekst = dekoder.decode(bajty);
+    if (dekoder.hasError())
+        return std::nullopt;
+    return tekst;
+}
+
+QByteArray LinieUtf8(const QStringList& linie, bool zeZnacznikiem)
+{
+    QByteArray wynik = zeZnacznikiem ? QByteArray(kZnacznikUtf8) : QByteArray();
     for (const QString& linia : linie)
         wynik.append(linia.toUtf8()).append("\r\n");
     return wynik;
 }
 
-QString ZCp1250LubUtf8(const QByteArray& bajty)
+} // namespace
+
+TekstPliku ZdekodujPlik(const QByteArray& bajty)
 {
     if (bajty.startsWith(kZnacznikUtf8))
-        return QString::fromUtf8(bajty.mid(3));
-    return ZCp1250(bajty);
+        return {QString::fromUtf8(bajty.mid(3)), Kodowanie::Utf8ZeZnacznikiem};
+    if (std::optional<QString> tekst = TekstUtf8ZWielobajtowymi(bajty))
+        return {std::move(*tekst), Kodowanie::Utf8};
+    return {ZCp1250(bajty), Kodowanie::Cp1250};
+}
+
+QByteArray ZakodujLinie(const QStringList& linie, Kodowanie kodowanie)
+{
+    if (kodowanie != Kodowanie::Cp1250)
+        return LinieUtf8(linie, kodowanie == Kodowanie::Utf8ZeZnacznikiem);
+    if (std::all_of(linie.begin(), linie.end(), MiesciSieWCp1250)) {
+        QByteArray wynik = LinieCp1250(linie, ZnakSpoza::Pytajnik);
+        if (!wynik.startsWith(kZnacznikUtf8) && !TekstUtf8ZWielobajtowymi(wynik))
+            return wynik;
+    }
+    return LinieUtf8(linie, true);
 }

@@ -5,7 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-// Every text file of the program is single-byte Windows-1250 with CR LF line ends.
+// Every text file of the program is single-byte Windows-1250 with CR LF line ends, except the
+// files of the user's words, which keep the encoding they were read in (below).
 enum class ZnakSpoza {
     Pytajnik,     // descriptions and settings files: the reader expects one byte per character
     OdwolanieHtml // pages: "&#1092;" keeps the character for the browser
@@ -20,10 +21,24 @@ QByteArray LinieCp1250(const QStringList& linie, ZnakSpoza zastepstwo);
 // Whether every character of the text has a Windows-1250 byte.
 bool MiesciSieWCp1250(const QString& tekst);
 
-// A text file of the user's words: Windows-1250 when every line fits, otherwise the whole file
-// as UTF-8 after a byte-order mark, so no character is lost.
-QByteArray LinieCp1250LubUtf8(const QStringList& linie);
+// How a text file of the user's words was read, so that a save writes it back the same way.
+enum class Kodowanie {
+    Cp1250,            // also a file that did not exist yet
+    Utf8,              // valid UTF-8 holding multi-byte sequences, without a byte-order mark
+    Utf8ZeZnacznikiem, // after a byte-order mark
+};
 
-// Reads such a file: UTF-8 when it starts with a byte-order mark (which is dropped),
-// Windows-1250 otherwise.
-QString ZCp1250LubUtf8(const QByteArray& bajty);
+struct TekstPliku {
+    QString tekst;
+    Kodowanie kodowanie = Kodowanie::Cp1250;
+};
+
+// Reads such a file: UTF-8 after a byte-order mark (which is dropped); UTF-8 when the bytes are
+// valid UTF-8 and hold a multi-byte sequence (Windows-1250 text of Polish words practically never
+// is); Windows-1250 otherwise.
+TekstPliku ZdekodujPlik(const QByteArray& bajty);
+
+// The lines, each followed by CR LF, in the encoding the file was read in. A Windows-1250 file
+// stays so while every line fits and its bytes still read as Windows-1250; otherwise it becomes
+// UTF-8 after a byte-order mark, so no character is lost or read back as another.
+QByteArray ZakodujLinie(const QStringList& linie, Kodowanie kodowanie);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/platform/zapis_atomowy.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -12,6 +14,9 @@ void UstawTylkoDoOdczytu(const QString& sciezka);
 bool JestTylkoDoOdczytu(const QString& sciezka);
 
 bool PlikIstnieje(const QString& sciezka);     // a file, not a folder
+bool WpisIstnieje(const QString& sciezka);     // anything at all, a symlink followed
+// The size of a regular file (or of one a symlink leads to); -1 for anything else.
+qint64 RozmiarPliku(const QString& sciezka);
 bool KatalogIstnieje(const QString& sciezka);
 
 // A regular file or a symlink to one: never a FIFO, socket or device, whose opening can block.
@@ -27,6 +32,17 @@ bool UsunPlik(const QString& sciezka);
 // Copies a file, replacing the target unless that is read-only; the copy keeps the source's
 // permissions. Tells whether a file exists at the target afterwards.
 bool KopiujZAtrybutami(const QString& zrodlo, const QString& cel);
+
+// A regular file of a folder, or a symlink to one, its name's bytes kept.
+struct PlikWKatalogu {
+    QString nazwa;
+    qint64 rozmiar = 0;
+};
+// The folder's regular files (hidden ones included) and symlinks to them, in no order.
+QList<PlikWKatalogu> PlikiWKatalogu(const QString& katalog);
+
+// The names of a folder's subfolders (symlinks to folders included), bytes kept, in no order.
+QStringList Podkatalogi(const QString& katalog);
 
 // The names in a folder are matched without regard to letter case, the exact name first.
 // Returns the real name on disk, or an empty text when nothing matches.
@@ -48,10 +64,6 @@ QStringList NazwyNieUtf8(const QString& katalog, const QString& rozszerzenie);
 // Reads a whole regular file; throws Blad when it cannot be opened or read, is no regular file
 // or is larger than najwiecej bytes (when that is not negative).
 QByteArray CzytajPlik(const QString& sciezka, qint64 najwiecej = -1);
-
-// Writes the bytes into a temporary file beside the target, syncs it and renames it over the
-// target, so a failure at any point leaves the previous file whole. Throws Blad on failure.
-void ZapiszAtomowo(const QString& sciezka, const QByteArray& dane, bool tylkoDoOdczytu);
 
 // Puts a finished file in place of the target, replacing it even when it is read-only.
 // Throws Blad on failure.

@@ -58,3 +58,12 @@ int LiczbaLubDomyslna(const QString& tekst, int domyslna)
     const int wartosc = Przytnij(tekst).toInt(&ok, 10);
     return ok ? wartosc : domyslna;
 }
+
+QString WartoscDoKomunikatu(const QString& wartosc)
+{
+    constexpr qsizetype kNajwiecej = 200;
+    if (wartosc.size() <= kNajwiecej)
+        return wartosc;
+    const qsizetype ciecie = wartosc[kNajwiecej - 1].isHighSurrogate() ? kNajwiecej - 1 : kNajwiecej;
+    return wartosc.left(ciecie) + u'…';
+}

@@ -21,3 +21,7 @@ QStringList PodzielNaLinie(const QString& tekst);
 
 // The decimal value of the trimmed text, or the default when it is not a whole number.
 int LiczbaLubDomyslna(const QString& tekst, int domyslna);
+
+// A user's value as a message quotes it: at most its first 200 characters, "…" marking a cut,
+// so a value of megabytes cannot bury the message.
+QString WartoscDoKomunikatu(const QString& wartosc);

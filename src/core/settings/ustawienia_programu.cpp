@@ -5,10 +5,10 @@
 #include "core/platform/blad.h"
 #include "core/platform/kodowanie.h"
 #include "core/platform/pliki.h"
+#include "core/platform/sciezki.h"
 #include "core/platform/tekst.h"
 
 #include <QCollator>
-#include <QFileInfo>
 #include <QLocale>
 
 #include <algorithm>
@@ -53,11 +53,17 @@ QByteArray CzytajBajty(const QString& plikUstawien)
     if (!JestZwyklymPlikiem(plik))
         return {};
     try {
-        return CzytajPlik(plik);
+        return CzytajPlik(plik, kNajwiekszyPlikUstawien);
     } catch (const Blad&) {
-        // An unreadable file counts as a missing one; the next save replaces it.
+        // An unreadable file counts as a missing one; the next save replaces it. One too large
+        // to read is not replaced (ZapiszUstawienia).
         return {};
     }
+}
+
+QStringList LinieZBajtow(const QByteArray& bajty)
+{
+    return PodzielNaLinie(ZdekodujPlik(bajty).tekst);
 }
 
 QString WartoscPolaGalerii(const QStringList& linie, const QString& pole, const UstawieniaGalerii& domyslne)
@@ -125,7 +131,7 @@ UstawieniaProgramu WczytajUstawienia(const QString& plikUstawien, const QString&
 
 UstawieniaProgramu UstawieniaZBajtow(const QByteArray& bajty, const QString& domyslnyKatalogDocelowy)
 {
-    const QStringList linie = PodzielNaLinie(ZCp1250(bajty));
+    const QStringList linie = LinieZBajtow(bajty);
     UstawieniaProgramu u;
     u.KatalogDocelowy = Przytnij(WartoscKlucza(linie, kKatalogDocelowy, domyslnyKatalogDocelowy));
     u.Opisy = WartosciKlucza(linie, kOpisy);
@@ -140,7 +146,7 @@ UstawieniaProgramu UstawieniaZBajtow(const QByteArray& bajty, const QString& dom
 
 UstawieniaGalerii GaleriaZBajtow(const QByteArray& bajty)
 {
-    const QStringList linie = PodzielNaLinie(ZCp1250(bajty));
+    const QStringList linie = LinieZBajtow(bajty);
     UstawieniaGalerii u;
     for (const QString& pole : PolaGalerii()) {
         try {
@@ -162,12 +168,14 @@ QByteArray CzytajWymaganyPlikUstawien(const QString& plikUstawien)
 {
     const QString plik = Przytnij(plikUstawien);
     // Anything at that path (a folder, a FIFO) exists; it is refused below as not a regular file.
-    if (plik.isEmpty() || !QFileInfo::exists(plik))
+    if (plik.isEmpty() || !WpisIstnieje(plik))
         throw Blad(QStringLiteral("Nie ma pliku ustawień %1.").arg(plik));
     if (!JestZwyklymPlikiem(plik))
         throw Blad(QStringLiteral("Nie można odczytać pliku ustawień %1: to nie jest zwykły plik.").arg(plik));
+    if (PlikUstawienZaDuzy(plik))
+        throw Blad(KomunikatOZaDuzymPlikuUstawien(plik));
     try {
-        return CzytajPlik(plik);
+        return CzytajPlik(plik, kNajwiekszyPlikUstawien);
     } catch (const Blad&) {
         throw Blad(QStringLiteral("Nie można odczytać pliku ustawień %1.").arg(plik));
     }
@@ -189,7 +197,39 @@ QStringList LinieUstawien(const UstawieniaProgramu& u, const UstawieniaGalerii& 
     return linie;
 }
 
-void ZapiszUstawienia(const QString& plikUstawien, const UstawieniaProgramu& ustawienia, const UstawieniaGalerii& galeria)
+bool PlikUstawienZaDuzy(const QString& plikUstawien)
 {
-    ZapiszAtomowo(Przytnij(plikUstawien), LinieCp1250(LinieUstawien(ustawienia, galeria), ZnakSpoza::Pytajnik), true);
+    const QString plik = Przytnij(plikUstawien);
+    return RozmiarPliku(plik) > kNajwiekszyPlikUstawien;
+}
+
+QString KomunikatOZaDuzymPlikuUstawien(const QString& plikUstawien)
+{
+    return QStringLiteral("Plik ustawień %1 jest większy niż 1 MiB, więc nie został wczytany i nie zostanie "
+                          "zastąpiony. Przenieś go albo zmniejsz.")
+        .arg(Przytnij(plikUstawien));
+}
+
+Kodowanie KodowanieUstawien(const QString& plikUstawien)
+{
+    return ZdekodujPlik(CzytajBajty(plikUstawien)).kodowanie;
+}
+
+void SprawdzZapisywalnoscKataloguDocelowego(const QString& katalog)
+{
+    if (!SciezkaJestTekstem(katalog))
+        throw Blad(QStringLiteral("Katalogu docelowego %1 nie można zapisać w pliku ustawień: jego nazwa nie jest "
+                                  "zapisana w UTF-8, więc po ponownym uruchomieniu programu wskazywałaby inny katalog. "
+                                  "Zmień nazwę tego katalogu albo wybierz inny.")
+                       .arg(SciezkaDoPokazania(katalog)));
+}
+
+void ZapiszUstawienia(const QString& plikUstawien, const UstawieniaProgramu& ustawienia, const UstawieniaGalerii& galeria,
+                      Kodowanie kodowanie)
+{
+    SprawdzZapisywalnoscKataloguDocelowego(ustawienia.KatalogDocelowy);
+    const QString plik = Przytnij(plikUstawien);
+    if (PlikUstawienZaDuzy(plik))
+        throw Blad(KomunikatOZaDuzymPlikuUstawien(plik));
+    ZapiszAtomowo(PlikZaDowiazaniami(plik), ZakodujLinie(LinieUstawien(ustawienia, galeria), kodowanie), PoZapisie::TylkoDoOdczytu);
 }

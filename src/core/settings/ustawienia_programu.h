@@ -3,6 +3,7 @@
 
 #include "core/gallery/opcje_generacji.h"
 #include "core/gallery/ustawienia_galerii.h"
+#include "core/platform/kodowanie.h"
 #include "core/wersja.h"
 
 #include <QString>
@@ -37,7 +38,7 @@ void SortujOpisy(QStringList& opisy);
 // The settings file's bytes over the defaults.
 UstawieniaProgramu UstawieniaZBajtow(const QByteArray& bajty, const QString& domyslnyKatalogDocelowy);
 
-// Reads the file over the defaults; a missing or unreadable file gives the defaults.
+// Reads the file over the defaults; a missing, unreadable or too large file gives the defaults.
 // The default target folder is passed in, since it depends on the machine.
 UstawieniaProgramu WczytajUstawienia(const QString& plikUstawien, const QString& domyslnyKatalogDocelowy);
 
@@ -48,11 +49,28 @@ UstawieniaGalerii GaleriaZBajtow(const QByteArray& bajty);
 UstawieniaGalerii WczytajGalerie(const QString& plikUstawien);
 
 // The file's bytes for a reader that needs it: throws Blad naming the file when it is missing,
-// not a regular file, or unreadable.
+// not a regular file, too large or unreadable.
 QByteArray CzytajWymaganyPlikUstawien(const QString& plikUstawien);
 
 QStringList LinieUstawien(const UstawieniaProgramu& ustawienia, const UstawieniaGalerii& galeria);
 
-// Rewrites the file whole and atomically, read-only afterwards; throws Blad on failure,
-// leaving the previous file intact.
-void ZapiszUstawienia(const QString& plikUstawien, const UstawieniaProgramu& ustawienia, const UstawieniaGalerii& galeria);
+// A settings file above this size is neither read nor replaced: the program writes a few
+// kilobytes, and reading megabytes of lines would hold up the start.
+constexpr qint64 kNajwiekszyPlikUstawien = qint64{1} << 20;
+
+bool PlikUstawienZaDuzy(const QString& plikUstawien);
+QString KomunikatOZaDuzymPlikuUstawien(const QString& plikUstawien);
+
+// How the file was read (ZdekodujPlik), for the next save to write it back the same way; a
+// missing or unreadable file counts as Windows-1250.
+Kodowanie KodowanieUstawien(const QString& plikUstawien);
+
+// The target folder is kept in the settings file as text: a folder whose name is not UTF-8
+// could not be read back as the same folder. Throws Blad naming its bytes.
+void SprawdzZapisywalnoscKataloguDocelowego(const QString& katalog);
+
+// Rewrites the file whole and atomically, read-only afterwards, in the encoding given
+// (ZakodujLinie); a symlink the user made is written through and stays. Throws Blad on failure
+// or when the old file is too large to have been read, leaving the previous file intact.
+void ZapiszUstawienia(const QString& plikUstawien, const UstawieniaProgramu& ustawienia, const UstawieniaGalerii& galeria,
+                      Kodowanie kodowanie = Kodowanie::Cp1250);

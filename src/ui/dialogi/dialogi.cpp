@@ -11,16 +11,35 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDialog>
-#include <QDir>
+#include <QGridLayout>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QTranslator>
 #include <QUrl>
 
+namespace {
+
+// What a window manager puts beside a caption: an icon, up to three buttons and their margins.
+constexpr int kMiejsceNaPrzyciskiRamki = 160;
+
+// A box only as wide as its text would have its caption cut short on the title bar.
+void ZmiescPodpis(QMessageBox& okno)
+{
+    QFont gruba = okno.font();
+    gruba.setBold(true);
+    const int szerokosc = QFontMetrics(gruba).horizontalAdvance(okno.windowTitle()) + kMiejsceNaPrzyciskiRamki;
+    if (auto* siatka = qobject_cast<QGridLayout*>(okno.layout()))
+        siatka->addItem(new QSpacerItem(szerokosc, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), siatka->rowCount(), 0, 1,
+                        siatka->columnCount());
+}
+
+} // namespace
+
 void DialogiSystemowe::PokazBlad(QWidget* rodzic, const QString& komunikat)
 {
     QMessageBox okno(QMessageBox::Critical, NazwaProgramu, komunikat, QMessageBox::Ok, rodzic, RamkaDialogu);
+    ZmiescPodpis(okno);
     okno.exec();
 }
 
@@ -31,6 +50,7 @@ int DialogiSystemowe::Pytanie(QWidget* rodzic, const QString& podpis, const QStr
                              : QMessageBox::Yes | QMessageBox::No,
                      rodzic, RamkaDialogu);
     okno.setDefaultButton(QMessageBox::Yes);
+    ZmiescPodpis(okno);
     switch (okno.exec()) {
     case QMessageBox::Yes: return 1;
     case QMessageBox::No: return 2;
@@ -66,10 +86,11 @@ int DialogiSystemowe::PokazModalnie(QDialog* okno)
     return okno->exec();
 }
 
-void Chron(Dialogi& dialogi, QWidget* rodzic, const std::function<void()>& cialo)
+bool Chron(Dialogi& dialogi, QWidget* rodzic, const std::function<void()>& cialo)
 {
     try {
         cialo();
+        return true;
     } catch (const Blad& blad) {
         dialogi.PokazBlad(rodzic, blad.Komunikat());
     } catch (const std::bad_alloc&) {
@@ -77,6 +98,7 @@ void Chron(Dialogi& dialogi, QWidget* rodzic, const std::function<void()>& cialo
     } catch (const std::exception& blad) {
         dialogi.PokazBlad(rodzic, QString::fromLocal8Bit(blad.what()));
     }
+    return false;
 }
 
 int ZadajPytanie(Dialogi& dialogi, QWidget* rodzic, int rodzaj, const QString& podpis, const QString& pytanie)
@@ -89,8 +111,7 @@ int ZadajPytanie(Dialogi& dialogi, QWidget* rodzic, int rodzaj, const QString& p
 
 QStringList KatalogiTlumaczen()
 {
-    return {QDir::cleanPath(QCoreApplication::applicationDirPath() + u'/' + QStringLiteral(KADREL_TLUMACZENIA)),
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+    return {QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
 }
 
 bool ZaladujPolskieTeksty(QTranslator& tlumaczenie, const QStringList& katalogi)

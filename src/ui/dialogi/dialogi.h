@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -43,15 +44,25 @@ public:
 };
 
 // Runs a handler's body; an error that leaves it is shown in the standard error box and the
-// program goes on. No exception ever reaches Qt's event loop.
-void Chron(Dialogi& dialogi, QWidget* rodzic, const std::function<void()>& cialo);
+// program goes on. No exception ever reaches Qt's event loop. Tells whether the body ended well.
+bool Chron(Dialogi& dialogi, QWidget* rodzic, const std::function<void()>& cialo);
+
+// Connects a window's handler to a signal through the guard, so every handler of every window
+// runs its body through Chron.
+template <typename Nadawca, typename Sygnal, typename Okno, typename... Argumenty>
+void PodlaczChroniony(Dialogi& dialogi, Nadawca* nadawca, Sygnal sygnal, Okno* okno, void (Okno::*obsluga)(Argumenty...))
+{
+    QObject::connect(nadawca, sygnal, okno, [&dialogi, okno, obsluga](Argumenty... argumenty) {
+        Chron(dialogi, okno, [&] { (okno->*obsluga)(argumenty...); });
+    });
+}
 
 // The question box of every confirmation: kind 0 Yes/No, kind 1 Yes/No/Cancel, any other kind
 // asks nothing (0). A caption of blanks becomes "Pytanie"; the question is trimmed.
 int ZadajPytanie(Dialogi& dialogi, QWidget* rodzic, int rodzaj, const QString& podpis, const QString& pytanie);
 
-// Where Qt's Polish texts are looked for: the copy installed with the program first, then Qt's
-// own folder.
+// Where Qt's Polish texts are looked for: Qt's own folder, which the package of Qt's translations
+// fills.
 QStringList KatalogiTlumaczen();
 
 // Qt's own Polish texts, so the standard buttons read "Tak", "Nie", "Anuluj" whatever the

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/dialogi/tfrm_dodaj_opis.h"
 
+#include "ui/dialogi/dialogi.h"
+
 #include "core/platform/tekst.h"
 #include "ui/widzety/completing_combo_box.h"
 #include "ui/widzety/naglowek_okna.h"
@@ -8,11 +10,12 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
 
-TfrmDodajOpis::TfrmDodajOpis(QWidget* rodzic)
-    : QDialog(rodzic, RamkaDialogu)
+TfrmDodajOpis::TfrmDodajOpis(Dialogi& dialogi, QWidget* rodzic)
+    : QDialog(rodzic, RamkaDialogu), dialogi_(dialogi)
 {
     setObjectName(QStringLiteral("frmDodajOpis"));
     setFixedSize(543, 200);
@@ -40,15 +43,22 @@ TfrmDodajOpis::TfrmDodajOpis(QWidget* rodzic)
     setTabOrder(CompletingComboBox1, BitBtn1);
     setTabOrder(BitBtn1, BitBtn2);
 
-    connect(CompletingComboBox1, &QComboBox::editTextChanged, this, &TfrmDodajOpis::CompletingComboBox1Change);
-    connect(BitBtn1, &QPushButton::clicked, this, &TfrmDodajOpis::BitBtn1Click);
+    PodlaczChroniony(dialogi_, CompletingComboBox1, &QComboBox::editTextChanged, this, &TfrmDodajOpis::CompletingComboBox1Change);
+    PodlaczChroniony(dialogi_, BitBtn1, &QPushButton::clicked, this, &TfrmDodajOpis::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+// The first showing is centred on the screen; every later one stays where the caller put it.
 void TfrmDodajOpis::showEvent(QShowEvent* zdarzenie)
 {
+    if (!pokazany_) {
+        pokazany_ = true;
+        QRect ramka = frameGeometry();
+        ramka.moveCenter(screen()->availableGeometry().center());
+        move(ramka.topLeft());
+    }
     QDialog::showEvent(zdarzenie);
-    FormShow();
+    Chron(dialogi_, this, [this] { FormShow(); });
 }
 
 void TfrmDodajOpis::FormShow()

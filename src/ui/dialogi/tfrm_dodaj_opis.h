@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class QLabel;
+class Dialogi;
 class QPushButton;
 class TCompletingComboBox;
 
@@ -13,7 +14,7 @@ class TCompletingComboBox;
 class TfrmDodajOpis : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmDodajOpis(QWidget* rodzic = nullptr);
+    explicit TfrmDodajOpis(Dialogi& dialogi, QWidget* rodzic = nullptr);
 
     // Set by the caller before every showing.
     bool NowyOpis = true;
@@ -28,6 +29,7 @@ protected:
     void showEvent(QShowEvent* zdarzenie) override;
 
 private:
+    Dialogi& dialogi_;
     void FormShow();
     void CompletingComboBox1Change();
     void BitBtn1Click();
@@ -37,4 +39,5 @@ private:
     TCompletingComboBox* CompletingComboBox1;
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
+    bool pokazany_ = false;
 };

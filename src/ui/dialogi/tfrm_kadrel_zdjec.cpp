@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/dialogi/tfrm_kadrel_zdjec.h"
 
+#include "ui/dialogi/dialogi.h"
+
 #include "core/platform/pliki.h"
 #include "ui/widzety/ramki_okien.h"
 #include "ui/widzety/tfejpeg.h"
@@ -26,8 +28,8 @@ QImage NaQImage(const ObrazRgb& obraz)
 
 } // namespace
 
-TfrmKadrelZdjec::TfrmKadrelZdjec(QWidget* rodzic)
-    : QDialog(rodzic, RamkaBezPrzyciskow)
+TfrmKadrelZdjec::TfrmKadrelZdjec(Dialogi& dialogi, QWidget* rodzic)
+    : QDialog(rodzic, RamkaBezPrzyciskow), dialogi_(dialogi)
 {
     setObjectName(QStringLiteral("frmKadrelZdjec"));
     setWindowTitle(QStringLiteral("Generowanie galerii"));
@@ -56,17 +58,17 @@ TfrmKadrelZdjec::TfrmKadrelZdjec(QWidget* rodzic)
     BitBtnPrzerwij = new QPushButton(style()->standardIcon(QStyle::SP_BrowserStop), QStringLiteral("Przerwij"), this);
     BitBtnPrzerwij->setObjectName(QStringLiteral("BitBtnPrzerwij"));
     BitBtnPrzerwij->setGeometry(671, 88, 110, 30);
-    connect(BitBtnPrzerwij, &QPushButton::clicked, this, &TfrmKadrelZdjec::BitBtnPrzerwijClick);
+    PodlaczChroniony(dialogi_, BitBtnPrzerwij, &QPushButton::clicked, this, &TfrmKadrelZdjec::BitBtnPrzerwijClick);
 
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setSingleShot(true);
-    connect(&Timer1, &QTimer::timeout, this, &TfrmKadrelZdjec::Timer1Timer);
+    PodlaczChroniony(dialogi_, &Timer1, &QTimer::timeout, this, &TfrmKadrelZdjec::Timer1Timer);
 }
 
 void TfrmKadrelZdjec::showEvent(QShowEvent* zdarzenie)
 {
     QDialog::showEvent(zdarzenie);
-    FormShow();
+    Chron(dialogi_, this, [this] { FormShow(); });
 }
 
 void TfrmKadrelZdjec::FormShow()

@@ -10,6 +10,7 @@
 class QFrame;
 class QLabel;
 class QProgressBar;
+class Dialogi;
 class QPushButton;
 class TFEJpeg;
 
@@ -19,7 +20,7 @@ class TFEJpeg;
 class TfrmKadrelZdjec : public QDialog, public PostepGeneracji {
     Q_OBJECT
 public:
-    explicit TfrmKadrelZdjec(QWidget* rodzic = nullptr);
+    explicit TfrmKadrelZdjec(Dialogi& dialogi, QWidget* rodzic = nullptr);
 
     // Set before every showing: the first photo to show and the photo count.
     QString PierwszeZdjecie;
@@ -42,6 +43,7 @@ protected:
     void closeEvent(QCloseEvent* zdarzenie) override;
 
 private:
+    Dialogi& dialogi_;
     void FormShow();
     void Timer1Timer();
     void BitBtnPrzerwijClick();

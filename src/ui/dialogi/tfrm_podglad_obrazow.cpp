@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/dialogi/tfrm_podglad_obrazow.h"
 
+#include "ui/dialogi/dialogi.h"
+
+#include "ui/dialogi/dialogi.h"
+
 #include "core/platform/pliki.h"
 #include "core/platform/tekst.h"
 #include "ui/widzety/ramki_okien.h"
@@ -15,8 +19,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-TfrmPodgladObrazow::TfrmPodgladObrazow(QWidget* rodzic)
-    : QDialog(rodzic, RamkaPodgladu)
+TfrmPodgladObrazow::TfrmPodgladObrazow(Dialogi& dialogi, QWidget* rodzic)
+    : QDialog(rodzic, RamkaPodgladu), dialogi_(dialogi)
 {
     setObjectName(QStringLiteral("TfrmPodgladObrazow"));
     setWindowTitle(QStringLiteral("Podgląd obrazów"));
@@ -67,7 +71,7 @@ TfrmPodgladObrazow::TfrmPodgladObrazow(QWidget* rodzic)
 void TfrmPodgladObrazow::resizeEvent(QResizeEvent* zdarzenie)
 {
     QDialog::resizeEvent(zdarzenie);
-    FormResize();
+    Chron(dialogi_, this, [this] { FormResize(); });
 }
 
 void TfrmPodgladObrazow::FormResize()

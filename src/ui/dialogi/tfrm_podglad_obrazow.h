@@ -6,6 +6,7 @@
 
 class QFrame;
 class QPlainTextEdit;
+class Dialogi;
 class QPushButton;
 class QScrollArea;
 class TFEJpeg;
@@ -14,7 +15,7 @@ class TFEJpeg;
 class TfrmPodgladObrazow : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmPodgladObrazow(QWidget* rodzic = nullptr);
+    explicit TfrmPodgladObrazow(Dialogi& dialogi, QWidget* rodzic = nullptr);
 
     QString SciezkaObrazu;
 
@@ -27,6 +28,7 @@ protected:
     void keyPressEvent(QKeyEvent* zdarzenie) override;
 
 private:
+    Dialogi& dialogi_;
     void FormResize();
     void Maksymalizuj();
 

@@ -41,14 +41,14 @@ TfrmRaport::TfrmRaport(Dialogi& dialogi, QWidget* rodzic)
     BitBtnZamknij->setGeometry(530, 210, 161, 36);
 
     connect(BitBtnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BitBtnUruchom, &QPushButton::clicked, this, &TfrmRaport::BitBtnUruchomClick);
-    connect(BitBtnZamknij, &QPushButton::clicked, this, &TfrmRaport::BitBtnZamknijClick);
+    PodlaczChroniony(dialogi_, BitBtnUruchom, &QPushButton::clicked, this, &TfrmRaport::BitBtnUruchomClick);
+    PodlaczChroniony(dialogi_, BitBtnZamknij, &QPushButton::clicked, this, &TfrmRaport::BitBtnZamknijClick);
 }
 
 void TfrmRaport::showEvent(QShowEvent* zdarzenie)
 {
     QDialog::showEvent(zdarzenie);
-    FormShow();
+    Chron(dialogi_, this, [this] { FormShow(); });
 }
 
 void TfrmRaport::FormShow()
@@ -64,9 +64,8 @@ void TfrmRaport::FormShow()
     QString katalog = KatalogGalerii;
     if (katalog.size() > 1 && katalog.endsWith(u'/'))
         katalog.chop(1);
-    Memo1->appendPlainText(katalog);
-    for (const QString& uwaga : Uwagi)
-        Memo1->appendPlainText(uwaga);
+    // Set at once, so the box opens on its first line, the gallery's folder, with the notes below.
+    Memo1->setPlainText((QStringList{katalog} + Uwagi).join(u'\n'));
     BitBtnOK->setFocus();
 }
 

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/dialogi/tfrm_wybierz_katalog.h"
 
+#include "ui/dialogi/dialogi.h"
+
 #include "core/platform/pliki.h"
+#include "core/platform/sciezki.h"
 #include "core/platform/tekst.h"
 #include "ui/widzety/naglowek_okna.h"
 #include "ui/widzety/ramki_okien.h"
@@ -9,26 +12,24 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QStyle>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr int kRolaSciezki = Qt::UserRole;
-
-QString ZKoncowymUkosnikiem(const QString& katalog)
-{
-    return ZUkosnikiem(katalog.isEmpty() ? QStringLiteral("/") : katalog);
-}
 
 } // namespace
 
 QStringList KorzenieDyskow()
 {
-    QStringList korzenie{QStringLiteral("/"), ZUkosnikiem(QDir::homePath())};
+    QStringList korzenie{QStringLiteral("/"), ZUkosnikiem(KatalogDomowy())};
     for (const QStorageInfo& wolumin : QStorageInfo::mountedVolumes()) {
         const QString korzen = ZUkosnikiem(wolumin.rootPath());
         const bool wymienny = korzen.startsWith(QLatin1String("/media/")) || korzen.startsWith(QLatin1String("/mnt/"))
@@ -39,8 +40,8 @@ QStringList KorzenieDyskow()
     return korzenie;
 }
 
-TfrmWybierzKatalog::TfrmWybierzKatalog(QWidget* rodzic)
-    : QDialog(rodzic, RamkaDialogu)
+TfrmWybierzKatalog::TfrmWybierzKatalog(Dialogi& dialogi, QWidget* rodzic)
+    : QDialog(rodzic, RamkaDialogu), dialogi_(dialogi)
 {
     setObjectName(QStringLiteral("TfrmWybierzKatalog"));
     setWindowTitle(QStringLiteral("Wybór katalogu"));
@@ -64,6 +65,7 @@ TfrmWybierzKatalog::TfrmWybierzKatalog(QWidget* rodzic)
     DirectoryListBox1 = new QListWidget(ramka);
     DirectoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
     DirectoryListBox1->setGeometry(15, 104, 711, 252);
+    DirectoryListBox1->installEventFilter(this);
 
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), QStringLiteral("Akceptuj"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
@@ -73,18 +75,18 @@ TfrmWybierzKatalog::TfrmWybierzKatalog(QWidget* rodzic)
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2->setGeometry(780, 145, 106, 36);
 
-    connect(DriveComboBox1, &QComboBox::activated, this, &TfrmWybierzKatalog::DriveComboBox1Change);
-    connect(DirectoryListBox1, &QListWidget::itemDoubleClicked, this, &TfrmWybierzKatalog::DirectoryListBox1DblClick);
-    connect(BitBtn1, &QPushButton::clicked, this, &TfrmWybierzKatalog::BitBtn1Click);
+    PodlaczChroniony(dialogi_, DriveComboBox1, &QComboBox::activated, this, &TfrmWybierzKatalog::DriveComboBox1Change);
+    PodlaczChroniony(dialogi_, DirectoryListBox1, &QListWidget::itemDoubleClicked, this, &TfrmWybierzKatalog::DirectoryListBox1DblClick);
+    PodlaczChroniony(dialogi_, BitBtn1, &QPushButton::clicked, this, &TfrmWybierzKatalog::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
-    OtworzKatalog(QDir::currentPath());
+    OtworzKatalog(KatalogBiezacy());
 }
 
 void TfrmWybierzKatalog::showEvent(QShowEvent* zdarzenie)
 {
     QDialog::showEvent(zdarzenie);
-    FormShow();
+    Chron(dialogi_, this, [this] { FormShow(); });
 }
 
 void TfrmWybierzKatalog::FormShow()
@@ -96,11 +98,12 @@ void TfrmWybierzKatalog::FormShow()
 // The list shows the path from the root down, one entry a level, then the subfolders.
 void TfrmWybierzKatalog::OtworzKatalog(const QString& katalog)
 {
-    const QDir dir(katalog);
-    if (!dir.exists())
+    const QString otwierany = QDir::cleanPath(QDir::isAbsolutePath(katalog) ? katalog : KatalogBiezacy() + u'/' + katalog);
+    // The open folder becomes the working folder, as the toolkit's folder list does; one that
+    // cannot be entered cannot be opened either.
+    if (!KatalogIstnieje(otwierany) || ::chdir(BajtySciezki(otwierany).constData()) != 0)
         return;
-    otwarty_ = QDir::cleanPath(dir.absolutePath());
-    QDir::setCurrent(otwarty_);
+    otwarty_ = otwierany;
     DirectoryListBox1->clear();
     QStringList poziomy = otwarty_.split(u'/', Qt::SkipEmptyParts);
     QString sciezka = QStringLiteral("/");
@@ -109,15 +112,21 @@ void TfrmWybierzKatalog::OtworzKatalog(const QString& katalog)
     for (int i = 0; i < poziomy.size(); ++i) {
         sciezka = ZUkosnikiem(sciezka) + poziomy[i];
         auto* wpis = new QListWidgetItem(style()->standardIcon(QStyle::SP_DirOpenIcon),
-                                         QString(2 * (i + 1), u' ') + poziomy[i], DirectoryListBox1);
+                                         QString(2 * (i + 1), u' ') + SciezkaDoPokazania(poziomy[i]), DirectoryListBox1);
         wpis->setData(kRolaSciezki, sciezka);
     }
-    DirectoryListBox1->setCurrentRow(DirectoryListBox1->count() - 1);
-    QStringList podkatalogi = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
+    // The open folder, the one "Akceptuj" answers with, stands out from a highlighted one.
+    QListWidgetItem* otwarty = DirectoryListBox1->item(DirectoryListBox1->count() - 1);
+    QFont gruba = otwarty->font();
+    gruba.setBold(true);
+    otwarty->setFont(gruba);
+    DirectoryListBox1->setCurrentItem(otwarty);
+    QStringList podkatalogi = Podkatalogi(otwarty_);
     SortujNaturalnie(podkatalogi);
     for (const QString& podkatalog : podkatalogi) {
         auto* wpis = new QListWidgetItem(style()->standardIcon(QStyle::SP_DirClosedIcon),
-                                         QString(2 * (poziomy.size() + 1), u' ') + podkatalog, DirectoryListBox1);
+                                         QString(2 * (poziomy.size() + 1), u' ') + SciezkaDoPokazania(podkatalog),
+                                         DirectoryListBox1);
         wpis->setData(kRolaSciezki, ZUkosnikiem(otwarty_) + podkatalog);
     }
 }
@@ -132,12 +141,62 @@ void TfrmWybierzKatalog::DirectoryListBox1DblClick(QListWidgetItem* wpis)
     OtworzKatalog(wpis->data(kRolaSciezki).toString());
 }
 
+bool TfrmWybierzKatalog::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+{
+    if (obiekt != DirectoryListBox1 || zdarzenie->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(obiekt, zdarzenie);
+    const auto* klawisz = static_cast<QKeyEvent*>(zdarzenie);
+    if ((klawisz->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    bool wlasny = false;
+    Chron(dialogi_, this, [&] { wlasny = DirectoryListBox1KeyDown(klawisz->key()); });
+    return wlasny;
+}
+
+// Whether the key was the list's own; Up, Down and the rest keep their usual meaning.
+bool TfrmWybierzKatalog::DirectoryListBox1KeyDown(int klawisz)
+{
+    QListWidgetItem* wpis = DirectoryListBox1->currentItem();
+    switch (klawisz) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (wpis && wpis->data(kRolaSciezki).toString() != otwarty_)
+            OtworzKatalog(wpis->data(kRolaSciezki).toString());
+        else
+            BitBtn1->click();
+        return true;
+    case Qt::Key_Right:
+        if (wpis)
+            OtworzKatalog(wpis->data(kRolaSciezki).toString());
+        return true;
+    case Qt::Key_Backspace:
+    case Qt::Key_Left:
+        OtworzNadrzedny();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Up one level, with the folder just left highlighted, so Enter goes back into it.
+void TfrmWybierzKatalog::OtworzNadrzedny()
+{
+    const QString opuszczony = otwarty_;
+    if (otwarty_ == QLatin1String("/"))
+        return;
+    OtworzKatalog(ZUkosnikiem(KatalogZeSciezki(otwarty_)));
+    for (int i = 0; i < DirectoryListBox1->count(); ++i) {
+        if (DirectoryListBox1->item(i)->data(kRolaSciezki).toString() == opuszczony)
+            DirectoryListBox1->setCurrentRow(i);
+    }
+}
+
 void TfrmWybierzKatalog::BitBtn1Click()
 {
     if (DriveComboBox1->currentIndex() < 0 || !DirectoryListBox1->currentItem())
         return;
     // The user's own folder keeps its letter case: on this file system another case names
     // another folder.
-    WybranyKatalog = ZKoncowymUkosnikiem(Przytnij(otwarty_));
+    WybranyKatalog = ZUkosnikiem(Przytnij(otwarty_));
     accept();
 }

@@ -7,14 +7,17 @@
 class QComboBox;
 class QListWidget;
 class QListWidgetItem;
+class Dialogi;
 class QPushButton;
 
 // Picks a folder from the mounted volumes and a folder list. WybranyKatalog is the open
-// folder with a closing "/" after "Akceptuj", empty after any other way out.
+// folder with a closing "/" after "Akceptuj", empty after any other way out. In the list,
+// Enter or Right opens the highlighted folder (Enter on the open one accepts it), Backspace or
+// Left goes up; a double click opens.
 class TfrmWybierzKatalog : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmWybierzKatalog(QWidget* rodzic = nullptr);
+    explicit TfrmWybierzKatalog(Dialogi& dialogi, QWidget* rodzic = nullptr);
 
     QString WybranyKatalog;
 
@@ -24,11 +27,15 @@ public:
 
 protected:
     void showEvent(QShowEvent* zdarzenie) override;
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
+    Dialogi& dialogi_;
     void FormShow();
     void DriveComboBox1Change(int indeks);
     void DirectoryListBox1DblClick(QListWidgetItem* wpis);
+    bool DirectoryListBox1KeyDown(int klawisz);
+    void OtworzNadrzedny();
     void BitBtn1Click();
 
     QComboBox* DriveComboBox1;

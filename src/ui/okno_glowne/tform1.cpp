@@ -140,6 +140,7 @@ void TForm1::PageControl1Change()
 {
     // Showing and hiding tabs moves the current one; the rules run once for the user's choice.
     const QSignalBlocker blokada(PageControl1);
+    PominUkrytaZakladke();
     PodlaczMenu(Opcje().OpisZdjecia);
     QWidget* aktywna = PageControl1->currentWidget();
     if (aktywna == TabSheet1) {
@@ -164,6 +165,21 @@ void TForm1::PageControl1Change()
         PageControl1->setTabVisible(3, true);
         ButtonOpcjeKatalogDocelowy->setFocus();
     }
+    poprzedniaZakladka_ = PageControl1->currentIndex();
+}
+
+// The arrows of Qt's tab row step onto hidden tabs too: such a step goes on, the same way, to
+// the next tab that is shown.
+void TForm1::PominUkrytaZakladke()
+{
+    const int biezaca = PageControl1->currentIndex();
+    if (PageControl1->isTabVisible(biezaca))
+        return;
+    const int krok = biezaca < poprzedniaZakladka_ ? -1 : 1;
+    int nastepna = biezaca + krok;
+    while (nastepna >= 0 && nastepna < PageControl1->count() && !PageControl1->isTabVisible(nastepna))
+        nastepna += krok;
+    PageControl1->setCurrentIndex(nastepna >= 0 && nastepna < PageControl1->count() ? nastepna : poprzedniaZakladka_);
 }
 
 void TForm1::BitBtnZamknijClick()

@@ -8,6 +8,7 @@
 #include "ui/dialogi/dialogi.h"
 
 #include <QColor>
+#include <QSet>
 #include <QWidget>
 
 #include <optional>
@@ -82,6 +83,7 @@ private:
     void UstawDomyslneGalerii();
     void UstawPodpowiedz(QLabel* etykieta, const QString& tekst);
     void PageControl1Change();
+    void PominUkrytaZakladke();
     void PokazOpcje(const UstawieniaProgramu& opcje);
     void PokazGalerie(const UstawieniaGalerii& galeria);
 
@@ -89,6 +91,7 @@ private:
     void WczytajListe();
     void PokazListe();
     void StringGrid1Click();
+    QString ZglosZdjecie(const QString& nazwa, const QString& powod);
     void ButtonListaPlikowPrzegladajClick();
     void BitBtnOdswiezClick();
     void FEJpegzdjecieDblClick();
@@ -107,6 +110,7 @@ private:
     void BitBtnDodajOpisClick();
     void BitBtnEdycjaOpisuClick();
     void ZastosujOpis();
+    void ZmienOpis(int indeks, const QString& opis, bool zUstawieniami);
     void BitBtnUsunOpisClick();
     void BitBtnUsunWszystkieOpisyClick();
     void pm1_KopiujClick();
@@ -142,10 +146,14 @@ private:
     OknaPomocnicze okna_;
     QString KatalogStartowy;
     ListaPlikow lista_;
+    // How kadrel.ini was read, so that a save writes it back the same way.
+    Kodowanie kodowanieUstawien_ = Kodowanie::Cp1250;
     // Told once, not again at every reload that finds the same.
     QStringList pokazaneOstrzezenia_;
+    QSet<QString> zgloszoneZdjecia_; // photos that could not be shown since the list was loaded
     QColor ostatniKolor_ = Qt::black;
     bool pokazane_ = false;
+    int poprzedniaZakladka_ = 0;
 
     QTabWidget* PageControl1;
     QWidget* TabSheet1;
@@ -223,5 +231,5 @@ private:
 template <typename Nadawca, typename Sygnal>
 void TForm1::Podlacz(Nadawca* nadawca, Sygnal sygnal, void (TForm1::*obsluga)())
 {
-    connect(nadawca, sygnal, this, [this, obsluga] { Chron(dialogi_, this, [this, obsluga] { (this->*obsluga)(); }); });
+    PodlaczChroniony(dialogi_, nadawca, sygnal, this, obsluga);
 }

@@ -23,6 +23,9 @@
 
 namespace {
 
+// The height of a tab's scroll area: content no taller than this shows no scroll bar.
+constexpr int kWysokoscBezPrzewijania = 456;
+
 QGroupBox* Grupa(QWidget* rodzic, const QString& tytul, int x, int y, int szerokosc, int wysokosc)
 {
     auto* grupa = new QGroupBox(tytul, rodzic);
@@ -45,6 +48,8 @@ QWidget* PrzewijanaZawartosc(QWidget* zakladka, int wysokosc)
 {
     auto* przewijanie = new QScrollArea(zakladka);
     przewijanie->setFrameShape(QFrame::NoFrame);
+    // Tab goes from control to control; the box scrolls to the one that takes the focus.
+    przewijanie->setFocusPolicy(Qt::NoFocus);
     auto* uklad = new QVBoxLayout(zakladka);
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->addWidget(przewijanie);
@@ -138,7 +143,7 @@ QWidget* TForm1::ZbudujZakladkeListy()
 {
     auto* zakladka = new QWidget;
     zakladka->setObjectName(QStringLiteral("TabSheet1"));
-    QWidget* z = PrzewijanaZawartosc(zakladka, 492);
+    QWidget* z = PrzewijanaZawartosc(zakladka, kWysokoscBezPrzewijania);
 
     QGroupBox* grupa4 = Grupa(z, QStringLiteral("Katalog źródłowy"), 10, 8, 751, 91);
     grupa4->setObjectName(QStringLiteral("GroupBox4"));
@@ -148,11 +153,13 @@ QWidget* TForm1::ZbudujZakladkeListy()
     EditListaPlikowKatalogZrodlowy->setGeometry(95, 36, 606, 28);
     ButtonListaPlikowPrzegladaj = Przycisk(grupa4, QStringLiteral("ButtonListaPlikowPrzegladaj"), QStringLiteral("..."), 705, 36, 26, 28);
 
-    QGroupBox* grupa5 = Grupa(z, QStringLiteral("Lista plików"), 10, 103, 751, 386);
+    QGroupBox* grupa5 = Grupa(z, QStringLiteral("Lista plików"), 10, 103, 751, kWysokoscBezPrzewijania - 103);
     grupa5->setObjectName(QStringLiteral("GroupBox5"));
     StringGrid1 = new QTableWidget(grupa5);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setGeometry(20, 35, 706, 131);
+    // Arrows move inside the grid; Tab and Shift+Tab go on to the next control, as in every other.
+    StringGrid1->setTabKeyNavigation(false);
     StringGrid1->installEventFilter(this);
 
     PanelZdjecie1 = new QFrame(grupa5);
@@ -264,7 +271,7 @@ QWidget* TForm1::ZbudujZakladkeOpcji()
 {
     auto* zakladka = new QWidget;
     zakladka->setObjectName(QStringLiteral("TabSheet4"));
-    QWidget* z = PrzewijanaZawartosc(zakladka, 570);
+    QWidget* z = PrzewijanaZawartosc(zakladka, kWysokoscBezPrzewijania);
 
     auto* panel = new QFrame(z);
     panel->setObjectName(QStringLiteral("Panel1"));
@@ -284,28 +291,30 @@ QWidget* TForm1::ZbudujZakladkeOpcji()
     EditOpcjeOpcjeKatalogDocelowy->setGeometry(90, 30, 606, 28);
     ButtonOpcjeKatalogDocelowy = Przycisk(cel, QStringLiteral("ButtonOpcjeKatalogDocelowy"), QString(), 700, 30, 26, 28);
 
-    QGroupBox* opisy = Grupa(z, QStringLiteral("Opisy zdjęć"), 15, 220, 746, 216);
-    QLabel* szablony = Etykieta(opisy, QStringLiteral("Szablony mają za zadanie ułatwienie opisywania zdjęć."), 150, 35,
+    // The descriptions and the run's options side by side, so all is seen without scrolling;
+    // the run's column takes up to seven check boxes.
+    QGroupBox* opisy = Grupa(z, QStringLiteral("Opisy zdjęć"), 15, 220, 440, 216);
+    QLabel* szablony = Etykieta(opisy, QStringLiteral("Szablony mają za zadanie ułatwienie opisywania zdjęć."), 20, 35,
                                 QStringLiteral("Label2"));
     QFont gruba = szablony->font();
     gruba.setBold(true);
     szablony->setFont(gruba);
     szablony->adjustSize();
     Etykieta(opisy, QStringLiteral("Opis:"), 25, 75);
-    ComboBoxOpcjeOpisy = ListaRozwijana(opisy, QStringLiteral("ComboBoxOpcjeOpisy"), 75, 71, 596);
+    ComboBoxOpcjeOpisy = ListaRozwijana(opisy, QStringLiteral("ComboBoxOpcjeOpisy"), 75, 71, 300);
     ComboBoxOpcjeOpisy->installEventFilter(this);
     SpeedButtonOpcjeOpisyD = new QToolButton(opisy);
     SpeedButtonOpcjeOpisyD->setObjectName(QStringLiteral("SpeedButtonOpcjeOpisyD"));
     SpeedButtonOpcjeOpisyD->setText(QStringLiteral("+"));
     SpeedButtonOpcjeOpisyD->setToolTip(QStringLiteral("Dodaj do listy."));
     SpeedButtonOpcjeOpisyD->setAutoRaise(true);
-    SpeedButtonOpcjeOpisyD->setGeometry(675, 71, 25, 28);
+    SpeedButtonOpcjeOpisyD->setGeometry(379, 71, 25, 28);
     SpeedButtonOpcjeOpisyU = new QToolButton(opisy);
     SpeedButtonOpcjeOpisyU->setObjectName(QStringLiteral("SpeedButtonOpcjeOpisyU"));
     SpeedButtonOpcjeOpisyU->setText(QStringLiteral("-"));
     SpeedButtonOpcjeOpisyU->setToolTip(QStringLiteral("Usuń z listy."));
     SpeedButtonOpcjeOpisyU->setAutoRaise(true);
-    SpeedButtonOpcjeOpisyU->setGeometry(700, 71, 25, 28);
+    SpeedButtonOpcjeOpisyU->setGeometry(404, 71, 25, 28);
     CheckBoxOpcjeOpisyDodaj = new QCheckBox(QStringLiteral("Dodaj do listy nowy opis zdjęcia"), opisy);
     CheckBoxOpcjeOpisyDodaj->setObjectName(QStringLiteral("CheckBoxOpcjeOpisyDodaj"));
     CheckBoxOpcjeOpisyDodaj->setGeometry(25, 120, 330, 26);
@@ -316,14 +325,16 @@ QWidget* TForm1::ZbudujZakladkeOpcji()
     CheckBoxOpcjeOpisyPokazOpisZdj->setObjectName(QStringLiteral("CheckBoxOpcjeOpisyPokazOpisZdj"));
     CheckBoxOpcjeOpisyPokazOpisZdj->setGeometry(25, 175, 240, 21);
 
-    const auto& przelaczniki = OpisyPrzelacznikow();
-    QGroupBox* generowanie = Grupa(z, QStringLiteral("Generowanie galerii"), 15, 440, 746,
-                                   36 + 28 * static_cast<int>(przelaczniki.size()));
-    for (const OpisPrzelacznika& opis : przelaczniki) {
+    QGroupBox* generowanie = Grupa(z, QStringLiteral("Generowanie galerii"), 465, 220, 296, 216);
+    generowanie->setObjectName(QStringLiteral("GroupBoxGenerowanie"));
+    auto* kolumna = new QVBoxLayout(generowanie);
+    kolumna->setContentsMargins(20, 30, 10, 10);
+    for (const OpisPrzelacznika& opis : OpisyPrzelacznikow()) {
         auto* pole = new QCheckBox(opis.etykieta, generowanie);
         pole->setObjectName(opis.poleWyboru);
-        pole->setGeometry(25, 30 + 28 * static_cast<int>(PolaPrzelacznikow.size()), 500, 24);
+        kolumna->addWidget(pole);
         PolaPrzelacznikow.push_back(pole);
     }
+    kolumna->addStretch();
     return zakladka;
 }

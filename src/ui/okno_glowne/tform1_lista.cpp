@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/okno_glowne/tform1.h"
 
+#include "core/platform/blad.h"
 #include "core/platform/pliki.h"
 #include "core/platform/tekst.h"
 #include "ui/dialogi/tfrm_wybierz_katalog.h"
@@ -33,6 +34,7 @@ QString TForm1::KatalogZrodlowy() const
 void TForm1::WczytajListe()
 {
     lista_ = ::WczytajListe(KatalogZrodlowy(), QDate::currentDate());
+    zgloszoneZdjecia_.clear();
     PokazListe();
     if (lista_.Ostrzezenia != pokazaneOstrzezenia_ && !lista_.Ostrzezenia.isEmpty())
         dialogi_.PokazBlad(this, lista_.Ostrzezenia.join(u'\n'));
@@ -85,27 +87,43 @@ void TForm1::StringGrid1Click()
         paleta.setColor(QPalette::Window, kolor);
         PanelZdjecie2->setPalette(paleta);
     };
-    const QColor kolorPrzycisku = palette().color(QPalette::Button);
-    if (nazwa.isEmpty()) {
-        tlo(kolorPrzycisku);
-        FEJpegzdjecie->Wyczysc();
-    } else {
+    bool pokazane = false;
+    QString doZgloszenia;
+    if (!nazwa.isEmpty()) {
         tlo(Qt::black);
         const QString naDysku = wiersz < lista_.LiczbaZdjec() ? lista_.Pozycje[wiersz].NazwaNaDysku : nazwa;
         const QString sciezka = KatalogZrodlowy() + (naDysku.isEmpty() ? nazwa : naDysku);
-        if (PlikIstnieje(sciezka)) {
-            FEJpegzdjecie->WczytajPlik(sciezka);
-        } else {
-            tlo(kolorPrzycisku);
-            FEJpegzdjecie->Wyczysc();
+        try {
+            if (PlikIstnieje(sciezka)) {
+                FEJpegzdjecie->WczytajPlik(sciezka);
+                pokazane = true;
+            }
+        } catch (const Blad& blad) {
+            doZgloszenia = ZglosZdjecie(nazwa, blad.Komunikat());
         }
     }
-    if (nazwa.isEmpty() && !opis.isEmpty())
-        return;
-    BitBtnDodajOpis->setEnabled(!nazwa.isEmpty() && opis.isEmpty());
-    BitBtnEdycjaOpisu->setEnabled(!nazwa.isEmpty() && !opis.isEmpty());
-    BitBtnUsunOpis->setEnabled(!nazwa.isEmpty() && !opis.isEmpty());
-    BitBtnUsunPlik->setEnabled(!nazwa.isEmpty());
+    if (!pokazane) {
+        tlo(palette().color(QPalette::Button));
+        FEJpegzdjecie->Wyczysc();
+    }
+    if (!nazwa.isEmpty() || opis.isEmpty()) {
+        BitBtnDodajOpis->setEnabled(!nazwa.isEmpty() && opis.isEmpty());
+        BitBtnEdycjaOpisu->setEnabled(!nazwa.isEmpty() && !opis.isEmpty());
+        BitBtnUsunOpis->setEnabled(!nazwa.isEmpty() && !opis.isEmpty());
+        BitBtnUsunPlik->setEnabled(!nazwa.isEmpty());
+    }
+    // Told after the window shows the row as it stands.
+    if (!doZgloszenia.isEmpty())
+        dialogi_.PokazBlad(this, doZgloszenia);
+}
+
+// A photo that cannot be shown is told once a list load, however often its row is selected.
+QString TForm1::ZglosZdjecie(const QString& nazwa, const QString& powod)
+{
+    if (zgloszoneZdjecia_.contains(nazwa))
+        return {};
+    zgloszoneZdjecia_.insert(nazwa);
+    return QStringLiteral("Nie można pokazać zdjęcia „%1”.\n%2").arg(nazwa, powod);
 }
 
 void TForm1::ButtonListaPlikowPrzegladajClick()

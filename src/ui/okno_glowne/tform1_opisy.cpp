@@ -79,13 +79,29 @@ void TForm1::BitBtnEdycjaOpisuClick()
 void TForm1::ZastosujOpis()
 {
     const QString opis = Przytnij(okna_.dodajOpis.Pole()->currentText());
-    UstawOpis(WybranyWiersz().indeks, opis);
-    if (Opcje().OpisyDodaj) {
+    const bool szablon = Opcje().OpisyDodaj;
+    if (szablon) {
         ComboBoxOpcjeOpisy->setCurrentText(opis);
         DodajDoListy(ComboBoxOpcjeOpisy);
-        ZapiszUstawienia();
-    } else {
-        ZapiszOpisy(lista_, PlikOpisow);
+    }
+    ZmienOpis(WybranyWiersz().indeks, opis, szablon);
+}
+
+// The row shows what "opisy.txt" holds. The file is replaced whole or not at all, so when the
+// save fails the row takes its earlier text back and the buttons follow it; then the error is told.
+void TForm1::ZmienOpis(int indeks, const QString& opis, bool zUstawieniami)
+{
+    const QString poprzedni = TekstKomorki(StringGrid1, indeks, 2);
+    UstawOpis(indeks, opis);
+    try {
+        if (zUstawieniami)
+            ZapiszUstawienia();
+        else
+            ZapiszOpisy(lista_, PlikOpisow);
+    } catch (...) {
+        UstawOpis(indeks, poprzedni);
+        StringGrid1Click();
+        throw;
     }
 }
 
@@ -95,8 +111,7 @@ void TForm1::BitBtnUsunOpisClick()
         const Wiersz w = WybranyWiersz();
         if (!w.nazwa.isEmpty() && !w.opis.isEmpty()
             && ZadajPytanie(dialogi_, this, 0, QStringLiteral("Usuń opis"), QStringLiteral("Czy usunąć wybrany opis?")) == 1) {
-            UstawOpis(w.indeks, QString());
-            ZapiszUstawienia();
+            ZmienOpis(w.indeks, QString(), true);
         }
         ZnajdzWiersz(StringGrid1, 0, w.Lp);
     }
@@ -126,8 +141,7 @@ void TForm1::pm1_WytnijClick()
     if (Opcje().OpisZdjecia) {
         const Wiersz w = WybranyWiersz();
         SchowekOpisu = w.opis;
-        UstawOpis(w.indeks, QString());
-        ZapiszUstawienia();
+        ZmienOpis(w.indeks, QString(), true);
     }
     Zakoncz();
 }
@@ -135,17 +149,19 @@ void TForm1::pm1_WytnijClick()
 void TForm1::pm1_WklejClick()
 {
     if (Opcje().OpisZdjecia) {
-        UstawOpis(WybranyWiersz().indeks, Przytnij(SchowekOpisu));
-        ZapiszUstawienia();
+        ZmienOpis(WybranyWiersz().indeks, Przytnij(SchowekOpisu), true);
     }
     Zakoncz();
 }
 
-// Without a source folder there is nowhere to copy to: nothing is copied and nothing changes.
+// Without a source folder there is nowhere to copy to: the user is told, nothing is copied.
 void TForm1::BitBtnDodajPlikJPGClick()
 {
-    if (KatalogZrodlowy().isEmpty())
+    if (KatalogZrodlowy().isEmpty()) {
+        dialogi_.PokazBlad(this, QStringLiteral("Najpierw wybierz katalog źródłowy przyciskiem „...”: do niego zostanie "
+                                                "skopiowany dodawany plik."));
         return Zakoncz();
+    }
     const QString plik = Przytnij(dialogi_.WybierzObraz(this, KatalogZrodlowy(), FiltryObrazow()));
     if (plik.isEmpty())
         return Zakoncz();

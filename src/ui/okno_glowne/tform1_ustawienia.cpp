@@ -3,8 +3,11 @@
 #include "ui/widzety/panel_koloru.h"
 
 #include "core/photos/opisy.h"
+#include "core/platform/blad.h"
 #include "core/platform/pliki.h"
 #include "core/platform/tekst.h"
+#include "core/settings/miejsce_ustawien.h"
+#include "core/settings/ustawienia_programu.h"
 #include "ui/dialogi/tfrm_wybierz_katalog.h"
 #include "ui/widzety/siatka.h"
 
@@ -267,8 +270,10 @@ void TForm1::ButtonOpcjeKatalogDocelowyClick()
     TfrmWybierzKatalog& wybor = okna_.wybierzKatalog;
     wybor.move(frameGeometry().topLeft() + QPoint(12, 45));
     dialogi_.PokazModalnie(&wybor);
-    if (!wybor.WybranyKatalog.isEmpty())
-        EditOpcjeOpcjeKatalogDocelowy->setText(wybor.WybranyKatalog);
+    if (wybor.WybranyKatalog.isEmpty())
+        return;
+    SprawdzZapisywalnoscKataloguDocelowego(wybor.WybranyKatalog);
+    EditOpcjeOpcjeKatalogDocelowy->setText(wybor.WybranyKatalog);
 }
 
 void TForm1::SpeedButtonOpcjeOpisyDClick()
@@ -313,13 +318,21 @@ void TForm1::EditOpcjeOpcjeKatalogDocelowyChange()
 
 void TForm1::ZapiszUstawienia()
 {
-    ::ZapiszUstawienia(PlikUstawien, Opcje(), Ustawienia());
+    try {
+        ::ZapiszUstawienia(PlikUstawien, Opcje(), Ustawienia(), kodowanieUstawien_);
+    } catch (const Blad& blad) {
+        BitBtnOpcjeZapiszUstawienia->setEnabled(true); // the options on the tab are not the file's
+        throw Blad(KomunikatBleduZapisuUstawien(PlikUstawien, blad.Komunikat()));
+    }
     ZapiszOpisy(lista_, PlikOpisow);
 }
 
 void TForm1::WczytajUstawienia()
 {
     PokazOpcje(::WczytajUstawienia(PlikUstawien, DomyslnyKatalogDocelowy()));
+    kodowanieUstawien_ = KodowanieUstawien(PlikUstawien);
+    if (PlikUstawienZaDuzy(PlikUstawien))
+        dialogi_.PokazBlad(this, KomunikatOZaDuzymPlikuUstawien(PlikUstawien));
 }
 
 void TForm1::BitBtnOpcjeZapiszUstawieniaClick()

@@ -8,7 +8,8 @@
 class QLabel;
 
 // A colour swatch: a raised panel whose background is the colour, with an optional caption;
-// a click asks for a new colour, unless the swatch is disabled.
+// a click, or Space or Enter while it has the focus, asks for a new colour, unless the swatch
+// is disabled.
 class PanelKoloru : public QFrame {
     Q_OBJECT
 public:
@@ -24,6 +25,8 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* zdarzenie) override;
+    void keyPressEvent(QKeyEvent* zdarzenie) override;
+    void paintEvent(QPaintEvent* zdarzenie) override;
     void resizeEvent(QResizeEvent* zdarzenie) override;
 
 private:

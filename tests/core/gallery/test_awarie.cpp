@@ -8,6 +8,7 @@
 #include "core/settings/ustawienia_programu.h"
 #include "wspolne/jpeg_testowy.h"
 #include "wspolne/pliki_testowe.h"
+#include "wspolne/postep_testowy.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,13 +33,6 @@ Awaria Przy(OperacjaPliku ktora, const char* fragment, int kod)
         return operacja == ktora && sciezka.contains(czesc) ? kod : 0;
     };
 }
-
-struct BezPostepu : PostepGeneracji {
-    void PokazZdjecie(const QString&, const ObrazRgb&) override {}
-    void UstawPozycje(int) override {}
-    void PrzepuscKomunikaty() override {}
-    void Zamknij() override {}
-};
 
 class Awarie : public testing::Test {
 protected:

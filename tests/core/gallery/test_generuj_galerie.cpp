@@ -76,15 +76,6 @@ protected:
     ZapisPostepu postep_;
 };
 
-// Every file of a folder with its bytes, for comparing two galleries whole.
-QMap<QString, QByteArray> Zawartosc(const QString& katalog)
-{
-    QMap<QString, QByteArray> pliki;
-    for (const QString& nazwa : NazwyWKatalogu(katalog))
-        pliki.insert(nazwa, CzytajBajty(katalog + nazwa));
-    return pliki;
-}
-
 } // namespace
 
 TEST_F(GenerujGalerieTest, TrzyZdjeciaZUstawieniamiDomyslnymi)
@@ -248,10 +239,10 @@ TEST_F(GenerujGalerieTest, ZleZdjecieZostawiaToCoPrzebiegSekwencyjny)
                 Generuj(lista, warianty[w].watki, warianty[w].katalogPamieci);
                 ADD_FAILURE() << "no error";
             } catch (const Blad& blad) {
-                EXPECT_EQ(blad.Komunikat(), QStringLiteral("JPEG error #%1 (%2z03.jpg)").arg(JERR_NO_SOI).arg(zrodla_));
+                EXPECT_EQ(blad.Komunikat(), QStringLiteral("JPEG error #%1: to nie jest plik JPEG (%2z03.jpg)").arg(JERR_NO_SOI).arg(zrodla_));
             }
         }
-        galerie[w] = Zawartosc(Galeria());
+        galerie[w] = ZawartoscKatalogu(Galeria());
     }
     EXPECT_EQ(galerie[0].keys(), (QStringList{"ani1.htm", "ani2.htm", "duzy_z01.jpg", "duzy_z02.jpg", "duzy_z03.jpg",
                                               "index.html", "maly_z01.jpg", "maly_z02.jpg", "zdj1.htm", "zdj2.htm"}));
@@ -269,17 +260,17 @@ TEST_F(GenerujGalerieTest, JedenWatekIWieleDajaTeSameBajty)
     ustawienia_.PokazOpisZdjecia = true;
     ustawienia_.WielkoscObrazu = QStringLiteral("160x120");
     Generuj(Lista(), 1);
-    const QMap<QString, QByteArray> jeden = Zawartosc(Galeria());
+    const QMap<QString, QByteArray> jeden = ZawartoscKatalogu(Galeria());
     QDir(Galeria()).removeRecursively();
     Generuj(Lista(), 6);
     EXPECT_EQ(jeden.size(), 12 * 4 + 1);
-    EXPECT_EQ(Zawartosc(Galeria()), jeden);
+    EXPECT_EQ(ZawartoscKatalogu(Galeria()), jeden);
 
     const QString pamiec = katalog_.filePath(QStringLiteral("pamiec"));
     QDir(Galeria()).removeRecursively();
     Generuj(Lista(), 6, pamiec);
     Generuj(Lista(), 6, pamiec);
-    EXPECT_EQ(Zawartosc(Galeria()), jeden) << "a re-run writes the same gallery";
+    EXPECT_EQ(ZawartoscKatalogu(Galeria()), jeden) << "a re-run writes the same gallery";
 }
 
 class PonownyPrzebieg : public GenerujGalerieTest {
@@ -291,7 +282,7 @@ protected:
         for (const char* nazwa : {"a.jpg", "b.jpg", "c.jpg"})
             Zdjecie(nazwa, 96, 64, {.progresywny = nazwa[0] == 'b'});
         Generuj(Lista(), 2);
-        pelny_ = Zawartosc(Galeria());
+        pelny_ = ZawartoscKatalogu(Galeria());
         QDir(Galeria()).removeRecursively();
         Generuj(Lista(), 2, pamiec_);
     }
@@ -326,7 +317,7 @@ protected:
 
 TEST_F(PonownyPrzebieg, NiezmienioneZdjeciaNieSaDekodowanePonownie)
 {
-    EXPECT_EQ(Zawartosc(Galeria()), pelny_);
+    EXPECT_EQ(ZawartoscKatalogu(Galeria()), pelny_);
     const QMap<QString, ino_t> wezlyPrzed = Wezly(Galeria());
     ZapiszBajty(zrodla_ + QStringLiteral("opisy.txt"), "a.jpg#Nowy opis\r\n");
     ustawienia_.PokazOpisZdjecia = true;
@@ -339,7 +330,7 @@ TEST_F(PonownyPrzebieg, NiezmienioneZdjeciaNieSaDekodowanePonownie)
             EXPECT_EQ(wezlyPo.value(nazwa), wezlyPrzed.value(nazwa)) << nazwa.toStdString() << " was made again";
         }
     }
-    const QMap<QString, QByteArray> ponowny = Zawartosc(Galeria());
+    const QMap<QString, QByteArray> ponowny = ZawartoscKatalogu(Galeria());
     EXPECT_TRUE(ponowny.value(QStringLiteral("zdj1.htm")).contains(">Nowy opis<")) << "pages are always rewritten";
     for (const QString& nazwa : pelny_.keys()) {
         if (nazwa.startsWith(QLatin1String("maly_")) || nazwa.startsWith(QLatin1String("duzy_"))) {
@@ -361,7 +352,7 @@ TEST_F(PonownyPrzebieg, BezPodgladuNieMaMiniatur)
     ASSERT_NO_THROW(Generuj(Lista(), 2, pamiec_));
     EXPECT_EQ(postep_.pokazane.size() - pokazanychPrzed, 6) << "every photo is still announced";
     EXPECT_EQ(postep_.miniatur, miniaturPrzed);
-    EXPECT_EQ(Zawartosc(Galeria()), pelny_);
+    EXPECT_EQ(ZawartoscKatalogu(Galeria()), pelny_);
 }
 
 TEST_F(PonownyPrzebieg, ZmienioneWejscieLubWyjscieJestRobioneOdNowa)
@@ -402,7 +393,7 @@ TEST_F(GenerujGalerieTest, GaleriaWKataloguZrodlowymJestOdrzucona)
     Zdjecie("maly_a.jpg", 20, 20);
     QDir(katalog_.path()).mkdir(QStringLiteral("inny"));
     QFile::link(zrodla_, katalog_.filePath(QStringLiteral("inny/skrot")));
-    const QMap<QString, QByteArray> przed = Zawartosc(zrodla_);
+    const QMap<QString, QByteArray> przed = ZawartoscKatalogu(zrodla_);
     const struct {
         QString cel;
         const char* nazwa;
@@ -421,7 +412,7 @@ TEST_F(GenerujGalerieTest, GaleriaWKataloguZrodlowymJestOdrzucona)
             EXPECT_TRUE(blad.Komunikat().contains(zrodla_)) << blad.Komunikat().toStdString();
             EXPECT_TRUE(blad.Komunikat().contains(KatalogGalerii(ustawienia_, cel_)));
         }
-        EXPECT_EQ(Zawartosc(zrodla_), przed) << "nothing of the source changes";
+        EXPECT_EQ(ZawartoscKatalogu(zrodla_), przed) << "nothing of the source changes";
     }
 }
 

@@ -1,42 +1,30 @@
 // SPDX-License-Identifier: MIT
 #include "core/gallery/generuj_galerie.h"
 #include "core/gallery/nazwy_galerii.h"
+#include "core/gallery/pamiec_galerii.h"
 #include "core/photos/lista_plikow.h"
 #include "core/platform/awarie.h"
 #include "core/platform/blad.h"
 #include "wspolne/jpeg_testowy.h"
 #include "wspolne/pliki_testowe.h"
+#include "wspolne/postep_testowy.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <sys/stat.h>
 
 namespace {
-
-struct BezPostepu : PostepGeneracji {
-    void PokazZdjecie(const QString&, const ObrazRgb&) override {}
-    void UstawPozycje(int) override {}
-    void PrzepuscKomunikaty() override {}
-    void Zamknij() override {}
-};
 
 struct WstrzyknietaAwariaTestu {
     explicit WstrzyknietaAwariaTestu(Awaria awaria) { UstawAwarie(std::move(awaria)); }
     ~WstrzyknietaAwariaTestu() { UstawAwarie({}); }
 };
-
-// Every file of a folder with its bytes.
-QMap<QString, QByteArray> Zawartosc(const QString& katalog)
-{
-    QMap<QString, QByteArray> pliki;
-    for (const QString& nazwa : NazwyWKatalogu(katalog))
-        pliki.insert(nazwa, CzytajBajty(katalog + nazwa));
-    return pliki;
-}
 
 class OpcjePrzebiegu : public testing::Test {
 protected:
@@ -107,8 +95,8 @@ TEST_F(OpcjePrzebiegu, UszkodzoneZdjeciaPominieteBezDziurWNumeracji)
     const WynikGeneracji wynik = Generuj(opcje);
     const WynikGeneracji wzorzec = Generuj({}, dobre, katalog_.path() + QStringLiteral("/wzorzec/"));
 
-    const auto pliki = Zawartosc(wynik.katalogGalerii);
-    const auto oczekiwanePliki = Zawartosc(wzorzec.katalogGalerii);
+    const auto pliki = ZawartoscKatalogu(wynik.katalogGalerii);
+    const auto oczekiwanePliki = ZawartoscKatalogu(wzorzec.katalogGalerii);
     ASSERT_EQ(pliki.keys(), oczekiwanePliki.keys());
     for (const QString& nazwa : pliki.keys()) {
         SCOPED_TRACE(nazwa.toStdString());
@@ -244,4 +232,65 @@ TEST_F(OpcjePrzebiegu, PomijanieISprzatanieRazem)
     EXPECT_EQ(wynik.usuniete, (QStringList{"ani2.htm", "duzy_a.jpg", "maly_a.jpg", "zdj2.htm"}));
     EXPECT_EQ(NazwyWKatalogu(Galeria()), (QStringList{"ani1.htm", "duzy_b.jpg", "index.html", "maly_b.jpg", "zdj1.htm"}));
     EXPECT_TRUE(CzytajBajty(Galeria() + QStringLiteral("zdj1.htm")).contains("duzy_b.jpg"));
+}
+
+// A photo cut off in its data is published as it can be read, and named; a re-run that decodes
+// nothing else names it again. With the skipping option it is left out as a broken photo.
+TEST_F(OpcjePrzebiegu, UcieteZdjecieNazwaneAlboPominiete)
+{
+    Zdjecie(QStringLiteral("a.jpg"), 160, 120);
+    ZapiszBajty(zrodla_ + QStringLiteral("b.jpg"), UcietyWSrodkuDanych(KodujTestowy(WzorPierscieni(160, 120))));
+    Zdjecie(QStringLiteral("c.jpg"), 160, 120);
+    OpcjeGeneracji opcje;
+    opcje.katalogPamieci = katalog_.path() + QStringLiteral("/pamiec");
+    const QString b = zrodla_ + QStringLiteral("b.jpg");
+    for (const char* przebieg : {"first run", "re-run"}) {
+        SCOPED_TRACE(przebieg);
+        const WynikGeneracji wynik = Generuj(opcje);
+        ASSERT_EQ(wynik.uszkodzone.size(), 1);
+        EXPECT_EQ(wynik.uszkodzone[0].sciezka, b);
+        EXPECT_EQ(wynik.uszkodzone[0].powod, QStringLiteral("plik jest ucięty: brakuje dalszej części obrazu"));
+        EXPECT_TRUE(wynik.pominiete.isEmpty());
+        EXPECT_EQ(LinieWyniku(wynik), QStringList{QStringLiteral("Zdjęcie %1 jest uszkodzone (plik jest ucięty: brakuje "
+                                                                 "dalszej części obrazu); w galerii jest to, co dało się "
+                                                                 "z niego odczytać.").arg(b)});
+        EXPECT_EQ(DekodujPlik(Galeria() + QStringLiteral("duzy_b.jpg")).szerokosc, 520);
+        EXPECT_TRUE(CzytajBajty(Galeria() + QStringLiteral("zdj3.htm")).contains("3 z 3"));
+    }
+
+    opcje.przelaczniki.pominUszkodzone = true;
+    const WynikGeneracji wynik = Generuj(opcje);
+    EXPECT_TRUE(wynik.uszkodzone.isEmpty());
+    ASSERT_EQ(wynik.pominiete.size(), 1);
+    EXPECT_EQ(wynik.pominiete[0], (PominieteZdjecie{b, QStringLiteral("plik jest ucięty: brakuje dalszej części obrazu")}));
+    EXPECT_TRUE(CzytajBajty(Galeria() + QStringLiteral("zdj2.htm")).contains("2 z 2"));
+    EXPECT_TRUE(CzytajBajty(Galeria() + QStringLiteral("zdj2.htm")).contains("duzy_c.jpg"));
+    EXPECT_TRUE(CzytajBajty(Galeria() + QStringLiteral("index.html")).contains("maly_c.jpg"));
+    EXPECT_FALSE(CzytajBajty(Galeria() + QStringLiteral("index.html")).contains("maly_b.jpg"));
+}
+
+// Smooth images of the program before were decoded at another scale and encoded 4:2:0: the
+// record it left must not spare them, while a record of this program's smooth run does.
+TEST_F(OpcjePrzebiegu, RekordDawniejszychGladkichObrazowJestNieaktualny)
+{
+    Zdjecie(QStringLiteral("a.jpg"), 160, 120);
+    OpcjeGeneracji opcje;
+    opcje.katalogPamieci = katalog_.path() + QStringLiteral("/pamiec");
+    opcje.przelaczniki.wygladzanie = true;
+    Generuj(opcje);
+    const QString rekord = PlikGaleriiWPamieci(opcje.katalogPamieci, QFileInfo(Galeria()).canonicalFilePath());
+    const auto wezel = [this] {
+        struct stat info {};
+        return ::stat(QFile::encodeName(Galeria() + QStringLiteral("duzy_a.jpg")).constData(), &info) == 0 ? info.st_ino : 0;
+    };
+    const ino_t pierwszy = wezel();
+    Generuj(opcje);
+    EXPECT_EQ(wezel(), pierwszy) << "the record of this program spares the images";
+
+    QByteArray zapis = CzytajBajty(rekord);
+    const qsizetype znak = zapis.lastIndexOf('\t');
+    ASSERT_GT(znak, 0);
+    ZapiszBajty(rekord, zapis.left(znak) + "\tusrednianie\n");
+    Generuj(opcje);
+    EXPECT_NE(wezel(), pierwszy) << "an entry of the smooth images before is made again";
 }

@@ -7,6 +7,7 @@
 #include "core/platform/blad.h"
 #include "wspolne/jpeg_testowy.h"
 #include "wspolne/pliki_testowe.h"
+#include "wspolne/postep_testowy.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,13 +31,6 @@ namespace {
 struct WstrzyknietaAwariaTestu {
     explicit WstrzyknietaAwariaTestu(Awaria awaria) { UstawAwarie(std::move(awaria)); }
     ~WstrzyknietaAwariaTestu() { UstawAwarie({}); }
-};
-
-struct BezPostepu : PostepGeneracji {
-    void PokazZdjecie(const QString&, const ObrazRgb&) override {}
-    void UstawPozycje(int) override {}
-    void PrzepuscKomunikaty() override {}
-    void Zamknij() override {}
 };
 
 class PrzebiegOdporny : public testing::Test {

@@ -4,6 +4,7 @@
 #include "core/platform/blad.h"
 #include "wspolne/jpeg_testowy.h"
 #include "wspolne/pliki_testowe.h"
+#include "wspolne/postep_testowy.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,13 +20,6 @@
 #include <unistd.h>
 
 namespace {
-
-struct BezPostepu : PostepGeneracji {
-    void PokazZdjecie(const QString&, const ObrazRgb&) override {}
-    void UstawPozycje(int) override {}
-    void PrzepuscKomunikaty() override {}
-    void Zamknij() override {}
-};
 
 // Another user of a shared gallery folder who watches it and, under every name that is created,
 // deleted or renamed away, plants a symlink to a file of someone else's; a file that appears is

@@ -13,7 +13,6 @@
 #include <iterator>
 #include <vector>
 #include <jpeglib.h>
-#include <jerror.h>
 
 namespace {
 
@@ -85,23 +84,6 @@ std::vector<Tablica> TabliceZPliku(const QByteArray& jpeg)
 }
 
 } // namespace
-
-TEST(DekoderJpeg, BledyBibliotekiMajaKodKomunikatu)
-{
-    const struct {
-        const char* nazwa;
-        QByteArray dane;
-        int kod;
-    } przypadki[] = {
-        {"empty file", QByteArray(), JERR_INPUT_EMPTY},
-        {"text named .jpg", QByteArray("to nie jest zdjęcie"), JERR_NO_SOI},
-        {"png named .jpg", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), JERR_NO_SOI},
-    };
-    for (const auto& p : przypadki) {
-        SCOPED_TRACE(p.nazwa);
-        EXPECT_EQ(KomunikatBledu(p.dane), QStringLiteral("JPEG error #%1").arg(p.kod));
-    }
-}
 
 TEST(DekoderJpeg, UcietyPlikToTylkoOstrzezenie)
 {

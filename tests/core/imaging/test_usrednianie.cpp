@@ -4,8 +4,13 @@
 #include "wspolne/jpeg_testowy.h"
 
 #include "core/imaging/jpeg_dekoder.h"
+#include "core/imaging/jpeg_koder.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include <jpeglib.h>
 
@@ -90,7 +95,7 @@ void PrintTo(const PrzypadekSkali& p, std::ostream* os) { *os << p.nazwa; }
 
 class SkalaDct : public testing::TestWithParam<PrzypadekSkali> {};
 
-TEST_P(SkalaDct, NajmniejszaKtoraPokrywaPudelka)
+TEST_P(SkalaDct, NajmniejszaZDwukrotnymZapasem)
 {
     const PrzypadekSkali& p = GetParam();
     EXPECT_EQ(LicznikSkaliDct(p.szerokosc, p.wysokosc, p.orientacja, p.pudelka), p.licznik);
@@ -98,14 +103,16 @@ TEST_P(SkalaDct, NajmniejszaKtoraPokrywaPudelka)
 
 INSTANTIATE_TEST_SUITE_P(
     Przypadki, SkalaDct,
-    testing::Values(PrzypadekSkali{"large_photo_eighth", 5000, 3333, 1, {{100, 75}, {520, 390}}, 1},
-                    PrzypadekSkali{"exactly_covering", 4160, 3120, 1, {{520, 390}}, 1},
-                    PrzypadekSkali{"one_pixel_short_needs_next", 4152, 3120, 1, {{520, 390}}, 2},
-                    PrzypadekSkali{"medium_photo_needs_full_size", 1000, 750, 1, {{100, 75}, {520, 390}}, 8},
-                    PrzypadekSkali{"three_eighths_would_do_takes_half", 1920, 1200, 1, {{100, 75}, {520, 390}}, 4},
-                    PrzypadekSkali{"portrait_turned_box", 3333, 5000, 1, {{520, 390}}, 1},
-                    PrzypadekSkali{"rotated_stored_wide", 2000, 1000, 6, {{520, 390}}, 4},
-                    PrzypadekSkali{"thumbnail_box_bigger", 2000, 1500, 1, {{800, 600}, {520, 390}}, 4},
+    testing::Values(PrzypadekSkali{"eighth_leaving_twice_the_box", 8320, 6240, 1, {{100, 75}, {520, 390}}, 1},
+                    PrzypadekSkali{"one_pixel_short_of_twice_takes_half", 8312, 6240, 1, {{520, 390}}, 4},
+                    PrzypadekSkali{"quarter_would_leave_twice_takes_half", 4160, 3120, 1, {{520, 390}}, 4},
+                    PrzypadekSkali{"half_leaving_twice_the_box", 2080, 1560, 1, {{100, 75}, {520, 390}}, 4},
+                    PrzypadekSkali{"half_one_pixel_short_needs_full_size", 2072, 1560, 1, {{520, 390}}, 8},
+                    PrzypadekSkali{"half_covering_only_once_needs_full_size", 1920, 1200, 1, {{100, 75}, {520, 390}}, 8},
+                    PrzypadekSkali{"portrait_turned_box", 2000, 2800, 1, {{520, 390}}, 4},
+                    PrzypadekSkali{"rotated_stored_wide", 2800, 2000, 6, {{520, 390}}, 4},
+                    PrzypadekSkali{"thumbnail_box_bigger", 8400, 6300, 1, {{800, 600}, {520, 390}}, 4},
+                    PrzypadekSkali{"thumbnail_box_smaller", 8400, 6300, 1, {{100, 75}, {520, 390}}, 1},
                     PrzypadekSkali{"box_bigger_than_photo", 300, 200, 1, {{520, 390}}, 8}),
     [](const testing::TestParamInfo<PrzypadekSkali>& przypadek) { return std::string(przypadek.param.nazwa); });
 
@@ -201,4 +208,83 @@ TEST(SkalaDct, UcietyProgresywnyDajeWiersze)
         EXPECT_EQ(wynik.wysokosc, 30);
         EXPECT_EQ(wynik.piksele.size(), 40u * 30u * 3u);
     }
+}
+
+namespace {
+
+double Psnr(const ObrazRgb& a, const ObrazRgb& wzorzec)
+{
+    double suma = 0;
+    for (std::size_t i = 0; i < a.piksele.size(); ++i) {
+        const double r = double(a.piksele[i]) - double(wzorzec.piksele[i]);
+        suma += r * r;
+    }
+    return 10 * std::log10(255.0 * 255.0 / std::max(suma / double(a.piksele.size()), 1e-10));
+}
+
+// The sampling factors of each component, horizontal then vertical.
+std::vector<std::pair<int, int>> Probkowanie(const QByteArray& jpeg)
+{
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr bledy{};
+    info.err = jpeg_std_error(&bledy);
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(jpeg.constData()), static_cast<unsigned long>(jpeg.size()));
+    jpeg_read_header(&info, TRUE);
+    std::vector<std::pair<int, int>> wynik;
+    for (int c = 0; c < info.num_components; ++c)
+        wynik.emplace_back(info.comp_info[c].h_samp_factor, info.comp_info[c].v_samp_factor);
+    jpeg_destroy_decompress(&info);
+    return wynik;
+}
+
+struct PrzypadekPulapu {
+    const char* nazwa;
+    int szerokosc;
+    int wysokosc;
+    OpcjeJpeg opcje;
+    std::vector<Pudelko> pudelka;
+};
+
+void PrintTo(const PrzypadekPulapu& p, std::ostream* os) { *os << p.nazwa; }
+
+class PulapFormatu : public testing::TestWithParam<PrzypadekPulapu> {};
+
+} // namespace
+
+// A photograph's detail through the whole smooth path, each image against what the same encoding
+// of the exact area average of the full decode gives: the best a quality-90 image of that box can
+// be. A decode at a scale that only covers the box falls short of it.
+TEST_P(PulapFormatu, GladkieObrazyBliskoUsrednieniaZakodowanegoTakSamo)
+{
+    const PrzypadekPulapu& p = GetParam();
+    const QByteArray jpeg = KodujTestowy(WzorFotograficzny(p.szerokosc, p.wysokosc), p.opcje);
+    const auto gladkie = SkalujDane(QStringLiteral("t.jpg"), jpeg, p.pudelka, {}, Filtr::Usredniajacy);
+    const ObrazRgb pelny = DekodujCaly(jpeg);
+    for (std::size_t i = 0; i < p.pudelka.size(); ++i) {
+        SCOPED_TRACE(i);
+        const ObrazRgb wzorzec = WzorzecUsredniony(pelny, 1, p.pudelka[i]);
+        const double pulap = Psnr(DekodujCaly(KodujJpeg(wzorzec, 90, Chrominancja::Pelna444)), wzorzec);
+        EXPECT_GT(Psnr(DekodujCaly(gladkie[i].jpeg), wzorzec), pulap - 0.3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Przypadki, PulapFormatu,
+    testing::Values(PrzypadekPulapu{"half_would_only_cover_the_box", 1040, 780, {}, {{100, 75}, {520, 390}}},
+                    PrzypadekPulapu{"eighth_would_only_cover_the_box", 1040, 780, {}, {{26, 20}, {130, 98}}},
+                    PrzypadekPulapu{"progressive", 1040, 780, {.progresywny = true}, {{26, 20}, {130, 98}}},
+                    PrzypadekPulapu{"portrait", 780, 1040, {}, {{26, 20}, {130, 98}}}),
+    [](const testing::TestParamInfo<PrzypadekPulapu>& przypadek) { return std::string(przypadek.param.nazwa); });
+
+// Averaged images keep their colour at full resolution; sampled ones stay as they always were.
+TEST(SkalowanieGladkie, ChrominancjaPelnaTylkoWGladkich)
+{
+    const QByteArray jpeg = KodujTestowy(WzorTestowy(400, 300));
+    const std::vector<std::pair<int, int>> pelna{{1, 1}, {1, 1}, {1, 1}};
+    const std::vector<std::pair<int, int>> polowa{{2, 2}, {1, 1}, {1, 1}};
+    for (const auto& obraz : SkalujDane(QStringLiteral("t.jpg"), jpeg, {{40, 30}, {100, 75}}, {}, Filtr::Usredniajacy))
+        EXPECT_EQ(Probkowanie(obraz.jpeg), pelna);
+    for (const auto& obraz : SkalujDane(QStringLiteral("t.jpg"), jpeg, {{40, 30}, {100, 75}}, {}))
+        EXPECT_EQ(Probkowanie(obraz.jpeg), polowa);
 }

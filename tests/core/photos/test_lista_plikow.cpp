@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/photos/lista_plikow.h"
 #include "core/photos/opisy.h"
+#include "core/platform/awarie.h"
 #include "core/platform/blad.h"
 #include "core/platform/pliki.h"
 #include "wspolne/pliki_testowe.h"
@@ -11,6 +12,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -123,4 +126,60 @@ TEST(WczytajListe, ZaDuzyPlikOpisowNieJestCzytanyAniZastepowany)
     lista = WczytajListe(k, kSroda);
     EXPECT_EQ(lista.Pozycje[0].Opis, QStringLiteral("Opis")) << "a file at the bound is read";
     EXPECT_TRUE(lista.Ostrzezenia.isEmpty());
+}
+
+namespace {
+
+struct WstrzyknietaAwariaTestu {
+    explicit WstrzyknietaAwariaTestu(Awaria awaria) { UstawAwarie(std::move(awaria)); }
+    ~WstrzyknietaAwariaTestu() { UstawAwarie({}); }
+};
+
+} // namespace
+
+// On a full disk the day's old backup stays until a whole new one can take its place, and the
+// user is told that none was made.
+TEST(WczytajListe, NieudanaKopiaDniaZostawiaPoprzedniaIJestZglaszana)
+{
+    QTemporaryDir katalog;
+    const QString k = katalog.path() + u'/';
+    ZapiszBajty(k + QStringLiteral("a.jpg"), "x");
+    ZapiszBajty(k + QStringLiteral("opisy.txt"), "a.jpg#Nowy opis\r\n");
+    ZapiszBajty(k + QStringLiteral("opisy_sro.txt"), "a.jpg#Opis z zeszłej środy\r\n");
+    const struct {
+        const char* nazwa;
+        OperacjaPliku operacja;
+        int kod;
+        const char* powod;
+    } przypadki[] = {
+        {"no room while the copy is written", OperacjaPliku::Zapisz, ENOSPC, "brak miejsca na dysku"},
+        {"no permission to create the copy", OperacjaPliku::Utworz, EACCES, "brak uprawnień"},
+        {"the copy cannot be put in place", OperacjaPliku::ZmienNazwe, EIO, "błąd wejścia-wyjścia"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        const WstrzyknietaAwariaTestu awaria([&p](OperacjaPliku operacja, const QString& sciezka) {
+            return operacja == p.operacja && sciezka.endsWith(QStringLiteral("opisy_sro.txt")) ? p.kod : 0;
+        });
+        const ListaPlikow lista = WczytajListe(k, kSroda);
+        EXPECT_EQ(CzytajBajty(k + QStringLiteral("opisy_sro.txt")), QByteArray("a.jpg#Opis z zeszłej środy\r\n"));
+        ASSERT_EQ(lista.LiczbaZdjec(), 1);
+        EXPECT_EQ(lista.Pozycje[0].Opis, QStringLiteral("Nowy opis")) << "the descriptions are read all the same";
+        ASSERT_EQ(lista.Ostrzezenia.size(), 1);
+        const QString& ostrzezenie = lista.Ostrzezenia[0];
+        EXPECT_TRUE(ostrzezenie.contains(QStringLiteral("kopia zapasowa pliku opisów"))) << ostrzezenie.toStdString();
+        EXPECT_TRUE(ostrzezenie.contains(k + QStringLiteral("opisy_sro.txt"))) << ostrzezenie.toStdString();
+        EXPECT_TRUE(ostrzezenie.contains(QString::fromUtf8(p.powod))) << ostrzezenie.toStdString();
+        EXPECT_EQ(NazwyWKatalogu(k), (QStringList{"a.jpg", "opisy.txt", "opisy_sro.txt"})) << "no temporary file";
+    }
+    {
+        const LimitRozmiaruPliku pelnyDysk(8);
+        const ListaPlikow lista = WczytajListe(k, kSroda);
+        EXPECT_EQ(CzytajBajty(k + QStringLiteral("opisy_sro.txt")), QByteArray("a.jpg#Opis z zeszłej środy\r\n"))
+            << "a real short write";
+        EXPECT_EQ(lista.Ostrzezenia.size(), 1);
+    }
+    const ListaPlikow lista = WczytajListe(k, kSroda);
+    EXPECT_TRUE(lista.Ostrzezenia.isEmpty());
+    EXPECT_EQ(CzytajBajty(k + QStringLiteral("opisy_sro.txt")), QByteArray("a.jpg#Nowy opis\r\n"));
 }

@@ -36,17 +36,68 @@ TEST(Cp1250, LinieKonczaSieCrLf)
               QByteArray("\xBF\xF3\xB3w\r\n\r\nx\r\n"));
 }
 
-TEST(Cp1250LubUtf8, Utf8ZeZnacznikiemTylkoGdyLiniaSieNieMiesci)
+TEST(Cp1250, MiesciSie)
 {
-    const QStringList polskie{QStringLiteral("łódź.jpg#Zachód słońca"), QStringLiteral("a.jpg#")};
-    EXPECT_EQ(LinieCp1250LubUtf8(polskie), LinieCp1250(polskie, ZnakSpoza::Pytajnik)) << "fits: Windows-1250, unchanged";
-
-    const QStringList obce{QStringLiteral("łódź.jpg#Zachód"), QStringLiteral("crème.jpg#"), QStringLiteral("фото.jpg#Ф")};
-    const QByteArray bajty = LinieCp1250LubUtf8(obce);
-    EXPECT_EQ(bajty, QByteArray("\xEF\xBB\xBF") + QStringLiteral("łódź.jpg#Zachód\r\ncrème.jpg#\r\nфото.jpg#Ф\r\n").toUtf8());
-    EXPECT_EQ(ZCp1250LubUtf8(bajty), QStringLiteral("łódź.jpg#Zachód\r\ncrème.jpg#\r\nфото.jpg#Ф\r\n"));
-    EXPECT_EQ(ZCp1250LubUtf8("\xB3\xF3" "d\x9F"), QStringLiteral("łódź")) << "no mark: Windows-1250";
-
     EXPECT_TRUE(MiesciSieWCp1250(QStringLiteral("Żółć €")));
     EXPECT_FALSE(MiesciSieWCp1250(QStringLiteral("crème")));
+}
+
+TEST(ZdekodujPlik, KodowanieRozpoznaneZBajtow)
+{
+    const QByteArray utf8 = QStringLiteral("żółw.jpg#Zażółć gęślą jaźń\nкот.jpg#\n").toUtf8();
+    const struct {
+        const char* nazwa;
+        QByteArray bajty;
+        QString tekst;
+        Kodowanie kodowanie;
+    } przypadki[] = {
+        {"Windows-1250 Polish letters", "\xB3\xF3" "d\x9F", QStringLiteral("łódź"), Kodowanie::Cp1250},
+        {"UTF-8 of a Linux editor, no mark", utf8, QString::fromUtf8(utf8), Kodowanie::Utf8},
+        {"UTF-8 after a mark", "\xEF\xBB\xBF" + utf8, QString::fromUtf8(utf8), Kodowanie::Utf8ZeZnacznikiem},
+        {"a mark before plain ASCII", "\xEF\xBB\xBF" "a.jpg#", QStringLiteral("a.jpg#"), Kodowanie::Utf8ZeZnacznikiem},
+        {"ASCII only", "a.jpg#Morze\r\n", QStringLiteral("a.jpg#Morze\r\n"), Kodowanie::Cp1250},
+        {"empty", "", QString(), Kodowanie::Cp1250},
+        {"UTF-8 cut in the middle of a letter", utf8.left(1), QStringLiteral("Ĺ"), Kodowanie::Cp1250},
+        {"an over-long sequence is no UTF-8", "\xC0\x80", QStringLiteral("Ŕ€"), Kodowanie::Cp1250},
+        {"an encoded surrogate is no UTF-8", "\xED\xA0\x80", QStringLiteral("í\u00A0€"), Kodowanie::Cp1250},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        const TekstPliku plik = ZdekodujPlik(p.bajty);
+        EXPECT_EQ(plik.tekst, p.tekst);
+        EXPECT_EQ(plik.kodowanie, p.kodowanie);
+    }
+}
+
+TEST(ZakodujLinie, JakPrzeczytanoAlboUtf8ZeZnacznikiem)
+{
+    const QByteArray znacznik("\xEF\xBB\xBF");
+    const QStringList polskie{QStringLiteral("łódź.jpg#Zachód słońca"), QStringLiteral("a.jpg#")};
+    const QByteArray polskieCp1250("\xB3\xF3" "d\x9F.jpg#Zach\xF3" "d s\xB3o\xF1" "ca\r\na.jpg#\r\n");
+    const QByteArray polskieUtf8 = QStringLiteral("łódź.jpg#Zachód słońca\r\na.jpg#\r\n").toUtf8();
+    const QStringList obce{QStringLiteral("łódź.jpg#Zachód"), QStringLiteral("фото.jpg#☀")};
+    const QByteArray obceUtf8 = QStringLiteral("łódź.jpg#Zachód\r\nфото.jpg#☀\r\n").toUtf8();
+    // In Windows-1250 "ÓŁ" is D3 A3, which is also UTF-8 (U+04E3): such a file would be read back
+    // as another text.
+    const QStringList jakUtf8{QStringLiteral("a.jpg#PÓŁNOC")};
+    const struct {
+        const char* nazwa;
+        QStringList linie;
+        Kodowanie kodowanie;
+        QByteArray bajty;
+    } przypadki[] = {
+        {"Windows-1250, every line fits", polskie, Kodowanie::Cp1250, polskieCp1250},
+        {"Windows-1250, a line does not fit", obce, Kodowanie::Cp1250, znacznik + obceUtf8},
+        {"Windows-1250 bytes that read as UTF-8", jakUtf8, Kodowanie::Cp1250, znacznik + QStringLiteral("a.jpg#PÓŁNOC\r\n").toUtf8()},
+        {"UTF-8 without a mark stays so", polskie, Kodowanie::Utf8, polskieUtf8},
+        {"UTF-8 without a mark, any character", obce, Kodowanie::Utf8, obceUtf8},
+        {"UTF-8 with a mark stays so", polskie, Kodowanie::Utf8ZeZnacznikiem, znacznik + polskieUtf8},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        const QByteArray bajty = ZakodujLinie(p.linie, p.kodowanie);
+        EXPECT_EQ(bajty, p.bajty);
+        EXPECT_EQ(ZdekodujPlik(bajty).tekst, p.linie.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))
+            << "read back as written";
+    }
 }

@@ -61,8 +61,8 @@ TEST(ZapiszAtomowo, ZastepujePlikIZostawiaGoTylkoDoOdczytu)
 {
     QTemporaryDir katalog;
     const QString plik = katalog.filePath(QStringLiteral("opisy.txt"));
-    ZapiszAtomowo(plik, "pierwszy", true);
-    ZapiszAtomowo(plik, "drugi", true);
+    ZapiszAtomowo(plik, "pierwszy", PoZapisie::TylkoDoOdczytu);
+    ZapiszAtomowo(plik, "drugi", PoZapisie::TylkoDoOdczytu);
     EXPECT_EQ(CzytajBajty(plik), QByteArray("drugi"));
     EXPECT_TRUE(JestTylkoDoOdczytu(plik));
     EXPECT_EQ(NazwyWKatalogu(katalog.path()), QStringList{"opisy.txt"});
@@ -72,10 +72,10 @@ TEST(ZapiszAtomowo, NieudanyZapisZostawiaPoprzedniPlikCaly)
 {
     QTemporaryDir katalog;
     const QString plik = katalog.filePath(QStringLiteral("opisy.txt"));
-    ZapiszAtomowo(plik, "stara treść", true);
+    ZapiszAtomowo(plik, "stara treść", PoZapisie::TylkoDoOdczytu);
     {
         const LimitRozmiaruPliku pelnyDysk(16);
-        EXPECT_THROW(ZapiszAtomowo(plik, QByteArray(1000, 'x'), true), Blad);
+        EXPECT_THROW(ZapiszAtomowo(plik, QByteArray(1000, 'x'), PoZapisie::TylkoDoOdczytu), Blad);
     }
     EXPECT_EQ(CzytajBajty(plik), QByteArray("stara treść"));
     EXPECT_EQ(NazwyWKatalogu(katalog.path()), QStringList{"opisy.txt"}) << "no temporary file is left";
@@ -86,7 +86,7 @@ TEST(ZapiszAtomowo, BrakKataloguToBladZNazwaPliku)
     QTemporaryDir katalog;
     const QString plik = katalog.filePath(QStringLiteral("nie/ma/kadrel.ini"));
     try {
-        ZapiszAtomowo(plik, "x", false);
+        ZapiszAtomowo(plik, "x", PoZapisie::DoZapisu);
         FAIL() << "no error";
     } catch (const Blad& blad) {
         EXPECT_TRUE(blad.Komunikat().startsWith(QStringLiteral("Nie można zapisać pliku ") + plik));

@@ -46,3 +46,24 @@ TEST(LiczbaLubDomyslna, LiczbyITeksty)
     EXPECT_EQ(LiczbaLubDomyslna(QString(), -1), -1);
     EXPECT_EQ(LiczbaLubDomyslna(QStringLiteral("1 2"), 0), 0);
 }
+
+TEST(WartoscDoKomunikatu, NajwyzejDwiescieZnakow)
+{
+    const QString dwiescie = QString(200, u'ł');
+    const QString emoji = QStringLiteral("😀");
+    const struct {
+        const char* nazwa;
+        QString wartosc;
+        QString cytat;
+    } przypadki[] = {
+        {"short", QStringLiteral("Wakacje"), QStringLiteral("Wakacje")},
+        {"exactly 200", dwiescie, dwiescie},
+        {"201", dwiescie + u'x', dwiescie + u'…'},
+        {"a megabyte", QString(1 << 20, u'x'), QString(200, u'x') + u'…'},
+        {"no half of a pair of surrogates", QString(199, u'a') + emoji + u'b', QString(199, u'a') + u'…'},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        EXPECT_EQ(WartoscDoKomunikatu(p.wartosc), p.cytat);
+    }
+}

@@ -6,7 +6,9 @@
 #include "wspolne/linie_galerii.h"
 #include "wspolne/pliki_testowe.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -251,4 +253,97 @@ TEST(UstawieniaGaleriiWPliku, WymaganyPlikNazwanyWBledzie)
     }
     ZapiszBajty(brak, "Galeria.IloscKolumn=5\r\n");
     EXPECT_EQ(CzytajWymaganyPlikUstawien(brak), QByteArray("Galeria.IloscKolumn=5\r\n"));
+}
+
+// "Widok → Śnieżka ☀" came back as "Widok ? Śnieżka ?": a file that cannot hold a character in
+// Windows-1250 is UTF-8 with a mark, and a file read as UTF-8 is written back so.
+TEST(Ustawienia, TekstyWKodowaniuPliku)
+{
+    const QString widok = QStringLiteral("Widok → Śnieżka ☀");
+    const QByteArray znacznik("\xEF\xBB\xBF");
+    const QByteArray lakaUtf8 = QStringLiteral("Opisy=Łąka\r\n").toUtf8();
+    const QByteArray lakaCp1250 = "Opisy=\xA3\xB9ka\r\n";
+    const struct {
+        const char* nazwa;
+        QByteArray przed; // the file as another program left it; empty: none yet
+        QString szablon;
+        Kodowanie kodowanie;
+        QByteArray poczatek; // how the saved file begins
+        QByteArray liniaSzablonu;
+    } przypadki[] = {
+        {"no file yet, Windows-1250 holds it", {}, QStringLiteral("Łąka"), Kodowanie::Cp1250, ";Kadrel", lakaCp1250},
+        {"no file yet, a character outside Windows-1250", {}, widok, Kodowanie::Cp1250, znacznik + ";Kadrel",
+         QStringLiteral("Opisy=Widok → Śnieżka ☀\r\n").toUtf8()},
+        {"Windows-1250", lakaCp1250, QStringLiteral("Łąka"), Kodowanie::Cp1250, ";Kadrel", lakaCp1250},
+        {"UTF-8 of a Linux editor", lakaUtf8, QStringLiteral("Łąka"), Kodowanie::Utf8, ";Kadrel", lakaUtf8},
+        {"UTF-8 with a mark", znacznik + lakaUtf8, QStringLiteral("Łąka"), Kodowanie::Utf8ZeZnacznikiem, znacznik + ";Kadrel",
+         lakaUtf8},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        QTemporaryDir katalog;
+        const QString plik = PlikUstawien(katalog.path());
+        if (!p.przed.isEmpty())
+            ZapiszBajty(plik, p.przed);
+        EXPECT_EQ(KodowanieUstawien(plik), p.kodowanie);
+        UstawieniaProgramu u = WczytajUstawienia(plik, kDomyslny);
+        EXPECT_EQ(u.Opisy, p.przed.isEmpty() ? QStringList() : QStringList{p.szablon}) << "read in its own encoding";
+        u.Opisy = {p.szablon};
+        UstawieniaGalerii galeria;
+        galeria.NazwaGalerii = p.szablon;
+        ZapiszUstawienia(plik, u, galeria, KodowanieUstawien(plik));
+        const QByteArray bajty = CzytajBajty(plik);
+        EXPECT_TRUE(bajty.startsWith(p.poczatek)) << bajty.left(20).toStdString();
+        EXPECT_TRUE(bajty.contains(p.liniaSzablonu)) << bajty.toStdString();
+        EXPECT_EQ(WczytajUstawienia(plik, kDomyslny), u);
+        EXPECT_EQ(WczytajGalerie(plik).NazwaGalerii, p.szablon);
+    }
+}
+
+TEST(Ustawienia, DowiazanyPlikJestZapisywanyPrzezDowiazanie)
+{
+    QTemporaryDir katalog;
+    const QString k = katalog.path() + u'/';
+    QDir(k).mkpath(QStringLiteral("konfiguracja"));
+    QDir(k).mkpath(QStringLiteral("start"));
+    const QString prawdziwy = k + QStringLiteral("konfiguracja/kadrel.ini");
+    ZapiszBajty(prawdziwy, "KatalogDocelowy=/stary/\r\n");
+    ASSERT_TRUE(QFile::link(QStringLiteral("../konfiguracja/kadrel.ini"), k + QStringLiteral("start/posredni.ini")));
+    ASSERT_TRUE(QFile::link(k + QStringLiteral("start/posredni.ini"), k + QStringLiteral("start/kadrel.ini")));
+    const QString plik = PlikUstawien(k + QStringLiteral("start"));
+
+    UstawieniaProgramu u = WczytajUstawienia(plik, kDomyslny);
+    EXPECT_EQ(u.KatalogDocelowy, QStringLiteral("/stary/"));
+    u.KatalogDocelowy = QStringLiteral("/nowy/");
+    ZapiszUstawienia(plik, u, UstawieniaGalerii{});
+    EXPECT_TRUE(CzytajBajty(prawdziwy).contains("KatalogDocelowy=/nowy/\r\n"));
+    EXPECT_TRUE(QFileInfo(plik).isSymLink());
+    EXPECT_TRUE(QFileInfo(k + QStringLiteral("start/posredni.ini")).isSymLink());
+    EXPECT_EQ(NazwyWKatalogu(k + QStringLiteral("konfiguracja")), QStringList{"kadrel.ini"});
+    EXPECT_EQ(NazwyWKatalogu(k + QStringLiteral("start")), (QStringList{"kadrel.ini", "posredni.ini"}));
+}
+
+// 300 MB of lines once took 98 s and 2 GB to read.
+TEST(Ustawienia, ZaDuzyPlikNieJestCzytanyAniZastepowany)
+{
+    QTemporaryDir katalog;
+    const QString plik = PlikUstawien(katalog.path());
+    ZapiszBajty(plik, "KatalogDocelowy=/dane/\r\nGaleria.IloscKolumn=7\r\n");
+    QFile(plik).resize(kNajwiekszyPlikUstawien + 1);
+    EXPECT_TRUE(PlikUstawienZaDuzy(plik));
+    EXPECT_EQ(WczytajUstawienia(plik, kDomyslny).KatalogDocelowy, kDomyslny);
+    EXPECT_EQ(WczytajGalerie(plik), UstawieniaGalerii{});
+    try {
+        ZapiszUstawienia(plik, UstawieniaProgramu{}, UstawieniaGalerii{});
+        ADD_FAILURE() << "no error";
+    } catch (const Blad& blad) {
+        EXPECT_EQ(blad.Komunikat(), KomunikatOZaDuzymPlikuUstawien(plik));
+        EXPECT_TRUE(blad.Komunikat().contains(QStringLiteral("1 MiB"))) << blad.Komunikat().toStdString();
+    }
+    EXPECT_EQ(QFileInfo(plik).size(), kNajwiekszyPlikUstawien + 1) << "the file that was not read stays";
+
+    QFile(plik).resize(kNajwiekszyPlikUstawien);
+    EXPECT_FALSE(PlikUstawienZaDuzy(plik));
+    EXPECT_EQ(WczytajUstawienia(plik, kDomyslny).KatalogDocelowy, QStringLiteral("/dane/")) << "a file at the bound is read";
+    EXPECT_EQ(WczytajGalerie(plik).IloscKolumn, QStringLiteral("7"));
 }

@@ -1,0 +1,2 @@
+// SPDX-License-Identifier: MIT
+#include "core/photos/lista_plikow.h"

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/gallery/postep_generacji.h"
+
+// A run's progress that nobody watches.
+struct BezPostepu : PostepGeneracji {
+    void PokazZdjecie(const QString&, const ObrazRgb&) override {}
+    void UstawPozycje(int) override {}
+    void PrzepuscKomunikaty() override {}
+    void Zamknij() override {}
+};
