@@ -4,6 +4,7 @@
 #include "core/platform/awarie.h"
 #include "core/platform/blad.h"
 #include "core/platform/opis_bledu.h"
+#include "core/platform/pamiec_maszyny.h"
 
 #include <QThread>
 
@@ -66,6 +67,8 @@ PotokZdjec::PotokZdjec(QList<ZadanieZdjecia> zadania, UstawieniaPotoku ustawieni
         dalsze_.emplace(zadania_[i].rozmiar, -i);
     }
     liczbaWatkow_ = std::min<int>(LiczbaWatkow(ustawienia_.watki), std::max<int>(1, static_cast<int>(zadania_.size())));
+    // What a photo frees is free for the next one only if it leaves the process.
+    OddawajZwolnionaPamiec();
     Dopusc(std::min<int>(okno_, static_cast<int>(zadania_.size())));
     DopuscDuze();
     UruchomWatki();
@@ -131,13 +134,25 @@ void PotokZdjec::DopuscDuze()
     }
 }
 
+bool PotokZdjec::Miesci(int i, std::int64_t bajty) const
+{
+    if (i != punktZatwierdzania_)
+        return bajty <= WolneDlaInnych();
+    const int inne = zdjecWPracy_ - (stan_[static_cast<std::size_t>(i)] == Stan::WToku ? 1 : 0);
+    return wPracy_ + wynikow_ + bajty <= ustawienia_.budzetPamieci || inne == 0;
+}
+
+std::int64_t PotokZdjec::WolneDlaInnych() const
+{
+    const auto punkt = static_cast<std::size_t>(punktZatwierdzania_);
+    const std::int64_t rezerwa = punkt < stan_.size() && stan_[punkt] == Stan::Odlozone ? potrzeba_[punkt] : 0;
+    return ustawienia_.budzetPamieci - wPracy_ - wynikow_ - rezerwa;
+}
+
 bool PotokZdjec::Wolne(int i) const
 {
     const auto k = static_cast<std::size_t>(i);
-    if (stan_[k] == Stan::Czeka)
-        return true;
-    return stan_[k] == Stan::Odlozone
-           && (i == punktZatwierdzania_ || zajete_ + potrzeba_[k] <= ustawienia_.budzetPamieci);
+    return stan_[k] == Stan::Czeka || (stan_[k] == Stan::Odlozone && Miesci(i, potrzeba_[k]));
 }
 
 int PotokZdjec::PierwszyWolny() const
@@ -154,10 +169,13 @@ int PotokZdjec::NajwiekszyWolny()
     while (!kandydaci_.empty() && stan_[static_cast<std::size_t>(-kandydaci_.top().second)] != Stan::Czeka)
         kandydaci_.pop();
     const int nowy = kandydaci_.empty() ? -1 : -kandydaci_.top().second;
+    // The largest put off that fits; the commit point's photo is taken before this is asked.
     int odlozony = -1;
-    const auto miesci = odlozone_.upper_bound({ustawienia_.budzetPamieci - zajete_, INT_MAX});
-    if (miesci != odlozone_.begin())
-        odlozony = std::prev(miesci)->second;
+    for (auto it = odlozone_.upper_bound({WolneDlaInnych(), INT_MAX}); it != odlozone_.begin() && odlozony < 0;) {
+        --it;
+        if (it->second != punktZatwierdzania_)
+            odlozony = it->second;
+    }
     if (nowy < 0 || odlozony < 0)
         return std::max(nowy, odlozony);
     return zadania_[odlozony].rozmiar > zadania_[nowy].rozmiar ? odlozony : nowy;
@@ -178,6 +196,7 @@ int PotokZdjec::Wybierz(std::unique_lock<std::mutex>& blokada, bool wKolejnosci)
             if (stan_[k] == Stan::Odlozone)
                 odlozone_.erase({potrzeba_[k], i});
             stan_[k] = Stan::WToku;
+            ++zdjecWPracy_;
             return i;
         }
         jestPraca_.wait(blokada);
@@ -205,9 +224,10 @@ void PotokZdjec::Zakoncz(int i, Przydzial& przydzial, std::optional<ObrazyZdjeci
 {
     const auto k = static_cast<std::size_t>(i);
     const std::int64_t trzymane = wynik ? Trzymane(*wynik) : 0;
-    const bool zwolniono = przydzial.zajete_ > trzymane;
-    zajete_ -= przydzial.zajete_ - trzymane;
-    bool obudz = zwolniono && !odlozone_.empty();
+    wPracy_ -= przydzial.zajete_;
+    wynikow_ += trzymane;
+    --zdjecWPracy_;
+    bool obudz = !odlozone_.empty() && (przydzial.zajete_ > trzymane || zdjecWPracy_ == 0);
     if (!wynik) {
         stan_[k] = Stan::Odlozone;
         potrzeba_[k] = przydzial.odmowa_;
@@ -245,7 +265,7 @@ std::optional<ObrazyZdjecia> PotokZdjec::Odbierz(int i, const std::function<bool
     }
     ObrazyZdjecia wynik = std::move(*wyniki_[static_cast<std::size_t>(i)]);
     wyniki_[static_cast<std::size_t>(i)].reset();
-    zajete_ -= trzymane_[static_cast<std::size_t>(i)];
+    wynikow_ -= trzymane_[static_cast<std::size_t>(i)];
     const bool zwolniono = trzymane_[static_cast<std::size_t>(i)] > 0;
     trzymane_[static_cast<std::size_t>(i)] = 0;
     punktZatwierdzania_ = i + 1;
@@ -259,9 +279,9 @@ std::optional<ObrazyZdjecia> PotokZdjec::Odbierz(int i, const std::function<bool
 bool PotokZdjec::Zajmij(int i, std::int64_t bajty)
 {
     const std::lock_guard blokada(mutex_);
-    if (koniec_ || (i != punktZatwierdzania_ && zajete_ + bajty > ustawienia_.budzetPamieci))
+    if (koniec_ || !Miesci(i, bajty))
         return false;
-    zajete_ += bajty;
+    wPracy_ += bajty;
     return true;
 }
 

@@ -38,8 +38,9 @@ struct ObrazyZdjecia {
     WpisPamieci wpis;              // what the images are made from
 };
 
-// What a worker holds of the memory budget for its photo. The photo at the commit point may go
-// above the budget, so one photo too big for it runs rather than never.
+// What a worker holds of the memory budget for its photo. The photo at the commit point runs
+// alone when it needs more than there is, so one photo too big for the budget runs rather than
+// never, and the photos in work never hold more than the budget together.
 class Przydzial {
 public:
     // Takes bajty of the budget for the photo. False when there is no room now, or the run ends:
@@ -97,7 +98,13 @@ private:
     int Wybierz(std::unique_lock<std::mutex>& blokada, bool wKolejnosci); // -1: the end
     int PierwszyWolny() const;   // in list order from the commit point; -1: none
     int NajwiekszyWolny();       // -1: none
-    bool Wolne(int i) const;     // not in work, and it fits now or it is the commit point's
+    bool Wolne(int i) const;     // not in work, and it may take what it needs now
+    // Whether photo i may take bajty more of the budget now. The photo at the commit point, when
+    // there is no room, waits until no other photo is in work and then runs alone, so a photo
+    // bigger than the whole budget is made all the same; the others leave it what it asked for,
+    // so it does not wait behind photos started after it.
+    bool Miesci(int i, std::int64_t bajty) const;
+    std::int64_t WolneDlaInnych() const;
     void Dopusc(int doIndeksu);
     void DopuscDuze();
     void Zakoncz(int i, Przydzial& przydzial, std::optional<ObrazyZdjecia> wynik);
@@ -126,7 +133,9 @@ private:
     std::vector<std::optional<ObrazyZdjecia>> wyniki_;
     std::vector<std::int64_t> trzymane_; // what each waiting result holds of the budget
     bool koniec_ = false;
-    std::int64_t zajete_ = 0;
+    std::int64_t wPracy_ = 0;  // taken by the photos in work
+    std::int64_t wynikow_ = 0; // held by the results waiting
+    int zdjecWPracy_ = 0;
 
     std::vector<std::thread> watki_;
 };

@@ -18,3 +18,9 @@ struct PamiecMaszyny {
 // they lead to, each path taken under korzen ("" for the system itself). A file that is missing
 // or cannot be read leaves its value unknown.
 PamiecMaszyny OdczytajPamiecMaszyny(const QString& korzen);
+
+// Makes every block of memory of 128 KiB or more a mapping of its own, returned to the system the
+// moment it is freed. glibc otherwise raises that threshold after the first such block is freed
+// and keeps the freed coefficient buffers in each thread's arena: memory the process holds but
+// no budget sees. Applies to the whole process; calling it again changes nothing.
+void OddawajZwolnionaPamiec();

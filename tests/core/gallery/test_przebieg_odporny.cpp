@@ -403,3 +403,109 @@ TEST_F(PotokTest, DuzeZdjecieDalekoZaOknemZaczynaOdRazu)
     for (int i = 0; i < 200; ++i)
         ASSERT_TRUE(potok.Odbierz(i, [] { return true; }).has_value()) << i;
 }
+
+namespace {
+
+// What the photos in work of a PotokTest hold, as their work reports it, and how often that went
+// above the budget with more than one photo in work.
+struct PamiecWPracy {
+    std::mutex mutex;
+    std::condition_variable zmiana;
+    std::int64_t zajete = 0;
+    int zdjec = 0;
+    int ponadBudzet = 0;
+
+    void Wez(std::int64_t bajty, std::int64_t budzet)
+    {
+        zajete += bajty;
+        ++zdjec;
+        if (zajete > budzet && zdjec > 1)
+            ++ponadBudzet;
+    }
+    void Oddaj(std::int64_t bajty)
+    {
+        zajete -= bajty;
+        --zdjec;
+    }
+};
+
+} // namespace
+
+TEST_F(PotokTest, ZdjecieWKolejceNiePrzekraczaBudzetuZInnymi)
+{
+    // Photo 1 takes 50 of 100 first; the photo at the commit point then asks for 80. It must wait
+    // until photo 1 is done instead of going above the budget beside it.
+    PamiecWPracy pamiec;
+    bool drugieZajelo = false;
+    bool pierwszePytalo = false;
+    PotokZdjec potok(Zadania({10, 100}), {2, 100},
+                     [&](const ZadanieZdjecia& zadanie, Przydzial& przydzial) -> std::optional<ObrazyZdjecia> {
+                         std::unique_lock blokada(pamiec.mutex);
+                         const std::int64_t potrzeba = zadanie.pozycja == 1 ? 80 : 50;
+                         if (zadanie.pozycja == 1)
+                             pamiec.zmiana.wait(blokada, [&] { return drugieZajelo; });
+                         blokada.unlock();
+                         const bool zajete = przydzial.Zajmij(potrzeba);
+                         blokada.lock();
+                         if (zajete)
+                             pamiec.Wez(potrzeba, 100);
+                         if (zadanie.pozycja == 1)
+                             pierwszePytalo = true;
+                         else
+                             drugieZajelo = true;
+                         pamiec.zmiana.notify_all();
+                         if (zadanie.pozycja == 2)
+                             pamiec.zmiana.wait_for(blokada, std::chrono::seconds(20), [&] { return pierwszePytalo; });
+                         if (!zajete)
+                             return std::nullopt;
+                         pamiec.Oddaj(potrzeba);
+                         return ObrazyZdjecia{};
+                     });
+    EXPECT_TRUE(potok.Odbierz(0, [] { return true; }).has_value());
+    EXPECT_TRUE(potok.Odbierz(1, [] { return true; }).has_value());
+    const std::lock_guard blokada(pamiec.mutex);
+    EXPECT_EQ(pamiec.ponadBudzet, 0);
+}
+
+TEST_F(PotokTest, ZdjecieWKolejceMaPierwszenstwoPrzedPozniejszymi)
+{
+    // The photo at the commit point is put off for want of 60 of 100 while photo 1 holds 50; the
+    // small photos after it must leave it that room rather than take it bit by bit.
+    PamiecWPracy pamiec;
+    bool drugieZajelo = false;
+    bool maleProbowalo = false;
+    bool pierwszeCzeka = true;
+    int zabraneCzekajacemu = 0;
+    PotokZdjec potok(Zadania({10, 100, 5, 4, 3}), {2, 100},
+                     [&](const ZadanieZdjecia& zadanie, Przydzial& przydzial) -> std::optional<ObrazyZdjecia> {
+                         std::unique_lock blokada(pamiec.mutex);
+                         const std::int64_t potrzeba = zadanie.pozycja == 1 ? 60 : zadanie.pozycja == 2 ? 50 : 20;
+                         if (zadanie.pozycja == 1)
+                             pamiec.zmiana.wait(blokada, [&] { return drugieZajelo; });
+                         blokada.unlock();
+                         const bool zajete = przydzial.Zajmij(potrzeba);
+                         blokada.lock();
+                         if (zajete) {
+                             pamiec.Wez(potrzeba, 100);
+                             if (zadanie.pozycja > 2 && pierwszeCzeka && pamiec.zajete + 60 > 100)
+                                 ++zabraneCzekajacemu;
+                         }
+                         if (zadanie.pozycja == 1 && zajete)
+                             pierwszeCzeka = false;
+                         drugieZajelo = drugieZajelo || zadanie.pozycja == 2;
+                         maleProbowalo = maleProbowalo || zadanie.pozycja > 2;
+                         pamiec.zmiana.notify_all();
+                         if (zadanie.pozycja == 2)
+                             pamiec.zmiana.wait_for(blokada, std::chrono::seconds(20), [&] { return maleProbowalo; });
+                         if (!zajete)
+                             return std::nullopt;
+                         pamiec.Oddaj(potrzeba);
+                         return ObrazyZdjecia{};
+                     });
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(potok.Odbierz(i, [] { return true; }).has_value()) << i;
+    const std::lock_guard blokada(pamiec.mutex);
+    EXPECT_TRUE(maleProbowalo);
+    EXPECT_EQ(zabraneCzekajacemu, 0);
+    EXPECT_EQ(pamiec.ponadBudzet, 0);
+}
