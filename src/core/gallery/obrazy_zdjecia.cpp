@@ -40,8 +40,12 @@ std::optional<ObrazyZdjecia> ZrobObrazy(const ZadanieZdjecia& zadanie, const Ust
                   galeria.Stan(NazwaObrazu(zadanie.nazwa)), u.filtr};
     if (pamiec.Aktualne(wynik.wpis)) {
         wynik.zPamieci = true;
-        if (u.podglad)
+        // The thumbnail read back holds its file and its raster, less than making it did.
+        if (u.podglad) {
+            if (!przydzial.Zajmij(PamiecObrazu(u.maly, Filtr::Najblizszy)))
+                return std::nullopt;
             wynik.podglad = MiniaturaZGalerii(galeria, maly, u.limity);
+        }
         return wynik;
     }
     const int orientacja = OdczytajOrientacjePliku(zadanie.sciezkaZrodla);
