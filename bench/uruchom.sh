@@ -59,6 +59,8 @@ t_dek=$(najlepszy build-bench/bench/kadrel-bench-dekoduj "$rdzenie" "${pliki[@]}
 t_dek1=$(najlepszy build-bench/bench/kadrel-bench-dekoduj 1 "${pliki[@]}")
 PRZED=pelny t_kad=$(najlepszy "$kadrel" --cel "$wyniki/galeria" "$zdjecia")
 PRZED=pelny t_gl=$(najlepszy "$kadrel" --wygladzanie --cel "$wyniki/galeria" "$zdjecia")
+PRZED=pelny t_resp=$(najlepszy "$kadrel" --strony-responsywne --cel "$wyniki/galeria" "$zdjecia")
+PRZED=pelny t_resp_gl=$(najlepszy "$kadrel" --strony-responsywne --wygladzanie --cel "$wyniki/galeria" "$zdjecia")
 PRZED=pelny t_kad1=$(najlepszy "$kadrel" --watki 1 --cel "$wyniki/galeria" "$zdjecia")
 mkdir -p "$wyniki/sekw"
 t_sek=$(najlepszy build-bench/bench/kadrel-bench-sekwencyjny 100x75 520x390 "$wyniki/sekw" "${pliki[@]}")
@@ -107,7 +109,7 @@ read -r b1_czas b1_bajty b1_wynik < <(build-bench/bench/kadrel-bench-bomba "$wyn
 read -r b2_czas b2_bajty b2_wynik < <(build-bench/bench/kadrel-bench-bomba "$wyniki/bomba.jpg" 17000 17000 490)
 
 awk -v dek="$t_dek" -v dek1="$t_dek1" -v kad="$t_kad" -v kad1="$t_kad1" -v sek="$t_sek" -v im="$t_im" \
-    -v vips="$t_vips" -v pon="$t_pon" -v gl="$t_gl" -v pmn="$p_mn" -v pdn="$p_dn" -v pmg="$p_mg" -v pdg="$p_dg" \
+    -v vips="$t_vips" -v pon="$t_pon" -v gl="$t_gl" -v resp="$t_resp" -v respgl="$t_resp_gl" -v pmn="$p_mn" -v pdn="$p_dn" -v pmg="$p_mg" -v pdg="$p_dg" \
     -v mb="$m_base" -v mp="$m_prog" -v mo="$m_obie" -v r="$raster" -v pm420="$p_m420" -v pd420="$p_d420" \
     -v pgm="$p_gm" -v pgd="$p_gd" -v b420="$b420" -v bdom="$b_dom" -v bgl="$b_gl" \
     -v msp="$ms_przed" -v mst="$ms_teraz" -v prozne="$p_rozne" \
@@ -120,6 +122,8 @@ awk -v dek="$t_dek" -v dek1="$t_dek1" -v kad="$t_kad" -v kad1="$t_kad1" -v sek="
   printf "| bare full-size decode, 1 thread | %.3f |\n", dek1
   printf "| kadrel-cli, all cores | %.3f |\n", kad
   printf "| kadrel-cli --wygladzanie, all cores | %.3f |\n", gl
+  printf "| kadrel-cli --strony-responsywne, all cores | %.3f |\n", resp
+  printf "| kadrel-cli --strony-responsywne --wygladzanie, all cores | %.3f |\n", respgl
   printf "| kadrel-cli --watki 1 | %.3f |\n", kad1
   printf "| sequential two-decode baseline, 1 core | %.3f |\n", sek
   printf "| ImageMagick convert -sample, all cores | %.3f |\n", im
@@ -134,6 +138,8 @@ awk -v dek="$t_dek" -v dek1="$t_dek1" -v kad="$t_kad" -v kad1="$t_kad1" -v sek="
   printf "| speed-up 1 to %d workers / bare decode speed-up (%.1f / %.1f) | %.2f | >= 0.95 | %s |\n", rdz, kad1 / kad, dek1 / dek, s, (s >= 0.95 ? "yes" : "NO")
   printf "| re-run after descriptions changed vs full run | %.0f | >= 20 | %s |\n", kad / pon, (kad / pon >= 20 ? "yes" : "NO")
   printf "| --wygladzanie time / default time, all cores | %.2f | <= 1.15 | %s |\n", gl / kad, (gl / kad <= 1.15 ? "yes" : "NO")
+  printf "| --strony-responsywne time / default time, all cores | %.2f | <= 1.5 | %s |\n", resp / kad, (resp / kad <= 1.5 ? "yes" : "NO")
+  printf "| --strony-responsywne --wygladzanie time / default time (%.2f of --wygladzanie alone) | %.2f | <= 1.5 | %s |\n", respgl / gl, respgl / kad, (respgl / kad <= 1.5 ? "yes" : "NO")
   printf "| thumbnails: smooth PSNR - nearest PSNR (%.2f - %.2f dB) | %.2f dB | >= 4 | %s |\n", pmg, pmn, pmg - pmn, (pmg - pmn >= 4 ? "yes" : "NO")
   printf "| large images: smooth PSNR - nearest PSNR (%.2f - %.2f dB) | %.2f dB | >= 2 | %s |\n", pdg, pdn, pdg - pdn, (pdg - pdn >= 2 ? "yes" : "NO")
   printf "| thumbnails: worst photo below the area average encoded alike | %.3f dB | <= 0.3 | %s |\n", pgm, (pgm <= 0.3 ? "yes" : "NO")

@@ -8,14 +8,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 sekundy="${1:-60}"
 bash skrypty/zaleznosci.sh --testy clang libclang-rt-dev
-cele=(dekodowanie opisy ustawienia)
+cele=(dekodowanie opisy ustawienia heif)
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKADREL_TESTY=OFF \
   -DKADREL_FUZZ=ON -DKADREL_WERROR=ON >/dev/null
 # Only the targets and the core under them: the windows are not fuzzed.
 cmake --build build-fuzz --target "${cele[@]/#/fuzz_}" >/dev/null
 
 korpus="build-fuzz/korpus"
-mkdir -p "$korpus"/{dekodowanie,opisy,ustawienia}
+mkdir -p "$korpus"/{dekodowanie,opisy,ustawienia,heif}
 if [ -z "$(ls -A "$korpus/dekodowanie")" ]; then
   convert -size 24x16 plasma:fractal -quality 80 "$korpus/dekodowanie/baseline.jpg"
   convert -size 24x16 gradient:red-blue -interlace JPEG "$korpus/dekodowanie/progresywny.jpg"
@@ -23,6 +23,11 @@ if [ -z "$(ls -A "$korpus/dekodowanie")" ]; then
   convert -size 16x16 xc:red -colorspace CMYK "$korpus/dekodowanie/cmyk.jpg"
   printf 'a.jpg#Morze\r\nb.jpg#\r\nc.jpg#Zach\xf3d # s\xb3o\xf1ca\nA.JPG#x\r' > "$korpus/opisy/opisy.txt"
   printf ';Kadrel 4.2\r\n;\r\nKatalogDocelowy=/dane/galerie/\r\n\r\nOpisy=\xa3\xb9ka\r\nOpisy=morze\r\nOpisyDodaj=T\r\nOpisyUzupelniaj=N\r\nOpisZdjecia=tak\r\n' > "$korpus/ustawienia/kadrel.ini"
+fi
+if [ -z "$(ls -A "$korpus/heif")" ]; then
+  convert -size 24x16 plasma:fractal -quality 90 "$korpus/heif/zrodlo.jpg"
+  heif-enc -q 60 "$korpus/heif/zrodlo.jpg" -o "$korpus/heif/zdjecie.heic" >/dev/null
+  rm "$korpus/heif/zrodlo.jpg"
 fi
 
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

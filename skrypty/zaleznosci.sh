@@ -2,18 +2,19 @@
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages that building and running the program need, when any is missing:
 #   skrypty/zaleznosci.sh [--testy] [PAKIET]...
-# --testy adds what the tests need (GoogleTest, ImageMagick for their photos); further package
+# --testy adds what the tests need (GoogleTest, ImageMagick for their photos, libheif's examples
+# for their HEIC files, exiftool to read a gallery's metadata); further package
 # names given as arguments are installed with them.
 set -euo pipefail
 
 pakiety=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-translations-l10n libqt6svg6
-  libjpeg62-turbo-dev libexif-dev
+  libjpeg62-turbo-dev libexif-dev libheif-dev liblcms2-dev
 )
 if [ "${1:-}" = --testy ]; then
   shift
-  pakiety+=(libgtest-dev libgmock-dev imagemagick)
+  pakiety+=(libgtest-dev libgmock-dev imagemagick libheif-examples libimage-exiftool-perl)
 fi
 pakiety+=("$@")
 

@@ -70,12 +70,15 @@ int Uruchom(const ArgumentyCli& argumenty)
     const QString zrodla = KatalogBezwzgledny(argumenty.katalogZrodlowy);
     if (!KatalogIstnieje(zrodla))
         throw Blad(QStringLiteral("Katalog źródłowy %1 nie istnieje.").arg(zrodla));
-    const ListaPlikow lista = WczytajListe(zrodla, QDate::currentDate());
+    const PrzelacznikiGeneracji& p = argumenty.przelaczniki;
+    const ListaPlikow lista = WczytajListe(zrodla, QDate::currentDate(), OpcjeListyPrzelacznikow(p));
     for (const QString& ostrzezenie : lista.Ostrzezenia)
         Wypisz(stderr, QStringLiteral("kadrel-cli: ") + ostrzezenie + u'\n');
     const QString brak = PierwszyBrak(argumenty.ustawienia, lista.LiczbaZdjec());
     if (brak == QLatin1String("LiczbaZdjec"))
-        throw Blad(QStringLiteral("W katalogu %1 nie ma zdjęć .jpg.").arg(zrodla));
+        throw Blad((p.heif ? QStringLiteral("W katalogu %1 nie ma zdjęć .jpg, .jpeg, .jpe, .heic ani .heif.")
+                           : QStringLiteral("W katalogu %1 nie ma zdjęć .jpg."))
+                       .arg(zrodla));
     if (!brak.isEmpty())
         throw Blad(QStringLiteral("Brak wartości pola %1 (ustaw je opcją --ustaw %1=...).").arg(brak));
 

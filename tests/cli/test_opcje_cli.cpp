@@ -204,8 +204,13 @@ TEST_F(OpcjeCli, PomocOpisujeNoweOpcje)
 {
     const Wynik wynik = Uruchom({"--help"}, katalog_.path());
     ASSERT_EQ(wynik.kod, 0);
-    for (const char* opcja : {"--wygladzanie", "--pomin-uszkodzone", "--sprzataj", "--pamiec"})
-        EXPECT_TRUE(wynik.wyjscie.contains(QString::fromLatin1(opcja))) << opcja;
+    for (const char* opcja : {"--wygladzanie", "--pomin-uszkodzone", "--sprzataj", "--strony-responsywne", "--heic",
+                              "--opisy-z-metadanych", "--dane-zdjecia"})
+        EXPECT_TRUE(wynik.wyjscie.contains(QString::fromLatin1(opcja) + QStringLiteral("  "))) << opcja;
+    EXPECT_TRUE(wynik.wyjscie.contains(QStringLiteral("--pamiec MiB  ")));
+    // Every switch of the table with its help.
+    for (const OpisPrzelacznika& opis : OpisyPrzelacznikow())
+        EXPECT_TRUE(wynik.wyjscie.simplified().contains(opis.pomoc.simplified())) << opis.flaga.toStdString();
 }
 
 // A switch the window saved in kadrel.ini works in kadrel-cli --ustawienia as its flag does, and
@@ -217,7 +222,8 @@ TEST_F(OpcjeCli, ZapisanyPrzelacznikDzialaJakFlaga)
         bool uszkodzoneZdjecie; // without one, skipping broken photos changes nothing
     } przypadki[] = {{&PrzelacznikiGeneracji::wygladzanie, false},
                      {&PrzelacznikiGeneracji::pominUszkodzone, true},
-                     {&PrzelacznikiGeneracji::sprzataj, false}};
+                     {&PrzelacznikiGeneracji::sprzataj, false},
+                     {&PrzelacznikiGeneracji::stronyResponsywne, false}};
     for (const auto& p : przypadki) {
         const auto opis = std::find_if(OpisyPrzelacznikow().begin(), OpisyPrzelacznikow().end(),
                                        [&](const OpisPrzelacznika& o) { return o.pole == p.pole; });

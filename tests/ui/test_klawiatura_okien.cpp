@@ -125,8 +125,8 @@ TEST_F(KlawiaturaWOknie, ZakladkaOpcjiZKlawiatury)
     EXPECT_EQ(Obieg(Qt::NoModifier).join(u' ').toStdString(),
               "ComboBoxOpcjeOpisy SpeedButtonOpcjeOpisyD SpeedButtonOpcjeOpisyU CheckBoxOpcjeOpisyDodaj "
               "CheckBoxOpcjeOpisyUzupelniaj CheckBoxOpcjeOpisyPokazOpisZdj CheckBoxOpcjeWygladzanie "
-              "CheckBoxOpcjePomijajUszkodzone CheckBoxOpcjeSprzataj BitBtnZamknij qt_tabwidget_tabbar "
-              "BitBtnOpcjeZapiszUstawienia");
+              "CheckBoxOpcjePomijajUszkodzone CheckBoxOpcjeSprzataj CheckBoxOpcjeHeic CheckBoxOpcjeOpisyZMetadanych "
+              "CheckBoxOpcjeDaneZdjecia BitBtnZamknij qt_tabwidget_tabbar BitBtnOpcjeZapiszUstawienia");
     ASSERT_TRUE(DojdzTabem("CheckBoxOpcjeSprzataj"));
     Nacisnij(Qt::Key_Space);
     EXPECT_TRUE(okno_->Opcje().Generacja.sprzataj);
@@ -143,7 +143,8 @@ TEST_F(KlawiaturaWOknie, ZakladkaGaleriiIProbnikiZKlawiatury)
     EXPECT_EQ(obieg.join(u' ').toStdString(),
               "EditPSng ComboBoxPodtytulStrony ComboBoxPSf MaskEditPSfr PanelPSkts PanelPS2fk ButtonPS PanelNawi PanelNawi2 "
               "MaskEditNawi MaskEditPGik PanelPGkt CheckBoxPG MaskEditPGrnz PanelPGkn ComboBoxPGwm ComboBoxPGwo MaskEditPGrcor "
-              "PanelPGkoz MaskEditANIrn ComboBoxANI ComboBoxANI2 ComboBoxANI3 MaskEditANIczas BitBtnGGZ BitBtnZamknij");
+              "PanelPGkoz MaskEditANIrn ComboBoxANI ComboBoxANI2 ComboBoxANI3 MaskEditANIczas CheckBoxStronyResponsywne BitBtnGGZ "
+              "BitBtnZamknij");
 
     const struct {
         const char* probnik;

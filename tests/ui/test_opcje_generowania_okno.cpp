@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
 
@@ -17,11 +18,17 @@ namespace {
 
 class OpcjeGenerowaniaOkno : public OknoTestowe {
 protected:
-    // Clicks a check box of the options tab with the mouse, as the user does.
-    void Kliknij(const char* nazwa)
+    // Clicks a check box of a tab (the options tab unless told) with the mouse, as the user does.
+    void Kliknij(const char* nazwa, int zakladka = 3)
     {
-        Kontrolka<QTabWidget>("PageControl1")->setCurrentIndex(3);
+        auto* zakladki = Kontrolka<QTabWidget>("PageControl1");
+        // The options tab hides the other two; its neighbour tab leads back to them.
+        if (!zakladki->isTabVisible(zakladka))
+            zakladki->setCurrentIndex(2);
+        zakladki->setCurrentIndex(zakladka);
         auto* pole = Kontrolka<QCheckBox>(nazwa);
+        for (QScrollArea* przewijanie : zakladki->currentWidget()->findChildren<QScrollArea*>())
+            przewijanie->ensureWidgetVisible(pole);
         ASSERT_TRUE(pole->isVisible()) << nazwa;
         QTest::mouseClick(pole, Qt::LeftButton, {}, QPoint(8, pole->height() / 2));
     }
@@ -63,23 +70,31 @@ TEST_F(OpcjeGenerowaniaOkno, PolaZapisaneIOdczytanePoPonownymUruchomieniu)
     const struct {
         const char* pole;
         const char* tekst;
-    } pola[] = {{"CheckBoxOpcjeWygladzanie", "Wygładzaj zmniejszone zdjęcia"},
-                {"CheckBoxOpcjePomijajUszkodzone", "Pomijaj uszkodzone zdjęcia"},
-                {"CheckBoxOpcjeSprzataj", "Usuń z galerii stare pliki"}};
+        int zakladka;
+    } pola[] = {{"CheckBoxOpcjeWygladzanie", "Wygładzaj zmniejszone zdjęcia", 3},
+                {"CheckBoxOpcjePomijajUszkodzone", "Pomijaj uszkodzone zdjęcia", 3},
+                {"CheckBoxOpcjeSprzataj", "Usuń z galerii stare pliki", 3},
+                {"CheckBoxStronyResponsywne", "Strony dla telefonów i ekranów o dużej gęstości", 1}};
     for (const auto& p : pola) {
         SCOPED_TRACE(p.pole);
         EXPECT_EQ(Kontrolka<QCheckBox>(p.pole)->text(), QString::fromUtf8(p.tekst));
         EXPECT_FALSE(Kontrolka<QCheckBox>(p.pole)->isChecked()) << "off by default";
-        Kliknij(p.pole);
+        EXPECT_TRUE(Kontrolka<QTabWidget>("PageControl1")->widget(p.zakladka)->isAncestorOf(Kontrolka<QCheckBox>(p.pole)))
+            << "on its tab";
+        Kliknij(p.pole, p.zakladka);
+        const QCheckBox* pole = Kontrolka<QCheckBox>(p.pole);
+        EXPECT_TRUE(pole->parentWidget()->rect().contains(pole->geometry())) << "inside its group";
+        EXPECT_GE(pole->height(), pole->sizeHint().height()) << "not cut off";
         EXPECT_TRUE(Kontrolka<QCheckBox>(p.pole)->isChecked());
         EXPECT_TRUE(zapisz->isEnabled()) << "a click marks the options unsaved";
         zapisz->click();
     }
     EXPECT_TRUE(CzytajBajty(katalog_.filePath(QStringLiteral("kadrel.ini")))
-                    .endsWith("\r\nWygladzanie=T\r\nPomijajUszkodzone=T\r\nSprzataj=T\r\n"));
+                    .endsWith("\r\nWygladzanie=T\r\nPomijajUszkodzone=T\r\nSprzataj=T\r\nStronyResponsywne=T\r\n"));
     Uruchom();
     const UstawieniaProgramu opcje = okno_->Opcje();
-    EXPECT_TRUE(opcje.Generacja.wygladzanie && opcje.Generacja.pominUszkodzone && opcje.Generacja.sprzataj);
+    EXPECT_TRUE(opcje.Generacja.wygladzanie && opcje.Generacja.pominUszkodzone && opcje.Generacja.sprzataj
+                && opcje.Generacja.stronyResponsywne);
     for (const auto& p : pola)
         EXPECT_TRUE(Kontrolka<QCheckBox>(p.pole)->isChecked()) << p.pole;
 }
@@ -116,4 +131,17 @@ TEST_F(OpcjeGenerowaniaOkno, WygladzanieZPolaOpcji)
     EXPECT_TRUE(DekodujPlik(Galeria() + QStringLiteral("maly_a.jpg")) == DekodujCaly(oczekiwane[0].jpeg));
     EXPECT_TRUE(DekodujPlik(Galeria() + QStringLiteral("duzy_a.jpg")) == DekodujCaly(oczekiwane[1].jpeg));
     EXPECT_EQ(oczekiwane[1].obraz.szerokosc, 390) << "the turned photo stands upright";
+}
+
+TEST_F(OpcjeGenerowaniaOkno, StronyResponsywneZPolaGalerii)
+{
+    const QString zdjecia = Zdjecia();
+    ZapiszTestowy(zdjecia + QStringLiteral("/a.jpg"), 64, 48);
+    Kliknij("CheckBoxStronyResponsywne", 1);
+    Generuj(zdjecia);
+    EXPECT_TRUE(dialogi_.bledy.isEmpty()) << dialogi_.bledy.join(u'\n').toStdString();
+    EXPECT_EQ(NazwyWKatalogu(Galeria()), (QStringList{"ani1.htm", "duzy2x_a.jpg", "duzy_a.jpg", "index.html",
+                                                      "maly2x_a.jpg", "maly_a.jpg", "zdj1.htm"}));
+    EXPECT_EQ(DekodujPlik(Galeria() + QStringLiteral("duzy2x_a.jpg")).szerokosc, 1040);
+    EXPECT_TRUE(CzytajBajty(Galeria() + QStringLiteral("index.html")).contains(R"(<META NAME="viewport")"));
 }

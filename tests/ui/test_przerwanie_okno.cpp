@@ -53,7 +53,8 @@ protected:
         dialogi_.okna.push_back([&raport](QDialog* okno) {
             okno->show();
             raport = QStringList{okno->findChild<QLabel*>(QStringLiteral("Label3"))->text(),
-                                 okno->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText()};
+                                 okno->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText(),
+                                 okno->findChild<QLabel*>(QStringLiteral("Label1"))->text()};
             okno->close();
             return 1;
         });
@@ -89,12 +90,14 @@ TEST_F(PrzerwanieOkno, PrzerwanyPrzebiegUzupelniaNastepny)
         ASSERT_TRUE(raport.has_value()) << dialogi_.bledy.join(u'\n').toStdString();
         EXPECT_EQ(raport->at(0), QStringLiteral("Generowanie przerwano. Niepełna galeria jest w katalogu:"));
         EXPECT_TRUE(raport->at(1).contains(QStringLiteral("galeria jest niepełna"))) << raport->at(1).toStdString();
+        EXPECT_EQ(raport->at(2), QStringLiteral("Generowanie przerwane"));
         EXPECT_FALSE(QFile::exists(Galeria() + QStringLiteral("zdj%1.htm").arg(kZdjec))) << "stopped half-way";
         EXPECT_TRUE(NazwyWKatalogu(Galeria()).filter(QStringLiteral(".tmp")).isEmpty());
 
         const std::optional<QStringList> drugi = Generuj([](TfrmKadrelZdjec&) {});
         ASSERT_TRUE(drugi.has_value());
         EXPECT_EQ(drugi->at(0), QStringLiteral("Galeria została wygenerowana i zapisana w katalogu:"));
+        EXPECT_EQ(drugi->at(2), QStringLiteral("Galeria wygenerowana"));
         ASSERT_EQ(NazwyWKatalogu(Galeria()), NazwyWKatalogu(wzor + QStringLiteral("galeria zdjęć/")));
         for (const QString& nazwa : NazwyWKatalogu(Galeria()))
             EXPECT_EQ(CzytajBajty(Galeria() + nazwa), CzytajBajty(wzor + QStringLiteral("galeria zdjęć/") + nazwa))

@@ -20,33 +20,49 @@ QString AkapitBezMarginesow(const UstawieniaGalerii& u, const QString& poczatek,
 
 } // namespace
 
-QStringList LinieGlowyStrony(const UstawieniaGalerii& u, const QString& tytul, const QDate& data,
-                             const QString& liniaOdswiezania)
+QStringList LinieMetryczki(const QDate& data)
 {
-    QStringList linie{
-        QStringLiteral("<HTML>"),
-        QStringLiteral("<!-- Data wykonania strony: ") + DataStrony(data) + QStringLiteral("r. -->"),
-        QStringLiteral("<!-- Generator ") + NazwaProgramu + QStringLiteral(" -->"),
-        QStringLiteral("<HEAD>"),
-        Wciecie(2) + QStringLiteral(R"(<META HTTP-EQUIV="Content-Language" CONTENT="pl">)"),
-        Wciecie(2) + QStringLiteral(R"(<META HTTP-EQUIV="Content-Type" CONTENT="text/html; charset=windows-1250">)"),
-    };
-    if (!liniaOdswiezania.isEmpty())
-        linie.append(liniaOdswiezania);
+    return {QStringLiteral("<!-- Data wykonania strony: ") + DataStrony(data) + QStringLiteral("r. -->"),
+            QStringLiteral("<!-- Generator ") + NazwaProgramu + QStringLiteral(" -->")};
+}
+
+QStringList LinieMetaJezyka()
+{
+    return {Wciecie(2) + QStringLiteral(R"(<META HTTP-EQUIV="Content-Language" CONTENT="pl">)"),
+            Wciecie(2) + QStringLiteral(R"(<META HTTP-EQUIV="Content-Type" CONTENT="text/html; charset=windows-1250">)")};
+}
+
+QStringList RegulyOdnosnikow(const UstawieniaGalerii& u)
+{
+    return {QStringLiteral(".odnosnik { color: ") + KolorHtml(u.KolorPrzyciskow) + QStringLiteral("; text-decoration: none; }"),
+            QStringLiteral(".odnosnik:hover { color: ") + KolorHtml(u.KolorPrzyciskowAktywny)
+                + QStringLiteral("; text-decoration: none; }")};
+}
+
+QString LiniaBody(const UstawieniaGalerii& u)
+{
     const QString tlo = Przytnij(u.TloStrony).isEmpty()
                             ? QString()
                             : QStringLiteral(R"( BACKGROUND=")") + AdresPliku(NazwaTla(u)) + u'"';
+    return QStringLiteral(R"(<BODY BGCOLOR=")") + KolorHtml(u.KolorTlaStrony) + u'"' + tlo + u'>';
+}
+
+QStringList LinieGlowyStrony(const UstawieniaGalerii& u, const QString& tytul, const QDate& data,
+                             const QString& liniaOdswiezania)
+{
+    QStringList linie{QStringLiteral("<HTML>")};
+    linie << LinieMetryczki(data) << QStringLiteral("<HEAD>") << LinieMetaJezyka();
+    if (!liniaOdswiezania.isEmpty())
+        linie.append(liniaOdswiezania);
     linie << Wciecie(2) + QStringLiteral("<TITLE>") + tytul + QStringLiteral("</TITLE>")
           << Wciecie(2) + QStringLiteral(R"(<STYLE TYPE="text/css">)")
-          << Wciecie(2) + QStringLiteral("<!--")
-          << Wciecie(4) + QStringLiteral(".odnosnik { color: ") + KolorHtml(u.KolorPrzyciskow)
-                 + QStringLiteral("; text-decoration: none; }")
-          << Wciecie(4) + QStringLiteral(".odnosnik:hover { color: ") + KolorHtml(u.KolorPrzyciskowAktywny)
-                 + QStringLiteral("; text-decoration: none; }")
-          << Wciecie(2) + QStringLiteral("//-->")
+          << Wciecie(2) + QStringLiteral("<!--");
+    for (const QString& regula : RegulyOdnosnikow(u))
+        linie << Wciecie(4) + regula;
+    linie << Wciecie(2) + QStringLiteral("//-->")
           << Wciecie(2) + QStringLiteral("</STYLE>")
           << QStringLiteral("</HEAD>")
-          << QStringLiteral(R"(<BODY BGCOLOR=")") + KolorHtml(u.KolorTlaStrony) + u'"' + tlo + u'>';
+          << LiniaBody(u);
     return linie;
 }
 

@@ -11,6 +11,15 @@
 // The blocks that the index, photo and slideshow pages are built of; each page writer puts
 // them in its own order and indentation.
 
+// The two comments after "<HTML>": the day the page was made and the program that made it.
+QStringList LinieMetryczki(const QDate& data);
+// The language and the code page, indented by 2.
+QStringList LinieMetaJezyka();
+// The style of the links and of a link under the mouse pointer, without indentation.
+QStringList RegulyOdnosnikow(const UstawieniaGalerii& u);
+// "<BODY BGCOLOR=...>", with the background image when there is one.
+QString LiniaBody(const UstawieniaGalerii& u);
+
 // Lines from "<HTML>" to the "<BODY ...>" line; a slideshow page passes its refresh line,
 // which stands right after the Content-Type line.
 QStringList LinieGlowyStrony(const UstawieniaGalerii& u, const QString& tytul, const QDate& data,

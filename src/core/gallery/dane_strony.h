@@ -17,6 +17,7 @@ struct DaneStrony {
     int N = 0;
     int M = 0;
     QString opis;
+    QString daneZdjecia{}; // the photo-data line under the photo page's image; empty: none
 };
 
 // A page ready to be written: its file and its bytes.

@@ -10,6 +10,15 @@ QString NazwaIndeksu()
     return QStringLiteral("index.html");
 }
 
+QString NazwaZdjeciaWGalerii(const QString& nazwaNaLiscie)
+{
+    for (const QLatin1String heif : {QLatin1String(".heic"), QLatin1String(".heif")}) {
+        if (nazwaNaLiscie.endsWith(heif, Qt::CaseInsensitive))
+            return nazwaNaLiscie.chopped(heif.size()) + QStringLiteral(".jpg");
+    }
+    return nazwaNaLiscie;
+}
+
 QString NazwaMiniatury(const QString& zdjecie)
 {
     return QStringLiteral("maly_") + zdjecie;
@@ -18,6 +27,24 @@ QString NazwaMiniatury(const QString& zdjecie)
 QString NazwaObrazu(const QString& zdjecie)
 {
     return QStringLiteral("duzy_") + zdjecie;
+}
+
+QString NazwaMiniaturyDwukrotnej(const QString& zdjecie)
+{
+    return QStringLiteral("maly2x_") + zdjecie;
+}
+
+QString NazwaObrazuDwukrotnego(const QString& zdjecie)
+{
+    return QStringLiteral("duzy2x_") + zdjecie;
+}
+
+QStringList NazwyObrazow(const QString& zdjecie, bool dwukrotne)
+{
+    QStringList nazwy{NazwaMiniatury(zdjecie), NazwaObrazu(zdjecie)};
+    if (dwukrotne)
+        nazwy << NazwaMiniaturyDwukrotnej(zdjecie) << NazwaObrazuDwukrotnego(zdjecie);
+    return nazwy;
 }
 
 QString NazwaStronyZdjecia(int n)
@@ -43,7 +70,7 @@ bool NazwaTymczasowaProgramu(const QString& nazwa)
 bool NazwaWzoruGalerii(const QString& nazwa)
 {
     static const QRegularExpression wzor(
-        QStringLiteral(R"(\A(?:(?:maly|duzy)_.+\.jpg|(?:zdj|ani)[1-9][0-9]*\.htm)\z)"),
+        QStringLiteral(R"(\A(?:(?:maly|duzy)(?:2x)?_.+\.jpg|(?:zdj|ani)[1-9][0-9]*\.htm)\z)"),
         QRegularExpression::DotMatchesEverythingOption);
     return wzor.match(nazwa).hasMatch() || NazwaTymczasowaProgramu(nazwa);
 }

@@ -2,12 +2,22 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The names of the files a gallery holds beside its pages' links to them; every writer and
 // every link takes them from here. A photo's name is its lower-cased list name.
 QString NazwaIndeksu();
+// The name a listed photo goes by in the gallery: its list name, or for a HEIC or HEIF photo
+// that name with ".jpg" for its extension, since its images are JPEGs ("a.heic": "a.jpg").
+QString NazwaZdjeciaWGalerii(const QString& nazwaNaLiscie);
 QString NazwaMiniatury(const QString& zdjecie);
 QString NazwaObrazu(const QString& zdjecie);
+// The same images at twice the box, for screens of twice the density.
+QString NazwaMiniaturyDwukrotnej(const QString& zdjecie);
+QString NazwaObrazuDwukrotnego(const QString& zdjecie);
+// Every image of a photo in the order a run makes them: thumbnail, large image, and with
+// dwukrotne their twice-the-box twins.
+QStringList NazwyObrazow(const QString& zdjecie, bool dwukrotne);
 QString NazwaStronyZdjecia(int n);
 QString NazwaStronyPokazu(int n);
 
@@ -16,7 +26,7 @@ QString NazwaStronyPokazu(int n);
 // can tell and remove what an interrupted one left.
 bool NazwaTymczasowaProgramu(const QString& nazwa);
 
-// Whether a file name is one of those a run writes into a gallery folder: the images
-// "maly_" / "duzy_" + a photo's name, the pages "zdj" / "ani" + N + ".htm", and the temporary
-// names; what a tidy run may remove.
+// Whether a file name is one of those a run writes into a gallery folder: the images "maly_",
+// "duzy_", "maly2x_" or "duzy2x_" + a photo's name, the pages "zdj" / "ani" + N + ".htm", and the
+// temporary names; what a tidy run may remove.
 bool NazwaWzoruGalerii(const QString& nazwa);

@@ -2,9 +2,13 @@
 #include "core/gallery/obrazy_zdjecia.h"
 
 #include "core/gallery/nazwy_galerii.h"
-#include "core/imaging/orientacja.h"
+#include "core/imaging/dane_zdjecia.h"
+#include "core/imaging/otworz_zdjecie.h"
 #include "core/imaging/wczytaj_obraz.h"
 #include "core/platform/blad.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -29,32 +33,63 @@ std::int64_t PamiecWyjscia(const Pudelko& pudelko, Filtr filtr)
     return PamiecObrazu(pudelko, filtr);
 }
 
+Pudelko Dwukrotne(const Pudelko& pudelko)
+{
+    const auto podwojony = [](int bok) {
+        return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{2} * bok, 0, std::numeric_limits<int>::max()));
+    };
+    return {podwojony(pudelko.szerokosc), podwojony(pudelko.wysokosc)};
+}
+
+std::vector<Pudelko> PudelkaObrazow(const UstawieniaObrazow& u)
+{
+    std::vector<Pudelko> pudelka{u.maly, u.duzy};
+    if (u.dwukrotne)
+        pudelka.insert(pudelka.end(), {Dwukrotne(u.maly), Dwukrotne(u.duzy)});
+    return pudelka;
+}
+
 std::optional<ObrazyZdjecia> ZrobObrazy(const ZadanieZdjecia& zadanie, const UstawieniaObrazow& u,
                                         const GaleriaNaDysku& galeria, const PamiecGalerii& pamiec,
                                         Przydzial& przydzial)
 {
     ObrazyZdjecia wynik;
-    const QString maly = NazwaMiniatury(zadanie.nazwa);
+    const QStringList nazwy = NazwyObrazow(zadanie.nazwa, u.dwukrotne);
     wynik.wpis = {zadanie.nazwa, zadanie.sciezkaZrodla, OdczytajStan(zadanie.sciezkaZrodla),
-                  u.maly,        u.duzy,                 galeria.Stan(maly),
-                  galeria.Stan(NazwaObrazu(zadanie.nazwa)), u.filtr};
-    if (pamiec.Aktualne(wynik.wpis)) {
+                  u.maly,        u.duzy,                 galeria.Stan(nazwy[0]),
+                  galeria.Stan(nazwy[1]), u.filtr,               std::nullopt,
+                  {}};
+    if (u.dwukrotne)
+        wynik.wpis.dwukrotne = StanDwukrotnych{galeria.Stan(nazwy[2]), galeria.Stan(nazwy[3])};
+    if (const WpisPamieci* poprzedni = pamiec.Aktualny(wynik.wpis)) {
         wynik.zPamieci = true;
+        wynik.wpis.wymiary = poprzedni->wymiary;
         // The thumbnail read back holds its file and its raster, less than making it did.
         if (u.podglad) {
             if (!przydzial.Zajmij(PamiecObrazu(u.maly, Filtr::Najblizszy)))
                 return std::nullopt;
-            wynik.podglad = MiniaturaZGalerii(galeria, maly, u.limity);
+            wynik.podglad = MiniaturaZGalerii(galeria, nazwy[0], u.limity);
         }
+        // The pages are written anew, the line with them.
+        if (u.daneZdjecia)
+            wynik.daneZdjecia = LiniaDanychZdjecia(CzytajMetadane(zadanie.sciezkaZrodla, u.heif).exif);
         return wynik;
     }
-    const int orientacja = OdczytajOrientacjePliku(zadanie.sciezkaZrodla);
-    DekoderJpeg dekoder(zadanie.sciezkaZrodla, u.limity);
-    const int wiersze = dekoder.Wysokosc();
-    if (!przydzial.Zajmij(dekoder.PamiecDekodowania() + PamiecObrazu(u.maly, u.filtr, wiersze)
-                          + PamiecObrazu(u.duzy, u.filtr, wiersze)))
+    OtwarteZdjecie zdjecie = OtworzZdjecie(zadanie.sciezkaZrodla, u.limity, u.heif);
+    ZrodloWierszy& dekoder = *zdjecie.dekoder;
+    const std::vector<Pudelko> pudelka = PudelkaObrazow(u);
+    // Every output also carries the photo's colour profile through the encoder.
+    const std::int64_t profil = dekoder.ProfilIcc().size();
+    std::int64_t pamiecWyjsc = 0;
+    for (const Pudelko& pudelko : pudelka)
+        pamiecWyjsc += PamiecObrazu(pudelko, u.filtr, dekoder.Wysokosc()) + 3 * profil;
+    if (!przydzial.Zajmij(dekoder.PamiecDekodowania() + pamiecWyjsc))
         return std::nullopt;
-    std::vector<Przeskalowany> obrazy = SkalujZDekodera(dekoder, orientacja, {u.maly, u.duzy}, u.filtr);
+    if (u.daneZdjecia)
+        wynik.daneZdjecia = LiniaDanychZdjecia(CzytajMetadane(zadanie.sciezkaZrodla, u.heif).exif);
+    std::vector<Przeskalowany> obrazy = SkalujZDekodera(dekoder, zdjecie.orientacja, pudelka, u.filtr);
+    wynik.wpis.wymiary = {{obrazy[0].obraz.szerokosc, obrazy[0].obraz.wysokosc},
+                          {obrazy[1].obraz.szerokosc, obrazy[1].obraz.wysokosc}};
     for (Przeskalowany& obraz : obrazy)
         wynik.jpegi.push_back(std::move(obraz.jpeg));
     wynik.uszkodzenie = dekoder.Uszkodzenie();

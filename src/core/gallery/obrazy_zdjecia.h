@@ -11,20 +11,31 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
-// How a run makes every photo's two images, the thumbnail first.
+// How a run makes every photo's images, the thumbnail first.
 struct UstawieniaObrazow {
     Pudelko maly;
     Pudelko duzy;
     LimityDekodowania limity;
     Filtr filtr = Filtr::Najblizszy;
+    // Also both images at twice the box, from the same decode by the same filter.
+    bool dwukrotne = false;
     // Keep the thumbnail's raster for a caller that shows it; nothing is decoded for one that
     // does not.
     bool podglad = false;
+    bool heif = false;        // HEIC and HEIF photos are decoded as such
+    bool daneZdjecia = false; // the photo-data line of each photo is read
 };
 
 // What one box's image takes while it is made, before any photo is known.
 std::int64_t PamiecWyjscia(const Pudelko& pudelko, Filtr filtr = Filtr::Najblizszy);
+
+// The box of the images for screens of twice the density.
+Pudelko Dwukrotne(const Pudelko& pudelko);
+
+// Every box a photo's images are made in, in the order of NazwyObrazow.
+std::vector<Pudelko> PudelkaObrazow(const UstawieniaObrazow& ustawienia);
 
 // The work on one photo, on a worker: its images decoded once, scaled and encoded, or, when the
 // record says those in the gallery are still its own, nothing made at all.

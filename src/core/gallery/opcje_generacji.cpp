@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "core/gallery/opcje_generacji.h"
 
+#include "core/imaging/otworz_zdjecie.h"
+#include "core/imaging/podpis_zdjecia.h"
+
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -8,21 +11,45 @@
 const std::vector<OpisPrzelacznika>& OpisyPrzelacznikow()
 {
     static const std::vector<OpisPrzelacznika> opisy{
-        {&PrzelacznikiGeneracji::wygladzanie, QStringLiteral("Wygladzanie"), QStringLiteral("wygladzanie"),
+        {&PrzelacznikiGeneracji::wygladzanie, ZakladkaPrzelacznika::OpcjeProgramu,
+         QStringLiteral("Wygladzanie"), QStringLiteral("wygladzanie"),
          QStringLiteral("CheckBoxOpcjeWygladzanie"), QStringLiteral("Wygładzaj zmniejszone zdjęcia"),
          QStringLiteral("miniatury i duże obrazy przez uśrednianie pikseli (bez schodków i mory), z jednego "
                         "dekodowania w zmniejszonej skali, zapisane bez podpróbkowania barw (4:4:4)")},
-        {&PrzelacznikiGeneracji::pominUszkodzone, QStringLiteral("PomijajUszkodzone"), QStringLiteral("pomin-uszkodzone"),
+        {&PrzelacznikiGeneracji::pominUszkodzone, ZakladkaPrzelacznika::OpcjeProgramu,
+         QStringLiteral("PomijajUszkodzone"), QStringLiteral("pomin-uszkodzone"),
          QStringLiteral("CheckBoxOpcjePomijajUszkodzone"), QStringLiteral("Pomijaj uszkodzone zdjęcia"),
          QStringLiteral("zdjęcie, którego nie da się odczytać ani zdekodować albo które jest ucięte, jest pomijane "
                         "zamiast przerywać pracę; galeria numeruje tylko zapisane zdjęcia, a pominięte są wypisywane "
                         "z powodem na standardowe wyjście błędów (bez tej opcji ucięte zdjęcie trafia do galerii "
                         "i jest tam wymienione)")},
-        {&PrzelacznikiGeneracji::sprzataj, QStringLiteral("Sprzataj"), QStringLiteral("sprzataj"),
+        {&PrzelacznikiGeneracji::sprzataj, ZakladkaPrzelacznika::OpcjeProgramu,
+         QStringLiteral("Sprzataj"), QStringLiteral("sprzataj"),
          QStringLiteral("CheckBoxOpcjeSprzataj"), QStringLiteral("Usuń z galerii stare pliki"),
-         QStringLiteral("po udanym przebiegu usuwa z katalogu galerii stare pliki programu (maly_*, duzy_*, zdjN.htm, "
-                        "aniN.htm, pliki tymczasowe), których ten przebieg nie zapisał; każdy usunięty plik jest "
+         QStringLiteral("po udanym przebiegu usuwa z katalogu galerii stare pliki programu (maly_*, duzy_*, maly2x_*, "
+                        "duzy2x_*, zdjN.htm, aniN.htm, pliki tymczasowe), których ten przebieg nie zapisał; każdy usunięty plik jest "
                         "wypisywany na standardowe wyjście błędów")},
+        {&PrzelacznikiGeneracji::stronyResponsywne, ZakladkaPrzelacznika::UstawieniaGalerii,
+         QStringLiteral("StronyResponsywne"), QStringLiteral("strony-responsywne"),
+         QStringLiteral("CheckBoxStronyResponsywne"), QStringLiteral("Strony dla telefonów i ekranów o dużej gęstości"),
+         QStringLiteral("strony dopasowane do ekranu telefonu, obrazy o dwukrotnym wymiarze (maly2x_*, duzy2x_*) dla "
+                        "ekranów o dużej gęstości, miniatury wczytywane przy przewijaniu, opisy jako teksty "
+                        "alternatywne i klawisze ← → Home End Esc na stronach zdjęć")},
+        {&PrzelacznikiGeneracji::heif, ZakladkaPrzelacznika::OpcjeProgramu, QStringLiteral("ZdjeciaHeic"), QStringLiteral("heic"),
+         QStringLiteral("CheckBoxOpcjeHeic"), QStringLiteral("Również zdjęcia HEIC i pliki .jpeg"),
+         QStringLiteral("lista i galeria obejmują też zdjęcia *.heic, *.heif (z telefonów), *.jpeg i *.jpe; obrazy "
+                        "zdjęcia HEIC mają w galerii nazwy kończące się na .jpg"),
+         true},
+        {&PrzelacznikiGeneracji::opisyZMetadanych, ZakladkaPrzelacznika::OpcjeProgramu, QStringLiteral("OpisyZMetadanych"),
+         QStringLiteral("opisy-z-metadanych"), QStringLiteral("CheckBoxOpcjeOpisyZMetadanych"),
+         QStringLiteral("Opisy z metadanych zdjęć"),
+         QStringLiteral("zdjęcie bez opisu w opisy.txt dostaje opis zapisany w nim samym (XMP, IPTC, EXIF); opis z "
+                        "opisy.txt zawsze ma pierwszeństwo, a opisy z metadanych nie trafiają do opisy.txt"),
+         true},
+        {&PrzelacznikiGeneracji::daneZdjecia, ZakladkaPrzelacznika::OpcjeProgramu, QStringLiteral("DaneZdjecia"), QStringLiteral("dane-zdjecia"),
+         QStringLiteral("CheckBoxOpcjeDaneZdjecia"), QStringLiteral("Dane zdjęcia pod zdjęciem"),
+         QStringLiteral("pod dużym obrazem na stronie zdjęcia wiersz z datą i godziną zrobienia, aparatem i "
+                        "ekspozycją (ogniskowa, przysłona, czas, ISO); nigdy położenie")},
     };
     return opisy;
 }
@@ -35,6 +62,18 @@ std::int64_t BudzetPamieci(const PamiecMaszyny& pamiec)
     if (pamiec.limitGrupy)
         budzet = std::min(budzet, *pamiec.limitGrupy / 2);
     return budzet;
+}
+
+OpcjeListy OpcjeListyPrzelacznikow(const PrzelacznikiGeneracji& przelaczniki)
+{
+    OpcjeListy opcje;
+    opcje.heif = przelaczniki.heif;
+    if (przelaczniki.opisyZMetadanych) {
+        opcje.podpis = [heif = przelaczniki.heif](const QString& sciezka) {
+            return PodpisZMetadanych(CzytajMetadane(sciezka, heif));
+        };
+    }
+    return opcje;
 }
 
 OpcjeGeneracji OpcjeUzytkownika(const PrzelacznikiGeneracji& przelaczniki)

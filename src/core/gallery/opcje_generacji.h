@@ -3,6 +3,7 @@
 
 #include "core/imaging/jpeg_dekoder.h"
 #include "core/platform/pamiec_maszyny.h"
+#include "core/photos/lista_plikow.h"
 
 #include <QString>
 
@@ -19,19 +20,33 @@ struct PrzelacznikiGeneracji {
     bool pominUszkodzone = false;
     // After a run that ends well, files of the gallery's own patterns that it did not write go.
     bool sprzataj = false;
+    // Pages that fit a phone's screen, images of twice the box for dense screens, thumbnails that
+    // load as they come into view, and pages a screen reader and the keyboard can follow.
+    bool stronyResponsywne = false;
+    // Photos ending ".heic", ".heif", ".jpeg" and ".jpe" are listed and published too.
+    bool heif = false;
+    // A photo without a description in opisy.txt gets the caption stored in its metadata.
+    bool opisyZMetadanych = false;
+    // The photo page shows the date, camera and exposure under the large image.
+    bool daneZdjecia = false;
 
     bool operator==(const PrzelacznikiGeneracji&) const = default;
 };
+
+// The window's tab that holds a switch's check box: what the program does, or what the gallery is.
+enum class ZakladkaPrzelacznika { OpcjeProgramu, UstawieniaGalerii };
 
 // One switch as every front end names it: its key in kadrel.ini, its flag of kadrel-cli and its
 // check box in the window. A new switch is one more row of this table.
 struct OpisPrzelacznika {
     bool PrzelacznikiGeneracji::*pole;
+    ZakladkaPrzelacznika zakladka;
     QString klucz;      // "Wygladzanie": the line "Wygladzanie=T"
     QString flaga;      // "wygladzanie": --wygladzanie
     QString poleWyboru; // the check box's object name
     QString etykieta;   // the check box's text
     QString pomoc;      // what kadrel-cli --help says of the flag
+    bool zmieniaListe{}; // the photo list is read anew when it changes (which photos, which captions)
 };
 const std::vector<OpisPrzelacznika>& OpisyPrzelacznikow();
 
@@ -53,6 +68,9 @@ struct OpcjeGeneracji {
     // empty: no record.
     QString katalogPamieci;
 };
+
+// What the photo list reads for a run of these switches: which photos, and their captions.
+OpcjeListy OpcjeListyPrzelacznikow(const PrzelacznikiGeneracji& przelaczniki);
 
 // The options of a run started by the user: the switches as given, the memory budget of this
 // machine, the record in the user's cache folder.

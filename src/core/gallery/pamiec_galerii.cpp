@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QUrl>
 
+#include <initializer_list>
+#include <vector>
 #include <sys/stat.h>
 
 namespace {
@@ -20,6 +22,7 @@ namespace {
 // mark is no entry, so those images are made again while default galleries keep their record.
 const QByteArray kNaglowek = "kadrel-pamiec 2";
 const QByteArray kZnakUsrednionych = "usrednianie-444-2x";
+const QByteArray kDwukrotne = "dwukrotne";
 
 QByteArray Pole(const QString& tekst) { return QUrl::toPercentEncoding(tekst); }
 QString Tekst(const QByteArray& pole) { return QUrl::fromPercentEncoding(pole); }
@@ -27,40 +30,80 @@ QString Tekst(const QByteArray& pole) { return QUrl::fromPercentEncoding(pole); 
 QByteArray Linia(const WpisPamieci& w)
 {
     QList<QByteArray> pola{Pole(w.nazwa), Pole(w.zrodlo)};
-    for (const qint64 liczba : {w.stanZrodla.rozmiar, w.stanZrodla.czasNs, w.stanZrodla.czasZmianyNs,
-                                qint64{w.maly.szerokosc}, qint64{w.maly.wysokosc}, qint64{w.duzy.szerokosc},
-                                qint64{w.duzy.wysokosc}, w.stanMalego.rozmiar, w.stanMalego.czasNs,
-                                w.stanMalego.czasZmianyNs, w.stanDuzego.rozmiar, w.stanDuzego.czasNs,
-                                w.stanDuzego.czasZmianyNs})
-        pola.append(QByteArray::number(liczba));
-    // Written only for averaged images, so the record of a default run keeps its form.
+    const auto liczby = [&pola](std::initializer_list<qint64> wartosci) {
+        for (const qint64 liczba : wartosci)
+            pola.append(QByteArray::number(liczba));
+    };
+    liczby({w.stanZrodla.rozmiar, w.stanZrodla.czasNs, w.stanZrodla.czasZmianyNs, w.maly.szerokosc, w.maly.wysokosc,
+            w.duzy.szerokosc, w.duzy.wysokosc, w.stanMalego.rozmiar, w.stanMalego.czasNs, w.stanMalego.czasZmianyNs,
+            w.stanDuzego.rozmiar, w.stanDuzego.czasNs, w.stanDuzego.czasZmianyNs});
+    // The fields below are written only when they say something, so the record of a default run
+    // keeps its form.
+    if (const auto& d = w.dwukrotne) {
+        pola.append(kDwukrotne);
+        liczby({d->maly.rozmiar, d->maly.czasNs, d->maly.czasZmianyNs, d->duzy.rozmiar, d->duzy.czasNs,
+                d->duzy.czasZmianyNs, w.wymiary.maly.szerokosc, w.wymiary.maly.wysokosc, w.wymiary.duzy.szerokosc,
+                w.wymiary.duzy.wysokosc});
+    }
     if (w.filtr == Filtr::Usredniajacy)
         pola.append(kZnakUsrednionych);
     return pola.join('\t');
 }
 
-std::optional<WpisPamieci> Wpis(const QByteArray& linia)
+// The numbers of pola from the position od on, or nothing when one is not a number.
+std::optional<std::vector<qint64>> Liczby(const QList<QByteArray>& pola, qsizetype od, qsizetype ile)
 {
-    const QList<QByteArray> pola = linia.split('\t');
-    constexpr int kLiczb = 13;
-    const bool usrednione = pola.size() == kLiczb + 3 && pola.back() == kZnakUsrednionych;
-    if (pola.size() != kLiczb + 2 && !usrednione)
+    if (od + ile > pola.size())
         return std::nullopt;
-    qint64 liczby[kLiczb];
-    for (int i = 0; i < kLiczb; ++i) {
+    std::vector<qint64> liczby;
+    for (qsizetype i = od; i < od + ile; ++i) {
         bool ok = false;
-        liczby[i] = pola[i + 2].toLongLong(&ok);
+        liczby.push_back(pola[i].toLongLong(&ok));
         if (!ok)
             return std::nullopt;
     }
-    return WpisPamieci{Tekst(pola[0]),
-                       Tekst(pola[1]),
-                       {liczby[0], liczby[1], liczby[2]},
-                       {static_cast<int>(liczby[3]), static_cast<int>(liczby[4])},
-                       {static_cast<int>(liczby[5]), static_cast<int>(liczby[6])},
-                       {liczby[7], liczby[8], liczby[9]},
-                       {liczby[10], liczby[11], liczby[12]},
-                       usrednione ? Filtr::Usredniajacy : Filtr::Najblizszy};
+    return liczby;
+}
+
+int Bok(qint64 liczba)
+{
+    return static_cast<int>(liczba);
+}
+
+std::optional<WpisPamieci> Wpis(const QByteArray& linia)
+{
+    const QList<QByteArray> pola = linia.split('\t');
+    constexpr qsizetype kLiczb = 13;
+    constexpr qsizetype kLiczbDwukrotnych = 10;
+    const auto l = Liczby(pola, 2, kLiczb);
+    if (!l)
+        return std::nullopt;
+    WpisPamieci wpis{Tekst(pola[0]),
+                     Tekst(pola[1]),
+                     {(*l)[0], (*l)[1], (*l)[2]},
+                     {Bok((*l)[3]), Bok((*l)[4])},
+                     {Bok((*l)[5]), Bok((*l)[6])},
+                     {(*l)[7], (*l)[8], (*l)[9]},
+                     {(*l)[10], (*l)[11], (*l)[12]},
+                     Filtr::Najblizszy,
+                     std::nullopt,
+                     {}};
+    qsizetype i = 2 + kLiczb;
+    if (i < pola.size() && pola[i] == kDwukrotne) {
+        const auto d = Liczby(pola, i + 1, kLiczbDwukrotnych);
+        if (!d)
+            return std::nullopt;
+        wpis.dwukrotne = StanDwukrotnych{{(*d)[0], (*d)[1], (*d)[2]}, {(*d)[3], (*d)[4], (*d)[5]}};
+        wpis.wymiary = {{Bok((*d)[6]), Bok((*d)[7])}, {Bok((*d)[8]), Bok((*d)[9])}};
+        i += 1 + kLiczbDwukrotnych;
+    }
+    if (i < pola.size() && pola[i] == kZnakUsrednionych) {
+        wpis.filtr = Filtr::Usredniajacy;
+        ++i;
+    }
+    if (i != pola.size())
+        return std::nullopt;
+    return wpis;
 }
 
 } // namespace
@@ -96,7 +139,8 @@ bool WpisPamieci::operator==(const WpisPamieci& inny) const
     return nazwa == inny.nazwa && zrodlo == inny.zrodlo && stanZrodla == inny.stanZrodla
            && maly.szerokosc == inny.maly.szerokosc && maly.wysokosc == inny.maly.wysokosc
            && duzy.szerokosc == inny.duzy.szerokosc && duzy.wysokosc == inny.duzy.wysokosc
-           && stanMalego == inny.stanMalego && stanDuzego == inny.stanDuzego && filtr == inny.filtr;
+           && stanMalego == inny.stanMalego && stanDuzego == inny.stanDuzego && filtr == inny.filtr
+           && dwukrotne == inny.dwukrotne;
 }
 
 PamiecGalerii::PamiecGalerii(const QString& katalogPamieci, const QString& katalogGalerii)
@@ -113,11 +157,16 @@ PamiecGalerii::PamiecGalerii(const QString& katalogPamieci, const QString& katal
     }
 }
 
-bool PamiecGalerii::Aktualne(const WpisPamieci& biezacy) const
+const WpisPamieci* PamiecGalerii::Aktualny(const WpisPamieci& biezacy) const
 {
     const auto it = poprzednie_.constFind(biezacy.nazwa);
-    return it != poprzednie_.constEnd() && biezacy.stanZrodla.rozmiar >= 0 && biezacy.stanMalego.rozmiar >= 0
-           && biezacy.stanDuzego.rozmiar >= 0 && *it == biezacy;
+    if (it == poprzednie_.constEnd())
+        return nullptr;
+    const bool saPliki = biezacy.stanZrodla.rozmiar >= 0 && biezacy.stanMalego.rozmiar >= 0
+                         && biezacy.stanDuzego.rozmiar >= 0
+                         && (!biezacy.dwukrotne
+                             || (biezacy.dwukrotne->maly.rozmiar >= 0 && biezacy.dwukrotne->duzy.rozmiar >= 0));
+    return saPliki && *it == biezacy ? &*it : nullptr;
 }
 
 void PamiecGalerii::Zapamietaj(const WpisPamieci& wpis)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/imaging/probkowanie.h"
 #include "core/imaging/skaluj_obraz.h"
 
 #include <QHash>
@@ -22,6 +23,20 @@ StanPliku OdczytajStan(const QString& sciezka);
 // The same of an entry already looked at; no entry, or one that is not a regular file, is none.
 StanPliku StanPlikuZ(const std::optional<struct stat>& info);
 
+// The pixel sizes of a photo's thumbnail and large image, which the pages give them.
+struct WymiaryObrazow {
+    Wymiary maly;
+    Wymiary duzy;
+};
+
+// How the images of twice the box stood on disk right after they were written.
+struct StanDwukrotnych {
+    StanPliku maly;
+    StanPliku duzy;
+
+    bool operator==(const StanDwukrotnych&) const = default;
+};
+
 // What one photo's images were made from, and how they stood on disk right after.
 struct WpisPamieci {
     QString nazwa; // the lower-cased name the gallery uses
@@ -32,6 +47,10 @@ struct WpisPamieci {
     StanPliku stanMalego;
     StanPliku stanDuzego;
     Filtr filtr = Filtr::Najblizszy;
+    // Only for a run that also makes the images of twice the box.
+    std::optional<StanDwukrotnych> dwukrotne;
+    // Follows from the rest, so two entries compare without it; kept with dwukrotne.
+    WymiaryObrazow wymiary;
 
     bool operator==(const WpisPamieci&) const;
 };
@@ -44,7 +63,8 @@ public:
     // the folder finds one record. No cache folder: nothing is remembered, everything is made again.
     PamiecGalerii(const QString& katalogPamieci, const QString& katalogGalerii);
 
-    bool Aktualne(const WpisPamieci& biezacy) const;
+    // The entry of an earlier run that still holds for these inputs and these images on disk.
+    const WpisPamieci* Aktualny(const WpisPamieci& biezacy) const;
     void Zapamietaj(const WpisPamieci& wpis);
     // Writes what this run committed; the record of an earlier run is replaced whole.
     void Zapisz() const;

@@ -24,6 +24,8 @@ struct ZadanieZdjecia {
     QString sciezkaZrodla; // the real file on disk
     QString opis;
     qint64 rozmiar = 0;    // of the source file: the bigger, the sooner it is started
+    QString opisZMetadanych{}; // the caption the photo carries, as the list read it
+    QString daneZdjecia{}; // the photo-data line of its page, as the worker read it
 };
 
 // A photo's images as a worker made them, waiting in memory as their JPEG bytes to be written
@@ -36,6 +38,7 @@ struct ObrazyZdjecia {
     bool zPamieci = false;         // the images on disk are still those of an earlier run
     QString uszkodzenie;           // why the images hold only what could be read of the photo; empty: whole
     WpisPamieci wpis;              // what the images are made from
+    QString daneZdjecia;           // the photo-data line, when the run writes one
 };
 
 // What a worker holds of the memory budget for its photo. The photo at the commit point runs

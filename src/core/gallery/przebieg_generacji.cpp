@@ -2,6 +2,7 @@
 #include "core/gallery/przebieg_generacji.h"
 
 #include "core/gallery/generuj_galerie.h"
+#include "core/gallery/kopia_tla.h"
 #include "core/gallery/nazwy_galerii.h"
 #include "core/gallery/warunki_przebiegu.h"
 #include "core/gallery/wartosci_ustawien.h"
@@ -26,7 +27,10 @@ PrzebiegGeneracji::PrzebiegGeneracji(const UstawieniaGalerii& ustawienia, const 
               {SzerokoscWymiaru(ustawienia.WielkoscObrazu), WysokoscWymiaru(ustawienia.WielkoscObrazu)},
               opcje.limity,
               opcje.przelaczniki.wygladzanie ? Filtr::Usredniajacy : Filtr::Najblizszy,
-              postep.ChcePodgladu()}
+              opcje.przelaczniki.stronyResponsywne,
+              postep.ChcePodgladu(),
+              opcje.przelaczniki.heif,
+              opcje.przelaczniki.daneZdjecia}
 {
 }
 
@@ -45,7 +49,7 @@ WynikGeneracji PrzebiegGeneracji::Wykonaj()
     }
     ZapiszPamiec();
     postep_.Zamknij();
-    WynikGeneracji wynik{galeria_->Sciezka(), {}, usuniete_, przerwany_, uszkodzone_};
+    WynikGeneracji wynik{galeria_->Sciezka(), {}, usuniete_, przerwany_, uszkodzone_, NazwaTla(ustawienia_), usunieteZTla_};
     std::stable_sort(pominiete_.begin(), pominiete_.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [pozycja, zdjecie] : pominiete_)
@@ -60,7 +64,7 @@ void PrzebiegGeneracji::SprawdzPrzedZapisem()
     SprawdzKompletnosc(u, lista_.LiczbaZdjec());
     SprawdzNazweGalerii(Przytnij(u.NazwaGalerii));
     SprawdzPudelka({"WielkoscMiniatur", u.WielkoscMiniatur, obrazy_.maly}, {"WielkoscObrazu", u.WielkoscObrazu, obrazy_.duzy},
-                   obrazy_.filtr, opcje_.budzetPamieci);
+                   obrazy_.dwukrotne, opcje_.budzetPamieci, obrazy_.filtr);
     SprawdzZrodloPozaGaleria(zrodla_, KatalogGalerii(u, katalogDocelowy_));
     zadania_ = IstniejaceZdjecia(lista_, zrodla_);
     SprawdzJednoznaczneNazwy(zadania_);
@@ -70,7 +74,7 @@ void PrzebiegGeneracji::SprawdzPrzedZapisem()
 // A name too long would stop the run half-way, after its index and some pages were written.
 void PrzebiegGeneracji::PominZaDlugieNazwy()
 {
-    const QList<ZaDlugaNazwa> zaDlugie = ZaDlugieNazwy(zadania_, NajdluzszaNazwaPliku(katalogDocelowy_));
+    const QList<ZaDlugaNazwa> zaDlugie = ZaDlugieNazwy(zadania_, NajdluzszaNazwaPliku(katalogDocelowy_), obrazy_.dwukrotne);
     if (zaDlugie.isEmpty())
         return;
     const ZadanieZdjecia& pierwsze = zadania_[zaDlugie.front().indeks];
@@ -93,7 +97,7 @@ void PrzebiegGeneracji::ZajmijGalerie()
     if (tlo.isEmpty())
         return;
     try {
-        KopiujDoKatalogu(tlo, galeria_->Folder(), NazwaTla(ustawienia_));
+        usunieteZTla_ = KopiujTlo(tlo, galeria_->Folder(), NazwaTla(ustawienia_));
     } catch (const Blad&) {
         // A page whose background is missing is still a page; the copy fails without a word.
     }
@@ -111,7 +115,8 @@ void PrzebiegGeneracji::UtworzObrazyIStrony()
     const bool pomijaj = opcje_.przelaczniki.pominUszkodzone;
     // Left-out photos are known only once decoded, and with them M.
     strony_.emplace(ustawienia_, *galeria_, dzien_,
-                    pomijaj ? std::nullopt : std::optional<int>(static_cast<int>(zadania_.size())));
+                    pomijaj ? std::nullopt : std::optional<int>(static_cast<int>(zadania_.size())), zadania_,
+                    opcje_.przelaczniki.stronyResponsywne);
     strony_->Rozpocznij();
     const auto przepusc = [this] {
         postep_.PrzepuscKomunikaty();
@@ -146,26 +151,37 @@ void PrzebiegGeneracji::UtworzObrazyIStrony()
 // the thumbnail's old file is gone, and so is the large image's when the thumbnail was made.
 void PrzebiegGeneracji::Zatwierdz(const ZadanieZdjecia& zadanie, ObrazyZdjecia& obrazy)
 {
-    const QString maly = NazwaMiniatury(zadanie.nazwa);
-    const QString duzy = NazwaObrazu(zadanie.nazwa);
+    const QStringList nazwy = NazwyObrazow(zadanie.nazwa, obrazy_.dwukrotne);
     postep_.PokazZdjecie(zadanie.sciezkaZrodla, obrazy.podglad);
     if (!obrazy.blad.isEmpty()) {
-        galeria_->Folder().Usun(maly);
+        galeria_->Folder().Usun(nazwy[0]);
         throw Blad(obrazy.blad);
     }
     if (!obrazy.zPamieci) {
-        galeria_->ZapiszObraz(maly, obrazy.jpegi[0]);
-        galeria_->ZapiszObraz(duzy, obrazy.jpegi[1]);
-        obrazy.wpis.stanMalego = galeria_->Stan(maly);
-        obrazy.wpis.stanDuzego = galeria_->Stan(duzy);
+        for (int i = 0; i < static_cast<int>(nazwy.size()); ++i)
+            galeria_->ZapiszObraz(nazwy[i], obrazy.jpegi[i]);
+        obrazy.wpis.stanMalego = galeria_->Stan(nazwy[0]);
+        obrazy.wpis.stanDuzego = galeria_->Stan(nazwy[1]);
+        if (obrazy_.dwukrotne)
+            obrazy.wpis.dwukrotne = StanDwukrotnych{galeria_->Stan(nazwy[2]), galeria_->Stan(nazwy[3])};
     }
     // A damaged photo is decoded again by every run, so that every run names it.
     if (obrazy.uszkodzenie.isEmpty())
         pamiec_->Zapamietaj(obrazy.wpis);
     else
         uszkodzone_.append({zadanie.sciezkaZrodla, obrazy.uszkodzenie});
-    zapisaneObrazy_ << maly << duzy;
-    strony_->Dodaj(zadanie);
+    for (const QString& nazwa : nazwy)
+        zapisaneObrazy_ << nazwa;
+    strony_->Dodaj(DoStron(zadanie, obrazy), obrazy.wpis.wymiary);
+}
+
+// What another program wrote into a photo is text, not markup, whatever it holds.
+ZadanieZdjecia PrzebiegGeneracji::DoStron(ZadanieZdjecia zadanie, const ObrazyZdjecia& obrazy) const
+{
+    if (opcje_.przelaczniki.opisyZMetadanych && Przytnij(zadanie.opis).isEmpty())
+        zadanie.opis = zadanie.opisZMetadanych.toHtmlEscaped();
+    zadanie.daneZdjecia = obrazy.daneZdjecia.toHtmlEscaped();
+    return zadanie;
 }
 
 // After a run that ended well, the gallery's own files that this run did not write go.

@@ -38,6 +38,7 @@ private:
     void WczytajPamiec();
     void UtworzObrazyIStrony();
     void Zatwierdz(const ZadanieZdjecia& zadanie, ObrazyZdjecia& obrazy);
+    ZadanieZdjecia DoStron(ZadanieZdjecia zadanie, const ObrazyZdjecia& obrazy) const;
     void Sprzataj();
     void ZapiszPamiec();
 
@@ -59,4 +60,5 @@ private:
     QStringList usuniete_;
     bool przerwany_ = false;
     QList<UszkodzoneZdjecie> uszkodzone_;
+    UsunieteDaneTla usunieteZTla_;
 };

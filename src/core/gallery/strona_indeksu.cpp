@@ -3,6 +3,7 @@
 
 #include "core/gallery/bloki_stron.h"
 #include "core/gallery/nazwy_galerii.h"
+#include "core/gallery/strona_indeksu_responsywna.h"
 #include "core/gallery/wartosci_ustawien.h"
 #include "core/gallery/adresy_w_stronach.h"
 #include "core/gallery/tekst_strony.h"
@@ -91,8 +92,9 @@ QStringList LinieZakonczeniaIndeksu(const UstawieniaGalerii& u, int m, int ilosc
     return linie;
 }
 
-StronaIndeksu::StronaIndeksu(const UstawieniaGalerii& ustawienia, const Katalog& galeria, int iloscKolumn)
-    : ustawienia_(ustawienia), galeria_(galeria), iloscKolumn_(iloscKolumn)
+StronaIndeksu::StronaIndeksu(const UstawieniaGalerii& ustawienia, const Katalog& galeria, int iloscKolumn,
+                             bool responsywna)
+    : ustawienia_(ustawienia), galeria_(galeria), iloscKolumn_(iloscKolumn), responsywna_(responsywna)
 {
 }
 
@@ -101,17 +103,21 @@ void StronaIndeksu::ZapiszNaglowekIndeksu(const QDate& data)
     komorekWWierszu_ = 0;
     plik_.reset();
     plik_.emplace(galeria_, NazwaIndeksu());
-    plik_->Dopisz(BajtyStrony(LinieNaglowkaIndeksu(ustawienia_, iloscKolumn_, data)));
+    plik_->Dopisz(BajtyStrony(responsywna_ ? LinieNaglowkaIndeksuResponsywnego(ustawienia_, iloscKolumn_, data)
+                                           : LinieNaglowkaIndeksu(ustawienia_, iloscKolumn_, data)));
     plik_->Umiesc();
 }
 
-void StronaIndeksu::DodajMiniature(int n, const QString& nazwa, int m)
+void StronaIndeksu::DodajMiniature(int n, const QString& nazwa, int m, const QString& opis, const Wymiary& wymiary)
 {
-    plik_->Dopisz(BajtyStrony(LinieMiniatury(ustawienia_, n, nazwa, m, iloscKolumn_, komorekWWierszu_)));
+    plik_->Dopisz(BajtyStrony(responsywna_
+                                  ? QStringList{LiniaMiniaturyResponsywnej(ustawienia_, {n, nazwa, opis, wymiary})}
+                                  : LinieMiniatury(ustawienia_, n, nazwa, m, iloscKolumn_, komorekWWierszu_)));
 }
 
 void StronaIndeksu::ZakonczIndeks(int m)
 {
-    plik_->Dopisz(BajtyStrony(LinieZakonczeniaIndeksu(ustawienia_, m, iloscKolumn_)));
+    plik_->Dopisz(BajtyStrony(responsywna_ ? LinieZakonczeniaIndeksuResponsywnego()
+                                           : LinieZakonczeniaIndeksu(ustawienia_, m, iloscKolumn_)));
     plik_.reset();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/gallery/ustawienia_galerii.h"
+#include "core/imaging/probkowanie.h"
 #include "core/platform/katalog.h"
 
 #include <QDate>
@@ -23,12 +24,15 @@ QStringList LinieZakonczeniaIndeksu(const UstawieniaGalerii& u, int m, int ilosc
 
 // "index.html", written in three pieces as a run reaches them, the file open meanwhile. It is
 // put in place once its head is written, so a run that stops half-way leaves what it reached.
+// responsywna: the page for today's screens, whose cells also give each thumbnail's description
+// and size.
 class StronaIndeksu {
 public:
-    StronaIndeksu(const UstawieniaGalerii& ustawienia, const Katalog& galeria, int iloscKolumn);
+    StronaIndeksu(const UstawieniaGalerii& ustawienia, const Katalog& galeria, int iloscKolumn,
+                  bool responsywna = false);
 
     void ZapiszNaglowekIndeksu(const QDate& data);
-    void DodajMiniature(int n, const QString& nazwa, int m);
+    void DodajMiniature(int n, const QString& nazwa, int m, const QString& opis = {}, const Wymiary& wymiary = {});
     void ZakonczIndeks(int m);
 
 private:
@@ -36,5 +40,6 @@ private:
     const Katalog& galeria_;
     std::optional<NowyPlik> plik_;
     int iloscKolumn_;
+    bool responsywna_;
     int komorekWWierszu_ = 0;
 };

@@ -58,8 +58,10 @@ QStringList LinieStronyZdjecia(const UstawieniaGalerii& u, const DaneStrony& d, 
           << Wciecie(4) + QStringLiteral("</TABLE>")
           << QString()
           << QString()
-          << LinieZdjecia(u, d, 4)
-          << QString()
+          << LinieZdjecia(u, d, 4);
+    if (!d.daneZdjecia.isEmpty())
+        linie << LiniaOpisu(u, d.daneZdjecia);
+    linie << QString()
           << Wciecie(2) + QStringLiteral("</CENTER>")
           << QStringLiteral("</BODY>")
           << QStringLiteral("</HTML>");

@@ -20,14 +20,15 @@
 // one-photo-at-a-time run would; when photos may still be left out, they wait for the last one.
 class StronyGalerii {
 public:
-    // liczbaZdjec: M, or nothing when only the end of the run knows it.
+    // liczbaZdjec: M, or nothing when only the end of the run knows it. zdjecia: the photos the
+    // run means to write, in list order. responsywne: the pages for today's screens.
     StronyGalerii(const UstawieniaGalerii& ustawienia, const GaleriaNaDysku& galeria, const QDate& dzien,
-                  std::optional<int> liczbaZdjec);
+                  std::optional<int> liczbaZdjec, const QList<ZadanieZdjecia>& zdjecia, bool responsywne);
 
     // Writes the head of "index.html".
     void Rozpocznij();
-    // A photo whose images are in the gallery.
-    void Dodaj(const ZadanieZdjecia& zadanie);
+    // A photo whose images are in the gallery, of these sizes.
+    void Dodaj(const ZadanieZdjecia& zadanie, const WymiaryObrazow& wymiary);
     // Writes the pages that waited, numbered over the photos added, and the end of the index;
     // czekanie runs now and then meanwhile.
     void Zakoncz(const std::function<void()>& czekanie);
@@ -36,14 +37,22 @@ public:
     const QSet<QString>& Zapisane() const { return zapisane_; }
 
 private:
-    void Zapisz(const ZadanieZdjecia& zadanie, int n, int m);
+    struct Zdjecie {
+        ZadanieZdjecia zadanie;
+        WymiaryObrazow wymiary;
+    };
+    // nastepne and pierwsze: the names of the photo after this one and of the first, whose large
+    // images the pages load ahead; empty when there is none.
+    void Zapisz(const Zdjecie& zdjecie, int n, int m, const QString& nastepne, const QString& pierwsze);
 
     const UstawieniaGalerii& ustawienia_;
     const GaleriaNaDysku& galeria_;
     const QDate dzien_;
     const std::optional<int> liczbaZdjec_;
+    const QList<ZadanieZdjecia>& zdjecia_;
+    const bool responsywne_;
     StronaIndeksu indeks_;
-    QList<ZadanieZdjecia> czekajace_;
+    QList<Zdjecie> czekajace_;
     int dodane_ = 0;
     QSet<QString> zapisane_;
 };

@@ -23,7 +23,9 @@ struct PoleWymiaru {
     const QString& wartosc;
     Pudelko pudelko;
 };
-void SprawdzPudelka(const PoleWymiaru& maly, const PoleWymiaru& duzy, Filtr filtr, std::int64_t budzet);
+// dwukrotne: each box also makes an image of twice its size, which must fit as well.
+void SprawdzPudelka(const PoleWymiaru& maly, const PoleWymiaru& duzy, bool dwukrotne, std::int64_t budzet,
+                    Filtr filtr = Filtr::Najblizszy);
 
 // The gallery would replace the photos it is made of.
 void SprawdzZrodloPozaGaleria(const QString& katalogZrodlowy, const QString& katalogGalerii);

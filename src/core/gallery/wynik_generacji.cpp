@@ -14,5 +14,14 @@ QStringList LinieWyniku(const WynikGeneracji& wynik)
                      .arg(zdjecie.sciezka, zdjecie.powod);
     for (const QString& nazwa : wynik.usuniete)
         linie << QStringLiteral("Usunięto stary plik galerii: %1").arg(nazwa);
+    const UsunieteDaneTla& tlo = wynik.usunieteZTla;
+    QStringList prywatne;
+    if (tlo.polozenie)
+        prywatne << QStringLiteral("położenie GPS");
+    if (tlo.numerSeryjny)
+        prywatne << QStringLiteral("numer seryjny aparatu");
+    if (!prywatne.isEmpty())
+        linie << QStringLiteral("Tło strony %1 skopiowano bez metadanych; nie opublikowano: %2.")
+                     .arg(wynik.tlo, prywatne.join(QStringLiteral(", ")));
     return linie;
 }

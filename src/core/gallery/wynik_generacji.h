@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/imaging/tlo_bez_metadanych.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -28,7 +30,10 @@ struct WynikGeneracji {
     QStringList usuniete;              // names of the old files a tidy run removed, sorted
     bool przerwany = false;            // stopped by the user before the last photo
     QList<UszkodzoneZdjecie> uszkodzone; // in list order
+    QString tlo{};                     // the background's name in the gallery
+    UsunieteDaneTla usunieteZTla{};    // what the background's copy left out
 };
 
-// One line per left-out photo, per damaged one and per removed file, as the report shows them.
+// One line per left-out photo, per damaged one and per removed file, and one when a position or
+// a serial number was left out of the background's copy, as the report shows them.
 QStringList LinieWyniku(const WynikGeneracji& wynik);

@@ -59,7 +59,8 @@ QList<ZadanieZdjecia> IstniejaceZdjecia(const ListaPlikow& lista, const QString&
             continue;
         const QString naDysku = nazwy.Znajdz(pozycja, nazwa);
         if (!naDysku.isEmpty())
-            zadania.append({k, nazwa, katalogZrodlowy + naDysku, pozycja.Opis, nazwy.Rozmiar(naDysku)});
+            zadania.append({k, NazwaZdjeciaWGalerii(nazwa), katalogZrodlowy + naDysku, pozycja.Opis,
+                            nazwy.Rozmiar(naDysku), pozycja.OpisZMetadanych});
     }
     return zadania;
 }
@@ -77,11 +78,11 @@ void SprawdzJednoznaczneNazwy(const QList<ZadanieZdjecia>& zadania)
     }
 }
 
-QList<ZaDlugaNazwa> ZaDlugieNazwy(const QList<ZadanieZdjecia>& zadania, long najdluzszaNazwa)
+QList<ZaDlugaNazwa> ZaDlugieNazwy(const QList<ZadanieZdjecia>& zadania, long najdluzszaNazwa, bool dwukrotne)
 {
     QList<ZaDlugaNazwa> za;
     for (int i = 0; i < static_cast<int>(zadania.size()); ++i) {
-        for (const QString& nazwa : {NazwaMiniatury(zadania[i].nazwa), NazwaObrazu(zadania[i].nazwa)}) {
+        for (const QString& nazwa : NazwyObrazow(zadania[i].nazwa, dwukrotne)) {
             const qsizetype dlugosc = BajtySciezki(nazwa).size();
             if (dlugosc <= najdluzszaNazwa)
                 continue;

@@ -19,4 +19,5 @@ struct ZaDlugaNazwa {
     int indeks; // into the photos given
     QString powod;
 };
-QList<ZaDlugaNazwa> ZaDlugieNazwy(const QList<ZadanieZdjecia>& zadania, long najdluzszaNazwa);
+// dwukrotne: the photos also get images of twice the box.
+QList<ZaDlugaNazwa> ZaDlugieNazwy(const QList<ZadanieZdjecia>& zadania, long najdluzszaNazwa, bool dwukrotne);

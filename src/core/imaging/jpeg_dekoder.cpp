@@ -2,6 +2,7 @@
 #include "core/imaging/jpeg_dekoder.h"
 
 #include "core/imaging/bledy_jpeg.h"
+#include "core/imaging/profil_icc.h"
 #include "core/platform/blad.h"
 #include "core/platform/sciezki.h"
 
@@ -52,6 +53,57 @@ struct ZamknijPlik {
     void operator()(std::FILE* plik) const { std::fclose(plik); }
 };
 
+bool CzytajBajt(j_decompress_ptr info, std::uint8_t& bajt)
+{
+    jpeg_source_mgr* zrodlo = info->src;
+    if (zrodlo->bytes_in_buffer == 0 && !zrodlo->fill_input_buffer(info))
+        return false;
+    --zrodlo->bytes_in_buffer;
+    bajt = *zrodlo->next_input_byte++;
+    return true;
+}
+
+void Pomin(j_decompress_ptr info, long ile)
+{
+    if (ile > 0)
+        info->src->skip_input_data(info, ile);
+}
+
+// libjpeg's own saving of markers keeps every APP2 segment of a file, however many; this keeps
+// only the chunks of one profile. libjpeg may jump out of any read here, so no object with a
+// destructor lives in this frame: the chunk's room is made before its bytes are read.
+extern "C" boolean CzytajSegmentIcc(j_decompress_ptr info)
+{
+    std::uint8_t starszy = 0;
+    std::uint8_t mlodszy = 0;
+    if (!CzytajBajt(info, starszy) || !CzytajBajt(info, mlodszy))
+        return FALSE;
+    long reszta = ((long{starszy} << 8) | mlodszy) - 2;
+    std::uint8_t naglowek[kNaglowekKawalkaIcc] = {};
+    if (reszta < kNaglowekKawalkaIcc) {
+        Pomin(info, reszta);
+        return TRUE;
+    }
+    for (std::uint8_t& bajt : naglowek) {
+        if (!CzytajBajt(info, bajt))
+            return FALSE;
+    }
+    reszta -= kNaglowekKawalkaIcc;
+    std::uint8_t* miejsce = nullptr;
+    if (std::equal(kZnacznikIcc, kZnacznikIcc + sizeof kZnacznikIcc, naglowek))
+        miejsce = static_cast<KawalkiIcc*>(info->client_data)
+                      ->Miejsce(naglowek[12], naglowek[13], static_cast<std::size_t>(reszta));
+    if (!miejsce) {
+        Pomin(info, reszta);
+        return TRUE;
+    }
+    for (long i = 0; i < reszta; ++i) {
+        if (!CzytajBajt(info, miejsce[i]))
+            return FALSE;
+    }
+    return TRUE;
+}
+
 // Passes over the whole image that the scans of a photo may make together: ordinary progressive
 // files make 5 to 10, a valid script that sends every coefficient in a scan of its own about 65.
 constexpr std::int64_t kPrzebiegowObrazu = 128;
@@ -62,6 +114,7 @@ struct DekoderJpeg::Stan {
     jpeg_decompress_struct info{};
     BledyJpeg bledy{};
     Monitor monitor{};
+    KawalkiIcc icc;
     QByteArray dane;
     std::unique_ptr<std::FILE, ZamknijPlik> plik;
     std::vector<std::uint8_t> wiersz;
@@ -203,6 +256,8 @@ void DekoderJpeg::Przygotuj(const LimityDekodowania& limity)
     s.monitor.maksSkanow = limity.maksSkanow;
     s.monitor.maksBlokow = limity.maksBlokowSkanow;
     s.info.progress = &s.monitor.mgr;
+    s.info.client_data = &s.icc;
+    jpeg_set_marker_processor(&s.info, JPEG_APP0 + 2, CzytajSegmentIcc);
     if (!CzytajNaglowek(&s.info, &s.bledy, s.plik.get(), &s.dane))
         ZglosBlad();
 
@@ -248,6 +303,12 @@ std::int64_t DekoderJpeg::PamiecDekodowania() const
                  * zaokraglij(skladowa.height_in_blocks, skladowa.v_samp_factor);
     }
     return bloki * DCTSIZE2 * static_cast<std::int64_t>(sizeof(JCOEF)) + wiersze;
+}
+
+QByteArray DekoderJpeg::ProfilIcc() const
+{
+    const QByteArray profil = stan_->icc.Profil();
+    return !stan_->cmyk && ProfilRgb(profil) ? profil : QByteArray();
 }
 
 void DekoderJpeg::UstawOpcje(const OpcjeDekodowania& opcje)

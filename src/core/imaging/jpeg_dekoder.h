@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/imaging/zrodlo_wierszy.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -36,43 +38,44 @@ struct OpcjeDekodowania {
 // refusals (too many pixels, too many scans) naming the file. The header is read by the
 // constructor. Damaged image data is no error: libjpeg fills in what is missing, and
 // Uszkodzenie says why the picture is not whole.
-class DekoderJpeg {
+class DekoderJpeg : public ZrodloWierszy {
 public:
     // Decodes bytes already in memory; sciezka only names them in messages.
     DekoderJpeg(const QString& sciezka, const QByteArray& dane, const LimityDekodowania& limity);
     // Streams the file, so the compressed photo is not held in memory either.
     DekoderJpeg(const QString& sciezka, const LimityDekodowania& limity);
-    ~DekoderJpeg();
+    ~DekoderJpeg() override;
     DekoderJpeg(const DekoderJpeg&) = delete;
     DekoderJpeg& operator=(const DekoderJpeg&) = delete;
 
-    int Szerokosc() const;
-    int Wysokosc() const;
+    int Szerokosc() const override;
+    int Wysokosc() const override;
     bool Progresywny() const;
     // What libjpeg itself will hold while decoding: the whole-image coefficient buffer of a
     // progressive file, a few rows of a baseline one.
-    std::int64_t PamiecDekodowania() const;
+    std::int64_t PamiecDekodowania() const override;
+    // The RGB profile of the APP2 "ICC_PROFILE" chunks, whole and sound; empty otherwise (none,
+    // a chunk missing, or a profile of another colour space, which the RGB rows do not match).
+    QByteArray ProfilIcc() const override;
 
     // Changes how the rows come out; before Rozpocznij only.
     void UstawOpcje(const OpcjeDekodowania& opcje);
     // Decodes at licznik/8 of the full size (1 to 8) through libjpeg's DCT scaling; before
     // Rozpocznij only. A progressive file is then read only as far as the coefficients the
     // scaled transform reads are whole, which gives the same rows.
-    void UstawSkaleDct(int licznik);
+    void UstawSkaleDct(int licznik) override;
 
     // Starts decompression; then CzytajWiersz gives rows 0 to height-1 in order, each of
     // SzerokoscWyjscia() pixels of Skladowe() bytes (1 for grey or a colour index).
-    void Rozpocznij();
-    int SzerokoscWyjscia() const;
-    int WysokoscWyjscia() const;
+    void Rozpocznij() override;
+    int SzerokoscWyjscia() const override;
+    int WysokoscWyjscia() const override;
     int Skladowe() const;
     // The palette of an 8-bit decode: index → red, green, blue; empty otherwise.
     std::vector<std::uint8_t> Paleta() const;
-    const std::uint8_t* CzytajWiersz();
-    void Zakoncz();
-    // After Zakoncz: why the rows are not the whole picture (a file cut short, corrupt data), in
-    // Polish; empty when they are.
-    QString Uszkodzenie() const;
+    const std::uint8_t* CzytajWiersz() override;
+    void Zakoncz() override;
+    QString Uszkodzenie() const override;
 
 private:
     struct Stan;

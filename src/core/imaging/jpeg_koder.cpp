@@ -19,7 +19,7 @@ bool Utworz(jpeg_compress_struct* info, BledyJpeg* bledy)
 
 // Holds no C++ object with a destructor across the jump; the buffer is released by the caller.
 bool Koduj(jpeg_compress_struct* info, BledyJpeg* bledy, const ObrazRgb* obraz, int jakosc, Chrominancja chrominancja,
-           unsigned char** bufor, unsigned long* rozmiar)
+           const QByteArray* profil, unsigned char** bufor, unsigned long* rozmiar)
 {
     if (setjmp(bledy->skok))
         return false;
@@ -35,6 +35,9 @@ bool Koduj(jpeg_compress_struct* info, BledyJpeg* bledy, const ObrazRgb* obraz, 
         info->comp_info[0].v_samp_factor = 1;
     }
     jpeg_start_compress(info, TRUE);
+    if (!profil->isEmpty())
+        jpeg_write_icc_profile(info, reinterpret_cast<const JOCTET*>(profil->constData()),
+                               static_cast<unsigned int>(profil->size()));
     const std::size_t krok = static_cast<std::size_t>(obraz->szerokosc) * 3;
     while (info->next_scanline < info->image_height) {
         JSAMPROW wiersz[1] = {const_cast<JSAMPLE*>(obraz->piksele.data() + info->next_scanline * krok)};
@@ -46,7 +49,7 @@ bool Koduj(jpeg_compress_struct* info, BledyJpeg* bledy, const ObrazRgb* obraz, 
 
 } // namespace
 
-QByteArray KodujJpeg(const ObrazRgb& obraz, int jakosc, Chrominancja chrominancja)
+QByteArray KodujJpeg(const ObrazRgb& obraz, int jakosc, Chrominancja chrominancja, const QByteArray& profilIcc)
 {
     if (obraz.Pusty())
         return {};
@@ -56,7 +59,8 @@ QByteArray KodujJpeg(const ObrazRgb& obraz, int jakosc, Chrominancja chrominancj
 
     unsigned char* bufor = nullptr;
     unsigned long rozmiar = 0;
-    const bool udane = Utworz(&info, &bledy) && Koduj(&info, &bledy, &obraz, jakosc, chrominancja, &bufor, &rozmiar);
+    const bool udane =
+        Utworz(&info, &bledy) && Koduj(&info, &bledy, &obraz, jakosc, chrominancja, &profilIcc, &bufor, &rozmiar);
     QByteArray wynik;
     if (udane)
         wynik = QByteArray(reinterpret_cast<const char*>(bufor), static_cast<qsizetype>(rozmiar));

@@ -15,21 +15,21 @@
 
 namespace {
 
-std::vector<Przeskalowany> Zakoduj(std::vector<ObrazRgb> obrazy, Chrominancja chrominancja)
+std::vector<Przeskalowany> Zakoduj(std::vector<ObrazRgb> obrazy, Chrominancja chrominancja, const QByteArray& profilIcc)
 {
     std::vector<Przeskalowany> wyniki;
     wyniki.reserve(obrazy.size());
     for (ObrazRgb& obraz : obrazy) {
         Przeskalowany wynik;
         wynik.obraz = std::move(obraz);
-        wynik.jpeg = KodujJpeg(wynik.obraz, 90, chrominancja);
+        wynik.jpeg = KodujJpeg(wynik.obraz, 90, chrominancja, profilIcc);
         wyniki.push_back(std::move(wynik));
     }
     return wyniki;
 }
 
 template <typename Wyjscie>
-void Dekoduj(DekoderJpeg& dekoder, std::vector<Wyjscie>& wyjscia)
+void Dekoduj(ZrodloWierszy& dekoder, std::vector<Wyjscie>& wyjscia)
 {
     int y = 0;
     while (const std::uint8_t* wiersz = dekoder.CzytajWiersz()) {
@@ -40,7 +40,7 @@ void Dekoduj(DekoderJpeg& dekoder, std::vector<Wyjscie>& wyjscia)
     dekoder.Zakoncz();
 }
 
-std::vector<ObrazRgb> Najblizsze(DekoderJpeg& dekoder, int orientacja, const std::vector<Pudelko>& pudelka)
+std::vector<ObrazRgb> Najblizsze(ZrodloWierszy& dekoder, int orientacja, const std::vector<Pudelko>& pudelka)
 {
     std::vector<Probkownik> probkowniki;
     probkowniki.reserve(pudelka.size());
@@ -55,7 +55,7 @@ std::vector<ObrazRgb> Najblizsze(DekoderJpeg& dekoder, int orientacja, const std
     return obrazy;
 }
 
-std::vector<ObrazRgb> Usrednione(DekoderJpeg& dekoder, int orientacja, const std::vector<Pudelko>& pudelka)
+std::vector<ObrazRgb> Usrednione(ZrodloWierszy& dekoder, int orientacja, const std::vector<Pudelko>& pudelka)
 {
     dekoder.UstawSkaleDct(LicznikSkaliDct(dekoder.Szerokosc(), dekoder.Wysokosc(), orientacja, pudelka));
     dekoder.Rozpocznij();
@@ -97,14 +97,14 @@ std::int64_t PamiecObrazu(const Pudelko& pudelko, Filtr filtr, int wierszeZrodla
     return bajty + std::int64_t{std::max(wierszeZrodla, 0)} * kTabliceNaWiersz;
 }
 
-std::vector<Przeskalowany> SkalujZDekodera(DekoderJpeg& dekoder, int orientacja, const std::vector<Pudelko>& pudelka,
+std::vector<Przeskalowany> SkalujZDekodera(ZrodloWierszy& dekoder, int orientacja, const std::vector<Pudelko>& pudelka,
                                            Filtr filtr)
 {
     // Averaged images keep the colour detail that averaging keeps: sampled ones are made as the
-    // default gallery has always made them.
+    // default gallery has always made them. Both carry the source's colour profile.
     if (filtr == Filtr::Usredniajacy)
-        return Zakoduj(Usrednione(dekoder, orientacja, pudelka), Chrominancja::Pelna444);
-    return Zakoduj(Najblizsze(dekoder, orientacja, pudelka), Chrominancja::Polowa420);
+        return Zakoduj(Usrednione(dekoder, orientacja, pudelka), Chrominancja::Pelna444, dekoder.ProfilIcc());
+    return Zakoduj(Najblizsze(dekoder, orientacja, pudelka), Chrominancja::Polowa420, dekoder.ProfilIcc());
 }
 
 std::vector<Przeskalowany> SkalujDane(const QString& zrodlo, const QByteArray& dane,

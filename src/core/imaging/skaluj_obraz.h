@@ -3,6 +3,7 @@
 
 #include "core/imaging/jpeg_dekoder.h"
 #include "core/imaging/obraz_rgb.h"
+#include "core/imaging/zrodlo_wierszy.h"
 
 #include <QByteArray>
 #include <QString>
@@ -31,8 +32,9 @@ enum class Filtr { Najblizszy, Usredniajacy };
 // photo is known).
 std::int64_t PamiecObrazu(const Pudelko& pudelko, Filtr filtr, int wierszeZrodla = 0);
 
-// Decodes once from a decoder whose header has been read, one output per box.
-std::vector<Przeskalowany> SkalujZDekodera(DekoderJpeg& dekoder, int orientacja, const std::vector<Pudelko>& pudelka,
+// Decodes once from a decoder whose header has been read, one output per box; the outputs
+// carry the source's colour profile, so their colours are the photo's.
+std::vector<Przeskalowany> SkalujZDekodera(ZrodloWierszy& dekoder, int orientacja, const std::vector<Pudelko>& pudelka,
                                            Filtr filtr = Filtr::Najblizszy);
 
 // Decodes the JPEG bytes once and stretches the upright picture into every box (turned for a

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "core/imaging/wczytaj_obraz.h"
 
+#include "core/imaging/heif_dekoder.h"
+#include "core/imaging/probkowanie.h"
+
+#include <QThread>
+
 #include <algorithm>
 
 namespace {
@@ -47,4 +52,31 @@ ObrazRgb WczytajObraz(const QString& nazwa, const QByteArray& dane, const Limity
 {
     DekoderJpeg dekoder(nazwa, dane, limity);
     return Wczytaj(dekoder);
+}
+
+ObrazRgb WczytajHeif(const QString& sciezka, const LimityDekodowania& limity, const OpcjeDekodowania& opcje)
+{
+    DekoderHeif dekoder(sciezka, limity);
+    // One picture for the window: a phone's tiles on every core.
+    dekoder.UstawWatki(QThread::idealThreadCount());
+    dekoder.Rozpocznij();
+    const int skala = std::max(opcje.skala, 1);
+    // Rounded up, as libjpeg sizes a scaled decode.
+    ObrazRgb obraz{(dekoder.Szerokosc() + skala - 1) / skala, (dekoder.Wysokosc() + skala - 1) / skala, {}};
+    obraz.piksele.reserve(static_cast<std::size_t>(obraz.szerokosc) * static_cast<std::size_t>(obraz.wysokosc) * 3);
+    int nastepny = 0;
+    for (int y = 0; const std::uint8_t* wiersz = dekoder.CzytajWiersz(); ++y) {
+        if (nastepny >= obraz.wysokosc || y != ZrodloProbki(nastepny, obraz.wysokosc, dekoder.Wysokosc()))
+            continue;
+        ++nastepny;
+        for (int x = 0; x < obraz.szerokosc; ++x) {
+            const std::uint8_t* p = wiersz + static_cast<std::size_t>(ZrodloProbki(x, obraz.szerokosc, dekoder.Szerokosc())) * 3;
+            // libjpeg's weights of RGB in grey.
+            const auto szary = static_cast<std::uint8_t>((19595u * p[0] + 38470u * p[1] + 7471u * p[2] + 32768u) >> 16);
+            for (int k = 0; k < 3; ++k)
+                obraz.piksele.push_back(opcje.szarosc ? szary : p[k]);
+        }
+    }
+    dekoder.Zakoncz();
+    return obraz;
 }

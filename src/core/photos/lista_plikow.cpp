@@ -16,32 +16,24 @@ QString PrzyrostekKopii(const QDate& dzien)
     return u'_' + BezPolskichZnakow(DzienTygodnia(dzien)).toLower().left(3);
 }
 
-ListaPlikow WczytajListe(const QString& katalogZrodlowy, const QDate& dzis)
+QStringList RozszerzeniaZdjec(bool heif)
 {
-    ListaPlikow lista;
-    const QString katalog = Przytnij(katalogZrodlowy);
-    if (katalog.isEmpty())
-        return lista;
-    const QStringList nazwy = PlikiZRozszerzeniem(katalog, QStringLiteral("jpg"));
-    lista.Pozycje.reserve(nazwy.size());
-    for (const QString& nazwa : nazwy) {
-        PozycjaListy pozycja;
-        pozycja.Lp = u' ' + QString::number(lista.Pozycje.size() + 1);
-        pozycja.NazwaPliku = MaleLitery(nazwa);
-        pozycja.NazwaNaDysku = nazwa;
-        lista.Pozycje.append(pozycja);
-    }
-    for (const QString& nazwa : NazwyNieUtf8(katalog, QStringLiteral("jpg")))
-        lista.Ostrzezenia.append(QStringLiteral("Pominięto plik „%1”: jego nazwa nie jest zapisana w UTF-8, więc nie "
-                                                "można go otworzyć. Zmień nazwę tego pliku.")
-                                     .arg(nazwa));
+    if (!heif)
+        return {QStringLiteral("jpg")};
+    return {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("jpe"), QStringLiteral("heic"),
+            QStringLiteral("heif")};
+}
 
+namespace {
+
+void WczytajOpisyListy(ListaPlikow& lista, const QString& katalog, const QDate& dzis)
+{
     const QString plikOpisow = PlikOpisow(katalog);
     if (!JestZwyklymPlikiem(plikOpisow))
-        return lista;
+        return;
     if (PlikOpisowZaDuzy(plikOpisow)) {
         lista.Ostrzezenia.append(KomunikatOZaDuzymPlikuOpisow(plikOpisow));
-        return lista;
+        return;
     }
     QString bladKopii;
     KopiaZapasowa(plikOpisow, PrzyrostekKopii(dzis), &bladKopii);
@@ -56,5 +48,40 @@ ListaPlikow WczytajListe(const QString& katalogZrodlowy, const QDate& dzis)
     for (PozycjaListy& pozycja : lista.Pozycje)
         pozycja.Opis = opisy.ZnajdzOpis(pozycja.NazwaPliku + u'#');
     lista.KodowanieOpisow = opisy.KodowaniePliku();
+}
+
+void UzupelnijPodpisy(ListaPlikow& lista, const QString& katalog, const std::function<QString(const QString&)>& podpis)
+{
+    for (PozycjaListy& pozycja : lista.Pozycje) {
+        if (Przytnij(pozycja.Opis).isEmpty())
+            pozycja.OpisZMetadanych = podpis(katalog + pozycja.NazwaNaDysku);
+    }
+}
+
+} // namespace
+
+ListaPlikow WczytajListe(const QString& katalogZrodlowy, const QDate& dzis, const OpcjeListy& opcje)
+{
+    ListaPlikow lista;
+    const QString katalog = Przytnij(katalogZrodlowy);
+    if (katalog.isEmpty())
+        return lista;
+    const QStringList nazwy = PlikiZRozszerzeniem(katalog, RozszerzeniaZdjec(opcje.heif));
+    lista.Pozycje.reserve(nazwy.size());
+    for (const QString& nazwa : nazwy) {
+        PozycjaListy pozycja;
+        pozycja.Lp = u' ' + QString::number(lista.Pozycje.size() + 1);
+        pozycja.NazwaPliku = MaleLitery(nazwa);
+        pozycja.NazwaNaDysku = nazwa;
+        lista.Pozycje.append(pozycja);
+    }
+    for (const QString& nazwa : NazwyNieUtf8(katalog, RozszerzeniaZdjec(opcje.heif)))
+        lista.Ostrzezenia.append(QStringLiteral("Pominięto plik „%1”: jego nazwa nie jest zapisana w UTF-8, więc nie "
+                                                "można go otworzyć. Zmień nazwę tego pliku.")
+                                     .arg(nazwa));
+
+    WczytajOpisyListy(lista, katalog, dzis);
+    if (opcje.podpis)
+        UzupelnijPodpisy(lista, ZUkosnikiem(katalog), opcje.podpis);
     return lista;
 }

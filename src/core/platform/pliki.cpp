@@ -46,9 +46,10 @@ std::optional<struct stat> Stan(const QString& sciezka)
     return info;
 }
 
-bool MaRozszerzenie(const QString& nazwa, const QString& rozszerzenie)
+bool MaRozszerzenie(const QString& nazwa, const QStringList& rozszerzenia)
 {
-    return nazwa.endsWith(u'.' + rozszerzenie, Qt::CaseInsensitive);
+    return std::any_of(rozszerzenia.begin(), rozszerzenia.end(),
+                       [&nazwa](const QString& r) { return nazwa.endsWith(u'.' + r, Qt::CaseInsensitive); });
 }
 
 } // namespace
@@ -181,11 +182,11 @@ QString ZnajdzNazweWKatalogu(const QString& katalog, const QString& nazwa)
     return pasujace.value(0);
 }
 
-QStringList PlikiZRozszerzeniem(const QString& katalog, const QString& rozszerzenie)
+QStringList PlikiZRozszerzeniem(const QString& katalog, const QStringList& rozszerzenia)
 {
     QStringList wynik;
     for (const PlikWKatalogu& plik : PlikiWKatalogu(katalog)) {
-        if (SciezkaJestTekstem(plik.nazwa) && MaRozszerzenie(plik.nazwa, rozszerzenie))
+        if (SciezkaJestTekstem(plik.nazwa) && MaRozszerzenie(plik.nazwa, rozszerzenia))
             wynik.append(plik.nazwa);
     }
     SortujNaturalnie(wynik);
@@ -203,11 +204,11 @@ void SortujNaturalnie(QStringList& nazwy)
     });
 }
 
-QStringList NazwyNieUtf8(const QString& katalog, const QString& rozszerzenie)
+QStringList NazwyNieUtf8(const QString& katalog, const QStringList& rozszerzenia)
 {
     QList<QByteArray> nazwy;
     for (const PlikWKatalogu& plik : PlikiWKatalogu(katalog)) {
-        if (!SciezkaJestTekstem(plik.nazwa) && MaRozszerzenie(plik.nazwa, rozszerzenie))
+        if (!SciezkaJestTekstem(plik.nazwa) && MaRozszerzenie(plik.nazwa, rozszerzenia))
             nazwy.append(BajtySciezki(plik.nazwa));
     }
     std::sort(nazwy.begin(), nazwy.end());

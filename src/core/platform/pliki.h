@@ -52,14 +52,14 @@ QString ZnajdzNazweWKatalogu(const QString& katalog, const QString& nazwa);
 // "gsrc"); names equal in that order fall back to their exact text.
 void SortujNaturalnie(QStringList& nazwy);
 
-// The folder's files (hidden ones included, folders excluded) whose extension is the given one
-// in any letter case, in natural case-insensitive order: foto2 before foto10. Only regular
-// files and symlinks to them count.
-QStringList PlikiZRozszerzeniem(const QString& katalog, const QString& rozszerzenie);
+// The folder's files (hidden ones included, folders excluded) whose extension is one of the
+// given ones in any letter case, in natural case-insensitive order: foto2 before foto10. Only
+// regular files and symlinks to them count.
+QStringList PlikiZRozszerzeniem(const QString& katalog, const QStringList& rozszerzenia);
 
-// The regular files with that extension whose names are not UTF-8, so no path of the program
+// The regular files with such an extension whose names are not UTF-8, so no path of the program
 // can reach them; each shown with its stray bytes as \xNN, in byte order.
-QStringList NazwyNieUtf8(const QString& katalog, const QString& rozszerzenie);
+QStringList NazwyNieUtf8(const QString& katalog, const QStringList& rozszerzenia);
 
 // Reads a whole regular file; throws Blad when it cannot be opened or read, is no regular file
 // or is larger than najwiecej bytes (when that is not negative).

@@ -70,7 +70,7 @@ void TfrmDodajOpis::FormShow()
         CompletingComboBox1->clear();
         CompletingComboBox1->addItems(Szablony);
         CompletingComboBox1->setCurrentIndex(-1);
-        CompletingComboBox1->setEditText(NowyOpis ? QString() : tekst);
+        CompletingComboBox1->setEditText(NowyOpis ? PoczatekOpisu : tekst);
     }
     CompletingComboBox1->SetTextCompletion(Uzupelniaj);
     setWindowTitle(NowyOpis ? QStringLiteral("Dodaj opis") : QStringLiteral("Popraw opis"));

@@ -18,6 +18,8 @@ public:
 
     // Set by the caller before every showing.
     bool NowyOpis = true;
+    // The text a new description starts from: the caption the photo carries, or nothing.
+    QString PoczatekOpisu;
     QStringList Szablony;
     bool Uzupelniaj = false;
     // Read by the caller afterwards.

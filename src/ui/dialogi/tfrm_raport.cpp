@@ -61,6 +61,10 @@ void TfrmRaport::FormShow()
     Memo1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #C0C0C0; }"));
     Label3->setText(Przerwany ? QStringLiteral("Generowanie przerwano. Niepełna galeria jest w katalogu:")
                               : QStringLiteral("Galeria została wygenerowana i zapisana w katalogu:"));
+    if (auto* tytul = findChild<QLabel*>(QStringLiteral("Label1"))) {
+        tytul->setText(Przerwany ? QStringLiteral("Generowanie przerwane") : QStringLiteral("Galeria wygenerowana"));
+        tytul->adjustSize();
+    }
     QString katalog = KatalogGalerii;
     if (katalog.size() > 1 && katalog.endsWith(u'/'))
         katalog.chop(1);

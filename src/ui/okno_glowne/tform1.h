@@ -14,6 +14,8 @@
 #include <optional>
 #include <vector>
 
+class QTableWidgetItem;
+
 class PanelKoloru;
 class QCheckBox;
 class QComboBox;
@@ -73,6 +75,8 @@ private:
     PanelKoloru* Probnik(QWidget* rodzic, const QString& nazwa, int x, int y, int szerokosc, int wysokosc);
     QComboBox* ListaRozwijana(QWidget* rodzic, const QString& nazwa, int x, int y, int szerokosc);
     QLabel* Etykieta(QWidget* rodzic, const QString& tekst, int x, int y, const QString& nazwa = {});
+    // The check boxes of the switches that belong on this tab, one under another in the group.
+    void DodajPolaPrzelacznikow(QGroupBox* grupa, ZakladkaPrzelacznika zakladka);
     void Podlacz();
     template <typename Nadawca, typename Sygnal>
     void Podlacz(Nadawca* nadawca, Sygnal sygnal, void (TForm1::*obsluga)());
@@ -94,6 +98,7 @@ private:
     QString ZglosZdjecie(const QString& nazwa, const QString& powod);
     void ButtonListaPlikowPrzegladajClick();
     void BitBtnOdswiezClick();
+    void PrzelacznikListyClick();
     void FEJpegzdjecieDblClick();
     void Zakoncz();
 
@@ -106,6 +111,10 @@ private:
     };
     Wiersz WybranyWiersz() const;
     void UstawOpis(int indeks, const QString& opis);
+    // The grid's description cell of a row: its description, else the caption the photo carries,
+    // shown apart; and a row's description, never such a caption.
+    QTableWidgetItem* KomorkaOpisu(int indeks) const;
+    QString OpisWiersza(int wiersz) const;
     void PokazDialogOpisu(bool nowy, const QString& opis);
     void BitBtnDodajOpisClick();
     void BitBtnEdycjaOpisuClick();
@@ -223,7 +232,8 @@ private:
     QCheckBox* CheckBoxOpcjeOpisyDodaj;
     QCheckBox* CheckBoxOpcjeOpisyUzupelniaj;
     QCheckBox* CheckBoxOpcjeOpisyPokazOpisZdj;
-    // The switches of generation, one check box each, in the order of OpisyPrzelacznikow().
+    // The switches of generation, one check box each, in the order of OpisyPrzelacznikow(),
+    // whichever tab holds it.
     std::vector<QCheckBox*> PolaPrzelacznikow;
 };
 

@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // The height of a tab's scroll area: content no taller than this shows no scroll bar.
@@ -262,9 +264,37 @@ QWidget* TForm1::ZbudujZakladkeGalerii()
     MaskEditANIczas = PoleDwucyfrowe(pokaz, QStringLiteral("MaskEditANIczas"), 355, 196, 31);
     Etykieta(pokaz, QStringLiteral("sek."), 405, 200);
 
-    BitBtnGGZ = Przycisk(z, QStringLiteral("BitBtnGGZ"), QStringLiteral("Generuj galerię zdjęć"), 515, 970, 240, 42,
+    // The switches that shape the gallery come under its settings, and the button under them.
+    int dol = 970;
+    const auto naTejZakladce = [](const OpisPrzelacznika& opis) { return opis.zakladka == ZakladkaPrzelacznika::UstawieniaGalerii; };
+    if (std::any_of(OpisyPrzelacznikow().begin(), OpisyPrzelacznikow().end(), naTejZakladce)) {
+        QGroupBox* rodzaj = Grupa(z, QStringLiteral("Rodzaj stron"), 10, dol, 751, 0);
+        rodzaj->setObjectName(QStringLiteral("GroupBoxRodzajStron"));
+        DodajPolaPrzelacznikow(rodzaj, ZakladkaPrzelacznika::UstawieniaGalerii);
+        rodzaj->resize(751, rodzaj->sizeHint().height());
+        dol = rodzaj->geometry().bottom() + 10;
+    }
+    BitBtnGGZ = Przycisk(z, QStringLiteral("BitBtnGGZ"), QStringLiteral("Generuj galerię zdjęć"), 515, dol, 240, 42,
                          QStyle::SP_MediaPlay);
+    z->resize(z->width(), dol + 42 + 10);
     return zakladka;
+}
+
+void TForm1::DodajPolaPrzelacznikow(QGroupBox* grupa, ZakladkaPrzelacznika zakladka)
+{
+    auto* kolumna = new QVBoxLayout(grupa);
+    kolumna->setContentsMargins(20, 30, 10, 10);
+    const auto& opisy = OpisyPrzelacznikow();
+    PolaPrzelacznikow.resize(opisy.size());
+    for (std::size_t i = 0; i < opisy.size(); ++i) {
+        if (opisy[i].zakladka != zakladka)
+            continue;
+        auto* pole = new QCheckBox(opisy[i].etykieta, grupa);
+        pole->setObjectName(opisy[i].poleWyboru);
+        kolumna->addWidget(pole);
+        PolaPrzelacznikow[i] = pole;
+    }
+    kolumna->addStretch();
 }
 
 QWidget* TForm1::ZbudujZakladkeOpcji()
@@ -327,14 +357,6 @@ QWidget* TForm1::ZbudujZakladkeOpcji()
 
     QGroupBox* generowanie = Grupa(z, QStringLiteral("Generowanie galerii"), 465, 220, 296, 216);
     generowanie->setObjectName(QStringLiteral("GroupBoxGenerowanie"));
-    auto* kolumna = new QVBoxLayout(generowanie);
-    kolumna->setContentsMargins(20, 30, 10, 10);
-    for (const OpisPrzelacznika& opis : OpisyPrzelacznikow()) {
-        auto* pole = new QCheckBox(opis.etykieta, generowanie);
-        pole->setObjectName(opis.poleWyboru);
-        kolumna->addWidget(pole);
-        PolaPrzelacznikow.push_back(pole);
-    }
-    kolumna->addStretch();
+    DodajPolaPrzelacznikow(generowanie, ZakladkaPrzelacznika::OpcjeProgramu);
     return zakladka;
 }

@@ -26,6 +26,30 @@ QTableWidgetItem* Komorka(const QString& tekst)
 
 } // namespace
 
+QTableWidgetItem* TForm1::KomorkaOpisu(int indeks) const
+{
+    const PozycjaListy* pozycja = indeks < lista_.LiczbaZdjec() ? &lista_.Pozycje[indeks] : nullptr;
+    if (!pozycja || !Przytnij(pozycja->Opis).isEmpty() || pozycja->OpisZMetadanych.isEmpty())
+        return Komorka(pozycja ? pozycja->Opis : QString());
+    // The caption the photo carries, told apart from the user's own: it is published, but is no
+    // description of opisy.txt until the user adds it as one.
+    QTableWidgetItem* komorka = Komorka(pozycja->OpisZMetadanych);
+    QFont czcionka = StringGrid1->font();
+    czcionka.setItalic(true);
+    komorka->setFont(czcionka);
+    komorka->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
+    komorka->setToolTip(QStringLiteral("Opis zapisany w zdjęciu. Trafi do galerii, dopóki zdjęcie nie ma opisu w "
+                                       "opisy.txt; „Dodaj opis” zaczyna od niego."));
+    komorka->setData(Qt::UserRole, true);
+    return komorka;
+}
+
+QString TForm1::OpisWiersza(int wiersz) const
+{
+    const QTableWidgetItem* komorka = StringGrid1->item(wiersz, 2);
+    return komorka && !komorka->data(Qt::UserRole).toBool() ? Przytnij(komorka->text()) : QString();
+}
+
 QString TForm1::KatalogZrodlowy() const
 {
     return Przytnij(EditListaPlikowKatalogZrodlowy->text());
@@ -33,7 +57,7 @@ QString TForm1::KatalogZrodlowy() const
 
 void TForm1::WczytajListe()
 {
-    lista_ = ::WczytajListe(KatalogZrodlowy(), QDate::currentDate());
+    lista_ = ::WczytajListe(KatalogZrodlowy(), QDate::currentDate(), OpcjeListyPrzelacznikow(Opcje().Generacja));
     zgloszoneZdjecia_.clear();
     PokazListe();
     if (lista_.Ostrzezenia != pokazaneOstrzezenia_ && !lista_.Ostrzezenia.isEmpty())
@@ -71,7 +95,7 @@ void TForm1::PokazListe()
         const PozycjaListy& pozycja = lista_.Pozycje[r];
         StringGrid1->setItem(r, 0, Komorka(pozycja.Lp));
         StringGrid1->setItem(r, 1, Komorka(pozycja.NazwaPliku));
-        StringGrid1->setItem(r, 2, Komorka(pozycja.Opis));
+        StringGrid1->setItem(r, 2, KomorkaOpisu(r));
     }
     DopelnijTabele(StringGrid1);
     StringGrid1->setCurrentCell(0, 0);
@@ -81,7 +105,7 @@ void TForm1::StringGrid1Click()
 {
     const int wiersz = std::max(StringGrid1->currentRow(), 0);
     const QString nazwa = Przytnij(TekstKomorki(StringGrid1, wiersz, 1));
-    const QString opis = Przytnij(TekstKomorki(StringGrid1, wiersz, 2));
+    const QString opis = OpisWiersza(wiersz);
     const auto tlo = [this](const QColor& kolor) {
         QPalette paleta = PanelZdjecie2->palette();
         paleta.setColor(QPalette::Window, kolor);
@@ -139,6 +163,14 @@ void TForm1::ButtonListaPlikowPrzegladajClick()
     EditPSngChange();
     StringGrid1Click();
     StringGrid1->setFocus();
+}
+
+// Which photos the list holds and which captions it shows follow these switches at once, so the
+// user sees what a run would publish.
+void TForm1::PrzelacznikListyClick()
+{
+    WczytajListe();
+    Zakoncz();
 }
 
 void TForm1::BitBtnOdswiezClick()

@@ -18,19 +18,20 @@
 TForm1::Wiersz TForm1::WybranyWiersz() const
 {
     const int r = std::max(StringGrid1->currentRow(), 0);
-    return {r, Przytnij(TekstKomorki(StringGrid1, r, 0)), Przytnij(TekstKomorki(StringGrid1, r, 1)),
-            Przytnij(TekstKomorki(StringGrid1, r, 2))};
+    return {r, Przytnij(TekstKomorki(StringGrid1, r, 0)), Przytnij(TekstKomorki(StringGrid1, r, 1)), OpisWiersza(r)};
 }
 
 // The empty last row is no photo: a text put there stays in the grid and no save keeps it.
 void TForm1::UstawOpis(int indeks, const QString& opis)
 {
-    if (indeks < lista_.LiczbaZdjec())
+    if (indeks < lista_.LiczbaZdjec()) {
         lista_.Pozycje[indeks].Opis = opis;
-    if (QTableWidgetItem* komorka = StringGrid1->item(indeks, 2))
+        StringGrid1->setItem(indeks, 2, KomorkaOpisu(indeks));
+    } else if (QTableWidgetItem* komorka = StringGrid1->item(indeks, 2)) {
         komorka->setText(opis);
-    else
+    } else {
         StringGrid1->setItem(indeks, 2, new QTableWidgetItem(opis));
+    }
 }
 
 void TForm1::Zakoncz()
@@ -44,6 +45,7 @@ void TForm1::PokazDialogOpisu(bool nowy, const QString& opis)
     TfrmDodajOpis& dialog = okna_.dodajOpis;
     dialog.move(frameGeometry().topLeft() + QPoint(90, 150));
     dialog.NowyOpis = nowy;
+    dialog.PoczatekOpisu = nowy ? opis : QString();
     dialog.Szablony = Opcje().Opisy;
     dialog.Uzupelniaj = Opcje().OpisyUzupelniaj;
     dialog.Pole()->setEditText(opis);
@@ -57,7 +59,7 @@ void TForm1::BitBtnDodajOpisClick()
     if (Opcje().OpisZdjecia) {
         const Wiersz w = WybranyWiersz();
         if (!w.nazwa.isEmpty() && w.opis.isEmpty())
-            PokazDialogOpisu(true, QString());
+            PokazDialogOpisu(true, w.indeks < lista_.LiczbaZdjec() ? lista_.Pozycje[w.indeks].OpisZMetadanych : QString());
         ZnajdzWiersz(StringGrid1, 0, w.Lp);
     }
     Zakoncz();

@@ -58,13 +58,21 @@ int Mianownik(TJPEGProperties::TJPEGScale skala)
 bool JestJpegWedlugRozszerzenia(const QString& sciezka)
 {
     const QString rozszerzenie = QFileInfo(Przytnij(sciezka)).suffix().toLower();
-    return rozszerzenie == QLatin1String("jpg") || rozszerzenie == QLatin1String("jpeg");
+    return rozszerzenie == QLatin1String("jpg") || rozszerzenie == QLatin1String("jpeg") || rozszerzenie == QLatin1String("jpe");
+}
+
+bool JestHeifWedlugRozszerzenia(const QString& sciezka)
+{
+    const QString rozszerzenie = QFileInfo(Przytnij(sciezka)).suffix().toLower();
+    return rozszerzenie == QLatin1String("heic") || rozszerzenie == QLatin1String("heif");
 }
 
 QImage WczytajDoWyswietlenia(const QString& sciezka, const OpcjeDekodowania& opcje)
 {
     if (JestJpegWedlugRozszerzenia(sciezka))
         return NaQImage(WczytajObraz(sciezka, {}, opcje));
+    if (JestHeifWedlugRozszerzenia(sciezka))
+        return NaQImage(WczytajHeif(sciezka, {}, opcje));
     const QString rozszerzenie = QFileInfo(sciezka).suffix();
     if (rozszerzenie.compare(QLatin1String("bmp"), Qt::CaseInsensitive) != 0
         && rozszerzenie.compare(QLatin1String("ico"), Qt::CaseInsensitive) != 0)
@@ -95,7 +103,7 @@ OpcjeDekodowania TFEJpeg::OpcjeZWlasciwosci() const
 
 void TFEJpeg::WczytajPlik(const QString& sciezka)
 {
-    if (JestJpegWedlugRozszerzenia(sciezka)) {
+    if (JestJpegWedlugRozszerzenia(sciezka) || JestHeifWedlugRozszerzenia(sciezka)) {
         const OpcjeDekodowania opcje = OpcjeZWlasciwosci();
         obraz_ = WczytajDoWyswietlenia(sciezka, opcje);
         jpeg_ = ObrazJpeg{sciezka, opcje};

@@ -56,10 +56,11 @@ private:
     bool smoothing_ = true;
 };
 
-// A picture for display, its decoder chosen by the file's extension: "jpg" and "jpeg" through
-// the program's own libjpeg services, "bmp" and "ico" through Qt's readers; anything else
-// raises "Unknown picture file extension (.%s)".
+// A picture for display, its decoder chosen by the file's extension: "jpg", "jpeg" and "jpe"
+// through the program's own libjpeg services, "heic" and "heif" through libheif, "bmp" and
+// "ico" through Qt's readers; anything else raises "Unknown picture file extension (.%s)".
 bool JestJpegWedlugRozszerzenia(const QString& sciezka);
+bool JestHeifWedlugRozszerzenia(const QString& sciezka);
 QImage WczytajDoWyswietlenia(const QString& sciezka, const OpcjeDekodowania& opcje = {});
 
 // Shows a photo: stretched to fill, centred or at the top-left corner, with nearest-pixel

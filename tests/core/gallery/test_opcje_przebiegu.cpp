@@ -2,6 +2,9 @@
 #include "core/gallery/generuj_galerie.h"
 #include "core/gallery/nazwy_galerii.h"
 #include "core/gallery/pamiec_galerii.h"
+#include "core/gallery/warunki_przebiegu.h"
+#include "core/imaging/jpeg_koder.h"
+#include "core/imaging/skaluj_obraz.h"
 #include "core/photos/lista_plikow.h"
 #include "core/platform/awarie.h"
 #include "core/platform/blad.h"
@@ -68,6 +71,28 @@ OpcjeGeneracji Sprzataj()
     OpcjeGeneracji opcje;
     opcje.przelaczniki.sprzataj = true;
     return opcje;
+}
+
+OpcjeGeneracji Responsywne(const QString& katalogPamieci = {})
+{
+    OpcjeGeneracji opcje;
+    opcje.przelaczniki.stronyResponsywne = true;
+    opcje.katalogPamieci = katalogPamieci;
+    return opcje;
+}
+
+// The inode of every image: one put in place anew gets another one. Pages are always rewritten.
+QMap<QString, ino_t> Wezly(const QString& katalog)
+{
+    QMap<QString, ino_t> wezly;
+    for (const QString& nazwa : NazwyWKatalogu(katalog)) {
+        if (nazwa.endsWith(QLatin1String(".htm")) || nazwa.endsWith(QLatin1String(".html")))
+            continue;
+        struct stat info {};
+        if (::stat(QFile::encodeName(katalog + nazwa).constData(), &info) == 0)
+            wezly.insert(nazwa, info.st_ino);
+    }
+    return wezly;
 }
 
 } // namespace
@@ -161,7 +186,8 @@ TEST(NazwaWzoruGalerii, TylkoWlasneWzory)
         {"maly_a.png", false},      {"MALY_a.jpg", false},      {"zdj0.htm", false},        {"zdj1.html", false},
         {"zdjA.htm", false},        {"zdj.htm", false},         {"xzdj1.htm", false},       {"ani1.htm~", false},
         {"notatki.txt", false},     {".maly_a.jpg.tmp", false},  {".kadrel-3-maly.tmp", true}, {".kadrel-kopia.tmp", true},
-        {".kadrel-3-x.tmp", false}, {"maly_a.jpg\n", false},    {"opisy.txt", false},
+        {".kadrel-3-x.tmp", false}, {"maly_a.jpg\n", false},    {"opisy.txt", false},        {"maly2x_a.jpg", true},
+        {"duzy2x_Łódź 2.jpg", true}, {"maly2x_.jpg", false},     {"maly3x_a.jpg", false},    {"maly2xa.jpg", false},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
@@ -232,6 +258,125 @@ TEST_F(OpcjePrzebiegu, PomijanieISprzatanieRazem)
     EXPECT_EQ(wynik.usuniete, (QStringList{"ani2.htm", "duzy_a.jpg", "maly_a.jpg", "zdj2.htm"}));
     EXPECT_EQ(NazwyWKatalogu(Galeria()), (QStringList{"ani1.htm", "duzy_b.jpg", "index.html", "maly_b.jpg", "zdj1.htm"}));
     EXPECT_TRUE(CzytajBajty(Galeria() + QStringLiteral("zdj1.htm")).contains("duzy_b.jpg"));
+}
+
+// Each photo also gets both images at twice the box, turned for an upright photo as the others,
+// made from the same decode by the same filter; the pages give the images' own sizes.
+TEST_F(OpcjePrzebiegu, StronyResponsywneDajaObrazyDwukrotne)
+{
+    ZapiszTestowy(zrodla_ + QStringLiteral("a.jpg"), WzorPierscieni(1200, 900));
+    ZapiszTestowy(zrodla_ + QStringLiteral("b.jpg"), WzorPierscieni(1200, 900), {.orientacja = 6});
+    for (const bool wygladzanie : {false, true}) {
+        SCOPED_TRACE(wygladzanie ? "smooth" : "nearest");
+        OpcjeGeneracji opcje = Responsywne();
+        opcje.przelaczniki.wygladzanie = wygladzanie;
+        const WynikGeneracji wynik = Generuj(opcje);
+        const QString g = wynik.katalogGalerii;
+        EXPECT_EQ(NazwyWKatalogu(g),
+                  (QStringList{"ani1.htm", "ani2.htm", "duzy2x_a.jpg", "duzy2x_b.jpg", "duzy_a.jpg", "duzy_b.jpg",
+                               "index.html", "maly2x_a.jpg", "maly2x_b.jpg", "maly_a.jpg", "maly_b.jpg", "zdj1.htm",
+                               "zdj2.htm"}));
+        const std::vector<Pudelko> pudelka{{100, 75}, {520, 390}, {200, 150}, {1040, 780}};
+        for (const char* zdjecie : {"a.jpg", "b.jpg"}) {
+            SCOPED_TRACE(zdjecie);
+            const QString zrodlo = zrodla_ + QString::fromLatin1(zdjecie);
+            const QStringList nazwy = NazwyObrazow(QString::fromLatin1(zdjecie), true);
+            const auto oczekiwane = SkalujPlik(zrodlo, pudelka, {}, wygladzanie ? Filtr::Usredniajacy : Filtr::Najblizszy);
+            const bool pionowe = zdjecie[0] == 'b';
+            for (int i = 0; i < 4; ++i) {
+                SCOPED_TRACE(nazwy[i].toStdString());
+                const ObrazRgb zapisany = DekodujPlik(g + nazwy[i]);
+                EXPECT_EQ(zapisany.szerokosc, pionowe ? pudelka[i].wysokosc : pudelka[i].szerokosc);
+                EXPECT_TRUE(zapisany == DekodujCaly(oczekiwane[i].jpeg));
+                if (!wygladzanie) {
+                    const ObrazRgb prosty = ObrocWedlugExif(DekodujCaly(CzytajBajty(zrodlo)), pionowe ? 6 : 1);
+                    const ObrazRgb wzorzec = RozciagnijNajblizszym(prosty, zapisany.szerokosc, zapisany.wysokosc);
+                    EXPECT_TRUE(zapisany == DekodujCaly(KodujJpeg(wzorzec))) << "nearest-pixel sampling of the full decode";
+                }
+            }
+            const ObrazRgb maly = DekodujPlik(g + nazwy[0]);
+            const ObrazRgb duzy = DekodujPlik(g + nazwy[1]);
+            const QByteArray wymiary = QStringLiteral(R"(WIDTH="%1" HEIGHT="%2")").arg(maly.szerokosc).arg(maly.wysokosc).toLatin1();
+            EXPECT_TRUE(CzytajBajty(g + QStringLiteral("index.html")).contains(nazwy[2].toLatin1() + " 2x\" " + wymiary));
+            const QByteArray strona = CzytajBajty(g + (pionowe ? QStringLiteral("zdj2.htm") : QStringLiteral("zdj1.htm")));
+            EXPECT_TRUE(strona.contains(QStringLiteral(R"(WIDTH="%1" HEIGHT="%2")").arg(duzy.szerokosc).arg(duzy.wysokosc).toLatin1()));
+        }
+    }
+}
+
+// A re-run decodes nothing it made before; an image of twice the box that went missing is made
+// again with its photo; a run without the option tidies the twins away and keeps the default
+// record's form.
+TEST_F(OpcjePrzebiegu, ObrazyDwukrotneWRekordzieISprzataniu)
+{
+    for (const char* nazwa : {"a.jpg", "b.jpg", "c.jpg"})
+        Zdjecie(QString::fromLatin1(nazwa), 96, 64);
+    const QString pamiec = katalog_.path() + QStringLiteral("/pamiec");
+    const WynikGeneracji pierwszy = Generuj(Responsywne(pamiec));
+    const QMap<QString, QByteArray> zawartosc = ZawartoscKatalogu(pierwszy.katalogGalerii);
+    const QMap<QString, ino_t> wezly = Wezly(Galeria());
+
+    Generuj(Responsywne(pamiec));
+    EXPECT_EQ(Wezly(Galeria()), wezly) << "no image made again";
+    EXPECT_EQ(ZawartoscKatalogu(Galeria()), zawartosc) << "the pages keep the sizes the record holds";
+
+    QFile::remove(Galeria() + QStringLiteral("maly2x_b.jpg"));
+    Generuj(Responsywne(pamiec));
+    const QMap<QString, ino_t> poUsunieciu = Wezly(Galeria());
+    EXPECT_EQ(ZawartoscKatalogu(Galeria()), zawartosc);
+    for (const QString& nazwa : NazwyObrazow(QStringLiteral("a.jpg"), true) + NazwyObrazow(QStringLiteral("c.jpg"), true))
+        EXPECT_EQ(poUsunieciu.value(nazwa), wezly.value(nazwa)) << nazwa.toStdString();
+    EXPECT_NE(poUsunieciu.value(QStringLiteral("duzy_b.jpg")), wezly.value(QStringLiteral("duzy_b.jpg")))
+        << "the photo whose twin went missing is made again";
+
+    OpcjeGeneracji domyslne = Sprzataj();
+    domyslne.katalogPamieci = pamiec;
+    const WynikGeneracji bez = Generuj(domyslne);
+    EXPECT_EQ(bez.usuniete, (QStringList{"duzy2x_a.jpg", "duzy2x_b.jpg", "duzy2x_c.jpg", "maly2x_a.jpg", "maly2x_b.jpg",
+                                         "maly2x_c.jpg"}));
+    const QByteArray rekord = CzytajBajty(PlikGaleriiWPamieci(pamiec, bez.katalogGalerii));
+    const QList<QByteArray> linie = rekord.trimmed().split('\n');
+    ASSERT_EQ(linie.size(), 4) << rekord.toStdString();
+    for (const QByteArray& linia : linie.mid(1))
+        EXPECT_EQ(linia.split('\t').size(), 15) << "a default run's record line: " << linia.toStdString();
+}
+
+// The twins' names are two bytes longer: a photo whose own images just fit is refused, or left
+// out, before anything is written; an image box whose twin would be too large is refused too.
+TEST_F(OpcjePrzebiegu, ObrazDwukrotnyZaDlugiLubZaDuzy)
+{
+    Zdjecie(QStringLiteral("a.jpg"));
+    // "duzy_" + the name is 255 bytes, the longest a file system allows; "maly2x_" + it is 257.
+    const QString dluga = QString(246, u'b') + QStringLiteral(".jpg");
+    Zdjecie(dluga);
+    EXPECT_NO_THROW(Generuj({}));
+    QDir(cel_).removeRecursively();
+    try {
+        Generuj(Responsywne());
+        ADD_FAILURE() << "the run went on";
+    } catch (const Blad& blad) {
+        EXPECT_TRUE(blad.Komunikat().contains(QStringLiteral("maly2x_") + dluga)) << blad.Komunikat().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(cel_)) << "nothing written";
+    OpcjeGeneracji pomijaj = Responsywne();
+    pomijaj.przelaczniki.pominUszkodzone = true;
+    const WynikGeneracji wynik = Generuj(pomijaj);
+    ASSERT_EQ(wynik.pominiete.size(), 1);
+    EXPECT_EQ(wynik.pominiete.front().sciezka, zrodla_ + dluga);
+    EXPECT_TRUE(QFile::exists(Galeria() + QStringLiteral("duzy2x_a.jpg")));
+
+    const QString wielkosc = QStringLiteral("33000x10");
+    const PoleWymiaru maly{"WielkoscMiniatur", ustawienia_.WielkoscMiniatur, {100, 75}};
+    const PoleWymiaru duzy{"WielkoscObrazu", wielkosc, {33000, 10}};
+    EXPECT_NO_THROW(SprawdzPudelka(maly, duzy, false, std::int64_t{1} << 30));
+    try {
+        SprawdzPudelka(maly, duzy, true, std::int64_t{1} << 30);
+        ADD_FAILURE() << "a twin of 66000 pixels was let through";
+    } catch (const Blad& blad) {
+        EXPECT_EQ(blad.Komunikat(),
+                  QStringLiteral("Ustawienie WielkoscObrazu=33000x10 jest za duże: bok obrazu JPEG może mieć najwyżej "
+                                 "32750 pikseli."));
+    }
 }
 
 // A photo cut off in its data is published as it can be read, and named; a re-run that decodes

@@ -17,7 +17,7 @@ TEST(PlikiZRozszerzeniem, NaturalnyPorzadekBezWzgleduNaWielkoscLiter)
         ZapiszBajty(k + QString::fromLatin1(nazwa), "x");
     QDir(k).mkdir(QStringLiteral("katalog.jpg"));
 
-    EXPECT_EQ(PlikiZRozszerzeniem(k, QStringLiteral("jpg")),
+    EXPECT_EQ(PlikiZRozszerzeniem(k, QStringList{QStringLiteral("jpg")}),
               (QStringList{".ukryte.jpg", "foto1.jpg", "Foto2.JPG", "foto10.jpg"}));
 }
 
@@ -102,7 +102,7 @@ TEST(PlikiZRozszerzeniem, TylkoZwyklePlikiIDowiazaniaDoNich)
     QFile::link(k + QStringLiteral("nie_ma.jpg"), k + QStringLiteral("wiszace.jpg"));
     UtworzFifo(k + QStringLiteral("kolejka.jpg"));
 
-    EXPECT_EQ(PlikiZRozszerzeniem(k, QStringLiteral("jpg")), (QStringList{"a.jpg", "do_a.jpg"}));
+    EXPECT_EQ(PlikiZRozszerzeniem(k, QStringList{QStringLiteral("jpg")}), (QStringList{"a.jpg", "do_a.jpg"}));
     EXPECT_EQ(ZnajdzNazweWKatalogu(k, QStringLiteral("KOLEJKA.JPG")), QString());
     EXPECT_EQ(ZnajdzNazweWKatalogu(k, QStringLiteral("wiszace.jpg")), QString());
     EXPECT_FALSE(JestZwyklymPlikiem(k + QStringLiteral("kolejka.jpg")));
@@ -118,9 +118,9 @@ TEST(NazwyNieUtf8, NazwyZBajtamiWindows1250PokazaneJakoKody)
     const PlikPodSurowaNazwa surogat(katalog.path(), "\xED\xA0\x80.jpg");               // an encoded surrogate
     QDir(katalog.path()).mkdir(QStringLiteral("zę.jpg"));
 
-    EXPECT_EQ(NazwyNieUtf8(katalog.path(), QStringLiteral("jpg")),
+    EXPECT_EQ(NazwyNieUtf8(katalog.path(), QStringList{QStringLiteral("jpg")}),
               (QStringList{QStringLiteral("\\xB3\\xF3d\\x9F.JPG"), QStringLiteral("\\xED\\xA0\\x80.jpg")}));
-    EXPECT_EQ(PlikiZRozszerzeniem(katalog.path() + u'/', QStringLiteral("jpg")), QStringList{QStringLiteral("łódź.jpg")});
+    EXPECT_EQ(PlikiZRozszerzeniem(katalog.path() + u'/', QStringList{QStringLiteral("jpg")}), QStringList{QStringLiteral("łódź.jpg")});
 }
 
 TEST(CzytajPlik, FifoIZaDuzyPlikSaOdrzucaneBezCzekania)

@@ -20,7 +20,7 @@ TEST(OpcjeGenerowania, LinieTylkoDlaWlaczonych)
     const UstawieniaProgramu domyslne;
     const UstawieniaGalerii galeria;
     const QStringList podstawowe = LinieUstawien(domyslne, galeria);
-    for (const char* klucz : {"Wygladzanie=", "PomijajUszkodzone=", "Sprzataj="})
+    for (const char* klucz : {"Wygladzanie=", "PomijajUszkodzone=", "Sprzataj=", "StronyResponsywne="})
         EXPECT_TRUE(podstawowe.filter(QString::fromLatin1(klucz)).isEmpty()) << klucz;
 
     const struct {
@@ -30,6 +30,7 @@ TEST(OpcjeGenerowania, LinieTylkoDlaWlaczonych)
         {&PrzelacznikiGeneracji::wygladzanie, "Wygladzanie=T"},
         {&PrzelacznikiGeneracji::pominUszkodzone, "PomijajUszkodzone=T"},
         {&PrzelacznikiGeneracji::sprzataj, "Sprzataj=T"},
+        {&PrzelacznikiGeneracji::stronyResponsywne, "StronyResponsywne=T"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.linia);

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+// Any bytes through the HEIC decode-and-scale path and the metadata read beside it.
+#include "core/imaging/dane_zdjecia.h"
+#include "core/imaging/heif_dekoder.h"
+#include "core/imaging/podpis_zdjecia.h"
+#include "core/imaging/skaluj_obraz.h"
+#include "core/imaging/struktura_heif.h"
+#include "core/platform/blad.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar)
+{
+    const QByteArray heif(reinterpret_cast<const char*>(dane), static_cast<qsizetype>(rozmiar));
+    // A small limit keeps each input fast; the limit itself is what is exercised.
+    LimityDekodowania limity;
+    limity.maksPikseli = 4'000'000;
+    const MetadaneHeif metadane =
+        CzytajMetadaneHeif([&heif](qint64 od, qint64 ile) { return heif.mid(od, ile); }, heif.size());
+    PodpisZMetadanych({metadane.exif, metadane.xmp, {}});
+    LiniaDanychZdjecia(metadane.exif);
+    try {
+        DekoderHeif dekoder(QStringLiteral("fuzz.heic"), heif, limity);
+        dekoder.ProfilIcc();
+        SkalujZDekodera(dekoder, 1, {Pudelko{16, 12}, Pudelko{33, 20}, Pudelko{0, 5}}, Filtr::Usredniajacy);
+    } catch (const Blad&) {
+    }
+    return 0;
+}

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+
+// A decoded photo handed over row by row, whatever its file format: the scalers take rows
+// from any decoder through this.
+class ZrodloWierszy {
+public:
+    virtual ~ZrodloWierszy() = default;
+
+    // The full-size picture's sides, as the rows come (before any EXIF turning).
+    virtual int Szerokosc() const = 0;
+    virtual int Wysokosc() const = 0;
+    // What the decoder itself holds while decoding.
+    virtual std::int64_t PamiecDekodowania() const = 0;
+    // The colour profile the pixels are in; empty for sRGB.
+    virtual QByteArray ProfilIcc() const = 0;
+
+    // Asks for rows at licznik/8 of the full size (1 to 8), before Rozpocznij; a decoder that
+    // cannot scale keeps the full size, so the rows' size is read from SzerokoscWyjscia after.
+    virtual void UstawSkaleDct(int licznik) = 0;
+    virtual void Rozpocznij() = 0;
+    virtual int SzerokoscWyjscia() const = 0;
+    virtual int WysokoscWyjscia() const = 0;
+    // The next row of SzerokoscWyjscia() RGB triples; nullptr after the last.
+    virtual const std::uint8_t* CzytajWiersz() = 0;
+    virtual void Zakoncz() = 0;
+    // After Zakoncz: why the rows are not the whole picture (a file cut short, corrupt data), in
+    // Polish; empty when they are.
+    virtual QString Uszkodzenie() const = 0;
+};

@@ -1,0 +1,247 @@
+// SPDX-License-Identifier: MIT
+#include "core/platform/kodowanie.h"
+#include "wspolne/heic_testowy.h"
+#include "wspolne/jpeg_testowy.h"
+#include "wspolne/metadane_testowe.h"
+#include "wspolne/pliki_testowe.h"
+#include "proces_cli.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <libexif/exif-format.h>
+#include <libexif/exif-tag.h>
+
+namespace {
+
+constexpr int kIfd0 = 0;
+constexpr int kIfdExif = 1;
+constexpr int kIfdGps = 2;
+
+// What a phone or a camera writes of itself and of where it was.
+QByteArray ExifAparatu()
+{
+    return BlokExifZWpisami({
+        WpisTekstu(kIfd0, EXIF_TAG_MAKE, "Canon"),
+        WpisTekstu(kIfd0, EXIF_TAG_MODEL, "Canon EOS R6"),
+        WpisTekstu(kIfdExif, EXIF_TAG_DATE_TIME_ORIGINAL, "2026:12:24 14:05:33"),
+        WpisUlamka(kIfdExif, EXIF_TAG_FOCAL_LENGTH, 50, 1),
+        WpisUlamka(kIfdExif, EXIF_TAG_FNUMBER, 18, 10),
+        WpisUlamka(kIfdExif, EXIF_TAG_EXPOSURE_TIME, 1, 250),
+        WpisKrotki(kIfdExif, EXIF_TAG_ISO_SPEED_RATINGS, 400),
+        WpisTekstu(kIfdExif, 0xA431, "SN-0123456789"),
+        {kIfdExif, EXIF_TAG_MAKER_NOTE, EXIF_FORMAT_UNDEFINED, QByteArray("Canon\0\0\0notatka", 16)},
+        WpisTekstu(kIfdGps, EXIF_TAG_GPS_LATITUDE_REF, "N"),
+        WpisUlamka(kIfdGps, EXIF_TAG_GPS_LATITUDE, 52, 1),
+        WpisTekstu(kIfdGps, EXIF_TAG_GPS_LONGITUDE_REF, "E"),
+        WpisUlamka(kIfdGps, EXIF_TAG_GPS_LONGITUDE, 21, 1),
+    });
+}
+
+class ZdjeciaTelefonow : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        QDir(katalog_.path()).mkdir(QStringLiteral("zdjecia"));
+        zrodla_ = katalog_.filePath(QStringLiteral("zdjecia")) + u'/';
+        cel_ = katalog_.filePath(QStringLiteral("cel"));
+        galeria_ = cel_ + QStringLiteral("/galeria zdjęć/");
+    }
+
+    Wynik Kadrel(const QStringList& opcje) const
+    {
+        return Uruchom(QStringList{"--cel", cel_} + opcje + QStringList{zrodla_}, katalog_.path());
+    }
+
+    void Jpeg(const QString& nazwa, const SegmentyTestowe& segmenty = {}, int szerokosc = 48, int wysokosc = 32) const
+    {
+        ZapiszBajty(zrodla_ + nazwa, ZSegmentami(KodujTestowy(WzorTestowy(szerokosc, wysokosc)), segmenty));
+    }
+
+    QByteArray Strona(const QString& nazwa) const { return CzytajBajty(galeria_ + nazwa); }
+
+    QTemporaryDir katalog_;
+    QString zrodla_;
+    QString cel_;
+    QString galeria_;
+};
+
+} // namespace
+
+TEST_F(ZdjeciaTelefonow, HeicIJpegTylkoZOpcja)
+{
+    OpcjeHeic obrocony;
+    obrocony.orientacja = 6;
+    const QByteArray heic = KodujHeic(WzorTestowy(36, 20), obrocony);
+    ZapiszBajty(zrodla_ + QStringLiteral("a.HEIC"), heic);
+    Jpeg(QStringLiteral("b.JPEG"));
+    Jpeg(QStringLiteral("c.jpe"));
+    Jpeg(QStringLiteral("d.jpg"));
+
+    const Wynik bez = Kadrel({});
+    ASSERT_EQ(bez.kod, 0) << bez.bledy.toStdString();
+    EXPECT_EQ(NazwyWKatalogu(galeria_), (QStringList{"ani1.htm", "duzy_d.jpg", "index.html", "maly_d.jpg", "zdj1.htm"}));
+
+    const Wynik z = Kadrel({"--heic", "--sprzataj"});
+    ASSERT_EQ(z.kod, 0) << z.bledy.toStdString();
+    EXPECT_EQ(NazwyWKatalogu(galeria_),
+              (QStringList{"ani1.htm", "ani2.htm", "ani3.htm", "ani4.htm", "duzy_a.jpg", "duzy_b.jpeg", "duzy_c.jpe",
+                           "duzy_d.jpg", "index.html", "maly_a.jpg", "maly_b.jpeg", "maly_c.jpe", "maly_d.jpg", "zdj1.htm",
+                           "zdj2.htm", "zdj3.htm", "zdj4.htm"}));
+    // Turned upright as the phone said: a portrait photo in the turned box, sampled from the
+    // picture libheif stores.
+    const ObrazRgb zapisany = DekodujHeicBezObrotu(heic);
+    const ObrazRgb maly = DekodujPlik(galeria_ + QStringLiteral("maly_a.jpg"));
+    ASSERT_EQ(maly.szerokosc, 75);
+    ASSERT_EQ(maly.wysokosc, 100);
+    // The image was re-encoded at quality 90, so it is told by which turning it is nearest to.
+    const auto roznica = [&](int orientacja) {
+        return SredniaRoznica(maly, RozciagnijNajblizszym(ObrocWedlugExif(zapisany, orientacja), 75, 100));
+    };
+    for (const int inna : {5, 7, 8})
+        EXPECT_LT(roznica(6), roznica(inna) / 2) << inna;
+    EXPECT_TRUE(Strona(QStringLiteral("zdj1.htm")).contains(R"(<IMG SRC="duzy_a.jpg")"));
+    EXPECT_TRUE(Strona(QStringLiteral("index.html")).contains(R"(maly_a.jpg)"));
+}
+
+TEST_F(ZdjeciaTelefonow, HeicObokJpegOTejSamejNazwieOdrzucony)
+{
+    ZapiszHeic(zrodla_ + QStringLiteral("a.heic"), WzorTestowy(20, 10));
+    Jpeg(QStringLiteral("a.jpg"));
+    const Wynik wynik = Kadrel({"--heic"});
+    EXPECT_NE(wynik.kod, 0);
+    EXPECT_TRUE(wynik.bledy.contains(QStringLiteral("„a.heic”")) && wynik.bledy.contains(QStringLiteral("„a.jpg”")))
+        << wynik.bledy.toStdString();
+    EXPECT_FALSE(QFile::exists(galeria_ + QStringLiteral("index.html")));
+}
+
+TEST_F(ZdjeciaTelefonow, UszkodzonyHeicPominiety)
+{
+    ZapiszBajty(zrodla_ + QStringLiteral("a.heic"), KodujHeic(WzorTestowy(20, 10)).left(200));
+    Jpeg(QStringLiteral("b.jpg"));
+    const Wynik wynik = Kadrel({"--heic", "--pomin-uszkodzone"});
+    ASSERT_EQ(wynik.kod, 0) << wynik.bledy.toStdString();
+    EXPECT_TRUE(wynik.bledy.contains(zrodla_ + QStringLiteral("a.heic"))) << wynik.bledy.toStdString();
+    EXPECT_TRUE(Strona(QStringLiteral("zdj1.htm")).contains("duzy_b.jpg"));
+    EXPECT_FALSE(QFile::exists(galeria_ + QStringLiteral("zdj2.htm")));
+}
+
+// opisy.txt wins; a caption is text, whatever markup it holds; the file itself is left alone.
+TEST_F(ZdjeciaTelefonow, OpisyZMetadanych)
+{
+    Jpeg(QStringLiteral("a.jpg"), {.xmp = PakietXmpZOpisem({{"x-default", "Sea"}, {"pl", "Sopot <b>&</b>"}})});
+    Jpeg(QStringLiteral("b.jpg"), {.exif = BlokExifZWpisami({WpisTekstu(kIfd0, EXIF_TAG_IMAGE_DESCRIPTION, "z aparatu")}),
+                                   .iptc = RekordIptcZPodpisem(QStringLiteral("Łeba").toUtf8(), "\x1B%G")});
+    OpcjeHeic heic;
+    heic.xmp = PakietXmpZOpisem({{"pl-PL", "Hel"}});
+    ZapiszHeic(zrodla_ + QStringLiteral("c.heic"), WzorTestowy(20, 10), heic);
+    Jpeg(QStringLiteral("d.jpg"), {.iptc = RekordIptcZPodpisem("Mazury")});
+    const QByteArray opisy = "d.jpg#Mój opis\r\n";
+    ZapiszBajty(zrodla_ + QStringLiteral("opisy.txt"), DoCp1250(QString::fromUtf8(opisy), ZnakSpoza::Pytajnik));
+    const QByteArray opisyPrzed = CzytajBajty(zrodla_ + QStringLiteral("opisy.txt"));
+
+    const Wynik bez = Kadrel({"--heic", "--ustaw", "PokazOpisZdjecia=T"});
+    ASSERT_EQ(bez.kod, 0) << bez.bledy.toStdString();
+    EXPECT_FALSE(Strona(QStringLiteral("zdj1.htm")).contains("Sopot"));
+
+    const Wynik z = Kadrel({"--heic", "--opisy-z-metadanych", "--ustaw", "PokazOpisZdjecia=T"});
+    ASSERT_EQ(z.kod, 0) << z.bledy.toStdString();
+    const auto linia = [](const char* tekst) { return DoCp1250(QString::fromUtf8(tekst), ZnakSpoza::OdwolanieHtml); };
+    EXPECT_TRUE(Strona(QStringLiteral("zdj1.htm")).contains(linia(">Sopot &lt;b&gt;&amp;&lt;/b&gt;</FONT>")));
+    EXPECT_TRUE(Strona(QStringLiteral("ani1.htm")).contains(linia(">Sopot &lt;b&gt;&amp;&lt;/b&gt;</FONT>")));
+    EXPECT_TRUE(Strona(QStringLiteral("zdj2.htm")).contains(linia(">Łeba</FONT>")));
+    EXPECT_TRUE(Strona(QStringLiteral("zdj3.htm")).contains(linia(">Hel</FONT>")));
+    EXPECT_TRUE(Strona(QStringLiteral("zdj4.htm")).contains(linia(">Mój opis</FONT>")));
+    EXPECT_FALSE(Strona(QStringLiteral("zdj4.htm")).contains("Mazury"));
+    EXPECT_EQ(CzytajBajty(zrodla_ + QStringLiteral("opisy.txt")), opisyPrzed);
+}
+
+TEST_F(ZdjeciaTelefonow, DaneZdjeciaPodZdjeciem)
+{
+    Jpeg(QStringLiteral("a.jpg"), {.exif = ExifAparatu()});
+    const QByteArray dane =
+        DoCp1250(QStringLiteral("24 grudnia 2026, 14:05 · Canon EOS R6 · 50 mm · f/1,8 · 1/250 s · ISO 400"), ZnakSpoza::OdwolanieHtml);
+    ASSERT_EQ(Kadrel({}).kod, 0);
+    EXPECT_FALSE(Strona(QStringLiteral("zdj1.htm")).contains(dane));
+    const Wynik z = Kadrel({"--dane-zdjecia"});
+    ASSERT_EQ(z.kod, 0) << z.bledy.toStdString();
+    const QByteArray strona = Strona(QStringLiteral("zdj1.htm"));
+    EXPECT_TRUE(strona.contains(dane)) << strona.constData();
+    EXPECT_LT(strona.indexOf("<IMG SRC="), strona.indexOf(dane));
+    EXPECT_FALSE(Strona(QStringLiteral("ani1.htm")).contains(dane));
+    // A second run takes its images from the record and writes the line all the same.
+    ASSERT_EQ(Kadrel({"--dane-zdjecia"}).kod, 0);
+    EXPECT_TRUE(Strona(QStringLiteral("zdj1.htm")).contains(dane));
+    // The pages for phones carry it under their image too.
+    ASSERT_EQ(Kadrel({"--dane-zdjecia", "--strony-responsywne"}).kod, 0);
+    const QByteArray responsywna = Strona(QStringLiteral("zdj1.htm"));
+    EXPECT_TRUE(responsywna.contains(dane)) << responsywna.constData();
+    EXPECT_LT(responsywna.indexOf("duzy_a.jpg"), responsywna.indexOf(dane));
+}
+
+// Every file of the gallery, as exiftool reads it: no position, serial number, maker note, XMP
+// or IPTC, the background's included; the run says what it kept out of the background.
+TEST_F(ZdjeciaTelefonow, NicPrywatnegoWGalerii)
+{
+    const QByteArray exif = ExifAparatu();
+    Jpeg(QStringLiteral("a.jpg"), {.exif = exif, .xmp = PakietXmpZOpisem({{"x-default", "a"}}), .iptc = RekordIptcZPodpisem("a")});
+    OpcjeHeic heic;
+    heic.exif = exif.mid(6);
+    heic.xmp = PakietXmpZOpisem({{"x-default", "b"}});
+    ZapiszHeic(zrodla_ + QStringLiteral("b.heic"), WzorTestowy(20, 10), heic);
+    const QString tlo = katalog_.filePath(QStringLiteral("tlo.jpg"));
+    const QByteArray czysteTlo = KodujTestowy(WzorTestowy(30, 30));
+    ZapiszBajty(tlo, ZSegmentami(czysteTlo, {.exif = exif, .xmp = "<x exif:GPSLatitude=\"52,1N\"/>",
+                                              .iptc = RekordIptcZPodpisem("t"), .komentarz = "komentarz"}));
+
+    const Wynik wynik = Kadrel({"--heic", "--opisy-z-metadanych", "--dane-zdjecia", "--ustaw", "TloStrony=" + tlo});
+    ASSERT_EQ(wynik.kod, 0) << wynik.bledy.toStdString();
+    EXPECT_TRUE(wynik.bledy.contains(QStringLiteral("nie opublikowano: położenie GPS, numer seryjny aparatu")))
+        << wynik.bledy.toStdString();
+    EXPECT_EQ(CzytajBajty(galeria_ + QStringLiteral("tlo.jpg")), czysteTlo);
+
+    QStringList pliki;
+    for (const QString& nazwa : NazwyWKatalogu(galeria_))
+        pliki << galeria_ + nazwa;
+    QProcess exiftool;
+    exiftool.start(QStringLiteral("exiftool"), QStringList{"-j", "-a", "-G1", "-u"} + pliki);
+    ASSERT_TRUE(exiftool.waitForFinished(60'000)) << "exiftool (libimage-exiftool-perl) did not run";
+    const QJsonArray wyniki = QJsonDocument::fromJson(exiftool.readAllStandardOutput()).array();
+    ASSERT_EQ(wyniki.size(), pliki.size());
+    for (const QJsonValue& plik : wyniki) {
+        const QJsonObject znaczniki = plik.toObject();
+        for (const QString& klucz : znaczniki.keys()) {
+            SCOPED_TRACE((znaczniki.value(QStringLiteral("SourceFile")).toString() + u' ' + klucz).toStdString());
+            EXPECT_FALSE(klucz.contains(QStringLiteral("GPS")));
+            EXPECT_FALSE(klucz.contains(QStringLiteral("Serial")));
+            EXPECT_FALSE(klucz.contains(QStringLiteral("MakerNote")));
+            EXPECT_FALSE(klucz.startsWith(QStringLiteral("XMP")));
+            EXPECT_FALSE(klucz.startsWith(QStringLiteral("IPTC")));
+            EXPECT_FALSE(klucz.startsWith(QStringLiteral("IFD0")));
+            EXPECT_FALSE(klucz.startsWith(QStringLiteral("ExifIFD")));
+        }
+    }
+}
+
+// Photos that carry nothing: the three switches change not one byte of the gallery.
+TEST_F(ZdjeciaTelefonow, ZwykleZdjeciaBezZmian)
+{
+    Jpeg(QStringLiteral("a.jpg"));
+    Jpeg(QStringLiteral("b.jpg"), {}, 30, 60);
+    ASSERT_EQ(Kadrel({"--ustaw", "PokazOpisZdjecia=T"}).kod, 0);
+    QMap<QString, QByteArray> przed;
+    for (const QString& nazwa : NazwyWKatalogu(galeria_))
+        przed.insert(nazwa, Strona(nazwa));
+    QDir(galeria_).removeRecursively();
+    ASSERT_EQ(Kadrel({"--heic", "--opisy-z-metadanych", "--dane-zdjecia", "--ustaw", "PokazOpisZdjecia=T"}).kod, 0);
+    QMap<QString, QByteArray> po;
+    for (const QString& nazwa : NazwyWKatalogu(galeria_))
+        po.insert(nazwa, Strona(nazwa));
+    EXPECT_EQ(po, przed);
+}

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/imaging/obraz_rgb.h"
+
+#include <QByteArray>
+#include <QString>
+
+// Test HEIC files made with libheif's encoder (x265), as a phone stores them: the picture, its
+// rotation and mirroring as transform boxes, a colour description and metadata blocks.
+struct OpcjeHeic {
+    bool bezstratny = true; // RGB 4:4:4 lossless: decoded pixels equal the picture's exactly
+    int jakosc = 90;        // when lossy
+    int orientacja = 1;     // 1 to 8, as EXIF numbers them; written as irot/imir boxes
+    int barwyPodstawowe = 0; // with przejscie: an nclx colour description; 0: none
+    int przejscie = 0;
+    QByteArray profilIcc;   // a colour profile of its own
+    QByteArray exif;        // a TIFF block (from "II*\0" or "MM\0*" on)
+    QByteArray xmp;
+};
+
+// The file's bytes; throws std::runtime_error when libheif cannot make it.
+QByteArray KodujHeic(const ObrazRgb& obraz, const OpcjeHeic& opcje = {});
+void ZapiszHeic(const QString& sciezka, const ObrazRgb& obraz, const OpcjeHeic& opcje = {});
+
+// The picture as stored in the file, its transforms not applied: the reference that the turning
+// of the program's decoder is checked against.
+ObrazRgb DekodujHeicBezObrotu(const QByteArray& heic);
