@@ -181,6 +181,18 @@ int PotokZdjec::NajwiekszyWolny()
     return zadania_[odlozony].rozmiar > zadania_[nowy].rozmiar ? odlozony : nowy;
 }
 
+// Photos far smaller than a worker's share of the work left make no tail in whatever order they
+// run; taken in list order, they are done as the committer comes to them, so it does not go on
+// alone at the end with the photos that finished early.
+int PotokZdjec::NajwiekszyLubPierwszyWolny()
+{
+    const int najwiekszy = NajwiekszyWolny();
+    if (najwiekszy < 0 || zadania_[najwiekszy].rozmiar * 2 * liczbaWatkow_ >= pozostalaPraca_)
+        return najwiekszy;
+    const int pierwszy = PierwszyWolny();
+    return pierwszy >= 0 ? pierwszy : najwiekszy;
+}
+
 int PotokZdjec::Wybierz(std::unique_lock<std::mutex>& blokada, bool wKolejnosci)
 {
     for (;;) {
@@ -190,7 +202,7 @@ int PotokZdjec::Wybierz(std::unique_lock<std::mutex>& blokada, bool wKolejnosci)
         if (punktZatwierdzania_ < static_cast<int>(zadania_.size()) && Wolne(punktZatwierdzania_))
             i = punktZatwierdzania_;
         else
-            i = wKolejnosci ? PierwszyWolny() : NajwiekszyWolny();
+            i = wKolejnosci ? PierwszyWolny() : NajwiekszyLubPierwszyWolny();
         if (i >= 0) {
             const auto k = static_cast<std::size_t>(i);
             if (stan_[k] == Stan::Odlozone)

@@ -75,10 +75,11 @@ struct UstawieniaPotoku {
 // the photos in list order: every photo before the one it takes has been started or put off for
 // memory, so the photo at the commit point always has a worker and progress never waits behind
 // photos far ahead. The others take the largest photo of a window ahead, so one big photo does
-// not run alone at the end; a photo far beyond the window enters it at once when it alone is a
-// worker's share of all the work left. A photo put off for memory is taken again, largest
-// first, once it fits. Memory stays bounded on any folder. Whatever the work throws becomes that
-// photo's error: nothing leaves a worker thread.
+// not run alone at the end, as long as it is at least half a worker's share of the work left;
+// smaller ones they too take in list order. A photo far beyond the window enters it at once when
+// it alone is a worker's share of all the work left. A photo put off for memory is taken again,
+// largest first, once it fits. Memory stays bounded on any folder. Whatever the work throws
+// becomes that photo's error: nothing leaves a worker thread.
 class PotokZdjec {
 public:
     // Throws Blad when not even one worker thread can be started; fewer than asked do the work.
@@ -101,6 +102,7 @@ private:
     int Wybierz(std::unique_lock<std::mutex>& blokada, bool wKolejnosci); // -1: the end
     int PierwszyWolny() const;   // in list order from the commit point; -1: none
     int NajwiekszyWolny();       // -1: none
+    int NajwiekszyLubPierwszyWolny();
     bool Wolne(int i) const;     // not in work, and it may take what it needs now
     // Whether photo i may take bajty more of the budget now. The photo at the commit point, when
     // there is no room, waits until no other photo is in work and then runs alone, so a photo

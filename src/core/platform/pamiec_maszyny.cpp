@@ -162,6 +162,6 @@ void OddawajZwolnionaPamiec()
 {
 #if defined(__GLIBC__)
     static std::once_flag raz;
-    std::call_once(raz, [] { mallopt(M_MMAP_THRESHOLD, 128 * 1024); });
+    std::call_once(raz, [] { mallopt(M_MMAP_THRESHOLD, 1 << 20); });
 #endif
 }

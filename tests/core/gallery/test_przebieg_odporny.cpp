@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -508,4 +509,31 @@ TEST_F(PotokTest, ZdjecieWKolejceMaPierwszenstwoPrzedPozniejszymi)
     EXPECT_TRUE(maleProbowalo);
     EXPECT_EQ(zabraneCzekajacemu, 0);
     EXPECT_EQ(pamiec.ponadBudzet, 0);
+}
+
+TEST_F(PotokTest, MaleZdjeciaWKolejnosciListy)
+{
+    // Next to a photo that is almost all the work, the small ones are too small to make a tail:
+    // every free worker takes them in list order, so the committer finds each done in its turn.
+    std::mutex mutex;
+    std::condition_variable zmiana;
+    std::vector<int> pierwszeMale;
+    bool razem = false;
+    PotokZdjec potok(Zadania({1000, 1, 2, 3, 4, 5, 6}), {3, std::int64_t{1} << 30},
+                     [&](const ZadanieZdjecia& zadanie, Przydzial&) {
+                         std::unique_lock blokada(mutex);
+                         if (zadanie.pozycja > 1 && !razem) {
+                             pierwszeMale.push_back(zadanie.pozycja);
+                             razem = pierwszeMale.size() == 2;
+                             zmiana.notify_all();
+                         }
+                         // Two small photos in work at once: what the two free workers chose first.
+                         zmiana.wait_for(blokada, std::chrono::seconds(20), [&] { return razem; });
+                         return std::optional<ObrazyZdjecia>(ObrazyZdjecia{});
+                     });
+    for (int i = 0; i < 7; ++i)
+        EXPECT_TRUE(potok.Odbierz(i, [] { return true; }).has_value()) << i;
+    const std::lock_guard blokada(mutex);
+    std::sort(pierwszeMale.begin(), pierwszeMale.end());
+    EXPECT_EQ(pierwszeMale, (std::vector<int>{2, 3}));
 }
