@@ -289,8 +289,9 @@ bool DekoderJpeg::Progresywny() const { return jpeg_has_multiple_scans(&stan_->i
 std::int64_t DekoderJpeg::PamiecDekodowania() const
 {
     const jpeg_decompress_struct& info = stan_->info;
-    // The rows libjpeg keeps for upsampling and colour conversion, and ours, with room to spare.
-    const std::int64_t wiersze = std::int64_t{info.image_width} * 3 * 48;
+    // libjpeg's tables and pools of a decoder (about 25 KiB whatever the photo), the rows it
+    // keeps for upsampling and colour conversion, and ours, with room to spare.
+    const std::int64_t wiersze = 64 * 1024 + std::int64_t{info.image_width} * 3 * 48;
     if (!Progresywny())
         return wiersze;
     // The whole-image coefficient buffer, each component rounded up to whole MCUs as libjpeg
