@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
-#include <iterator>
 #include <system_error>
 
 namespace {
