@@ -28,9 +28,9 @@ ObrazRgb MiniaturaZGalerii(const GaleriaNaDysku& galeria, const QString& nazwa, 
 
 } // namespace
 
-std::int64_t PamiecWyjscia(const Pudelko& pudelko)
+std::int64_t PamiecWyjscia(const Pudelko& pudelko, Filtr filtr)
 {
-    return 2 * std::int64_t{std::max(pudelko.szerokosc, 0)} * std::int64_t{std::max(pudelko.wysokosc, 0)} * 3;
+    return PamiecObrazu(pudelko, filtr);
 }
 
 Pudelko Dwukrotne(const Pudelko& pudelko)
@@ -64,8 +64,12 @@ std::optional<ObrazyZdjecia> ZrobObrazy(const ZadanieZdjecia& zadanie, const Ust
     if (const WpisPamieci* poprzedni = pamiec.Aktualny(wynik.wpis)) {
         wynik.zPamieci = true;
         wynik.wpis.wymiary = poprzedni->wymiary;
-        if (u.podglad)
+        // The thumbnail read back holds its file and its raster, less than making it did.
+        if (u.podglad) {
+            if (!przydzial.Zajmij(PamiecObrazu(u.maly, Filtr::Najblizszy)))
+                return std::nullopt;
             wynik.podglad = MiniaturaZGalerii(galeria, nazwy[0], u.limity);
+        }
         // The pages are written anew, the line with them.
         if (u.daneZdjecia)
             wynik.daneZdjecia = LiniaDanychZdjecia(CzytajMetadane(zadanie.sciezkaZrodla, u.heif).exif);
@@ -74,9 +78,11 @@ std::optional<ObrazyZdjecia> ZrobObrazy(const ZadanieZdjecia& zadanie, const Ust
     OtwarteZdjecie zdjecie = OtworzZdjecie(zadanie.sciezkaZrodla, u.limity, u.heif);
     ZrodloWierszy& dekoder = *zdjecie.dekoder;
     const std::vector<Pudelko> pudelka = PudelkaObrazow(u);
+    // Every output also carries the photo's colour profile through the encoder.
+    const std::int64_t profil = dekoder.ProfilIcc().size();
     std::int64_t pamiecWyjsc = 0;
     for (const Pudelko& pudelko : pudelka)
-        pamiecWyjsc += PamiecWyjscia(pudelko);
+        pamiecWyjsc += PamiecObrazu(pudelko, u.filtr, dekoder.Wysokosc()) + 3 * profil;
     if (!przydzial.Zajmij(dekoder.PamiecDekodowania() + pamiecWyjsc))
         return std::nullopt;
     if (u.daneZdjecia)

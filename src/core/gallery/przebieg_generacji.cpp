@@ -64,7 +64,7 @@ void PrzebiegGeneracji::SprawdzPrzedZapisem()
     SprawdzKompletnosc(u, lista_.LiczbaZdjec());
     SprawdzNazweGalerii(Przytnij(u.NazwaGalerii));
     SprawdzPudelka({"WielkoscMiniatur", u.WielkoscMiniatur, obrazy_.maly}, {"WielkoscObrazu", u.WielkoscObrazu, obrazy_.duzy},
-                   obrazy_.dwukrotne, opcje_.budzetPamieci);
+                   obrazy_.dwukrotne, opcje_.budzetPamieci, obrazy_.filtr);
     SprawdzZrodloPozaGaleria(zrodla_, KatalogGalerii(u, katalogDocelowy_));
     zadania_ = IstniejaceZdjecia(lista_, zrodla_);
     SprawdzJednoznaczneNazwy(zadania_);
