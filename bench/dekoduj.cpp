@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
-// The limit of a generation: every photo decoded once at full size, nothing else, on N threads.
-// kadrel-bench-dekoduj N PLIK...
+// The limit of a generation: every photo decoded once at full size, nothing else, on N threads,
+// in the order given or, with --najwieksze-najpierw, the largest file first.
+// kadrel-bench-dekoduj [--najwieksze-najpierw] N PLIK...
 
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -46,18 +50,27 @@ unsigned long Dekoduj(const char* sciezka)
 
 int main(int argc, char* argv[])
 {
-    if (argc < 3) {
-        std::fputs("kadrel-bench-dekoduj WATKI PLIK...\n", stderr);
+    std::vector<std::string> pliki(argv + 1, argv + argc);
+    const bool najwiekszeNajpierw = !pliki.empty() && pliki.front() == "--najwieksze-najpierw";
+    if (najwiekszeNajpierw)
+        pliki.erase(pliki.begin());
+    if (pliki.size() < 2) {
+        std::fputs("kadrel-bench-dekoduj [--najwieksze-najpierw] WATKI PLIK...\n", stderr);
         return 2;
     }
-    const int watki = std::atoi(argv[1]);
-    std::atomic<int> nastepny{2};
+    const int watki = std::atoi(pliki.front().c_str());
+    pliki.erase(pliki.begin());
+    if (najwiekszeNajpierw)
+        std::stable_sort(pliki.begin(), pliki.end(), [](const std::string& a, const std::string& b) {
+            return std::filesystem::file_size(a) > std::filesystem::file_size(b);
+        });
+    std::atomic<std::size_t> nastepny{0};
     std::atomic<unsigned long> suma{0};
     std::vector<std::thread> pula;
     for (int i = 0; i < watki; ++i) {
         pula.emplace_back([&] {
-            for (int j = nastepny++; j < argc; j = nastepny++)
-                suma += Dekoduj(argv[j]);
+            for (std::size_t j = nastepny++; j < pliki.size(); j = nastepny++)
+                suma += Dekoduj(pliki[j].c_str());
         });
     }
     for (std::thread& w : pula)

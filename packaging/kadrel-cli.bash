@@ -46,7 +46,7 @@ _kadrel_cli()
             IFS=$' \n'
             COMPREPLY=($(compgen -S = -W "$(_kadrel_cli_pola "${COMP_WORDS[0]}")" -- "$biezace"))
             return ;;
-        --watki)
+        --watki|--pamiec)
             COMPREPLY=()
             return ;;
     esac

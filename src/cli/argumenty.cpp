@@ -30,6 +30,10 @@ const std::vector<OpisOpcji>& Opcje()
                             "--ustaw PokazOpisZdjecia=T")},
             {{QStringLiteral("watki")}, QStringLiteral("N"),
              QStringLiteral("najwyżej N wątków roboczych (domyślnie: wszystkie rdzenie)")},
+            {{QStringLiteral("pamiec")}, QStringLiteral("MiB"),
+             QStringLiteral("najwyżej tyle MiB pamięci na zdjęcia w pracy i obrazy czekające na zapis (domyślnie: "
+                            "ćwierć pamięci komputera, połowa limitu grupy kontrolnej, najwyżej %1)")
+                 .arg(kNajwiekszyBudzetPamieci >> 20)},
         };
         for (const OpisPrzelacznika& opis : OpisyPrzelacznikow())
             lista.push_back({{opis.flaga}, QString(), opis.pomoc});
@@ -65,6 +69,19 @@ int LiczbaWatkow(const QString& tekst)
     return watki;
 }
 
+// Up to a tebibyte: more than any machine this runs on, little enough for the bytes to fit.
+int PamiecMiB(const QString& tekst)
+{
+    constexpr int kNajwiecejMiB = 1 << 20;
+    bool ok = false;
+    const int mebibajty = tekst.toInt(&ok);
+    if (!ok || mebibajty < 1 || mebibajty > kNajwiecejMiB)
+        throw BladUzycia(QStringLiteral("Opcja --pamiec oczekuje liczby MiB od 1 do %1, podano „%2”.")
+                             .arg(kNajwiecejMiB)
+                             .arg(tekst));
+    return mebibajty;
+}
+
 QString KatalogZrodlowy(const QStringList& pozycyjne)
 {
     if (pozycyjne.isEmpty())
@@ -98,6 +115,8 @@ ArgumentyCli CzytajArgumenty(const QStringList& argumenty)
     wynik.katalogZrodlowy = KatalogZrodlowy(parser.positionalArguments());
     if (parser.isSet(QStringLiteral("watki")))
         wynik.watki = LiczbaWatkow(parser.values(QStringLiteral("watki")).last());
+    if (parser.isSet(QStringLiteral("pamiec")))
+        wynik.pamiecMiB = PamiecMiB(parser.values(QStringLiteral("pamiec")).last());
     if (parser.isSet(QStringLiteral("ustawienia"))) {
         const QByteArray bajty = CzytajWymaganyPlikUstawien(Wartosc(parser, QStringLiteral("ustawienia")));
         const UstawieniaProgramu zapisane = UstawieniaZBajtow(bajty, QString());

@@ -11,6 +11,7 @@ struct ArgumentyCli {
     QString katalogZrodlowy;
     QString katalogDocelowy; // empty: the default target folder
     int watki = 0;           // 0: every core
+    int pamiecMiB = 0;       // the memory budget of the run; 0: the machine's
     // From the settings file when one is given, each also turned on by its flag.
     PrzelacznikiGeneracji przelaczniki;
     UstawieniaGalerii ustawienia;

@@ -95,6 +95,8 @@ int Uruchom(const ArgumentyCli& argumenty)
     PostepPrzerywany postep(liczbaZdjec, stderr, ::isatty(STDERR_FILENO) == 1);
     OpcjeGeneracji opcje = OpcjeUzytkownika(argumenty.przelaczniki);
     opcje.watki = argumenty.watki;
+    if (argumenty.pamiecMiB > 0)
+        opcje.budzetPamieci = std::int64_t{argumenty.pamiecMiB} << 20;
     const WynikGeneracji wynik = GenerujGalerieZWynikiem(argumenty.ustawienia, lista, zrodla, cel, postep, opcje,
                                                          albumy ? &drzewo : nullptr);
     for (const QString& linia : LinieWyniku(wynik))

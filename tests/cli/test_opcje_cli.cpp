@@ -170,6 +170,36 @@ TEST_F(OpcjeCli, SprzatajWypisujeUsunietePliki)
               (QStringList{"ani1.htm", "duzy_a.jpg", "index.html", "maly_a.jpg", "moje.txt", "zdj1.htm"}));
 }
 
+// A budget below what one photo needs makes the photos one at a time, each when its turn comes:
+// the same gallery, byte for byte. Below what the images of one photo need, the run refuses the
+// setting and says how to give it more.
+TEST_F(OpcjeCli, PamiecZmieniaIleZdjecNarazNieGalerie)
+{
+    for (int i = 0; i < 6; ++i)
+        ZapiszTestowy(zrodla_ + QStringLiteral("z%1.jpg").arg(i), WzorPierscieni(800 + 40 * i, 600),
+                      {.progresywny = i % 2 == 0});
+    const auto galeria = [&](const QString& cel) {
+        QMap<QString, QByteArray> pliki;
+        for (const QString& nazwa : NazwyWKatalogu(cel + QStringLiteral("/galeria zdjęć")))
+            pliki.insert(nazwa, CzytajBajty(cel + QStringLiteral("/galeria zdjęć/") + nazwa));
+        return pliki;
+    };
+    const Wynik zwykly = Kadrel({});
+    ASSERT_EQ(zwykly.kod, 0) << zwykly.bledy.toStdString();
+    const QString ciasny = katalog_.filePath(QStringLiteral("ciasny"));
+    const Wynik mala = Uruchom({"--cel", ciasny, "--pamiec", "3", "--watki", "4", zrodla_}, katalog_.path());
+    ASSERT_EQ(mala.kod, 0) << mala.bledy.toStdString();
+    EXPECT_EQ(galeria(ciasny), galeria(cel_));
+    EXPECT_EQ(galeria(ciasny).size(), 25);
+
+    const QString za = katalog_.filePath(QStringLiteral("za_malo"));
+    const Wynik zaMalo = Uruchom({"--cel", za, "--pamiec", "1", zrodla_}, katalog_.path());
+    EXPECT_EQ(zaMalo.kod, 1);
+    EXPECT_TRUE(zaMalo.bledy.contains(QStringLiteral("WielkoscObrazu=520x390")) && zaMalo.bledy.contains(QStringLiteral("--pamiec")))
+        << zaMalo.bledy.toStdString();
+    EXPECT_FALSE(QFile::exists(za));
+}
+
 TEST_F(OpcjeCli, PomocOpisujeNoweOpcje)
 {
     const Wynik wynik = Uruchom({"--help"}, katalog_.path());
@@ -177,6 +207,7 @@ TEST_F(OpcjeCli, PomocOpisujeNoweOpcje)
     for (const char* opcja : {"--wygladzanie", "--pomin-uszkodzone", "--sprzataj", "--strony-responsywne", "--heic",
                               "--opisy-z-metadanych", "--dane-zdjecia"})
         EXPECT_TRUE(wynik.wyjscie.contains(QString::fromLatin1(opcja) + QStringLiteral("  "))) << opcja;
+    EXPECT_TRUE(wynik.wyjscie.contains(QStringLiteral("--pamiec MiB  ")));
     // Every switch of the table with its help.
     for (const OpisPrzelacznika& opis : OpisyPrzelacznikow())
         EXPECT_TRUE(wynik.wyjscie.simplified().contains(opis.pomoc.simplified())) << opis.flaga.toStdString();

@@ -45,8 +45,12 @@ QByteArray KodujWiersze(int szerokosc, int wysokosc, const OpcjeJpeg& opcje,
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, opcje.jakosc, TRUE);
-    if (opcje.szary)
+    if (opcje.szary) {
         jpeg_set_colorspace(&info, JCS_GRAYSCALE);
+    } else {
+        info.comp_info[0].h_samp_factor = opcje.probkowaniePoziomo;
+        info.comp_info[0].v_samp_factor = opcje.probkowaniePionowo;
+    }
     if (opcje.progresywny)
         jpeg_simple_progression(&info);
     jpeg_start_compress(&info, TRUE);

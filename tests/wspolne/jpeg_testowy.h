@@ -17,6 +17,9 @@ struct OpcjeJpeg {
     bool szary = false;
     int orientacja = 0; // 0: no EXIF block at all
     int jakosc = 95;
+    // The brightness's sampling factors against the colour's (1 each): libjpeg's 2 x 2 is 4:2:0.
+    int probkowaniePoziomo = 2;
+    int probkowaniePionowo = 2;
 };
 
 // A picture whose every pixel differs from its neighbours, so a sampling off by one shows.

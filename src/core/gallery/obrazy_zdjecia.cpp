@@ -32,17 +32,16 @@ ObrazyZdjecia WpisZdjecia(const ZadanieZdjecia& zadanie, const UstawieniaObrazow
     return wynik;
 }
 
-// True when the record says the images in the gallery are still the photo's own.
-bool UzupelnijZPamieci(ObrazyZdjecia& wynik, const ZadanieZdjecia& zadanie, const UstawieniaObrazow& u,
-                       const GaleriaNaDysku& galeria, const PamiecGalerii& pamiec)
+// True when the record says the images in the gallery are still the photo's own; the result is
+// then complete but for the thumbnail a window shows.
+bool ZPamieci(ObrazyZdjecia& wynik, const ZadanieZdjecia& zadanie, const UstawieniaObrazow& u,
+              const PamiecGalerii& pamiec)
 {
     const WpisPamieci* poprzedni = pamiec.Aktualny(wynik.wpis);
     if (!poprzedni)
         return false;
     wynik.zPamieci = true;
     wynik.wpis.wymiary = poprzedni->wymiary;
-    if (u.podglad)
-        wynik.podglad = MiniaturaZGalerii(galeria, NazwaMiniatury(zadanie.nazwa), u.limity);
     // The pages are written anew, the line with them.
     if (u.daneZdjecia)
         wynik.daneZdjecia = LiniaDanychZdjecia(CzytajMetadane(zadanie.sciezkaZrodla, u.heif).exif);
@@ -62,9 +61,9 @@ ObrazRgb MiniaturaZGalerii(const GaleriaNaDysku& galeria, const QString& nazwa, 
     }
 }
 
-std::int64_t PamiecWyjscia(const Pudelko& pudelko)
+std::int64_t PamiecWyjscia(const Pudelko& pudelko, Filtr filtr)
 {
-    return 2 * std::int64_t{std::max(pudelko.szerokosc, 0)} * std::int64_t{std::max(pudelko.wysokosc, 0)} * 3;
+    return PamiecObrazu(pudelko, filtr);
 }
 
 Pudelko Dwukrotne(const Pudelko& pudelko)
@@ -87,8 +86,10 @@ std::optional<ObrazyZdjecia> ObrazyZPamieci(const ZadanieZdjecia& zadanie, const
                                             const GaleriaNaDysku& galeria, const PamiecGalerii& pamiec)
 {
     ObrazyZdjecia wynik = WpisZdjecia(zadanie, u, galeria);
-    if (!UzupelnijZPamieci(wynik, zadanie, u, galeria, pamiec))
+    if (!ZPamieci(wynik, zadanie, u, pamiec))
         return std::nullopt;
+    if (u.podglad)
+        wynik.podglad = MiniaturaZGalerii(galeria, NazwaMiniatury(zadanie.nazwa), u.limity);
     return wynik;
 }
 
@@ -97,14 +98,23 @@ std::optional<ObrazyZdjecia> ZrobObrazy(const ZadanieZdjecia& zadanie, const Ust
                                         Przydzial& przydzial)
 {
     ObrazyZdjecia wynik = WpisZdjecia(zadanie, u, galeria);
-    if (UzupelnijZPamieci(wynik, zadanie, u, galeria, pamiec))
+    if (ZPamieci(wynik, zadanie, u, pamiec)) {
+        // The thumbnail read back holds its file and its raster, less than making it did.
+        if (u.podglad) {
+            if (!przydzial.Zajmij(PamiecObrazu(u.maly, Filtr::Najblizszy)))
+                return std::nullopt;
+            wynik.podglad = MiniaturaZGalerii(galeria, NazwaMiniatury(zadanie.nazwa), u.limity);
+        }
         return wynik;
+    }
     OtwarteZdjecie zdjecie = OtworzZdjecie(zadanie.sciezkaZrodla, u.limity, u.heif);
     ZrodloWierszy& dekoder = *zdjecie.dekoder;
     const std::vector<Pudelko> pudelka = PudelkaObrazow(u);
+    // Every output also carries the photo's colour profile through the encoder.
+    const std::int64_t profil = dekoder.ProfilIcc().size();
     std::int64_t pamiecWyjsc = 0;
     for (const Pudelko& pudelko : pudelka)
-        pamiecWyjsc += PamiecWyjscia(pudelko);
+        pamiecWyjsc += PamiecObrazu(pudelko, u.filtr, dekoder.Wysokosc()) + 3 * profil;
     if (!przydzial.Zajmij(dekoder.PamiecDekodowania() + pamiecWyjsc))
         return std::nullopt;
     if (u.daneZdjecia)

@@ -31,8 +31,8 @@ struct UstawieniaObrazow {
     bool wezlyZrodel = false;
 };
 
-// What one photo's output image takes while it is made: its raster and its JPEG.
-std::int64_t PamiecWyjscia(const Pudelko& pudelko);
+// What one box's image takes while it is made, before any photo is known.
+std::int64_t PamiecWyjscia(const Pudelko& pudelko, Filtr filtr = Filtr::Najblizszy);
 
 // The box of the images for screens of twice the density.
 Pudelko Dwukrotne(const Pudelko& pudelko);

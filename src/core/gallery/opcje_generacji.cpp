@@ -6,6 +6,8 @@
 
 #include <QStandardPaths>
 
+#include <algorithm>
+
 const std::vector<OpisPrzelacznika>& OpisyPrzelacznikow()
 {
     static const std::vector<OpisPrzelacznika> opisy{
@@ -62,6 +64,16 @@ const std::vector<OpisPrzelacznika>& OpisyPrzelacznikow()
     return opisy;
 }
 
+std::int64_t BudzetPamieci(const PamiecMaszyny& pamiec)
+{
+    std::int64_t budzet = kNajwiekszyBudzetPamieci;
+    if (pamiec.fizyczna)
+        budzet = std::min(budzet, *pamiec.fizyczna / 4);
+    if (pamiec.limitGrupy)
+        budzet = std::min(budzet, *pamiec.limitGrupy / 2);
+    return budzet;
+}
+
 OpcjeListy OpcjeListyPrzelacznikow(const PrzelacznikiGeneracji& przelaczniki)
 {
     OpcjeListy opcje;
@@ -78,6 +90,7 @@ OpcjeGeneracji OpcjeUzytkownika(const PrzelacznikiGeneracji& przelaczniki)
 {
     OpcjeGeneracji opcje;
     opcje.przelaczniki = przelaczniki;
+    opcje.budzetPamieci = BudzetPamieci(OdczytajPamiecMaszyny(QString()));
     opcje.katalogPamieci = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     return opcje;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/imaging/jpeg_dekoder.h"
+#include "core/platform/pamiec_maszyny.h"
 #include "core/photos/lista_plikow.h"
 
 #include <QString>
@@ -52,12 +53,20 @@ struct OpisPrzelacznika {
 };
 const std::vector<OpisPrzelacznika>& OpisyPrzelacznikow();
 
+inline constexpr std::int64_t kNajwiekszyBudzetPamieci = std::int64_t{2} << 30;
+
+// What the photos in work and the images waiting for their turn may hold on this machine: a
+// quarter of its memory, half the limit of its control group (which also holds the program
+// itself, the page cache of the files it reads and writes, and whatever else runs in the group),
+// never more than kNajwiekszyBudzetPamieci.
+std::int64_t BudzetPamieci(const PamiecMaszyny& pamiec);
+
 // Everything a run is told besides the gallery's look, the list and the folders.
 struct OpcjeGeneracji {
     PrzelacznikiGeneracji przelaczniki;
     int watki = 0; // worker threads; 0 means every core
     LimityDekodowania limity;
-    std::int64_t budzetPamieci = std::int64_t{2} << 30; // for the photos in flight and their images
+    std::int64_t budzetPamieci = kNajwiekszyBudzetPamieci; // for the photos in flight and their images
     // Where the record of a gallery's images is kept, so a re-run decodes only what changed;
     // empty: no record.
     QString katalogPamieci;
@@ -66,6 +75,6 @@ struct OpcjeGeneracji {
 // What the photo list reads for a run of these switches: which photos, and their captions.
 OpcjeListy OpcjeListyPrzelacznikow(const PrzelacznikiGeneracji& przelaczniki);
 
-// The options of a run started by the user: the switches as given, the record in the user's
-// cache folder.
+// The options of a run started by the user: the switches as given, the memory budget of this
+// machine, the record in the user's cache folder.
 OpcjeGeneracji OpcjeUzytkownika(const PrzelacznikiGeneracji& przelaczniki);

@@ -4,11 +4,13 @@
 #include "core/platform/awarie.h"
 #include "core/platform/blad.h"
 #include "core/platform/opis_bledu.h"
+#include "core/platform/pamiec_maszyny.h"
 
 #include <QThread>
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <system_error>
 
 namespace {
@@ -38,8 +40,10 @@ std::int64_t Trzymane(const ObrazyZdjecia& wynik)
 
 bool Przydzial::Zajmij(std::int64_t bajty)
 {
-    if (!potok_.Zajmij(i_, bajty))
+    if (!potok_.Zajmij(i_, bajty)) {
+        odmowa_ = zajete_ + bajty;
         return false;
+    }
     zajete_ += bajty;
     return true;
 }
@@ -51,19 +55,28 @@ PotokZdjec::PotokZdjec(QList<ZadanieZdjecia> zadania, UstawieniaPotoku ustawieni
       // Wide enough that a big photo enters long before its turn to be committed; the results
       // waiting inside it hold only their compressed images and thumbnails.
       okno_(std::max(64, 16 * LiczbaWatkow(ustawienia.watki))),
-      rozpoczete_(static_cast<std::size_t>(zadania_.size()), false),
+      dopuszczone_(static_cast<std::size_t>(zadania_.size()), false),
+      stan_(static_cast<std::size_t>(zadania_.size()), Stan::Czeka),
+      potrzeba_(static_cast<std::size_t>(zadania_.size()), 0),
       wyniki_(static_cast<std::size_t>(zadania_.size())),
       trzymane_(static_cast<std::size_t>(zadania_.size()), 0)
 {
+    for (int i = 0; i < static_cast<int>(zadania_.size()); ++i) {
+        pozostalaPraca_ += zadania_[i].rozmiar;
+        dalsze_.emplace(zadania_[i].rozmiar, -i);
+    }
+    liczbaWatkow_ = std::min<int>(LiczbaWatkow(ustawienia_.watki), std::max<int>(1, static_cast<int>(zadania_.size())));
+    // What a photo frees is free for the next one only if it leaves the process.
+    OddawajZwolnionaPamiec();
     Dopusc(std::min<int>(okno_, static_cast<int>(zadania_.size())));
+    DopuscDuze();
     UruchomWatki();
 }
 
 void PotokZdjec::UruchomWatki()
 {
-    const int watki = std::min<int>(LiczbaWatkow(ustawienia_.watki), std::max<int>(1, static_cast<int>(zadania_.size())));
-    watki_.reserve(static_cast<std::size_t>(watki));
-    for (int i = 0; i < watki; ++i) {
+    watki_.reserve(static_cast<std::size_t>(liczbaWatkow_));
+    for (int i = 0; i < liczbaWatkow_; ++i) {
         try {
             if (const int awaria = WstrzyknietaAwaria(OperacjaPliku::UtworzWatek, QString::number(i)))
                 throw std::system_error(awaria, std::generic_category());
@@ -75,6 +88,8 @@ void PotokZdjec::UruchomWatki()
             if (watki_.empty())
                 throw Blad(QStringLiteral("Nie można uruchomić żadnego wątku roboczego: %1")
                                .arg(OpisBleduPolski(blad.code().value())));
+            const std::lock_guard blokada(mutex_);
+            liczbaWatkow_ = static_cast<int>(watki_.size());
             return;
         }
     }
@@ -87,26 +102,94 @@ PotokZdjec::~PotokZdjec()
         koniec_ = true;
     }
     jestPraca_.notify_all();
-    zwolnienie_.notify_all();
     for (std::thread& watek : watki_)
         watek.join();
 }
 
-int PotokZdjec::Dopusc(int doIndeksu)
+void PotokZdjec::Dopusc(int doIndeksu)
 {
-    const int przed = dopuszczone_;
-    for (; dopuszczone_ < doIndeksu; ++dopuszczone_)
-        kandydaci_.emplace(zadania_[dopuszczone_].rozmiar, -dopuszczone_);
-    return dopuszczone_ - przed;
+    for (; granicaOkna_ < doIndeksu; ++granicaOkna_) {
+        if (!dopuszczone_[static_cast<std::size_t>(granicaOkna_)]) {
+            dopuszczone_[static_cast<std::size_t>(granicaOkna_)] = true;
+            kandydaci_.emplace(zadania_[granicaOkna_].rozmiar, -granicaOkna_);
+        }
+    }
 }
 
-int PotokZdjec::PierwszyNierozpoczety() const
+// A photo that alone is at least one worker's share of the work left becomes the tail of the run
+// unless it starts now, wherever it stands in the list.
+void PotokZdjec::DopuscDuze()
 {
-    for (int i = punktZatwierdzania_; i < dopuszczone_; ++i) {
-        if (!rozpoczete_[static_cast<std::size_t>(i)])
+    while (!dalsze_.empty()) {
+        const auto [rozmiar, minusIndeks] = dalsze_.top();
+        const auto i = static_cast<std::size_t>(-minusIndeks);
+        if (!dopuszczone_[i] && rozmiar * liczbaWatkow_ < pozostalaPraca_)
+            return;
+        dalsze_.pop();
+        if (!dopuszczone_[i]) {
+            dopuszczone_[i] = true;
+            kandydaci_.emplace(rozmiar, minusIndeks);
+        }
+    }
+}
+
+bool PotokZdjec::Miesci(int i, std::int64_t bajty) const
+{
+    if (i != punktZatwierdzania_)
+        return bajty <= WolneDlaInnych();
+    const int inne = zdjecWPracy_ - (stan_[static_cast<std::size_t>(i)] == Stan::WToku ? 1 : 0);
+    return wPracy_ + wynikow_ + bajty <= ustawienia_.budzetPamieci || inne == 0;
+}
+
+std::int64_t PotokZdjec::WolneDlaInnych() const
+{
+    const auto punkt = static_cast<std::size_t>(punktZatwierdzania_);
+    const std::int64_t rezerwa = punkt < stan_.size() && stan_[punkt] == Stan::Odlozone ? potrzeba_[punkt] : 0;
+    return ustawienia_.budzetPamieci - wPracy_ - wynikow_ - rezerwa;
+}
+
+bool PotokZdjec::Wolne(int i) const
+{
+    const auto k = static_cast<std::size_t>(i);
+    return stan_[k] == Stan::Czeka || (stan_[k] == Stan::Odlozone && Miesci(i, potrzeba_[k]));
+}
+
+int PotokZdjec::PierwszyWolny() const
+{
+    for (int i = punktZatwierdzania_; i < granicaOkna_; ++i) {
+        if (Wolne(i))
             return i;
     }
     return -1;
+}
+
+int PotokZdjec::NajwiekszyWolny()
+{
+    while (!kandydaci_.empty() && stan_[static_cast<std::size_t>(-kandydaci_.top().second)] != Stan::Czeka)
+        kandydaci_.pop();
+    const int nowy = kandydaci_.empty() ? -1 : -kandydaci_.top().second;
+    // The largest put off that fits; the commit point's photo is taken before this is asked.
+    int odlozony = -1;
+    for (auto it = odlozone_.upper_bound({WolneDlaInnych(), INT_MAX}); it != odlozone_.begin() && odlozony < 0;) {
+        --it;
+        if (it->second != punktZatwierdzania_)
+            odlozony = it->second;
+    }
+    if (nowy < 0 || odlozony < 0)
+        return std::max(nowy, odlozony);
+    return zadania_[odlozony].rozmiar > zadania_[nowy].rozmiar ? odlozony : nowy;
+}
+
+// Photos far smaller than a worker's share of the work left make no tail in whatever order they
+// run; taken in list order, they are done as the committer comes to them, so it does not go on
+// alone at the end with the photos that finished early.
+int PotokZdjec::NajwiekszyLubPierwszyWolny()
+{
+    const int najwiekszy = NajwiekszyWolny();
+    if (najwiekszy < 0 || zadania_[najwiekszy].rozmiar * 2 * liczbaWatkow_ >= pozostalaPraca_)
+        return najwiekszy;
+    const int pierwszy = PierwszyWolny();
+    return pierwszy >= 0 ? pierwszy : najwiekszy;
 }
 
 int PotokZdjec::Wybierz(std::unique_lock<std::mutex>& blokada, bool wKolejnosci)
@@ -114,17 +197,18 @@ int PotokZdjec::Wybierz(std::unique_lock<std::mutex>& blokada, bool wKolejnosci)
     for (;;) {
         if (koniec_)
             return -1;
-        if (const int pierwszy = wKolejnosci ? PierwszyNierozpoczety() : -1; pierwszy >= 0) {
-            rozpoczete_[static_cast<std::size_t>(pierwszy)] = true;
-            return pierwszy;
-        }
-        while (!wKolejnosci && !kandydaci_.empty()) {
-            const int i = -kandydaci_.top().second;
-            kandydaci_.pop();
-            if (!rozpoczete_[static_cast<std::size_t>(i)]) {
-                rozpoczete_[static_cast<std::size_t>(i)] = true;
-                return i;
-            }
+        int i = -1;
+        if (punktZatwierdzania_ < static_cast<int>(zadania_.size()) && Wolne(punktZatwierdzania_))
+            i = punktZatwierdzania_;
+        else
+            i = wKolejnosci ? PierwszyWolny() : NajwiekszyLubPierwszyWolny();
+        if (i >= 0) {
+            const auto k = static_cast<std::size_t>(i);
+            if (stan_[k] == Stan::Odlozone)
+                odlozone_.erase({potrzeba_[k], i});
+            stan_[k] = Stan::WToku;
+            ++zdjecWPracy_;
+            return i;
         }
         jestPraca_.wait(blokada);
     }
@@ -140,26 +224,49 @@ void PotokZdjec::Pracuj(bool wKolejnosci)
         blokada.unlock();
         Przydzial przydzial(*this, i);
         std::optional<ObrazyZdjecia> wynik = Wykonaj(i, przydzial);
-        // What the result keeps stays taken until the committer has it; the rest goes back now.
-        const std::int64_t trzymane = wynik ? Trzymane(*wynik) : 0;
-        Zwolnij(przydzial.zajete_ - trzymane);
         blokada.lock();
-        if (!wynik)
-            continue;
-        trzymane_[static_cast<std::size_t>(i)] = trzymane;
-        wyniki_[static_cast<std::size_t>(i)] = std::move(*wynik);
+        Zakoncz(i, przydzial, std::move(wynik));
+    }
+}
+
+// What the result keeps stays taken until the committer has it; the rest goes back now. A photo
+// given up waits, with what it needs, for room or for its turn.
+void PotokZdjec::Zakoncz(int i, Przydzial& przydzial, std::optional<ObrazyZdjecia> wynik)
+{
+    const auto k = static_cast<std::size_t>(i);
+    const std::int64_t trzymane = wynik ? Trzymane(*wynik) : 0;
+    wPracy_ -= przydzial.zajete_;
+    wynikow_ += trzymane;
+    --zdjecWPracy_;
+    bool obudz = !odlozone_.empty() && (przydzial.zajete_ > trzymane || zdjecWPracy_ == 0);
+    if (!wynik) {
+        stan_[k] = Stan::Odlozone;
+        potrzeba_[k] = przydzial.odmowa_;
+        odlozone_.emplace(potrzeba_[k], i);
+    } else {
+        stan_[k] = Stan::Gotowe;
+        trzymane_[k] = trzymane;
+        wyniki_[k] = std::move(*wynik);
+        pozostalaPraca_ -= zadania_[i].rozmiar;
+        const std::size_t kandydatow = kandydaci_.size();
+        DopuscDuze();
+        obudz = obudz || kandydaci_.size() > kandydatow;
         if (i == punktZatwierdzania_)
             gotowe_.notify_one();
     }
+    if (obudz)
+        jestPraca_.notify_all();
 }
 
 std::optional<ObrazyZdjecia> PotokZdjec::Odbierz(int i, const std::function<bool()>& czekanie)
 {
     std::unique_lock blokada(mutex_);
     punktZatwierdzania_ = i;
-    if (Dopusc(std::min<int>(i + okno_, static_cast<int>(zadania_.size()))) > 0)
+    const std::size_t kandydatow = kandydaci_.size();
+    Dopusc(std::min<int>(i + okno_, static_cast<int>(zadania_.size())));
+    // The photo whose turn it is may go above the budget now, and new photos may have come in.
+    if (kandydaci_.size() > kandydatow || stan_[static_cast<std::size_t>(i)] == Stan::Odlozone)
         jestPraca_.notify_all();
-    zwolnienie_.notify_all();
     const auto gotowy = [&] { return wyniki_[static_cast<std::size_t>(i)].has_value(); };
     while (!gotowe_.wait_for(blokada, std::chrono::milliseconds(40), gotowy)) {
         blokada.unlock();
@@ -169,36 +276,24 @@ std::optional<ObrazyZdjecia> PotokZdjec::Odbierz(int i, const std::function<bool
     }
     ObrazyZdjecia wynik = std::move(*wyniki_[static_cast<std::size_t>(i)]);
     wyniki_[static_cast<std::size_t>(i)].reset();
-    zajete_ -= trzymane_[static_cast<std::size_t>(i)];
+    wynikow_ -= trzymane_[static_cast<std::size_t>(i)];
+    const bool zwolniono = trzymane_[static_cast<std::size_t>(i)] > 0;
     trzymane_[static_cast<std::size_t>(i)] = 0;
     punktZatwierdzania_ = i + 1;
+    const bool obudz = !odlozone_.empty() && (zwolniono || punktZatwierdzania_ < static_cast<int>(zadania_.size()));
     blokada.unlock();
-    zwolnienie_.notify_all();
-    jestPraca_.notify_one();
+    if (obudz)
+        jestPraca_.notify_all();
     return wynik;
 }
 
 bool PotokZdjec::Zajmij(int i, std::int64_t bajty)
 {
-    std::unique_lock blokada(mutex_);
-    for (;;) {
-        if (i == punktZatwierdzania_ || zajete_ + bajty <= ustawienia_.budzetPamieci) {
-            zajete_ += bajty;
-            return true;
-        }
-        if (koniec_)
-            return false;
-        zwolnienie_.wait(blokada);
-    }
-}
-
-void PotokZdjec::Zwolnij(std::int64_t bajty)
-{
-    {
-        const std::lock_guard blokada(mutex_);
-        zajete_ -= bajty;
-    }
-    zwolnienie_.notify_all();
+    const std::lock_guard blokada(mutex_);
+    if (koniec_ || !Miesci(i, bajty))
+        return false;
+    wPracy_ += bajty;
+    return true;
 }
 
 std::optional<ObrazyZdjecia> PotokZdjec::Wykonaj(int i, Przydzial& przydzial)

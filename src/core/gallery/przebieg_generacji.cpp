@@ -44,7 +44,7 @@ void PrzebiegGeneracji::SprawdzUstawienia(int liczbaZdjec) const
     SprawdzKompletnosc(u, liczbaZdjec);
     SprawdzNazweGalerii(Przytnij(u.NazwaGalerii));
     SprawdzPudelka({"WielkoscMiniatur", u.WielkoscMiniatur, obrazy_.maly}, {"WielkoscObrazu", u.WielkoscObrazu, obrazy_.duzy},
-                   obrazy_.dwukrotne, opcje_.budzetPamieci);
+                   obrazy_.dwukrotne, opcje_.budzetPamieci, obrazy_.filtr);
 }
 
 void PrzebiegGeneracji::SprawdzPrzedZapisem()

@@ -31,7 +31,7 @@ void SprawdzNazweGalerii(const QString& nazwa)
                        .arg(WartoscDoKomunikatu(nazwa)));
 }
 
-void SprawdzPudelka(const PoleWymiaru& maly, const PoleWymiaru& duzy, bool dwukrotne, std::int64_t budzet)
+void SprawdzPudelka(const PoleWymiaru& maly, const PoleWymiaru& duzy, bool dwukrotne, std::int64_t budzet, Filtr filtr)
 {
     const int krotnosc = dwukrotne ? 2 : 1;
     for (const PoleWymiaru* pole : {&maly, &duzy}) {
@@ -40,17 +40,18 @@ void SprawdzPudelka(const PoleWymiaru& maly, const PoleWymiaru& duzy, bool dwukr
                            .arg(QString::fromLatin1(pole->nazwa), WartoscDoKomunikatu(Przytnij(pole->wartosc)))
                            .arg(kNajwiekszyBokJpeg / krotnosc));
     }
-    const auto pamiec = [dwukrotne](const Pudelko& pudelko) {
-        return PamiecWyjscia(pudelko) + (dwukrotne ? PamiecWyjscia(Dwukrotne(pudelko)) : 0);
+    const auto pamiec = [filtr, dwukrotne](const Pudelko& pudelko) {
+        return PamiecWyjscia(pudelko, filtr) + (dwukrotne ? PamiecWyjscia(Dwukrotne(pudelko), filtr) : 0);
     };
     const std::int64_t potrzeba = pamiec(maly.pudelko) + pamiec(duzy.pudelko);
     if (potrzeba <= budzet)
         return;
     const PoleWymiaru& winne = pamiec(maly.pudelko) > pamiec(duzy.pudelko) ? maly : duzy;
-    throw Blad(QStringLiteral("Ustawienie %1=%2 jest za duże: obrazy jednego zdjęcia potrzebują %3 MB pamięci, "
-                              "a przebieg może zająć najwyżej %4 MB.")
+    throw Blad(QStringLiteral("Ustawienie %1=%2 jest za duże: obrazy jednego zdjęcia potrzebują %3 MiB pamięci, "
+                              "a przebieg może zająć najwyżej %4 MiB (tę granicę zmienia opcja --pamiec "
+                              "programu kadrel-cli).")
                    .arg(QString::fromLatin1(winne.nazwa), WartoscDoKomunikatu(Przytnij(winne.wartosc)))
-                   .arg(potrzeba >> 20)
+                   .arg((potrzeba + (1 << 20) - 1) >> 20)
                    .arg(budzet >> 20));
 }
 

@@ -24,7 +24,8 @@ struct PoleWymiaru {
     Pudelko pudelko;
 };
 // dwukrotne: each box also makes an image of twice its size, which must fit as well.
-void SprawdzPudelka(const PoleWymiaru& maly, const PoleWymiaru& duzy, bool dwukrotne, std::int64_t budzet);
+void SprawdzPudelka(const PoleWymiaru& maly, const PoleWymiaru& duzy, bool dwukrotne, std::int64_t budzet,
+                    Filtr filtr = Filtr::Najblizszy);
 
 // The gallery would replace the photos it is made of.
 void SprawdzZrodloPozaGaleria(const QString& katalogZrodlowy, const QString& katalogGalerii);

@@ -289,19 +289,21 @@ bool DekoderJpeg::Progresywny() const { return jpeg_has_multiple_scans(&stan_->i
 std::int64_t DekoderJpeg::PamiecDekodowania() const
 {
     const jpeg_decompress_struct& info = stan_->info;
-    const std::int64_t wiersz = std::int64_t{info.image_width} * 3;
+    // libjpeg's tables and pools of a decoder (about 25 KiB whatever the photo), the rows it
+    // keeps for upsampling and colour conversion, and ours, with room to spare.
+    const std::int64_t wiersze = 64 * 1024 + std::int64_t{info.image_width} * 3 * 48;
     if (!Progresywny())
-        return wiersz * 48;
+        return wiersze;
+    // The whole-image coefficient buffer, each component rounded up to whole MCUs as libjpeg
+    // allocates it.
+    const auto zaokraglij = [](std::int64_t n, std::int64_t krok) { return (n + krok - 1) / krok * krok; };
     std::int64_t bloki = 0;
     for (int i = 0; i < info.num_components; ++i) {
         const jpeg_component_info& skladowa = info.comp_info[i];
-        const std::int64_t szerokosc = (std::int64_t{info.image_width} * skladowa.h_samp_factor + 8 * info.max_h_samp_factor - 1)
-                                       / (8 * info.max_h_samp_factor);
-        const std::int64_t wysokosc = (std::int64_t{info.image_height} * skladowa.v_samp_factor + 8 * info.max_v_samp_factor - 1)
-                                      / (8 * info.max_v_samp_factor);
-        bloki += szerokosc * wysokosc;
+        bloki += zaokraglij(skladowa.width_in_blocks, skladowa.h_samp_factor)
+                 * zaokraglij(skladowa.height_in_blocks, skladowa.v_samp_factor);
     }
-    return bloki * DCTSIZE2 * static_cast<std::int64_t>(sizeof(JCOEF)) + wiersz * 48;
+    return bloki * DCTSIZE2 * static_cast<std::int64_t>(sizeof(JCOEF)) + wiersze;
 }
 
 QByteArray DekoderJpeg::ProfilIcc() const

@@ -10,6 +10,7 @@
 #include "core/platform/pliki.h"
 #include "core/platform/tekst.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -70,7 +71,31 @@ std::vector<ObrazRgb> Usrednione(ZrodloWierszy& dekoder, int orientacja, const s
     return obrazy;
 }
 
+// libjpeg's working rows and tables for an output, measured at about 40 bytes per column and
+// 100 KiB; the output buffer grows by doubling and is copied out, while a JPEG at quality 90
+// stays below two thirds of its raster even on noise.
+constexpr std::int64_t kKoderNaKolumne = 64;
+constexpr std::int64_t kKoderStaly = 256 * 1024;
+constexpr std::int64_t kWyjscieNaPiksel = 2 * 3;
+// The sums of area averaging, three 64-bit values per output pixel, and one row of them.
+constexpr std::int64_t kSumyNaPiksel = 3 * 8;
+constexpr std::int64_t kSumyNaKolumne = 3 * 4 + 16;
+// The row tables of both scalers: which output lines each source row feeds.
+constexpr std::int64_t kTabliceNaWiersz = 24;
+
 } // namespace
+
+std::int64_t PamiecObrazu(const Pudelko& pudelko, Filtr filtr, int wierszeZrodla)
+{
+    const std::int64_t szerokosc = std::max(pudelko.szerokosc, 0);
+    const std::int64_t bok = std::max(szerokosc, std::int64_t{std::max(pudelko.wysokosc, 0)});
+    const std::int64_t piksele = szerokosc * std::max(pudelko.wysokosc, 0);
+    // A picture that is not wider than high gets the box turned: its longer side may be a row.
+    std::int64_t bajty = piksele * (3 + kWyjscieNaPiksel) + bok * kKoderNaKolumne + kKoderStaly;
+    if (filtr == Filtr::Usredniajacy)
+        bajty += piksele * kSumyNaPiksel + bok * kSumyNaKolumne;
+    return bajty + std::int64_t{std::max(wierszeZrodla, 0)} * kTabliceNaWiersz;
+}
 
 std::vector<Przeskalowany> SkalujZDekodera(ZrodloWierszy& dekoder, int orientacja, const std::vector<Pudelko>& pudelka,
                                            Filtr filtr)

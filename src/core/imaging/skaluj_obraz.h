@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
 struct Pudelko {
@@ -24,6 +25,12 @@ struct Przeskalowany {
 // encoded 4:2:0, or area averaging of a decode at a DCT scale that leaves at least twice every
 // box, encoded 4:4:4.
 enum class Filtr { Najblizszy, Usredniajacy };
+
+// What making one box's image holds at most, besides the decoder: the raster, the encoder with
+// its output buffer and the copy made of it, and for area averaging the sums; the tables that
+// map the source's rows onto the box grow with wierszeZrodla, the photo's height (0 before a
+// photo is known).
+std::int64_t PamiecObrazu(const Pudelko& pudelko, Filtr filtr, int wierszeZrodla = 0);
 
 // Decodes once from a decoder whose header has been read, one output per box; the outputs
 // carry the source's colour profile, so their colours are the photo's.

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -332,4 +333,207 @@ TEST_F(PotokTest, ZdjeciaPrzyPunkcieZatwierdzaniaNieCzekajaNaDalsze)
     EXPECT_TRUE(potok.Odbierz(5, [] { return true; })->blad.isEmpty());
     const std::lock_guard blokada(mutex);
     EXPECT_FALSE(doTerminu) << "a photo near the commit point had no worker while the held ones ran";
+}
+
+TEST_F(PotokTest, ZdjecieBezMiejscaNieZatrzymujePracownika)
+{
+    // Photos 0 and 1 each need 60 of the 100 the budget has: while 0 holds its share, the worker
+    // that took 1 must go on with the small photos rather than wait for memory; 0 lets go only
+    // once they are made.
+    std::mutex mutex;
+    std::condition_variable zmiana;
+    bool pierwszeZajelo = false;
+    int malychGotowych = 0;
+    bool doTerminu = false;
+    PotokZdjec potok(Zadania({100, 90, 1, 1, 1, 1}), {2, 100},
+                     [&](const ZadanieZdjecia& zadanie, Przydzial& przydzial) -> std::optional<ObrazyZdjecia> {
+                         std::unique_lock blokada(mutex);
+                         if (zadanie.pozycja == 1) {
+                             blokada.unlock();
+                             przydzial.Zajmij(60);
+                             blokada.lock();
+                             pierwszeZajelo = true;
+                             zmiana.notify_all();
+                             if (!zmiana.wait_for(blokada, std::chrono::seconds(20), [&] { return malychGotowych == 4; }))
+                                 doTerminu = true;
+                         } else if (zadanie.pozycja == 2) {
+                             zmiana.wait(blokada, [&] { return pierwszeZajelo; });
+                             blokada.unlock();
+                             if (!przydzial.Zajmij(60))
+                                 return std::nullopt;
+                         } else {
+                             blokada.unlock();
+                             if (!przydzial.Zajmij(1))
+                                 return std::nullopt;
+                             blokada.lock();
+                             ++malychGotowych;
+                             zmiana.notify_all();
+                         }
+                         return ObrazyZdjecia{};
+                     });
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(potok.Odbierz(i, [] { return true; })->blad.isEmpty());
+    }
+    const std::lock_guard blokada(mutex);
+    EXPECT_FALSE(doTerminu) << "a worker waited for memory while small photos were left";
+}
+
+TEST_F(PotokTest, DuzeZdjecieDalekoZaOknemZaczynaOdRazu)
+{
+    // The last of 200 photos is as big as all the others together: it must start at once, not
+    // when the commit point comes near it, or it runs alone at the end.
+    std::vector<qint64> rozmiary(200, 10);
+    rozmiary.back() = 2000;
+    std::mutex mutex;
+    std::condition_variable zmiana;
+    bool duzeZaczete = false;
+    PotokZdjec potok(Zadania(rozmiary), {2, std::int64_t{1} << 30}, [&](const ZadanieZdjecia& zadanie, Przydzial&) {
+        const std::lock_guard blokada(mutex);
+        if (zadanie.pozycja == 200) {
+            duzeZaczete = true;
+            zmiana.notify_all();
+        }
+        return std::optional<ObrazyZdjecia>(ObrazyZdjecia{});
+    });
+    {
+        std::unique_lock blokada(mutex);
+        EXPECT_TRUE(zmiana.wait_for(blokada, std::chrono::seconds(20), [&] { return duzeZaczete; }))
+            << "the big photo waited for the commit point";
+    }
+    for (int i = 0; i < 200; ++i)
+        ASSERT_TRUE(potok.Odbierz(i, [] { return true; }).has_value()) << i;
+}
+
+namespace {
+
+// What the photos in work of a PotokTest hold, as their work reports it, and how often that went
+// above the budget with more than one photo in work.
+struct PamiecWPracy {
+    std::mutex mutex;
+    std::condition_variable zmiana;
+    std::int64_t zajete = 0;
+    int zdjec = 0;
+    int ponadBudzet = 0;
+
+    void Wez(std::int64_t bajty, std::int64_t budzet)
+    {
+        zajete += bajty;
+        ++zdjec;
+        if (zajete > budzet && zdjec > 1)
+            ++ponadBudzet;
+    }
+    void Oddaj(std::int64_t bajty)
+    {
+        zajete -= bajty;
+        --zdjec;
+    }
+};
+
+} // namespace
+
+TEST_F(PotokTest, ZdjecieWKolejceNiePrzekraczaBudzetuZInnymi)
+{
+    // Photo 1 takes 50 of 100 first; the photo at the commit point then asks for 80. It must wait
+    // until photo 1 is done instead of going above the budget beside it.
+    PamiecWPracy pamiec;
+    bool drugieZajelo = false;
+    bool pierwszePytalo = false;
+    PotokZdjec potok(Zadania({10, 100}), {2, 100},
+                     [&](const ZadanieZdjecia& zadanie, Przydzial& przydzial) -> std::optional<ObrazyZdjecia> {
+                         std::unique_lock blokada(pamiec.mutex);
+                         const std::int64_t potrzeba = zadanie.pozycja == 1 ? 80 : 50;
+                         if (zadanie.pozycja == 1)
+                             pamiec.zmiana.wait(blokada, [&] { return drugieZajelo; });
+                         blokada.unlock();
+                         const bool zajete = przydzial.Zajmij(potrzeba);
+                         blokada.lock();
+                         if (zajete)
+                             pamiec.Wez(potrzeba, 100);
+                         if (zadanie.pozycja == 1)
+                             pierwszePytalo = true;
+                         else
+                             drugieZajelo = true;
+                         pamiec.zmiana.notify_all();
+                         if (zadanie.pozycja == 2)
+                             pamiec.zmiana.wait_for(blokada, std::chrono::seconds(20), [&] { return pierwszePytalo; });
+                         if (!zajete)
+                             return std::nullopt;
+                         pamiec.Oddaj(potrzeba);
+                         return ObrazyZdjecia{};
+                     });
+    EXPECT_TRUE(potok.Odbierz(0, [] { return true; }).has_value());
+    EXPECT_TRUE(potok.Odbierz(1, [] { return true; }).has_value());
+    const std::lock_guard blokada(pamiec.mutex);
+    EXPECT_EQ(pamiec.ponadBudzet, 0);
+}
+
+TEST_F(PotokTest, ZdjecieWKolejceMaPierwszenstwoPrzedPozniejszymi)
+{
+    // The photo at the commit point is put off for want of 60 of 100 while photo 1 holds 50; the
+    // small photos after it must leave it that room rather than take it bit by bit.
+    PamiecWPracy pamiec;
+    bool drugieZajelo = false;
+    bool maleProbowalo = false;
+    bool pierwszeCzeka = true;
+    int zabraneCzekajacemu = 0;
+    PotokZdjec potok(Zadania({10, 100, 5, 4, 3}), {2, 100},
+                     [&](const ZadanieZdjecia& zadanie, Przydzial& przydzial) -> std::optional<ObrazyZdjecia> {
+                         std::unique_lock blokada(pamiec.mutex);
+                         const std::int64_t potrzeba = zadanie.pozycja == 1 ? 60 : zadanie.pozycja == 2 ? 50 : 20;
+                         if (zadanie.pozycja == 1)
+                             pamiec.zmiana.wait(blokada, [&] { return drugieZajelo; });
+                         blokada.unlock();
+                         const bool zajete = przydzial.Zajmij(potrzeba);
+                         blokada.lock();
+                         if (zajete) {
+                             pamiec.Wez(potrzeba, 100);
+                             if (zadanie.pozycja > 2 && pierwszeCzeka && pamiec.zajete + 60 > 100)
+                                 ++zabraneCzekajacemu;
+                         }
+                         if (zadanie.pozycja == 1 && zajete)
+                             pierwszeCzeka = false;
+                         drugieZajelo = drugieZajelo || zadanie.pozycja == 2;
+                         maleProbowalo = maleProbowalo || zadanie.pozycja > 2;
+                         pamiec.zmiana.notify_all();
+                         if (zadanie.pozycja == 2)
+                             pamiec.zmiana.wait_for(blokada, std::chrono::seconds(20), [&] { return maleProbowalo; });
+                         if (!zajete)
+                             return std::nullopt;
+                         pamiec.Oddaj(potrzeba);
+                         return ObrazyZdjecia{};
+                     });
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(potok.Odbierz(i, [] { return true; }).has_value()) << i;
+    const std::lock_guard blokada(pamiec.mutex);
+    EXPECT_TRUE(maleProbowalo);
+    EXPECT_EQ(zabraneCzekajacemu, 0);
+    EXPECT_EQ(pamiec.ponadBudzet, 0);
+}
+
+TEST_F(PotokTest, MaleZdjeciaWKolejnosciListy)
+{
+    // Next to a photo that is almost all the work, the small ones are too small to make a tail:
+    // every free worker takes them in list order, so the committer finds each done in its turn.
+    std::mutex mutex;
+    std::condition_variable zmiana;
+    std::vector<int> pierwszeMale;
+    bool razem = false;
+    PotokZdjec potok(Zadania({1000, 1, 2, 3, 4, 5, 6}), {3, std::int64_t{1} << 30},
+                     [&](const ZadanieZdjecia& zadanie, Przydzial&) {
+                         std::unique_lock blokada(mutex);
+                         if (zadanie.pozycja > 1 && !razem) {
+                             pierwszeMale.push_back(zadanie.pozycja);
+                             razem = pierwszeMale.size() == 2;
+                             zmiana.notify_all();
+                         }
+                         // Two small photos in work at once: what the two free workers chose first.
+                         zmiana.wait_for(blokada, std::chrono::seconds(20), [&] { return razem; });
+                         return std::optional<ObrazyZdjecia>(ObrazyZdjecia{});
+                     });
+    for (int i = 0; i < 7; ++i)
+        EXPECT_TRUE(potok.Odbierz(i, [] { return true; }).has_value()) << i;
+    const std::lock_guard blokada(mutex);
+    std::sort(pierwszeMale.begin(), pierwszeMale.end());
+    EXPECT_EQ(pierwszeMale, (std::vector<int>{2, 3}));
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <csetjmp>
 #include <cstdio>
 #include <iterator>
 #include <vector>
@@ -83,7 +84,62 @@ std::vector<Tablica> TabliceZPliku(const QByteArray& jpeg)
     return wynik;
 }
 
+struct BledyTestu {
+    jpeg_error_mgr mgr;
+    std::jmp_buf skok;
+};
+
+extern "C" void SkoczPrzyBledzie(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<BledyTestu*>(info->err)->skok, 1);
+}
+
+// Whether libjpeg starts decoding within that many bytes by its own count: with no backing store,
+// a whole-image buffer that does not fit is refused.
+bool LibjpegMiesciSieW(const QByteArray& jpeg, long bajty)
+{
+    jpeg_decompress_struct info{};
+    BledyTestu bledy{};
+    info.err = jpeg_std_error(&bledy.mgr);
+    bledy.mgr.error_exit = SkoczPrzyBledzie;
+    if (setjmp(bledy.skok)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(jpeg.constData()), static_cast<unsigned long>(jpeg.size()));
+    jpeg_read_header(&info, TRUE);
+    info.mem->max_memory_to_use = bajty;
+    jpeg_start_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
 } // namespace
+
+// What the memory budget is told a decode takes covers what libjpeg allocates for it: its tables
+// and pools, and a progressive photo's whole-image buffer, each component in whole MCUs.
+TEST(DekoderJpeg, PamiecDekodowaniaObejmujeToCoZajmujeLibjpeg)
+{
+    const struct {
+        int szerokosc;
+        int wysokosc;
+        OpcjeJpeg opcje;
+        const char* opis;
+    } przypadki[] = {
+        {1, 2000, {.progresywny = true}, "one column, 4:2:0"},
+        {7, 3001, {.progresywny = true, .probkowaniePionowo = 1}, "4:2:2"},
+        {333, 2211, {.progresywny = true, .probkowaniePoziomo = 1}, "4:4:0"},
+        {100, 7000, {.progresywny = true, .szary = true}, "grey"},
+        {641, 481, {.progresywny = true, .probkowaniePoziomo = 1, .probkowaniePionowo = 1}, "4:4:4"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const QByteArray jpeg = KodujTestowy(WzorTestowy(p.szerokosc, p.wysokosc), p.opcje);
+        const DekoderJpeg dekoder(QStringLiteral("/zdjecia/a.jpg"), jpeg, {});
+        EXPECT_TRUE(LibjpegMiesciSieW(jpeg, static_cast<long>(dekoder.PamiecDekodowania())));
+    }
+}
 
 TEST(DekoderJpeg, UcietyPlikToTylkoOstrzezenie)
 {

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+// The memory budget a run gets on this machine, with what it is taken from, in MiB:
+// kadrel-bench-budzet → "BUDZET FIZYCZNA LIMIT_GRUPY" (LIMIT_GRUPY "-" when there is none).
+
+#include "core/gallery/opcje_generacji.h"
+#include "core/platform/pamiec_maszyny.h"
+
+#include <cstdio>
+
+int main()
+{
+    const PamiecMaszyny pamiec = OdczytajPamiecMaszyny(QString());
+    std::printf("%lld %lld ", static_cast<long long>(BudzetPamieci(pamiec) >> 20),
+                static_cast<long long>(pamiec.fizyczna.value_or(0) >> 20));
+    if (pamiec.limitGrupy)
+        std::printf("%lld\n", static_cast<long long>(*pamiec.limitGrupy >> 20));
+    else
+        std::printf("-\n");
+    return 0;
+}
