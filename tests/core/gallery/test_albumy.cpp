@@ -19,7 +19,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -652,4 +654,31 @@ TEST_F(AlbumyTest, PonownyPrzebiegJakSwiezy)
         }
         EXPECT_EQ(nowe, z.noweWTatrach);
     }
+}
+
+// A tree of more albums than the process may hold folders open by default: the run makes room
+// for them up to the system's hard limit.
+TEST_F(AlbumyTest, WieleAlbumowPonadMiekkiLimitPlikow)
+{
+    for (int i = 0; i < 120; ++i)
+        Zdjecie(QStringLiteral("k%1/a.jpg").arg(i), 8, 8);
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlimit przed = limit;
+    if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < 1024)
+        GTEST_SKIP() << "the hard limit leaves no room to test";
+    limit.rlim_cur = 100;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+    const auto wynik = [this]() -> std::optional<WynikGeneracji> {
+        try {
+            return Generuj();
+        } catch (const Blad& blad) {
+            ADD_FAILURE() << blad.Komunikat().toStdString();
+            return std::nullopt;
+        }
+    }();
+    ::setrlimit(RLIMIT_NOFILE, &przed);
+    ASSERT_TRUE(wynik);
+    EXPECT_EQ(wynik->albumy.size(), 120);
+    EXPECT_TRUE(QFile::exists(Galeria() + QStringLiteral("k119/zdj1.htm")));
 }
