@@ -497,6 +497,15 @@ TEST_F(AlbumyTest, PrzemianowanyAlbumPrzenosiObrazy)
 
     Generuj();
     EXPECT_EQ(Wezel(QStringLiteral("2024/góry/maly_t1.jpg")), wezly[0]) << "the moved images count as made";
+
+    // Moved under another album, three levels down, it takes its images along again.
+    QDir().mkpath(zrodla_ + QStringLiteral("inne/lata"));
+    ASSERT_TRUE(QDir().rename(zrodla_ + QStringLiteral("2024/Góry"), zrodla_ + QStringLiteral("inne/lata/Góry")));
+    Generuj();
+    for (qsizetype i = 0; i < obrazy.size(); ++i) {
+        SCOPED_TRACE(obrazy[i].toStdString());
+        EXPECT_EQ(Wezel(QStringLiteral("inne/lata/góry/") + obrazy[i]), wezly[i]);
+    }
 }
 
 TEST_F(AlbumyTest, SprzatanieUsuwaStaryAlbumIZdjecia)
