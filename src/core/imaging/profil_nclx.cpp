@@ -104,5 +104,15 @@ QByteArray ProfilZNclx(int barwyPodstawowe, int przejscie)
     if (!cmsSaveProfileToMem(profil.get(), bajty.data(), &rozmiar))
         return {};
     bajty.truncate(static_cast<qsizetype>(rozmiar));
+    // LittleCMS stamps the moment it made the profile; one description must give the same bytes
+    // on every run, or a gallery made twice from the same photo would differ.
+    constexpr int kPoczatekDaty = 24;
+    constexpr quint16 kData[6] = {2026, 1, 1, 0, 0, 0};
+    if (bajty.size() >= kPoczatekDaty + 12) {
+        for (int i = 0; i < 6; ++i) {
+            bajty[kPoczatekDaty + 2 * i] = static_cast<char>(kData[i] >> 8);
+            bajty[kPoczatekDaty + 2 * i + 1] = static_cast<char>(kData[i] & 0xFF);
+        }
+    }
     return bajty;
 }

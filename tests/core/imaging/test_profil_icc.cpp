@@ -13,9 +13,11 @@
 #include <gtest/gtest.h>
 #include <lcms2.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 #include <jpeglib.h>
 
 namespace {
@@ -197,6 +199,15 @@ TEST(ProfilNclx, DisplayP3JakMacierzWzorcowa)
 }
 
 // BT.2020's primaries with BT.709's curve: a grey keeps its light, encoded with that curve.
+// A profile made from one description at another moment is the same bytes, so a gallery made
+// twice from the same photo is too.
+TEST(ProfilNclx, TenSamOpisToTeSameBajty)
+{
+    const QByteArray pierwszy = ProfilZNclx(12, 13);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    EXPECT_EQ(ProfilZNclx(12, 13), pierwszy);
+}
+
 TEST(ProfilNclx, KrzywaBt709)
 {
     std::vector<std::uint8_t> szarosci;
