@@ -2,6 +2,7 @@
 #include "cli/argumenty.h"
 #include "cli/postep_terminala.h"
 #include "core/gallery/generuj_galerie.h"
+#include "core/photos/drzewo_katalogow.h"
 #include "core/photos/lista_plikow.h"
 #include "core/platform/blad.h"
 #include "core/platform/pliki.h"
@@ -74,22 +75,30 @@ int Uruchom(const ArgumentyCli& argumenty)
     const ListaPlikow lista = WczytajListe(zrodla, QDate::currentDate(), OpcjeListyPrzelacznikow(p));
     for (const QString& ostrzezenie : lista.Ostrzezenia)
         Wypisz(stderr, QStringLiteral("kadrel-cli: ") + ostrzezenie + u'\n');
-    const QString brak = PierwszyBrak(argumenty.ustawienia, lista.LiczbaZdjec());
+    const QString cel = argumenty.katalogDocelowy.isEmpty() ? DomyslnyKatalogDocelowy()
+                                                            : KatalogBezwzgledny(argumenty.katalogDocelowy);
+    const bool albumy = p.podkatalogiJakoAlbumy;
+    const DrzewoKatalogow drzewo =
+        albumy ? PrzejdzDrzewo(zrodla, RozszerzeniaZdjec(p.heif), {KatalogGalerii(argumenty.ustawienia, cel), cel})
+               : DrzewoKatalogow{};
+    for (const QString& ostrzezenie : drzewo.Ostrzezenia)
+        Wypisz(stderr, QStringLiteral("kadrel-cli: ") + ostrzezenie + u'\n');
+    const int liczbaZdjec = albumy ? drzewo.LiczbaZdjec() : lista.LiczbaZdjec();
+    const QString brak = PierwszyBrak(argumenty.ustawienia, liczbaZdjec);
     if (brak == QLatin1String("LiczbaZdjec"))
-        throw Blad((p.heif ? QStringLiteral("W katalogu %1 nie ma zdjęć .jpg, .jpeg, .jpe, .heic ani .heif.")
-                           : QStringLiteral("W katalogu %1 nie ma zdjęć .jpg."))
-                       .arg(zrodla));
+        throw Blad((p.heif ? QStringLiteral("W katalogu %1%2 nie ma zdjęć .jpg, .jpeg, .jpe, .heic ani .heif.")
+                           : QStringLiteral("W katalogu %1%2 nie ma zdjęć .jpg."))
+                       .arg(zrodla, albumy ? QStringLiteral(" ani w jego podkatalogach") : QString()));
     if (!brak.isEmpty())
         throw Blad(QStringLiteral("Brak wartości pola %1 (ustaw je opcją --ustaw %1=...).").arg(brak));
 
-    const QString cel = argumenty.katalogDocelowy.isEmpty() ? DomyslnyKatalogDocelowy()
-                                                            : KatalogBezwzgledny(argumenty.katalogDocelowy);
-    PostepPrzerywany postep(lista.LiczbaZdjec(), stderr, ::isatty(STDERR_FILENO) == 1);
+    PostepPrzerywany postep(liczbaZdjec, stderr, ::isatty(STDERR_FILENO) == 1);
     OpcjeGeneracji opcje = OpcjeUzytkownika(argumenty.przelaczniki);
     opcje.watki = argumenty.watki;
     if (argumenty.pamiecMiB > 0)
         opcje.budzetPamieci = std::int64_t{argumenty.pamiecMiB} << 20;
-    const WynikGeneracji wynik = GenerujGalerieZWynikiem(argumenty.ustawienia, lista, zrodla, cel, postep, opcje);
+    const WynikGeneracji wynik = GenerujGalerieZWynikiem(argumenty.ustawienia, lista, zrodla, cel, postep, opcje,
+                                                         albumy ? &drzewo : nullptr);
     for (const QString& linia : LinieWyniku(wynik))
         Wypisz(stderr, QStringLiteral("kadrel-cli: ") + linia + u'\n');
     if (wynik.przerwany)

@@ -255,3 +255,32 @@ TEST_F(OpcjeCli, ZapisanyPrzelacznikDzialaJakFlaga)
         EXPECT_NE(zPliku, domyslny) << "the switch changes this gallery";
     }
 }
+
+// The folders as albums from the command line: the tree's warnings and the albums written on the
+// standard error, the gallery's folder on the standard output, a photo in a subfolder enough.
+TEST_F(OpcjeCli, PodkatalogiJakoAlbumy)
+{
+    const Wynik bezZdjec = Kadrel({"--podkatalogi-jako-albumy"});
+    EXPECT_EQ(bezZdjec.kod, 1);
+    EXPECT_TRUE(bezZdjec.bledy.contains(QStringLiteral("ani w jego podkatalogach nie ma zdjęć .jpg")))
+        << bezZdjec.bledy.toStdString();
+
+    QDir().mkpath(zrodla_ + QStringLiteral("Lato/Góry"));
+    ZapiszTestowy(zrodla_ + QStringLiteral("Lato/Góry/g.jpg"), 64, 48);
+    QString glebiej = zrodla_ + QStringLiteral("Lato/");
+    for (int poziom = 2; poziom <= 32; ++poziom)
+        glebiej += QStringLiteral("p/");
+    QDir().mkpath(glebiej + QStringLiteral("p"));
+
+    const Wynik bez = Kadrel({});
+    EXPECT_EQ(bez.kod, 1) << "without the switch the folder itself has no photo";
+    const Wynik wynik = Kadrel({"--podkatalogi-jako-albumy"});
+    ASSERT_EQ(wynik.kod, 0) << wynik.bledy.toStdString();
+    EXPECT_EQ(wynik.wyjscie, galeria_ + u'\n');
+    EXPECT_TRUE(wynik.bledy.contains(QStringLiteral("kadrel-cli: Katalog %1 leży 32 poziomy pod katalogiem źródłowym").arg(glebiej)))
+        << wynik.bledy.toStdString();
+    EXPECT_TRUE(wynik.bledy.contains(QStringLiteral("kadrel-cli: Zapisano album Lato › Góry (1 zdjęcie) w katalogu lato/góry/\n")))
+        << wynik.bledy.toStdString();
+    EXPECT_TRUE(QFile::exists(galeria_ + QStringLiteral("lato/góry/zdj1.htm")));
+    EXPECT_TRUE(CzytajBajty(galeria_ + QStringLiteral("index.html")).contains("<A HREF=\"lato/index.html\">"));
+}

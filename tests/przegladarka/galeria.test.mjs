@@ -151,3 +151,71 @@ test('names with " # ? % & < > load every image and run no script', async () => 
   assert.equal(widziane.size, 2 * m, 'every thumbnail and every large image was shown');
   assert.deepEqual(okienka, [], 'no name ran a script');
 });
+
+// A tree of folders as albums: three levels, an empty folder, a symlink loop, a name with # and %.
+// Every page reachable from the index is walked, both kinds of page: every image loads, every
+// link leads to a file, and every album page's path line leads up to the gallery's index.
+async function drzewoAlbumow(nazwa, opcje) {
+  const zrodla = join(katalog, `drzewo-${nazwa}`);
+  const zdjecia = ['a.jpg', '2024/Tatry/t1.jpg', '2024/Tatry/t2.jpg', '2024/Tatry/Dzień 1/d.jpg', '2024/Morze/m.jpg',
+    'a#b%c/q.jpg'];
+  zdjecia.forEach((z, i) => {
+    const plik = join(zrodla, z);
+    execFileSync('mkdir', ['-p', join(plik, '..')]);
+    execFileSync('convert', ['-size', `${160 + 10 * i}x120`, 'gradient:green-white', join(zrodla, 'tymczasowe.jpg')]);
+    renameSync(join(zrodla, 'tymczasowe.jpg'), plik);
+  });
+  execFileSync('mkdir', ['-p', join(zrodla, 'pusty', 'glebiej')]);
+  execFileSync('ln', ['-s', '../..', join(zrodla, '2024', 'Tatry', 'petla')]);
+  return execFileSync(process.env.KADREL_CLI, ['--cel', join(katalog, 'cel'), '--ustaw', `NazwaGalerii=Albumy ${nazwa}`,
+    '--podkatalogi-jako-albumy', ...opcje, zrodla], { encoding: 'utf8', env: { ...process.env, HOME: katalog } }).trim();
+}
+
+for (const [nazwa, opcje] of [['klasyczne', []], ['telefony', ['--strony-responsywne']]]) {
+  test(`albums (${nazwa}): every page reachable, every link and image resolving, the path line leading up`, async () => {
+    const korzen = await drzewoAlbumow(nazwa, opcje);
+    const start = pathToFileURL(join(korzen, 'index.html')).href;
+    const widziane = new Set([start]);
+    const kolejka = [start];
+    const indeksy = new Set();
+    while (kolejka.length > 0) {
+      const adres = kolejka.shift();
+      await strona.goto(adres);
+      await strona.waitForLoadState('load');
+      const obrazy = await strona.$$eval('img', (o) => o.map((x) => ({ src: x.src, szer: x.naturalWidth })));
+      for (const o of obrazy) assert.ok(o.szer > 0, `${adres}: ${o.src} did not load`);
+      for (const a of await odnosniki()) {
+        assert.ok(istnieje(a.href), `${adres}: ${a.href} leads nowhere`);
+        const cel = a.href.split('#')[0];
+        if (cel.startsWith(pathToFileURL(korzen).href) && !widziane.has(cel)) {
+          widziane.add(cel);
+          kolejka.push(cel);
+        }
+      }
+      if (adres.endsWith('/index.html')) indeksy.add(decodeURIComponent(adres));
+      const wGalerii = decodeURIComponent(adres).slice(decodeURIComponent(pathToFileURL(korzen).href).length + 1);
+      if (wGalerii.includes('/')) {
+        const gora = await strona.$$eval('xpath=//comment()[contains(., "Album")]/following-sibling::p[1]/font/a[1]',
+          (a) => a.map((x) => x.href));
+        assert.equal(gora.length, 1, `${adres}: no path line`);
+        assert.equal(gora[0], start, `${adres}: the path line does not begin at the gallery's index`);
+      }
+    }
+    const oczekiwane = ['', '2024/', '2024/morze/', '2024/tatry/', '2024/tatry/dzień 1/', 'a#b%c/']
+      .map((p) => decodeURIComponent(pathToFileURL(join(korzen, p, 'index.html')).href));
+    assert.deepEqual([...indeksy].sort(), oczekiwane.sort(), 'every album reached from the gallery index');
+    assert.ok(!existsSync(join(korzen, 'pusty')), 'a folder with no photo below is no album');
+    assert.ok(!existsSync(join(korzen, '2024', 'tatry', 'petla')), 'the loop entered once');
+
+    // The path line of the deepest album: each link leads one album up, the last to the gallery.
+    await strona.goto(pathToFileURL(join(korzen, '2024', 'tatry', 'dzień 1', 'zdj1.htm')).href);
+    const linia = await strona.$eval('xpath=//comment()[contains(., "Album")]/following-sibling::p[1]',
+      (p) => ({ tekst: p.textContent, linki: [...p.querySelectorAll('a')].map((a) => a.href) }));
+    assert.equal(linia.tekst, `Albumy ${nazwa} › 2024 › Tatry › Dzień 1`);
+    assert.deepEqual(linia.linki.map((h) => decodeURIComponent(h)),
+      [join(korzen, 'index.html'), join(korzen, '2024', 'index.html'), join(korzen, '2024', 'tatry', 'index.html')]
+        .map((p) => decodeURIComponent(pathToFileURL(p).href)));
+    await strona.click('text=Tatry');
+    assert.equal(decodeURIComponent(strona.url()), decodeURIComponent(pathToFileURL(join(korzen, '2024', 'tatry', 'index.html')).href));
+  });
+}

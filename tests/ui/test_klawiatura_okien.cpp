@@ -143,8 +143,8 @@ TEST_F(KlawiaturaWOknie, ZakladkaGaleriiIProbnikiZKlawiatury)
     EXPECT_EQ(obieg.join(u' ').toStdString(),
               "EditPSng ComboBoxPodtytulStrony ComboBoxPSf MaskEditPSfr PanelPSkts PanelPS2fk ButtonPS PanelNawi PanelNawi2 "
               "MaskEditNawi MaskEditPGik PanelPGkt CheckBoxPG MaskEditPGrnz PanelPGkn ComboBoxPGwm ComboBoxPGwo MaskEditPGrcor "
-              "PanelPGkoz MaskEditANIrn ComboBoxANI ComboBoxANI2 ComboBoxANI3 MaskEditANIczas CheckBoxStronyResponsywne BitBtnGGZ "
-              "BitBtnZamknij");
+              "PanelPGkoz MaskEditANIrn ComboBoxANI ComboBoxANI2 ComboBoxANI3 MaskEditANIczas CheckBoxStronyResponsywne "
+              "CheckBoxPodkatalogiJakoAlbumy BitBtnGGZ BitBtnZamknij");
 
     const struct {
         const char* probnik;

@@ -74,7 +74,8 @@ TEST_F(OpcjeGenerowaniaOkno, PolaZapisaneIOdczytanePoPonownymUruchomieniu)
     } pola[] = {{"CheckBoxOpcjeWygladzanie", "Wygładzaj zmniejszone zdjęcia", 3},
                 {"CheckBoxOpcjePomijajUszkodzone", "Pomijaj uszkodzone zdjęcia", 3},
                 {"CheckBoxOpcjeSprzataj", "Usuń z galerii stare pliki", 3},
-                {"CheckBoxStronyResponsywne", "Strony dla telefonów i ekranów o dużej gęstości", 1}};
+                {"CheckBoxStronyResponsywne", "Strony dla telefonów i ekranów o dużej gęstości", 1},
+                {"CheckBoxPodkatalogiJakoAlbumy", "Podkatalogi jako albumy", 1}};
     for (const auto& p : pola) {
         SCOPED_TRACE(p.pole);
         EXPECT_EQ(Kontrolka<QCheckBox>(p.pole)->text(), QString::fromUtf8(p.tekst));
@@ -90,11 +91,12 @@ TEST_F(OpcjeGenerowaniaOkno, PolaZapisaneIOdczytanePoPonownymUruchomieniu)
         zapisz->click();
     }
     EXPECT_TRUE(CzytajBajty(katalog_.filePath(QStringLiteral("kadrel.ini")))
-                    .endsWith("\r\nWygladzanie=T\r\nPomijajUszkodzone=T\r\nSprzataj=T\r\nStronyResponsywne=T\r\n"));
+                    .endsWith("\r\nWygladzanie=T\r\nPomijajUszkodzone=T\r\nSprzataj=T\r\nStronyResponsywne=T\r\n"
+                              "PodkatalogiJakoAlbumy=T\r\n"));
     Uruchom();
     const UstawieniaProgramu opcje = okno_->Opcje();
     EXPECT_TRUE(opcje.Generacja.wygladzanie && opcje.Generacja.pominUszkodzone && opcje.Generacja.sprzataj
-                && opcje.Generacja.stronyResponsywne);
+                && opcje.Generacja.stronyResponsywne && opcje.Generacja.podkatalogiJakoAlbumy);
     for (const auto& p : pola)
         EXPECT_TRUE(Kontrolka<QCheckBox>(p.pole)->isChecked()) << p.pole;
 }

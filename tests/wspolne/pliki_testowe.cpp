@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringEncoder>
 
 #include <csignal>
@@ -86,7 +87,9 @@ QMap<QString, QByteArray> ZawartoscKatalogu(const QString& katalog)
 {
     QMap<QString, QByteArray> pliki;
     const QString folder = katalog.endsWith(u'/') ? katalog : katalog + u'/';
-    for (const QString& nazwa : NazwyWKatalogu(folder))
-        pliki.insert(nazwa, CzytajBajty(folder + nazwa));
+    for (const QString& nazwa : NazwyWKatalogu(folder)) {
+        if (!QFileInfo(folder + nazwa).isDir())
+            pliki.insert(nazwa, CzytajBajty(folder + nazwa));
+    }
     return pliki;
 }

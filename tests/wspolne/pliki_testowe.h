@@ -15,7 +15,7 @@ QByteArray BajtyLinii(const QStringList& linie);
 // The names in a folder, hidden ones included, sorted.
 QStringList NazwyWKatalogu(const QString& katalog);
 
-// Every file of a folder by name with its bytes, for comparing two galleries whole.
+// Every file of a folder by name with its bytes (not its subfolders), for comparing two galleries whole.
 QMap<QString, QByteArray> ZawartoscKatalogu(const QString& katalog);
 
 // Limits the size of files this process may write, so a write fails as on a full disk,

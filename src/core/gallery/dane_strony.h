@@ -18,6 +18,7 @@ struct DaneStrony {
     int M = 0;
     QString opis;
     QString daneZdjecia{}; // the photo-data line under the photo page's image; empty: none
+    QString sciezkaAlbumu{}; // an album's path line (LiniaSciezkiAlbumu), under the heading
 };
 
 // A page ready to be written: its file and its bytes.

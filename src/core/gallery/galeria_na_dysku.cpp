@@ -22,7 +22,16 @@ Katalog OtworzGalerie(const QString& katalogDocelowy, const QString& nazwaFolder
 } // namespace
 
 GaleriaNaDysku::GaleriaNaDysku(const QString& katalogDocelowy, const QString& nazwaFolderu)
-    : folder_(OtworzGalerie(katalogDocelowy, nazwaFolderu))
+    : GaleriaNaDysku(OtworzGalerie(katalogDocelowy, nazwaFolderu))
+{
+}
+
+GaleriaNaDysku::GaleriaNaDysku(const GaleriaNaDysku& nadrzedna, const QString& nazwaFolderu)
+    : GaleriaNaDysku(nadrzedna.Folder().OtworzPodkatalog(nazwaFolderu))
+{
+}
+
+GaleriaNaDysku::GaleriaNaDysku(Katalog folder) : folder_(std::move(folder))
 {
     if (!folder_.Zablokuj())
         throw Blad(QStringLiteral("Galeria %1 jest właśnie generowana przez inny przebieg programu. "
@@ -75,7 +84,7 @@ QStringList GaleriaNaDysku::Sprzataj(const QSet<QString>& zapisane) const
 {
     QStringList usuniete;
     for (const QString& nazwa : folder_.ZwyklePliki()) {
-        if (NazwaWzoruGalerii(nazwa) && !zapisane.contains(nazwa) && folder_.Usun(nazwa))
+        if (!zapisane.contains(nazwa) && NazwaWzoruGalerii(nazwa) && folder_.Usun(nazwa))
             usuniete << nazwa;
     }
     std::sort(usuniete.begin(), usuniete.end());

@@ -16,6 +16,10 @@ public:
     // Makes the target folder's last level and the gallery's folder inside it. Throws Blad when
     // a folder cannot be made, another run holds the gallery, or no lock can be taken.
     GaleriaNaDysku(const QString& katalogDocelowy, const QString& nazwaFolderu);
+    // An album's folder inside that of the album above it, or any folder already open, locked
+    // the same way: no single-folder run gets into an album while its tree is written.
+    GaleriaNaDysku(const GaleriaNaDysku& nadrzedna, const QString& nazwaFolderu);
+    explicit GaleriaNaDysku(Katalog folder);
 
     const Katalog& Folder() const { return folder_; }
     const QString& Sciezka() const { return folder_.Sciezka(); }

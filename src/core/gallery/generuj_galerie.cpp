@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/gallery/generuj_galerie.h"
 
-#include "core/gallery/przebieg_generacji.h"
+#include "core/gallery/przebieg_drzewa.h"
 #include "core/platform/tekst.h"
 
 QString KatalogGalerii(const UstawieniaGalerii& ustawienia, const QString& katalogDocelowy)
@@ -11,9 +11,10 @@ QString KatalogGalerii(const UstawieniaGalerii& ustawienia, const QString& katal
 
 WynikGeneracji GenerujGalerieZWynikiem(const UstawieniaGalerii& ustawienia, const ListaPlikow& lista,
                                       const QString& katalogZrodlowy, const QString& katalogDocelowy,
-                                      PostepGeneracji& postep, const OpcjeGeneracji& opcje)
+                                      PostepGeneracji& postep, const OpcjeGeneracji& opcje,
+                                      const DrzewoKatalogow* drzewo)
 {
-    return PrzebiegGeneracji(ustawienia, lista, katalogZrodlowy, katalogDocelowy, postep, opcje).Wykonaj();
+    return PrzebiegDrzewa(ustawienia, lista, katalogZrodlowy, drzewo, katalogDocelowy, postep, opcje).Wykonaj();
 }
 
 QString GenerujGalerie(const UstawieniaGalerii& ustawienia, const ListaPlikow& lista, const QString& katalogZrodlowy,

@@ -5,6 +5,7 @@
 #include "core/gallery/postep_generacji.h"
 #include "core/gallery/ustawienia_galerii.h"
 #include "core/gallery/wynik_generacji.h"
+#include "core/photos/drzewo_katalogow.h"
 #include "core/photos/lista_plikow.h"
 
 #include <QString>
@@ -22,7 +23,12 @@ QString GenerujGalerie(const UstawieniaGalerii& ustawienia, const ListaPlikow& l
                        const QString& katalogZrodlowy, const QString& katalogDocelowy, PostepGeneracji& postep,
                        const OpcjeGeneracji& opcje = {});
 
-// The same, telling also which photos were left out and which old files were removed.
+// The same, telling also which photos were left out and which old files were removed. With a
+// tree of the source folder (PrzejdzDrzewo), every folder of it becomes an album, a gallery in a
+// folder of its name inside that of the album above; lista is then the source folder's own list.
+// Throws Blad also when two folders would give one album folder or an album's name would take a
+// gallery file's, before anything is written.
 WynikGeneracji GenerujGalerieZWynikiem(const UstawieniaGalerii& ustawienia, const ListaPlikow& lista,
                                       const QString& katalogZrodlowy, const QString& katalogDocelowy,
-                                      PostepGeneracji& postep, const OpcjeGeneracji& opcje = {});
+                                      PostepGeneracji& postep, const OpcjeGeneracji& opcje = {},
+                                      const DrzewoKatalogow* drzewo = nullptr);

@@ -59,6 +59,9 @@ QString NazwaStronyPokazu(int n)
 
 bool NazwaTymczasowaProgramu(const QString& nazwa)
 {
+    // Every temporary name is hidden; a gallery's thousands of other names skip the patterns.
+    if (!nazwa.startsWith(u'.'))
+        return false;
     if (NazwaTymczasowaPliku(nazwa))
         return true;
     static const QRegularExpression wzor(

@@ -15,6 +15,41 @@ namespace {
 // A gallery's thumbnail is small; anything larger at its name is not one of ours.
 constexpr qint64 kNajwiekszaMiniatura = qint64{64} << 20;
 
+// The photo's entry as this run would record it, its images as they stand in the gallery now.
+ObrazyZdjecia WpisZdjecia(const ZadanieZdjecia& zadanie, const UstawieniaObrazow& u, const GaleriaNaDysku& galeria)
+{
+    ObrazyZdjecia wynik;
+    const QStringList nazwy = NazwyObrazow(zadanie.nazwa, u.dwukrotne);
+    const auto [stanZrodla, wezelZrodla] = OdczytajStanIWezel(zadanie.sciezkaZrodla);
+    wynik.wpis = {zadanie.nazwa, zadanie.sciezkaZrodla, stanZrodla,
+                  u.maly,        u.duzy,              galeria.Stan(nazwy[0]),
+                  galeria.Stan(nazwy[1]), u.filtr,   std::nullopt,
+                  {}};
+    if (u.wezlyZrodel)
+        wynik.wpis.wezelZrodla = wezelZrodla;
+    if (u.dwukrotne)
+        wynik.wpis.dwukrotne = StanDwukrotnych{galeria.Stan(nazwy[2]), galeria.Stan(nazwy[3])};
+    return wynik;
+}
+
+// True when the record says the images in the gallery are still the photo's own; the result is
+// then complete but for the thumbnail a window shows.
+bool ZPamieci(ObrazyZdjecia& wynik, const ZadanieZdjecia& zadanie, const UstawieniaObrazow& u,
+              const PamiecGalerii& pamiec)
+{
+    const WpisPamieci* poprzedni = pamiec.Aktualny(wynik.wpis);
+    if (!poprzedni)
+        return false;
+    wynik.zPamieci = true;
+    wynik.wpis.wymiary = poprzedni->wymiary;
+    // The pages are written anew, the line with them.
+    if (u.daneZdjecia)
+        wynik.daneZdjecia = LiniaDanychZdjecia(CzytajMetadane(zadanie.sciezkaZrodla, u.heif).exif);
+    return true;
+}
+
+} // namespace
+
 ObrazRgb MiniaturaZGalerii(const GaleriaNaDysku& galeria, const QString& nazwa, const LimityDekodowania& limity)
 {
     const QByteArray dane = galeria.Folder().Czytaj(nazwa, kNajwiekszaMiniatura);
@@ -25,8 +60,6 @@ ObrazRgb MiniaturaZGalerii(const GaleriaNaDysku& galeria, const QString& nazwa, 
         return {};
     }
 }
-
-} // namespace
 
 std::int64_t PamiecWyjscia(const Pudelko& pudelko, Filtr filtr)
 {
@@ -49,30 +82,29 @@ std::vector<Pudelko> PudelkaObrazow(const UstawieniaObrazow& u)
     return pudelka;
 }
 
+std::optional<ObrazyZdjecia> ObrazyZPamieci(const ZadanieZdjecia& zadanie, const UstawieniaObrazow& u,
+                                            const GaleriaNaDysku& galeria, const PamiecGalerii& pamiec)
+{
+    ObrazyZdjecia wynik = WpisZdjecia(zadanie, u, galeria);
+    if (!ZPamieci(wynik, zadanie, u, pamiec))
+        return std::nullopt;
+    if (u.podglad)
+        wynik.podglad = MiniaturaZGalerii(galeria, NazwaMiniatury(zadanie.nazwa), u.limity);
+    return wynik;
+}
+
 std::optional<ObrazyZdjecia> ZrobObrazy(const ZadanieZdjecia& zadanie, const UstawieniaObrazow& u,
                                         const GaleriaNaDysku& galeria, const PamiecGalerii& pamiec,
                                         Przydzial& przydzial)
 {
-    ObrazyZdjecia wynik;
-    const QStringList nazwy = NazwyObrazow(zadanie.nazwa, u.dwukrotne);
-    wynik.wpis = {zadanie.nazwa, zadanie.sciezkaZrodla, OdczytajStan(zadanie.sciezkaZrodla),
-                  u.maly,        u.duzy,                 galeria.Stan(nazwy[0]),
-                  galeria.Stan(nazwy[1]), u.filtr,               std::nullopt,
-                  {}};
-    if (u.dwukrotne)
-        wynik.wpis.dwukrotne = StanDwukrotnych{galeria.Stan(nazwy[2]), galeria.Stan(nazwy[3])};
-    if (const WpisPamieci* poprzedni = pamiec.Aktualny(wynik.wpis)) {
-        wynik.zPamieci = true;
-        wynik.wpis.wymiary = poprzedni->wymiary;
+    ObrazyZdjecia wynik = WpisZdjecia(zadanie, u, galeria);
+    if (ZPamieci(wynik, zadanie, u, pamiec)) {
         // The thumbnail read back holds its file and its raster, less than making it did.
         if (u.podglad) {
             if (!przydzial.Zajmij(PamiecObrazu(u.maly, Filtr::Najblizszy)))
                 return std::nullopt;
-            wynik.podglad = MiniaturaZGalerii(galeria, nazwy[0], u.limity);
+            wynik.podglad = MiniaturaZGalerii(galeria, NazwaMiniatury(zadanie.nazwa), u.limity);
         }
-        // The pages are written anew, the line with them.
-        if (u.daneZdjecia)
-            wynik.daneZdjecia = LiniaDanychZdjecia(CzytajMetadane(zadanie.sciezkaZrodla, u.heif).exif);
         return wynik;
     }
     OtwarteZdjecie zdjecie = OtworzZdjecie(zadanie.sciezkaZrodla, u.limity, u.heif);

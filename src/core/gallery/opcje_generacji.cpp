@@ -50,6 +50,16 @@ const std::vector<OpisPrzelacznika>& OpisyPrzelacznikow()
          QStringLiteral("CheckBoxOpcjeDaneZdjecia"), QStringLiteral("Dane zdjęcia pod zdjęciem"),
          QStringLiteral("pod dużym obrazem na stronie zdjęcia wiersz z datą i godziną zrobienia, aparatem i "
                         "ekspozycją (ogniskowa, przysłona, czas, ISO); nigdy położenie")},
+        {&PrzelacznikiGeneracji::podkatalogiJakoAlbumy, ZakladkaPrzelacznika::UstawieniaGalerii,
+         QStringLiteral("PodkatalogiJakoAlbumy"), QStringLiteral("podkatalogi-jako-albumy"),
+         QStringLiteral("CheckBoxPodkatalogiJakoAlbumy"), QStringLiteral("Podkatalogi jako albumy"),
+         QStringLiteral("każdy podkatalog katalogu źródłowego (na dowolnej głębokości, najwyżej 32 poziomy), w którym "
+                        "lub pod którym są zdjęcia, staje się albumem: galerią w podkatalogu galerii o tej samej nazwie "
+                        "(małymi literami); strona albumu zaczyna się od komórek jego podalbumów, każda strona albumu ma "
+                        "wiersz odnośników do albumów nad nim, opisy pochodzą z pliku opisy.txt każdego katalogu; "
+                        "obrazy zdjęć, których katalog przeniesiono lub przemianowano, są przenoszone, a nie robione "
+                        "od nowa"),
+         true},
     };
     return opisy;
 }

@@ -29,6 +29,9 @@ struct PrzelacznikiGeneracji {
     bool opisyZMetadanych = false;
     // The photo page shows the date, camera and exposure under the large image.
     bool daneZdjecia = false;
+    // Every folder below the source folder that holds photos, itself or below, becomes an album:
+    // a gallery in a folder of its name inside that of the album above.
+    bool podkatalogiJakoAlbumy = false;
 
     bool operator==(const PrzelacznikiGeneracji&) const = default;
 };

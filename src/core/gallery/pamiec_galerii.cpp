@@ -23,6 +23,10 @@ namespace {
 const QByteArray kNaglowek = "kadrel-pamiec 2";
 const QByteArray kZnakUsrednionych = "usrednianie-444-2x";
 const QByteArray kDwukrotne = "dwukrotne";
+const QByteArray kWezel = "wezel";
+// A name is percent-encoded, so no entry of a photo begins with "@".
+const QByteArray kAlbum = "@album";
+const QByteArray kStrona = "@strona";
 
 QByteArray Pole(const QString& tekst) { return QUrl::toPercentEncoding(tekst); }
 QString Tekst(const QByteArray& pole) { return QUrl::fromPercentEncoding(pole); }
@@ -47,6 +51,8 @@ QByteArray Linia(const WpisPamieci& w)
     }
     if (w.filtr == Filtr::Usredniajacy)
         pola.append(kZnakUsrednionych);
+    if (w.wezelZrodla.numer != 0)
+        pola << kWezel << QByteArray::number(w.wezelZrodla.urzadzenie) << QByteArray::number(w.wezelZrodla.numer);
     return pola.join('\t');
 }
 
@@ -101,9 +107,42 @@ std::optional<WpisPamieci> Wpis(const QByteArray& linia)
         wpis.filtr = Filtr::Usredniajacy;
         ++i;
     }
+    if (i < pola.size() && pola[i] == kWezel) {
+        const auto w = Liczby(pola, i + 1, 2);
+        if (!w)
+            return std::nullopt;
+        wpis.wezelZrodla = {static_cast<quint64>((*w)[0]), static_cast<quint64>((*w)[1])};
+        i += 3;
+    }
     if (i != pola.size())
         return std::nullopt;
     return wpis;
+}
+
+QByteArray LiniaStrony(const QString& nazwa, const StronaWPamieci& s)
+{
+    return kStrona + '\t' + Pole(nazwa) + '\t' + s.skrot.toHex() + '\t' + QByteArray::number(s.stan.rozmiar) + '\t'
+           + QByteArray::number(s.stan.czasNs) + '\t' + QByteArray::number(s.stan.czasZmianyNs);
+}
+
+std::optional<std::pair<QString, StronaWPamieci>> Strona(const QByteArray& linia)
+{
+    const QList<QByteArray> pola = linia.split('\t');
+    if (pola.size() != 6 || pola[0] != kStrona)
+        return std::nullopt;
+    const auto l = Liczby(pola, 3, 3);
+    if (!l)
+        return std::nullopt;
+    return std::pair{Tekst(pola[1]), StronaWPamieci{QByteArray::fromHex(pola[2]), {(*l)[0], (*l)[1], (*l)[2]}}};
+}
+
+// In the order of their names, so that a run that changes nothing writes the same file.
+template <typename T>
+QStringList Klucze(const QHash<QString, T>& mapa)
+{
+    QStringList klucze = mapa.keys();
+    klucze.sort();
+    return klucze;
 }
 
 } // namespace
@@ -124,6 +163,19 @@ StanPliku OdczytajStan(const QString& sciezka)
     if (::stat(BajtySciezki(sciezka).constData(), &info) != 0)
         return {};
     return StanPlikuZ(info);
+}
+
+WezelPliku OdczytajWezel(const QString& sciezka)
+{
+    return OdczytajStanIWezel(sciezka).second;
+}
+
+std::pair<StanPliku, WezelPliku> OdczytajStanIWezel(const QString& sciezka)
+{
+    struct stat info {};
+    if (::stat(BajtySciezki(sciezka).constData(), &info) != 0)
+        return {};
+    return {StanPlikuZ(info), {static_cast<quint64>(info.st_dev), static_cast<quint64>(info.st_ino)}};
 }
 
 StanPliku StanPlikuZ(const std::optional<struct stat>& info)
@@ -149,12 +201,29 @@ PamiecGalerii::PamiecGalerii(const QString& katalogPamieci, const QString& katal
         return;
     plik_ = PlikGaleriiWPamieci(katalogPamieci, katalogGalerii);
     QFile plik(plik_);
-    if (!plik.open(QIODevice::ReadOnly) || plik.readLine().trimmed() != kNaglowek)
+    if (!plik.open(QIODevice::ReadOnly))
         return;
-    while (!plik.atEnd()) {
-        if (const auto wpis = Wpis(plik.readLine().chopped(1)))
+    const QList<QByteArray> linie = plik.readAll().split('\n');
+    if (linie.front().trimmed() != kNaglowek)
+        return;
+    // A line that does not read back, or one name twice, makes the file worth writing again.
+    bool wiernie = linie.front() == kNaglowek && linie.back().isEmpty();
+    for (const QByteArray& linia : linie.mid(1, linie.size() - 2)) {
+        if (linia.startsWith(kAlbum + '\t')) {
+            poprzednieAlbumy_.append(Tekst(linia.mid(kAlbum.size() + 1)));
+        } else if (const auto strona = Strona(linia)) {
+            wiernie = wiernie && !poprzednieStrony_.contains(strona->first);
+            poprzednieStrony_.insert(strona->first, strona->second);
+            ++wczytanychStron_;
+        } else if (const auto wpis = Wpis(linia)) {
+            wiernie = wiernie && !poprzednie_.contains(wpis->nazwa);
             poprzednie_.insert(wpis->nazwa, *wpis);
+            poprzednieLinie_.insert(wpis->nazwa, linia);
+        } else {
+            wiernie = false;
+        }
     }
+    zmieniony_ = !wiernie;
 }
 
 const WpisPamieci* PamiecGalerii::Aktualny(const WpisPamieci& biezacy) const
@@ -171,17 +240,72 @@ const WpisPamieci* PamiecGalerii::Aktualny(const WpisPamieci& biezacy) const
 
 void PamiecGalerii::Zapamietaj(const WpisPamieci& wpis)
 {
-    if (!plik_.isEmpty())
-        biezace_.insert(wpis.nazwa, wpis);
+    if (plik_.isEmpty())
+        return;
+    if (!zmieniony_)
+        zmieniony_ = biezace_.contains(wpis.nazwa) || Linia(wpis) != poprzednieLinie_.value(wpis.nazwa);
+    biezace_.insert(wpis.nazwa, wpis);
+}
+
+void PamiecGalerii::Przyjmij(const WpisPamieci& wpis)
+{
+    poprzednie_.insert(wpis.nazwa, wpis);
+    poprzednieLinie_.remove(wpis.nazwa);
+    zmieniony_ = true;
+}
+
+void PamiecGalerii::Zapomnij(const QString& nazwa)
+{
+    poprzednie_.remove(nazwa);
+    poprzednieLinie_.remove(nazwa);
+    zmieniony_ = true;
+}
+
+void PamiecGalerii::ZachowajPoprzednie()
+{
+    if (plik_.isEmpty())
+        return;
+    biezace_ = poprzednie_;
+    biezaceStrony_ = poprzednieStrony_;
+}
+
+bool PamiecGalerii::StronaAktualna(const QString& nazwa, const QByteArray& skrot, const StanPliku& naDysku) const
+{
+    const auto it = poprzednieStrony_.constFind(nazwa);
+    return it != poprzednieStrony_.constEnd() && naDysku.rozmiar >= 0 && it->skrot == skrot && it->stan == naDysku;
+}
+
+void PamiecGalerii::ZapamietajStrone(const QString& nazwa, const QByteArray& skrot, const StanPliku& stan)
+{
+    if (plik_.isEmpty())
+        return;
+    if (!zmieniony_) {
+        const auto it = poprzednieStrony_.constFind(nazwa);
+        zmieniony_ = biezaceStrony_.contains(nazwa) || it == poprzednieStrony_.constEnd() || it->skrot != skrot
+                     || it->stan != stan;
+    }
+    biezaceStrony_.insert(nazwa, {skrot, stan});
+}
+
+void PamiecGalerii::ZapamietajAlbumy(const QStringList& albumy)
+{
+    albumy_ = albumy;
 }
 
 void PamiecGalerii::Zapisz() const
 {
     if (plik_.isEmpty())
         return;
+    if (!zmieniony_ && biezace_.size() == poprzednieLinie_.size() && biezaceStrony_.size() == wczytanychStron_
+        && albumy_ == poprzednieAlbumy_)
+        return;
     QByteArray dane = kNaglowek + '\n';
-    for (const WpisPamieci& wpis : biezace_)
-        dane.append(Linia(wpis)).append('\n');
+    for (const QString& nazwa : Klucze(biezace_))
+        dane.append(Linia(biezace_[nazwa])).append('\n');
+    for (const QString& nazwa : Klucze(biezaceStrony_))
+        dane.append(LiniaStrony(nazwa, biezaceStrony_[nazwa])).append('\n');
+    for (const QString& album : albumy_)
+        dane.append(kAlbum + '\t' + Pole(album)).append('\n');
     // Losing the record only costs the next run its shortcut; it never fails a gallery.
     try {
         QDir().mkpath(KatalogZeSciezki(plik_));

@@ -23,6 +23,17 @@ StanPliku OdczytajStan(const QString& sciezka);
 // The same of an entry already looked at; no entry, or one that is not a regular file, is none.
 StanPliku StanPlikuZ(const std::optional<struct stat>& info);
 
+// Which file a path names: its device and inode.
+struct WezelPliku {
+    quint64 urzadzenie = 0;
+    quint64 numer = 0; // 0: not known
+
+    bool operator==(const WezelPliku&) const = default;
+};
+WezelPliku OdczytajWezel(const QString& sciezka);
+// Both with one look at the file.
+std::pair<StanPliku, WezelPliku> OdczytajStanIWezel(const QString& sciezka);
+
 // The pixel sizes of a photo's thumbnail and large image, which the pages give them.
 struct WymiaryObrazow {
     Wymiary maly;
@@ -51,8 +62,18 @@ struct WpisPamieci {
     std::optional<StanDwukrotnych> dwukrotne;
     // Follows from the rest, so two entries compare without it; kept with dwukrotne.
     WymiaryObrazow wymiary;
+    // The source file itself, so its images can follow it when its folder moves; not compared,
+    // since the images in place stand for the same inputs whatever inode the source has.
+    WezelPliku wezelZrodla{};
 
     bool operator==(const WpisPamieci&) const;
+};
+
+// A photo's page as a run left it: the digest of what it was written from (SkrotStrony) and how
+// its file stood right after.
+struct StronaWPamieci {
+    QByteArray skrot;
+    StanPliku stan;
 };
 
 // The record of a gallery's images kept in the user's cache folder, never in the gallery, so
@@ -66,13 +87,41 @@ public:
     // The entry of an earlier run that still holds for these inputs and these images on disk.
     const WpisPamieci* Aktualny(const WpisPamieci& biezacy) const;
     void Zapamietaj(const WpisPamieci& wpis);
-    // Writes what this run committed; the record of an earlier run is replaced whole.
+    // Writes what this run committed; the record of an earlier run is replaced whole, and left
+    // as it is when it would not change.
     void Zapisz() const;
+
+    // A page need not be written again when the earlier run wrote it from the same inputs and its
+    // file still stands as that run left it.
+    bool StronaAktualna(const QString& nazwa, const QByteArray& skrot, const StanPliku& naDysku) const;
+    void ZapamietajStrone(const QString& nazwa, const QByteArray& skrot, const StanPliku& stan);
+
+    // The entries of the earlier run, by the gallery's name of the photo.
+    const QHash<QString, WpisPamieci>& Poprzednie() const { return poprzednie_; }
+    // Images moved here from another album count as made by the earlier run; images moved away
+    // no longer do.
+    void Przyjmij(const WpisPamieci& wpis);
+    void Zapomnij(const QString& nazwa);
+    // An album no run writes any more keeps the entries of the images still in it.
+    void ZachowajPoprzednie();
+
+    // The albums of a gallery of albums, as paths of their folders below the gallery's own
+    // ("2024/tatry/"): those the earlier run knew, and those this run leaves.
+    const QStringList& Albumy() const { return poprzednieAlbumy_; }
+    void ZapamietajAlbumy(const QStringList& albumy);
 
 private:
     QString plik_;
     QHash<QString, WpisPamieci> poprzednie_;
     QHash<QString, WpisPamieci> biezace_;
+    QHash<QString, StronaWPamieci> poprzednieStrony_;
+    QHash<QString, StronaWPamieci> biezaceStrony_;
+    QStringList poprzednieAlbumy_;
+    QStringList albumy_;
+    // How the earlier run wrote each entry; while this run remembers the same, nothing is written.
+    QHash<QString, QByteArray> poprzednieLinie_;
+    int wczytanychStron_ = 0;
+    bool zmieniony_ = true;
 };
 
 // Where the record of a gallery is kept: one name per gallery folder.

@@ -26,6 +26,7 @@ struct ZadanieZdjecia {
     qint64 rozmiar = 0;    // of the source file: the bigger, the sooner it is started
     QString opisZMetadanych{}; // the caption the photo carries, as the list read it
     QString daneZdjecia{}; // the photo-data line of its page, as the worker read it
+    int album = 0;         // in a gallery of albums, the album whose photo it is, in the run's order
 };
 
 // A photo's images as a worker made them, waiting in memory as their JPEG bytes to be written

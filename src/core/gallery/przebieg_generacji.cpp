@@ -15,14 +15,16 @@
 
 PrzebiegGeneracji::PrzebiegGeneracji(const UstawieniaGalerii& ustawienia, const ListaPlikow& lista,
                                      const QString& katalogZrodlowy, const QString& katalogDocelowy,
-                                     PostepGeneracji& postep, const OpcjeGeneracji& opcje)
+                                     PostepGeneracji& postep, const OpcjeGeneracji& opcje, const QDate& dzien,
+                                     MiejsceAlbumu miejsce)
     : ustawienia_(ustawienia),
       lista_(lista),
       postep_(postep),
       opcje_(opcje),
       zrodla_(ZUkosnikiem(Przytnij(katalogZrodlowy))),
       katalogDocelowy_(ZUkosnikiem(Przytnij(katalogDocelowy))),
-      dzien_(QDate::currentDate()),
+      dzien_(dzien),
+      miejsce_(std::move(miejsce)),
       obrazy_{{SzerokoscWymiaru(ustawienia.WielkoscMiniatur), WysokoscWymiaru(ustawienia.WielkoscMiniatur)},
               {SzerokoscWymiaru(ustawienia.WielkoscObrazu), WysokoscWymiaru(ustawienia.WielkoscObrazu)},
               opcje.limity,
@@ -30,43 +32,27 @@ PrzebiegGeneracji::PrzebiegGeneracji(const UstawieniaGalerii& ustawienia, const 
               opcje.przelaczniki.stronyResponsywne,
               postep.ChcePodgladu(),
               opcje.przelaczniki.heif,
-              opcje.przelaczniki.daneZdjecia}
+              opcje.przelaczniki.daneZdjecia,
+              opcje.przelaczniki.podkatalogiJakoAlbumy}
 {
-}
-
-WynikGeneracji PrzebiegGeneracji::Wykonaj()
-{
-    SprawdzPrzedZapisem();
-    ZajmijGalerie();
-    WczytajPamiec();
-    // What was committed is remembered whether the run ends well or not.
-    try {
-        UtworzObrazyIStrony();
-        Sprzataj();
-    } catch (...) {
-        ZapiszPamiec();
-        throw;
-    }
-    ZapiszPamiec();
-    postep_.Zamknij();
-    WynikGeneracji wynik{galeria_->Sciezka(), {}, usuniete_, przerwany_, uszkodzone_, NazwaTla(ustawienia_), usunieteZTla_};
-    std::stable_sort(pominiete_.begin(), pominiete_.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [pozycja, zdjecie] : pominiete_)
-        wynik.pominiete.append(zdjecie);
-    return wynik;
 }
 
 // Settings, boxes and names are checked before anything is written.
-void PrzebiegGeneracji::SprawdzPrzedZapisem()
+void PrzebiegGeneracji::SprawdzUstawienia(int liczbaZdjec) const
 {
     const UstawieniaGalerii& u = ustawienia_;
-    SprawdzKompletnosc(u, lista_.LiczbaZdjec());
+    SprawdzKompletnosc(u, liczbaZdjec);
     SprawdzNazweGalerii(Przytnij(u.NazwaGalerii));
     SprawdzPudelka({"WielkoscMiniatur", u.WielkoscMiniatur, obrazy_.maly}, {"WielkoscObrazu", u.WielkoscObrazu, obrazy_.duzy},
                    obrazy_.dwukrotne, opcje_.budzetPamieci, obrazy_.filtr);
-    SprawdzZrodloPozaGaleria(zrodla_, KatalogGalerii(u, katalogDocelowy_));
+}
+
+void PrzebiegGeneracji::SprawdzPrzedZapisem()
+{
+    SprawdzZrodloPozaGaleria(zrodla_, KatalogGalerii(ustawienia_, katalogDocelowy_) + miejsce_.sciezka);
     zadania_ = IstniejaceZdjecia(lista_, zrodla_);
+    for (ZadanieZdjecia& zadanie : zadania_)
+        zadanie.album = miejsce_.numer;
     SprawdzJednoznaczneNazwy(zadania_);
     PominZaDlugieNazwy();
 }
@@ -89,9 +75,12 @@ void PrzebiegGeneracji::PominZaDlugieNazwy()
 }
 
 // The folder is made, opened once and locked; what a killed run left goes, the background comes.
-void PrzebiegGeneracji::ZajmijGalerie()
+void PrzebiegGeneracji::ZajmijGalerie(const GaleriaNaDysku* nadrzedna)
 {
-    galeria_.emplace(katalogDocelowy_, Przytnij(ustawienia_.NazwaGalerii).toLower());
+    if (nadrzedna)
+        galeria_.emplace(*nadrzedna, miejsce_.folder);
+    else
+        galeria_.emplace(katalogDocelowy_, Przytnij(ustawienia_.NazwaGalerii).toLower());
     galeria_->UsunPozostalosci();
     const QString tlo = Przytnij(ustawienia_.TloStrony);
     if (tlo.isEmpty())
@@ -103,38 +92,68 @@ void PrzebiegGeneracji::ZajmijGalerie()
     }
 }
 
+ObrazyZdjecia PrzebiegGeneracji::Gotowe(const ZadanieZdjecia& zadanie, ObrazyZdjecia obrazy) const
+{
+    if (obrazy_.podglad)
+        obrazy.podglad = MiniaturaZGalerii(*galeria_, NazwaMiniatury(zadanie.nazwa), obrazy_.limity);
+    return obrazy;
+}
+
 void PrzebiegGeneracji::WczytajPamiec()
 {
     pamiec_.emplace(opcje_.katalogPamieci, galeria_->SciezkaRzeczywista());
 }
 
+void PrzebiegGeneracji::ZbierzGotowe()
+{
+    UstawieniaObrazow bezPodgladu = obrazy_;
+    bezPodgladu.podglad = false;
+    gotowe_.assign(static_cast<std::size_t>(zadania_.size()), std::nullopt);
+    doZrobienia_.clear();
+    for (int i = 0; i < static_cast<int>(zadania_.size()); ++i) {
+        const ZadanieZdjecia& zadanie = zadania_[i];
+        // The line of a photo's data is read on the workers, whatever the record says.
+        if (!obrazy_.daneZdjecia && pamiec_->Poprzednie().contains(zadanie.nazwa))
+            gotowe_[static_cast<std::size_t>(i)] = ObrazyZPamieci(zadanie, bezPodgladu, *galeria_, *pamiec_);
+        if (!gotowe_[static_cast<std::size_t>(i)])
+            doZrobienia_.append(zadanie);
+    }
+}
+
+std::optional<ObrazyZdjecia> PrzebiegGeneracji::ZrobObrazy(const ZadanieZdjecia& zadanie, Przydzial& przydzial) const
+{
+    return ::ZrobObrazy(zadanie, obrazy_, *galeria_, *pamiec_, przydzial);
+}
+
 // The photos are made on the workers and committed here in list order: the images put in place,
 // then the pages. An error stops the run where a one-photo-at-a-time run would stop.
-void PrzebiegGeneracji::UtworzObrazyIStrony()
+bool PrzebiegGeneracji::UtworzObrazyIStrony(PotokZdjec& potok, int pierwszy, const QList<KomorkaAlbumu>& podalbumy)
 {
     const bool pomijaj = opcje_.przelaczniki.pominUszkodzone;
     // Left-out photos are known only once decoded, and with them M.
     strony_.emplace(ustawienia_, *galeria_, dzien_,
                     pomijaj ? std::nullopt : std::optional<int>(static_cast<int>(zadania_.size())), zadania_,
-                    opcje_.przelaczniki.stronyResponsywne);
+                    opcje_.przelaczniki.stronyResponsywne,
+                    AlbumWStronach{miejsce_.liniaSciezki, podalbumy, zadania_.isEmpty()}, &*pamiec_);
     strony_->Rozpocznij();
     const auto przepusc = [this] {
         postep_.PrzepuscKomunikaty();
         return !postep_.Przerwano();
     };
-    PotokZdjec potok(zadania_, {opcje_.watki, opcje_.budzetPamieci},
-                     [this](const ZadanieZdjecia& zadanie, Przydzial& przydzial) {
-                         return ZrobObrazy(zadanie, obrazy_, *galeria_, *pamiec_, przydzial);
-                     });
+    int wPotoku = pierwszy;
     for (int i = 0; i < static_cast<int>(zadania_.size()); ++i) {
         const ZadanieZdjecia& zadanie = zadania_[i];
-        postep_.UstawPozycje(zadanie.pozycja - 1);
-        std::optional<ObrazyZdjecia> obrazy = postep_.Przerwano() ? std::nullopt : potok.Odbierz(i, przepusc);
+        postep_.UstawPozycje(miejsce_.przedNim + zadanie.pozycja - 1);
+        std::optional<ObrazyZdjecia>& gotowe = gotowe_[static_cast<std::size_t>(i)];
+        std::optional<ObrazyZdjecia> obrazy;
+        if (!postep_.Przerwano())
+            obrazy = gotowe ? Gotowe(zadanie, std::move(*gotowe)) : potok.Odbierz(wPotoku++, przepusc);
+        gotowe.reset();
         // Stopped: the photos in work are finished by the pool and thrown away, what was
         // committed stays and is remembered, so the next run takes up from here.
         if (!obrazy) {
             przerwany_ = true;
-            return;
+            return false;
         }
         // A photo whose data breaks off is left out as one that cannot be read at all is.
         const QString powodPominiecia = obrazy->blad.isEmpty() ? obrazy->uszkodzenie : obrazy->powod;
@@ -145,6 +164,7 @@ void PrzebiegGeneracji::UtworzObrazyIStrony()
         postep_.PrzepuscKomunikaty();
     }
     strony_->Zakoncz([this] { postep_.PrzepuscKomunikaty(); });
+    return true;
 }
 
 // Puts a photo's images in place as a one-photo-at-a-time run would leave them: on a failure,
@@ -173,6 +193,10 @@ void PrzebiegGeneracji::Zatwierdz(const ZadanieZdjecia& zadanie, ObrazyZdjecia& 
     for (const QString& nazwa : nazwy)
         zapisaneObrazy_ << nazwa;
     strony_->Dodaj(DoStron(zadanie, obrazy), obrazy.wpis.wymiary);
+    if (zapisanych_++ == 0) {
+        pierwszeZapisane_ = zadanie.nazwa;
+        wymiaryPierwszego_ = obrazy.wpis.wymiary.maly;
+    }
 }
 
 // What another program wrote into a photo is text, not markup, whatever it holds.
@@ -200,4 +224,15 @@ void PrzebiegGeneracji::ZapiszPamiec()
 {
     if (pamiec_)
         pamiec_->Zapisz();
+}
+
+QList<PominieteZdjecie> PrzebiegGeneracji::Pominiete() const
+{
+    QList<std::pair<int, PominieteZdjecie>> wedlugPozycji = pominiete_;
+    std::stable_sort(wedlugPozycji.begin(), wedlugPozycji.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<PominieteZdjecie> pominiete;
+    for (const auto& [pozycja, zdjecie] : wedlugPozycji)
+        pominiete.append(zdjecie);
+    return pominiete;
 }

@@ -33,7 +33,8 @@ int RozmiarKomorki(const UstawieniaGalerii& u)
     return std::max(w, h) + 15;
 }
 
-QStringList LinieNaglowkaIndeksu(const UstawieniaGalerii& u, int iloscKolumn, const QDate& data)
+QStringList LinieNaglowkaIndeksu(const UstawieniaGalerii& u, int iloscKolumn, const QDate& data,
+                                 const AlbumWStronach& album)
 {
     const QString nazwa = Przytnij(u.NazwaGalerii);
     QStringList linie = LinieGlowyStrony(u, nazwa, data);
@@ -45,14 +46,16 @@ QStringList LinieNaglowkaIndeksu(const UstawieniaGalerii& u, int iloscKolumn, co
           << Wciecie(4) + QStringLiteral("<BR><BR>")
           << LinieNazwy(u, nazwa, 4, QStringLiteral("DIV"), 20)
           << QString()
+          << BlokSciezkiAlbumu(album.sciezka, 4)
           << Wciecie(4) + QStringLiteral("<!-- Galeria -->")
           << Wciecie(4) + QStringLiteral("<BR><BR>")
           << Wciecie(4) + QStringLiteral(R"(<TABLE BORDER="0" WIDTH=")")
                  + QString::number(iloscKolumn * RozmiarKomorki(u)) + QStringLiteral(R"(">)")
           << Wciecie(4) + QStringLiteral("<TR><TD>")
-          << Wciecie(8) + QStringLiteral(R"(<P ALIGN="right">)") + CzcionkaNapisow(u, Przytnij(u.RozmiarNapisow))
-          << Wciecie(10) + Odnosnik(NazwaStronyPokazu(1), Przytnij(u.TekstPokazu))
-          << Wciecie(6) + QStringLiteral("</FONT></TD></TR>")
+          << Wciecie(8) + QStringLiteral(R"(<P ALIGN="right">)") + CzcionkaNapisow(u, Przytnij(u.RozmiarNapisow));
+    if (!album.bezZdjec)
+        linie << Wciecie(10) + Odnosnik(NazwaStronyPokazu(1), Przytnij(u.TekstPokazu));
+    linie << Wciecie(6) + QStringLiteral("</FONT></TD></TR>")
           << Wciecie(4) + QStringLiteral("</TABLE>")
           << QString()
           << Wciecie(4) + QStringLiteral(R"(<TABLE BORDER="1" STYLE="border-collapse: collapse" BORDERCOLOR=")")
@@ -76,10 +79,22 @@ QStringList LinieMiniatury(const UstawieniaGalerii& u, int n, const QString& naz
     return linie;
 }
 
-QStringList LinieZakonczeniaIndeksu(const UstawieniaGalerii& u, int m, int iloscKolumn)
+QStringList LinieKomorkiAlbumu(const UstawieniaGalerii& u, const KomorkaAlbumu& album, bool dalej, int iloscKolumn,
+                               int& komorekWWierszu)
+{
+    QStringList linie{OtwarcieKomorki(u) + TrescKomorkiAlbumu(u, album) + QStringLiteral("</TD>")};
+    ++komorekWWierszu;
+    if (komorekWWierszu == iloscKolumn && dalej) {
+        linie << Wciecie(8) + QStringLiteral("</TR>") << WierszTabeli(u);
+        komorekWWierszu = 0;
+    }
+    return linie;
+}
+
+QStringList LinieZakonczeniaIndeksu(const UstawieniaGalerii& u, int komorek, int iloscKolumn)
 {
     QStringList linie;
-    const int reszta = iloscKolumn > 0 ? m % iloscKolumn : 0;
+    const int reszta = iloscKolumn > 0 ? komorek % iloscKolumn : 0;
     if (reszta != 0) {
         for (int i = 0; i < iloscKolumn - reszta; ++i)
             linie << OtwarcieKomorki(u) + QStringLiteral("</TD>");
@@ -93,19 +108,31 @@ QStringList LinieZakonczeniaIndeksu(const UstawieniaGalerii& u, int m, int ilosc
 }
 
 StronaIndeksu::StronaIndeksu(const UstawieniaGalerii& ustawienia, const Katalog& galeria, int iloscKolumn,
-                             bool responsywna)
-    : ustawienia_(ustawienia), galeria_(galeria), iloscKolumn_(iloscKolumn), responsywna_(responsywna)
+                             bool responsywna, AlbumWStronach album)
+    : ustawienia_(ustawienia),
+      galeria_(galeria),
+      iloscKolumn_(iloscKolumn),
+      responsywna_(responsywna),
+      album_(std::move(album))
 {
 }
 
 void StronaIndeksu::ZapiszNaglowekIndeksu(const QDate& data)
 {
     komorekWWierszu_ = 0;
+    albumow_ = 0;
     plik_.reset();
     plik_.emplace(galeria_, NazwaIndeksu());
-    plik_->Dopisz(BajtyStrony(responsywna_ ? LinieNaglowkaIndeksuResponsywnego(ustawienia_, iloscKolumn_, data)
-                                           : LinieNaglowkaIndeksu(ustawienia_, iloscKolumn_, data)));
+    plik_->Dopisz(BajtyStrony(responsywna_ ? LinieNaglowkaIndeksuResponsywnego(ustawienia_, iloscKolumn_, data, album_)
+                                           : LinieNaglowkaIndeksu(ustawienia_, iloscKolumn_, data, album_)));
     plik_->Umiesc();
+}
+
+void StronaIndeksu::DodajAlbum(const KomorkaAlbumu& album, bool dalej)
+{
+    ++albumow_;
+    plik_->Dopisz(BajtyStrony(responsywna_ ? QStringList{LiniaKomorkiAlbumuResponsywnej(ustawienia_, album)}
+                                           : LinieKomorkiAlbumu(ustawienia_, album, dalej, iloscKolumn_, komorekWWierszu_)));
 }
 
 void StronaIndeksu::DodajMiniature(int n, const QString& nazwa, int m, const QString& opis, const Wymiary& wymiary)
@@ -118,6 +145,6 @@ void StronaIndeksu::DodajMiniature(int n, const QString& nazwa, int m, const QSt
 void StronaIndeksu::ZakonczIndeks(int m)
 {
     plik_->Dopisz(BajtyStrony(responsywna_ ? LinieZakonczeniaIndeksuResponsywnego()
-                                           : LinieZakonczeniaIndeksu(ustawienia_, m, iloscKolumn_)));
+                                           : LinieZakonczeniaIndeksu(ustawienia_, albumow_ + m, iloscKolumn_)));
     plik_.reset();
 }

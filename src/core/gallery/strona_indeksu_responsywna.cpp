@@ -33,14 +33,15 @@ int MiniaturyPierwszegoEkranu(const UstawieniaGalerii& u)
     return kolumny * wiersze;
 }
 
-QStringList LinieNaglowkaIndeksuResponsywnego(const UstawieniaGalerii& u, int iloscKolumn, const QDate& data)
+QStringList LinieNaglowkaIndeksuResponsywnego(const UstawieniaGalerii& u, int iloscKolumn, const QDate& data,
+                                              const AlbumWStronach& album)
 {
     const QString nazwa = Przytnij(u.NazwaGalerii);
     const int komorka = RozmiarKomorki(u);
     const int szerokosc = std::max(iloscKolumn, 1) * komorka;
     // A cell overlaps its right and lower neighbours by the width of its border, so two cells
     // share one line as in the collapsed table.
-    const QStringList reguly{
+    QStringList reguly{
         QStringLiteral(".uruchom { max-width: ") + Piksele(szerokosc) + QStringLiteral("; margin: 0 auto; text-align: right; }"),
         QStringLiteral(".miniatury { display: grid; grid-template-columns: repeat(auto-fill, minmax(0, ") + Piksele(komorka)
             + QStringLiteral(")); justify-content: center; max-width: ") + Piksele(szerokosc + 1)
@@ -49,6 +50,16 @@ QStringList LinieNaglowkaIndeksuResponsywnego(const UstawieniaGalerii& u, int il
                        "aspect-ratio: 1; margin: 0 -1px -1px 0; border: 1px solid ")
             + KolorHtml(u.KolorTabelki) + QStringLiteral("; }"),
     };
+    // The cover shrinks with its cell and leaves room for the name, two lines at most, and the
+    // number under it.
+    if (!album.podalbumy.isEmpty())
+        reguly << QStringLiteral(".album { display: grid; grid-template-rows: minmax(0, 1fr) auto; justify-items: center; "
+                                 "align-items: center; overflow: hidden; padding: 2px; }")
+               << QStringLiteral(".album > a { display: flex; align-items: center; justify-content: center; height: 100%; "
+                                 "min-height: 0; }")
+               << QStringLiteral(".album img { max-height: 100%; width: auto; }")
+               << QStringLiteral(".album .odnosnik { display: -webkit-inline-box; -webkit-box-orient: vertical; "
+                                 "-webkit-line-clamp: 2; overflow: hidden; }");
     QStringList linie = LinieGlowyResponsywnej(u, nazwa, data, {}, {}, reguly);
     linie << QString()
           << Wciecie(2) + QStringLiteral("<!-- Kadrel -->")
@@ -58,13 +69,16 @@ QStringList LinieNaglowkaIndeksuResponsywnego(const UstawieniaGalerii& u, int il
           << Wciecie(4) + QStringLiteral("<BR><BR>")
           << LinieNazwy(u, nazwa, 4, QStringLiteral("DIV"), 20)
           << QString()
+          << BlokSciezkiAlbumu(album.sciezka, 4)
           << Wciecie(4) + QStringLiteral("<!-- Galeria -->")
-          << Wciecie(4) + QStringLiteral("<BR><BR>")
-          << Wciecie(4) + QStringLiteral(R"(<DIV CLASS="uruchom">)") + CzcionkaNapisow(u, Przytnij(u.RozmiarNapisow))
-                 + QStringLiteral(R"(<A HREF=")") + NazwaStronyPokazu(1) + QStringLiteral(R"(" CLASS="odnosnik przycisk">)")
-                 + Przytnij(u.TekstPokazu) + QStringLiteral("</A></FONT></DIV>")
-          << QString()
-          << Wciecie(4) + QStringLiteral(R"(<DIV CLASS="miniatury">)");
+          << Wciecie(4) + QStringLiteral("<BR><BR>");
+    if (!album.bezZdjec)
+        linie << Wciecie(4) + QStringLiteral(R"(<DIV CLASS="uruchom">)") + CzcionkaNapisow(u, Przytnij(u.RozmiarNapisow))
+                     + QStringLiteral(R"(<A HREF=")") + NazwaStronyPokazu(1)
+                     + QStringLiteral(R"(" CLASS="odnosnik przycisk">)") + Przytnij(u.TekstPokazu)
+                     + QStringLiteral("</A></FONT></DIV>")
+              << QString();
+    linie << Wciecie(4) + QStringLiteral(R"(<DIV CLASS="miniatury">)");
     return linie;
 }
 
@@ -75,6 +89,21 @@ QString LiniaMiniaturyResponsywnej(const UstawieniaGalerii& u, const MiniaturaIn
            + ObrazDwuGestosci(NazwaMiniatury(m.nazwa), NazwaMiniaturyDwukrotnej(m.nazwa), m.wymiary,
                               TekstAlternatywny(u, m.opis, m.nazwa), leniwie)
            + QStringLiteral("</A>");
+}
+
+QString LiniaKomorkiAlbumuResponsywnej(const UstawieniaGalerii& u, const KomorkaAlbumu& album)
+{
+    const QString indeks = AdresPliku(album.folder + u'/' + NazwaIndeksu());
+    QString okladka;
+    if (!album.okladka.isEmpty())
+        okladka = QStringLiteral(R"(<A HREF=")") + indeks + QStringLiteral(R"(">)")
+                  + ObrazDwuGestosci(MiniaturaOkladki(album), MiniaturaOkladki(album, true), album.wymiaryOkladki,
+                                     album.nazwa)
+                  + QStringLiteral("</A>");
+    return Wciecie(6) + QStringLiteral(R"(<DIV CLASS="komorka album">)") + okladka
+           + CzcionkaNapisow(u, Przytnij(u.RozmiarNumeracji)) + QStringLiteral(R"(<A HREF=")") + indeks
+           + QStringLiteral(R"(" CLASS="odnosnik" TITLE=")") + TekstAtrybutu(album.nazwa) + QStringLiteral(R"(">)")
+           + TekstAtrybutu(album.nazwa) + QStringLiteral("</A><BR>") + LiczbaZdjecSlownie(album.liczbaZdjec) + QStringLiteral("</FONT></DIV>");
 }
 
 QStringList LinieZakonczeniaIndeksuResponsywnego()

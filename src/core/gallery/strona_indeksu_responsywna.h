@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/gallery/linie_albumow.h"
 #include "core/gallery/ustawienia_galerii.h"
 #include "core/imaging/probkowanie.h"
 
@@ -15,7 +16,13 @@
 // once, the rest as they come into view.
 int MiniaturyPierwszegoEkranu(const UstawieniaGalerii& u);
 
-QStringList LinieNaglowkaIndeksuResponsywnego(const UstawieniaGalerii& u, int iloscKolumn, const QDate& data);
+// album: as on the classic index (LinieNaglowkaIndeksu); its sub-albums' cells get their style.
+QStringList LinieNaglowkaIndeksuResponsywnego(const UstawieniaGalerii& u, int iloscKolumn, const QDate& data,
+                                              const AlbumWStronach& album = {});
+
+// A sub-album's cell among the thumbnails, of their size and wrapping as they do: its cover at
+// both densities over its name and number of photos.
+QString LiniaKomorkiAlbumuResponsywnej(const UstawieniaGalerii& u, const KomorkaAlbumu& album);
 
 // One photo's cell: its thumbnail at both densities, linked to its photo page.
 struct MiniaturaIndeksu {

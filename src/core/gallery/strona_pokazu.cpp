@@ -2,6 +2,7 @@
 #include "core/gallery/strona_pokazu.h"
 
 #include "core/gallery/bloki_stron.h"
+#include "core/gallery/linie_albumow.h"
 #include "core/gallery/nazwy_galerii.h"
 #include "core/gallery/wartosci_ustawien.h"
 #include "core/gallery/tekst_strony.h"
@@ -29,7 +30,8 @@ QStringList LinieStronyPokazu(const UstawieniaGalerii& u, const DaneStrony& d, i
           << Wciecie(6) + QStringLiteral("<!-- Nazwa -->")
           << Wciecie(6) + QStringLiteral("<BR>")
           << LinieNazwy(u, d.naglowek, 6, QStringLiteral("P"), 23)
-          << QString();
+          << QString()
+          << BlokSciezkiAlbumu(d.sciezkaAlbumu, 6);
     if (u.PokazNumerZdjecia)
         linie << QString()
               << Wciecie(6) + QStringLiteral("<!-- Podaj numer aktualnego zdjęcia -->")

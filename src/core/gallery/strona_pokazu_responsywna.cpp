@@ -2,6 +2,7 @@
 #include "core/gallery/strona_pokazu_responsywna.h"
 
 #include "core/gallery/bloki_stron.h"
+#include "core/gallery/linie_albumow.h"
 #include "core/gallery/nazwy_galerii.h"
 #include "core/gallery/adresy_w_stronach.h"
 #include "core/gallery/tekst_strony.h"
@@ -35,7 +36,8 @@ QStringList LinieStronyPokazuResponsywnej(const UstawieniaGalerii& u, const Dane
           << Wciecie(6) + QStringLiteral("<!-- Nazwa -->")
           << Wciecie(6) + QStringLiteral("<BR>")
           << LinieNazwy(u, d.naglowek, 6, QStringLiteral("P"), 23)
-          << QString();
+          << QString()
+          << BlokSciezkiAlbumu(d.sciezkaAlbumu, 6);
     if (u.PokazNumerZdjecia)
         linie << QString()
               << Wciecie(6) + QStringLiteral("<!-- Podaj numer aktualnego zdjęcia -->")

@@ -2,6 +2,7 @@
 #include "core/gallery/strona_zdjecia.h"
 
 #include "core/gallery/bloki_stron.h"
+#include "core/gallery/linie_albumow.h"
 #include "core/gallery/nazwy_galerii.h"
 #include "core/gallery/wartosci_ustawien.h"
 #include "core/gallery/tekst_strony.h"
@@ -32,6 +33,7 @@ QStringList LinieStronyZdjecia(const UstawieniaGalerii& u, const DaneStrony& d, 
           << Wciecie(4) + QStringLiteral("<BR><BR>")
           << LinieNazwy(u, d.naglowek, 4, QStringLiteral("DIV"), 23)
           << QString()
+          << BlokSciezkiAlbumu(d.sciezkaAlbumu, 4)
           << Wciecie(4) + QStringLiteral("<!-- Sterowanie -->")
           << Wciecie(4) + QStringLiteral("<BR><BR>")
           << Wciecie(4) + QStringLiteral(R"(<TABLE BORDER="0" WIDTH=")")

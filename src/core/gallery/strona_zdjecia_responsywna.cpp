@@ -2,6 +2,7 @@
 #include "core/gallery/strona_zdjecia_responsywna.h"
 
 #include "core/gallery/bloki_stron.h"
+#include "core/gallery/linie_albumow.h"
 #include "core/gallery/nazwy_galerii.h"
 #include "core/gallery/adresy_w_stronach.h"
 #include "core/gallery/tekst_strony.h"
@@ -40,6 +41,7 @@ QStringList LinieStronyZdjeciaResponsywnej(const UstawieniaGalerii& u, const Dan
           << Wciecie(4) + QStringLiteral("<BR><BR>")
           << LinieNazwy(u, d.naglowek, 4, QStringLiteral("DIV"), 23)
           << QString()
+          << BlokSciezkiAlbumu(d.sciezkaAlbumu, 4)
           << Wciecie(4) + QStringLiteral("<!-- Sterowanie -->")
           << Wciecie(4) + QStringLiteral("<BR><BR>")
           << Wciecie(4) + QStringLiteral(R"(<DIV CLASS="sterowanie">)")

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/gallery/bloki_responsywne.h"
+#include "core/gallery/dane_strony.h"
 #include "core/gallery/galeria_na_dysku.h"
+#include "core/gallery/linie_albumow.h"
 #include "core/gallery/potok_zdjec.h"
 #include "core/gallery/strona_indeksu.h"
 #include "core/gallery/ustawienia_galerii.h"
@@ -22,10 +25,13 @@ class StronyGalerii {
 public:
     // liczbaZdjec: M, or nothing when only the end of the run knows it. zdjecia: the photos the
     // run means to write, in list order. responsywne: the pages for today's screens.
+    // album: what the pages of an album say beyond a gallery's own; pamiec: the re-run record,
+    // which keeps the pages written and spares writing those that stand as they were.
     StronyGalerii(const UstawieniaGalerii& ustawienia, const GaleriaNaDysku& galeria, const QDate& dzien,
-                  std::optional<int> liczbaZdjec, const QList<ZadanieZdjecia>& zdjecia, bool responsywne);
+                  std::optional<int> liczbaZdjec, const QList<ZadanieZdjecia>& zdjecia, bool responsywne,
+                  AlbumWStronach album = {}, PamiecGalerii* pamiec = nullptr);
 
-    // Writes the head of "index.html".
+    // Writes the head of "index.html" and, once M is known, the cells of the sub-albums.
     void Rozpocznij();
     // A photo whose images are in the gallery, of these sizes.
     void Dodaj(const ZadanieZdjecia& zadanie, const WymiaryObrazow& wymiary);
@@ -44,6 +50,9 @@ private:
     // nastepne and pierwsze: the names of the photo after this one and of the first, whose large
     // images the pages load ahead; empty when there is none.
     void Zapisz(const Zdjecie& zdjecie, int n, int m, const QString& nastepne, const QString& pierwsze);
+    void ZapiszPodalbumy(int m);
+    void ZapiszStrone(const QString& rodzaj, const DaneStrony& dane, const ObrazStronyResponsywnej& obraz,
+                      const std::function<std::optional<GotowaStrona>()>& zbuduj);
 
     const UstawieniaGalerii& ustawienia_;
     const GaleriaNaDysku& galeria_;
@@ -51,6 +60,9 @@ private:
     const std::optional<int> liczbaZdjec_;
     const QList<ZadanieZdjecia>& zdjecia_;
     const bool responsywne_;
+    const AlbumWStronach album_;
+    PamiecGalerii* const pamiec_;
+    const QByteArray skrotUstawien_;
     StronaIndeksu indeks_;
     QList<Zdjecie> czekajace_;
     int dodane_ = 0;

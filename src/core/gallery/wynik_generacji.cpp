@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "core/gallery/wynik_generacji.h"
 
+#include "core/gallery/linie_albumow.h"
+
 QStringList LinieWyniku(const WynikGeneracji& wynik)
 {
     QStringList linie;
     if (wynik.przerwany)
         linie << QStringLiteral("Generowanie przerwano, więc galeria jest niepełna. Następne generowanie ją uzupełni, "
                                 "a zdjęć już zrobionych nie będzie robić od nowa.");
+    for (const ZapisanyAlbum& album : wynik.albumy)
+        linie << QStringLiteral("Zapisano album %1 (%2) w katalogu %3").arg(album.nazwa, LiczbaZdjecSlownie(album.zdjec), album.folder);
+    linie << wynik.ostrzezenia;
     for (const PominieteZdjecie& zdjecie : wynik.pominiete)
         linie << QStringLiteral("Pominięto uszkodzone zdjęcie %1: %2").arg(zdjecie.sciezka, zdjecie.powod);
     for (const UszkodzoneZdjecie& zdjecie : wynik.uszkodzone)

@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -117,6 +118,15 @@ Katalog Katalog::OtworzPodkatalog(const QString& nazwa) const
     throw Blad(QStringLiteral("Nie można utworzyć katalogu %1: %2").arg(sciezka, OpisBleduPolski(blad)));
 }
 
+std::optional<Katalog> Katalog::OtworzIstniejacy(const QString& nazwa) const
+{
+    const int deskryptor =
+        ::openat(deskryptor_, BajtySciezki(nazwa).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (deskryptor < 0)
+        return std::nullopt;
+    return Katalog(deskryptor, sciezka_ + nazwa);
+}
+
 std::optional<struct stat> Katalog::Stan(const QString& nazwa) const
 {
     struct stat info {};
@@ -145,8 +155,15 @@ QStringList Katalog::ZwyklePliki() const
         return nazwy;
     }
     ::rewinddir(wpisy.get());
+    // The listing tells the kind of most entries; only the others are looked at.
     while (const dirent* wpis = ::readdir(wpisy.get())) {
         const QString nazwa = SciezkaZBajtow(wpis->d_name);
+        if (wpis->d_type == DT_REG) {
+            nazwy.append(nazwa);
+            continue;
+        }
+        if (wpis->d_type != DT_UNKNOWN)
+            continue;
         const auto stan = Stan(nazwa);
         if (stan && S_ISREG(stan->st_mode))
             nazwy.append(nazwa);
@@ -180,6 +197,17 @@ QByteArray Katalog::Czytaj(const QString& nazwa, qint64 najwiecej) const
 bool Katalog::Usun(const QString& nazwa) const
 {
     return ::unlinkat(deskryptor_, BajtySciezki(nazwa).constData(), 0) == 0;
+}
+
+bool Katalog::UsunPusty(const QString& nazwa) const
+{
+    return ::unlinkat(deskryptor_, BajtySciezki(nazwa).constData(), AT_REMOVEDIR) == 0;
+}
+
+bool Katalog::Przenies(const QString& nazwa, const Katalog& cel, const QString& nowaNazwa) const
+{
+    return ::renameat(deskryptor_, BajtySciezki(nazwa).constData(), cel.deskryptor_, BajtySciezki(nowaNazwa).constData())
+           == 0;
 }
 
 bool Katalog::Zablokuj() const
@@ -294,6 +322,28 @@ bool PlikDoOdczytu::JestWpisem(const Katalog& katalog, const QString& nazwa) con
     return obecny && obecny->st_dev == stan_.st_dev && obecny->st_ino == stan_.st_ino;
 }
 
+bool PlikDoOdczytu::TakiSamJak(const Katalog& katalog, const QString& nazwa) const
+{
+    const auto inny = katalog.Stan(nazwa);
+    if (!inny || !S_ISREG(inny->st_mode) || inny->st_size != stan_.st_size || (inny->st_mode & 07777) != Prawa())
+        return false;
+    const QByteArray jego = katalog.Czytaj(nazwa, stan_.st_size);
+    if (jego.size() != stan_.st_size)
+        return false;
+    QByteArray moje(jego.size(), Qt::Uninitialized);
+    qsizetype przeczytane = 0;
+    while (przeczytane < moje.size()) {
+        const ssize_t ile = ::pread(deskryptor_, moje.data() + przeczytane, static_cast<size_t>(moje.size() - przeczytane),
+                                    przeczytane);
+        if (ile < 0 && errno == EINTR)
+            continue;
+        if (ile <= 0)
+            return false;
+        przeczytane += ile;
+    }
+    return moje == jego;
+}
+
 void PlikDoOdczytu::PrzepiszDo(NowyPlik& plik) const
 {
     QByteArray bufor(1 << 16, Qt::Uninitialized);
@@ -332,6 +382,24 @@ long NajdluzszaNazwaPliku(const QString& katalog)
         sciezka = sciezka == QLatin1String("/") ? QString() : KatalogZeSciezki(sciezka);
     }
     return NAME_MAX;
+}
+
+void ZapewnijOtwarteKatalogi(int ile)
+{
+    // What the rest of the run opens besides: the files being written, the decoders' files, Qt's own.
+    constexpr rlim_t kZapas = 256;
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return;
+    const rlim_t potrzeba = static_cast<rlim_t>(ile) + kZapas;
+    if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= potrzeba)
+        return;
+    if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < potrzeba)
+        throw Blad(QStringLiteral("Galeria ma %1 albumów, a system pozwala temu programowi otworzyć najwyżej %2 plików naraz.")
+                       .arg(ile)
+                       .arg(static_cast<qulonglong>(limit.rlim_max)));
+    limit.rlim_cur = potrzeba;
+    ::setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 void UtworzKatalog(const QString& sciezka)

@@ -31,6 +31,8 @@ public:
     // The subfolder of that name, made when missing; a symlink standing there is refused, so the
     // folder cannot be swapped for someone else's. Throws Blad ("Nie można utworzyć katalogu …").
     Katalog OtworzPodkatalog(const QString& nazwa) const;
+    // The subfolder of that name when there is one, never through a symlink; nothing is made.
+    std::optional<Katalog> OtworzIstniejacy(const QString& nazwa) const;
 
     const QString& Sciezka() const { return sciezka_; } // ends with "/"
     int Deskryptor() const { return deskryptor_; }
@@ -48,6 +50,11 @@ public:
 
     // Removes an entry (a symlink itself, not its target); tells whether it went.
     bool Usun(const QString& nazwa) const;
+    // Removes an empty subfolder; tells whether it went.
+    bool UsunPusty(const QString& nazwa) const;
+    // Moves an entry to another folder of the same file system under a new name, replacing
+    // whatever stands there; tells whether it moved.
+    bool Przenies(const QString& nazwa, const Katalog& cel, const QString& nowaNazwa) const;
 
     // An exclusive lock on the folder itself, held while this object lives: any path or symlink
     // that names this folder meets the same lock. False when another process holds it; throws
@@ -109,6 +116,8 @@ public:
     mode_t Prawa() const { return stan_.st_mode & 07777; }
     // The entry of that name in the folder, a symlink followed, is this very file.
     bool JestWpisem(const Katalog& katalog, const QString& nazwa) const;
+    // The entry of that name, not through a symlink, is a regular file of this one's mode and bytes.
+    bool TakiSamJak(const Katalog& katalog, const QString& nazwa) const;
     // Appends the whole file to the new one; throws Blad when it cannot be read.
     void PrzepiszDo(NowyPlik& plik) const;
 
@@ -123,6 +132,10 @@ private:
 // file, a symlink followed) stays as it is. Throws Blad when the source cannot be read or the
 // copy written.
 void KopiujDoKatalogu(const QString& zrodlo, const Katalog& katalog, const QString& nazwa);
+
+// Makes room for this many more folders open at once, raising the process's soft limit on open
+// files up to its hard limit when needed; throws Blad when even that is too low.
+void ZapewnijOtwarteKatalogi(int ile);
 
 // Creates the last level of a folder path when it is missing; throws Blad when that fails.
 void UtworzKatalog(const QString& sciezka);

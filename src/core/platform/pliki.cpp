@@ -52,6 +52,18 @@ bool MaRozszerzenie(const QString& nazwa, const QStringList& rozszerzenia)
                        [&nazwa](const QString& r) { return nazwa.endsWith(u'.' + r, Qt::CaseInsensitive); });
 }
 
+// The kind of a folder's entry, a symlink followed. The folder's own listing tells it for most
+// entries, so a folder of thousands of photos is read without a stat of each.
+bool JestRodzaju(DIR* katalog, const dirent* wpis, unsigned char rodzaj, mode_t typ)
+{
+    if (wpis->d_type == rodzaj)
+        return true;
+    if (wpis->d_type != DT_LNK && wpis->d_type != DT_UNKNOWN)
+        return false;
+    struct stat info {};
+    return ::fstatat(::dirfd(katalog), wpis->d_name, &info, 0) == 0 && (info.st_mode & S_IFMT) == typ;
+}
+
 } // namespace
 
 void UstawTylkoArchiwum(const QString& sciezka)
@@ -159,9 +171,7 @@ QStringList Podkatalogi(const QString& katalog)
         return nazwy;
     while (const dirent* wpis = ::readdir(wpisy.get())) {
         const QByteArray nazwa(wpis->d_name);
-        struct stat info {};
-        if (nazwa != "." && nazwa != ".." && ::fstatat(::dirfd(wpisy.get()), wpis->d_name, &info, 0) == 0
-            && S_ISDIR(info.st_mode))
+        if (nazwa != "." && nazwa != ".." && JestRodzaju(wpisy.get(), wpis, DT_DIR, S_IFDIR))
             nazwy.append(SciezkaZBajtow(nazwa));
     }
     return nazwy;
@@ -185,9 +195,14 @@ QString ZnajdzNazweWKatalogu(const QString& katalog, const QString& nazwa)
 QStringList PlikiZRozszerzeniem(const QString& katalog, const QStringList& rozszerzenia)
 {
     QStringList wynik;
-    for (const PlikWKatalogu& plik : PlikiWKatalogu(katalog)) {
-        if (SciezkaJestTekstem(plik.nazwa) && MaRozszerzenie(plik.nazwa, rozszerzenia))
-            wynik.append(plik.nazwa);
+    const std::unique_ptr<DIR, ZamknijKatalog> wpisy(katalog.isEmpty() ? nullptr
+                                                                       : ::opendir(BajtySciezki(katalog).constData()));
+    if (!wpisy)
+        return wynik;
+    while (const dirent* wpis = ::readdir(wpisy.get())) {
+        const QString nazwa = SciezkaZBajtow(wpis->d_name);
+        if (SciezkaJestTekstem(nazwa) && MaRozszerzenie(nazwa, rozszerzenia) && JestRodzaju(wpisy.get(), wpis, DT_REG, S_IFREG))
+            wynik.append(nazwa);
     }
     SortujNaturalnie(wynik);
     return wynik;
@@ -207,9 +222,14 @@ void SortujNaturalnie(QStringList& nazwy)
 QStringList NazwyNieUtf8(const QString& katalog, const QStringList& rozszerzenia)
 {
     QList<QByteArray> nazwy;
-    for (const PlikWKatalogu& plik : PlikiWKatalogu(katalog)) {
-        if (!SciezkaJestTekstem(plik.nazwa) && MaRozszerzenie(plik.nazwa, rozszerzenia))
-            nazwy.append(BajtySciezki(plik.nazwa));
+    const std::unique_ptr<DIR, ZamknijKatalog> wpisy(katalog.isEmpty() ? nullptr
+                                                                       : ::opendir(BajtySciezki(katalog).constData()));
+    if (!wpisy)
+        return {};
+    while (const dirent* wpis = ::readdir(wpisy.get())) {
+        const QString nazwa = SciezkaZBajtow(wpis->d_name);
+        if (!SciezkaJestTekstem(nazwa) && MaRozszerzenie(nazwa, rozszerzenia) && JestRodzaju(wpisy.get(), wpis, DT_REG, S_IFREG))
+            nazwy.append(wpis->d_name);
     }
     std::sort(nazwy.begin(), nazwy.end());
     QStringList wynik;

@@ -52,6 +52,16 @@ QStringList PodzielNaLinie(const QString& tekst)
     return linie;
 }
 
+QString LiczbaSlownie(int liczba, const QString& jeden, const QString& kilka, const QString& wiele)
+{
+    const int jednosci = liczba % 10;
+    const int dziesiatki = liczba % 100;
+    const QString& forma = liczba == 1                                                              ? jeden
+                           : jednosci >= 2 && jednosci <= 4 && (dziesiatki < 12 || dziesiatki > 14) ? kilka
+                                                                                                    : wiele;
+    return QString::number(liczba) + u' ' + forma;
+}
+
 int LiczbaLubDomyslna(const QString& tekst, int domyslna)
 {
     bool ok = false;

@@ -22,6 +22,10 @@ QStringList PodzielNaLinie(const QString& tekst);
 // The decimal value of the trimmed text, or the default when it is not a whole number.
 int LiczbaLubDomyslna(const QString& tekst, int domyslna);
 
+// A number with its noun in the Polish form it takes: jeden for 1, kilka for 2 to 4 (but not 12
+// to 14, in any hundred), wiele for the rest: "1 album", "3 albumy", "5 albumów", "22 albumy".
+QString LiczbaSlownie(int liczba, const QString& jeden, const QString& kilka, const QString& wiele);
+
 // A user's value as a message quotes it: at most its first 200 characters, "…" marking a cut,
 // so a value of megabytes cannot bury the message.
 QString WartoscDoKomunikatu(const QString& wartosc);

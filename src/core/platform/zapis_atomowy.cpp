@@ -68,7 +68,8 @@ void KopiujAtomowo(const QString& zrodlo, const QString& cel)
 {
     const PlikDoOdczytu wejscie(zrodlo);
     const Katalog katalog = KatalogPliku(cel);
-    if (wejscie.JestWpisem(katalog, NazwaZeSciezki(cel)))
+    // A copy that holds the same already stays, with nothing to write and sync.
+    if (wejscie.JestWpisem(katalog, NazwaZeSciezki(cel)) || wejscie.TakiSamJak(katalog, NazwaZeSciezki(cel)))
         return;
     NowyPlik kopia(katalog, NazwaZeSciezki(cel));
     wejscie.PrzepiszDo(kopia);

@@ -193,7 +193,9 @@ void TForm1::BitBtnZamknijClick()
 
 void TForm1::BitBtnGGZClick()
 {
-    if (!SprawdzUstawienia(Ustawienia(), lista_.LiczbaZdjec()))
+    // The tree as it stands now, under the gallery's name as it stands now.
+    WczytajDrzewo();
+    if (!SprawdzUstawienia(Ustawienia(), LiczbaZdjecGalerii()))
         return;
     if (const std::optional<WynikGeneracji> wynik = GenerujZPostepem())
         PokazRaport(*wynik);
@@ -205,15 +207,30 @@ std::optional<WynikGeneracji> TForm1::GenerujZPostepem()
     TfrmKadrelZdjec& postep = okna_.postep;
     const QRect ramka = frameGeometry();
     postep.move(ramka.x() + 14, ramka.y() + ramka.height() / 3);
-    const PozycjaListy& pierwsza = lista_.Pozycje.first();
-    postep.PierwszeZdjecie = KatalogZrodlowy() + (pierwsza.NazwaNaDysku.isEmpty() ? pierwsza.NazwaPliku : pierwsza.NazwaNaDysku);
-    postep.LiczbaZdjec = lista_.LiczbaZdjec();
+    postep.PierwszeZdjecie = PierwszeZdjecieGalerii();
+    postep.LiczbaZdjec = LiczbaZdjecGalerii();
     std::optional<WynikGeneracji> wynik;
     const QMetaObject::Connection polaczenie =
         connect(&postep, &TfrmKadrelZdjec::CzasNaPrzebieg, this, [&] { wynik = Generuj(postep); });
     dialogi_.PokazModalnie(&postep);
     disconnect(polaczenie);
     return wynik;
+}
+
+// The photo the run takes first: the list's first, or in a gallery of albums the first of the
+// album written first, as the albums below another come before it.
+QString TForm1::PierwszeZdjecieGalerii() const
+{
+    if (Opcje().Generacja.podkatalogiJakoAlbumy) {
+        for (const int k : drzewo_.OdDolu()) {
+            const KatalogDrzewa& katalog = drzewo_.katalogi[k];
+            if (katalog.zdjec > 0)
+                return k == 0 ? KatalogZrodlowy() + katalog.pierwszeZdjecie : katalog.sciezka + katalog.pierwszeZdjecie;
+        }
+        return {};
+    }
+    const PozycjaListy& pierwsza = lista_.Pozycje.first();
+    return KatalogZrodlowy() + (pierwsza.NazwaNaDysku.isEmpty() ? pierwsza.NazwaPliku : pierwsza.NazwaNaDysku);
 }
 
 // The run's result, or nothing when it failed: its error has then been shown.
@@ -223,7 +240,8 @@ std::optional<WynikGeneracji> TForm1::Generuj(PostepGeneracji& postep)
     const OpcjeGeneracji opcje = OpcjeUzytkownika(Opcje().Generacja);
     std::optional<WynikGeneracji> wynik;
     Chron(dialogi_, &okna_.postep, [&] {
-        wynik = GenerujGalerieZWynikiem(ustawienia, lista_, KatalogZrodlowy(), KatalogDocelowy(), postep, opcje);
+        wynik = GenerujGalerieZWynikiem(ustawienia, lista_, KatalogZrodlowy(), KatalogDocelowy(), postep, opcje,
+                                        opcje.przelaczniki.podkatalogiJakoAlbumy ? &drzewo_ : nullptr);
     });
     return wynik;
 }

@@ -3,6 +3,7 @@
 
 #include "core/gallery/ustawienia_galerii.h"
 #include "core/gallery/wynik_generacji.h"
+#include "core/photos/drzewo_katalogow.h"
 #include "core/photos/lista_plikow.h"
 #include "core/settings/ustawienia_programu.h"
 #include "ui/dialogi/dialogi.h"
@@ -93,6 +94,10 @@ private:
 
     // The photo list tab.
     void WczytajListe();
+    // With the folders as albums, the tree below the source folder, and what the label says of it.
+    void WczytajDrzewo();
+    // The photos a run would write: the list's, or the whole tree's.
+    int LiczbaZdjecGalerii() const;
     void PokazListe();
     void StringGrid1Click();
     QString ZglosZdjecie(const QString& nazwa, const QString& powod);
@@ -148,6 +153,7 @@ private:
     void BitBtnGGZClick();
     void BitBtnZamknijClick();
     std::optional<WynikGeneracji> GenerujZPostepem();
+    QString PierwszeZdjecieGalerii() const;
     std::optional<WynikGeneracji> Generuj(class PostepGeneracji& postep);
     void PokazRaport(const WynikGeneracji& wynik);
 
@@ -155,6 +161,7 @@ private:
     OknaPomocnicze okna_;
     QString KatalogStartowy;
     ListaPlikow lista_;
+    DrzewoKatalogow drzewo_; // empty unless the folders are albums
     // How kadrel.ini was read, so that a save writes it back the same way.
     Kodowanie kodowanieUstawien_ = Kodowanie::Cp1250;
     // Told once, not again at every reload that finds the same.
@@ -175,6 +182,7 @@ private:
     // Lista plików
     QLineEdit* EditListaPlikowKatalogZrodlowy;
     QPushButton* ButtonListaPlikowPrzegladaj;
+    QLabel* LabelDrzewo;
     QTableWidget* StringGrid1;
     QWidget* PanelZdjecie1;
     QWidget* PanelZdjecie2;

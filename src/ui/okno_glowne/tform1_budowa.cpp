@@ -154,6 +154,9 @@ QWidget* TForm1::ZbudujZakladkeListy()
     EditListaPlikowKatalogZrodlowy->setObjectName(QStringLiteral("EditListaPlikowKatalogZrodlowy"));
     EditListaPlikowKatalogZrodlowy->setGeometry(95, 36, 606, 28);
     ButtonListaPlikowPrzegladaj = Przycisk(grupa4, QStringLiteral("ButtonListaPlikowPrzegladaj"), QStringLiteral("..."), 705, 36, 26, 28);
+    LabelDrzewo = Etykieta(grupa4, QString(), 95, 66, QStringLiteral("LabelDrzewo"));
+    LabelDrzewo->resize(606, 20);
+    LabelDrzewo->hide();
 
     QGroupBox* grupa5 = Grupa(z, QStringLiteral("Lista plików"), 10, 103, 751, kWysokoscBezPrzewijania - 103);
     grupa5->setObjectName(QStringLiteral("GroupBox5"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/okno_glowne/tform1.h"
 
+#include "core/gallery/generuj_galerie.h"
 #include "core/platform/blad.h"
 #include "core/platform/pliki.h"
 #include "core/platform/tekst.h"
@@ -10,6 +11,7 @@
 
 #include <QDate>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -60,9 +62,33 @@ void TForm1::WczytajListe()
     lista_ = ::WczytajListe(KatalogZrodlowy(), QDate::currentDate(), OpcjeListyPrzelacznikow(Opcje().Generacja));
     zgloszoneZdjecia_.clear();
     PokazListe();
-    if (lista_.Ostrzezenia != pokazaneOstrzezenia_ && !lista_.Ostrzezenia.isEmpty())
-        dialogi_.PokazBlad(this, lista_.Ostrzezenia.join(u'\n'));
-    pokazaneOstrzezenia_ = lista_.Ostrzezenia;
+    WczytajDrzewo();
+    const QStringList ostrzezenia = lista_.Ostrzezenia + drzewo_.Ostrzezenia;
+    if (ostrzezenia != pokazaneOstrzezenia_ && !ostrzezenia.isEmpty())
+        dialogi_.PokazBlad(this, ostrzezenia.join(u'\n'));
+    pokazaneOstrzezenia_ = ostrzezenia;
+    EditPSngChange();
+}
+
+// The gallery, and the folder it is made in, may stand inside the tree: neither is an album.
+void TForm1::WczytajDrzewo()
+{
+    const PrzelacznikiGeneracji przelaczniki = Opcje().Generacja;
+    const bool albumy = przelaczniki.podkatalogiJakoAlbumy && !KatalogZrodlowy().isEmpty();
+    drzewo_ = albumy ? PrzejdzDrzewo(KatalogZrodlowy(), RozszerzeniaZdjec(przelaczniki.heif),
+                                     {KatalogGalerii(Ustawienia(), KatalogDocelowy()), KatalogDocelowy()})
+                     : DrzewoKatalogow{};
+    LabelDrzewo->setVisible(albumy);
+    LabelDrzewo->setText(QStringLiteral("W drzewie katalogów: %1 i %2.")
+                             .arg(LiczbaSlownie(drzewo_.LiczbaAlbumow(), QStringLiteral("album"), QStringLiteral("albumy"),
+                                                QStringLiteral("albumów")),
+                                  LiczbaSlownie(drzewo_.LiczbaZdjec(), QStringLiteral("zdjęcie"), QStringLiteral("zdjęcia"),
+                                                QStringLiteral("zdjęć"))));
+}
+
+int TForm1::LiczbaZdjecGalerii() const
+{
+    return Opcje().Generacja.podkatalogiJakoAlbumy ? drzewo_.LiczbaZdjec() : lista_.LiczbaZdjec();
 }
 
 // The grid shows the list, one row a photo and an empty row after the last.

@@ -251,7 +251,7 @@ void TForm1::EditPSngChange()
         const QSignalBlocker blokada(MaskEditPGik);
         MaskEditPGik->setText(kolumny);
     }
-    BitBtnGGZ->setEnabled(SprawdzUstawienia(Ustawienia(), lista_.LiczbaZdjec()));
+    BitBtnGGZ->setEnabled(SprawdzUstawienia(Ustawienia(), LiczbaZdjecGalerii()));
 }
 
 void TForm1::CheckBoxPGClick()

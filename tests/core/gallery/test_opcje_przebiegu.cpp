@@ -335,7 +335,9 @@ TEST_F(OpcjePrzebiegu, ObrazyDwukrotneWRekordzieISprzataniu)
     EXPECT_EQ(bez.usuniete, (QStringList{"duzy2x_a.jpg", "duzy2x_b.jpg", "duzy2x_c.jpg", "maly2x_a.jpg", "maly2x_b.jpg",
                                          "maly2x_c.jpg"}));
     const QByteArray rekord = CzytajBajty(PlikGaleriiWPamieci(pamiec, bez.katalogGalerii));
-    const QList<QByteArray> linie = rekord.trimmed().split('\n');
+    QList<QByteArray> linie = rekord.trimmed().split('\n');
+    // The pages' lines are the record's own, apart from the photos'.
+    linie.removeIf([](const QByteArray& linia) { return linia.startsWith("@strona\t"); });
     ASSERT_EQ(linie.size(), 4) << rekord.toStdString();
     for (const QByteArray& linia : linie.mid(1))
         EXPECT_EQ(linia.split('\t').size(), 15) << "a default run's record line: " << linia.toStdString();
@@ -433,9 +435,10 @@ TEST_F(OpcjePrzebiegu, RekordDawniejszychGladkichObrazowJestNieaktualny)
     EXPECT_EQ(wezel(), pierwszy) << "the record of this program spares the images";
 
     QByteArray zapis = CzytajBajty(rekord);
-    const qsizetype znak = zapis.lastIndexOf('\t');
+    const qsizetype koniecWpisu = zapis.indexOf('\n', zapis.indexOf("\na.jpg\t") + 1);
+    const qsizetype znak = zapis.lastIndexOf('\t', koniecWpisu);
     ASSERT_GT(znak, 0);
-    ZapiszBajty(rekord, zapis.left(znak) + "\tusrednianie\n");
+    ZapiszBajty(rekord, zapis.left(znak) + "\tusrednianie" + zapis.mid(koniecWpisu));
     Generuj(opcje);
     EXPECT_NE(wezel(), pierwszy) << "an entry of the smooth images before is made again";
 }

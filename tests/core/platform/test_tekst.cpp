@@ -67,3 +67,20 @@ TEST(WartoscDoKomunikatu, NajwyzejDwiescieZnakow)
         EXPECT_EQ(WartoscDoKomunikatu(p.wartosc), p.cytat);
     }
 }
+
+// The forms of a Polish noun after a number, against a speaker's table.
+TEST(LiczbaSlownie, FormaPoLiczbie)
+{
+    const struct {
+        int liczba;
+        const char* oczekiwane;
+    } przypadki[] = {{0, "0 albumów"},   {1, "1 album"},     {2, "2 albumy"},    {4, "4 albumy"},
+                     {5, "5 albumów"},   {11, "11 albumów"}, {12, "12 albumów"}, {14, "14 albumów"},
+                     {21, "21 albumów"}, {22, "22 albumy"},  {25, "25 albumów"}, {104, "104 albumy"},
+                     {112, "112 albumów"}, {122, "122 albumy"}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.liczba);
+        EXPECT_EQ(LiczbaSlownie(p.liczba, QStringLiteral("album"), QStringLiteral("albumy"), QStringLiteral("albumów")),
+                  QString::fromUtf8(p.oczekiwane));
+    }
+}

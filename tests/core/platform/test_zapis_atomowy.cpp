@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -76,6 +77,46 @@ TEST(KopiujAtomowo, KopiaMaTrescIPrawaZrodla)
 
     KopiujAtomowo(zrodlo, zrodlo);
     EXPECT_EQ(CzytajBajty(zrodlo), QByteArray(100000 + 0604, 'x') + "koniec") << "a copy onto itself leaves the file";
+}
+
+// A copy that holds the same bytes with the same mode is left as it is, nothing written and
+// synced; any difference in either, or a symlink at its name, is a copy made anew.
+TEST(KopiujAtomowo, TakaSamaKopiaZostaje)
+{
+    QTemporaryDir katalog;
+    const QString zrodlo = katalog.filePath(QStringLiteral("opisy.txt"));
+    const QString kopia = katalog.filePath(QStringLiteral("opisy_pon.txt"));
+    const auto wezel = [&kopia] {
+        struct stat info {};
+        return ::lstat(QFile::encodeName(kopia).constData(), &info) == 0 ? info.st_ino : 0;
+    };
+    ZapiszBajty(zrodlo, "a.jpg#Morze\r\n");
+    KopiujAtomowo(zrodlo, kopia);
+    const ino_t pierwsza = wezel();
+    KopiujAtomowo(zrodlo, kopia);
+    EXPECT_EQ(wezel(), pierwsza) << "the same copy stays";
+
+    const struct {
+        const char* opis;
+        std::function<void()> zmiana;
+    } zmiany[] = {
+        {"other bytes of one size", [&] { ZapiszBajty(zrodlo, "a.jpg#Morza\r\n"); }},
+        {"another mode", [&] { UstawPrawa(zrodlo, 0444); }},
+        {"a symlink at the copy's name to a file of the same bytes", [&] {
+             QFile::remove(kopia);
+             QFile::copy(zrodlo, katalog.filePath(QStringLiteral("inny.txt")));
+             ASSERT_EQ(::symlink("inny.txt", QFile::encodeName(kopia).constData()), 0);
+         }},
+    };
+    for (const auto& z : zmiany) {
+        SCOPED_TRACE(z.opis);
+        const ino_t przed = wezel();
+        z.zmiana();
+        KopiujAtomowo(zrodlo, kopia);
+        EXPECT_NE(wezel(), przed);
+        EXPECT_EQ(CzytajBajty(kopia), CzytajBajty(zrodlo));
+        EXPECT_EQ(Prawa(kopia), Prawa(zrodlo));
+    }
 }
 
 TEST(KopiujAtomowo, NieudanaKopiaZostawiaPoprzedniaCala)

@@ -20,7 +20,7 @@ TEST(OpcjeGenerowania, LinieTylkoDlaWlaczonych)
     const UstawieniaProgramu domyslne;
     const UstawieniaGalerii galeria;
     const QStringList podstawowe = LinieUstawien(domyslne, galeria);
-    for (const char* klucz : {"Wygladzanie=", "PomijajUszkodzone=", "Sprzataj=", "StronyResponsywne="})
+    for (const char* klucz : {"Wygladzanie=", "PomijajUszkodzone=", "Sprzataj=", "StronyResponsywne=", "PodkatalogiJakoAlbumy="})
         EXPECT_TRUE(podstawowe.filter(QString::fromLatin1(klucz)).isEmpty()) << klucz;
 
     const struct {
@@ -31,6 +31,7 @@ TEST(OpcjeGenerowania, LinieTylkoDlaWlaczonych)
         {&PrzelacznikiGeneracji::pominUszkodzone, "PomijajUszkodzone=T"},
         {&PrzelacznikiGeneracji::sprzataj, "Sprzataj=T"},
         {&PrzelacznikiGeneracji::stronyResponsywne, "StronyResponsywne=T"},
+        {&PrzelacznikiGeneracji::podkatalogiJakoAlbumy, "PodkatalogiJakoAlbumy=T"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.linia);

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// A tree of photo folders as the source folder holds it: the folders that hold photos, themselves
+// or anywhere below, each with its own photos counted as its list will take them.
+
+// Folders further down than this below the source folder are not searched.
+inline constexpr int kNajwiekszaGlebokoscDrzewa = 32;
+
+struct KatalogDrzewa {
+    QString sciezka;          // ends with "/"
+    QString nazwa;            // its name in the folder above it; empty for the top
+    int rodzic = -1;          // the folder above it, -1 for the top
+    QList<int> podkatalogi;   // the folders below it that hold photos, in natural order of their names
+    int zdjec = 0;            // its own photos
+    int zdjecWDrzewie = 0;    // its own and those of every folder below it
+    QString pierwszeZdjecie;  // the name of its first photo in list order; empty when it has none
+    quint64 urzadzenie = 0;   // the folder itself, whatever path reached it
+    quint64 wezel = 0;
+};
+
+struct DrzewoKatalogow {
+    QList<KatalogDrzewa> katalogi; // the top first, every folder before the folders below it
+    // What the walk left out and why, one message each, for the user to be told.
+    QStringList Ostrzezenia;
+
+    int LiczbaZdjec() const { return katalogi.isEmpty() ? 0 : katalogi.front().zdjecWDrzewie; }
+    // The folders below the top that hold photos.
+    int LiczbaAlbumow() const { return katalogi.isEmpty() ? 0 : static_cast<int>(katalogi.size()) - 1; }
+    // Every folder after the folders below it, the top last: the order in which the albums are
+    // written, so an album's index is written once the albums it shows are.
+    QList<int> OdDolu() const;
+};
+
+// Walks the tree under the folder, its symlinks to folders followed, counting the photos of these
+// extensions (RozszerzeniaZdjec) as a list counts them. A folder reached a second time
+// (a symlink loop, two links to one folder) is entered only the first time; folders further down
+// than kNajwiekszaGlebokoscDrzewa, folders whose names are not UTF-8 and folders that cannot be read
+// are left out with a message in Ostrzezenia; folders with no photo anywhere below them are left
+// out without one. The folders of pominiete (those that exist) are never entered below the top: the
+// gallery that is written inside the tree must not become one of its albums. An empty folder path
+// gives an empty tree.
+DrzewoKatalogow PrzejdzDrzewo(const QString& katalogZrodlowy, const QStringList& rozszerzenia,
+                              const QStringList& pominiete = {});
