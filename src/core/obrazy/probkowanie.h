@@ -14,6 +14,8 @@ int ZrodloProbki(int d, int dlugoscCelu, int dlugoscZrodla);
 struct Wymiary {
     int szerokosc = 0;
     int wysokosc = 0;
+
+    bool operator==(const Wymiary&) const = default;
 };
 Wymiary WymiaryWyjscia(int szerokoscObrazu, int wysokoscObrazu, int szerokoscPudelka, int wysokoscPudelka);
 
