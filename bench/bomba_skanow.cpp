@@ -3,8 +3,8 @@
 // decoded by the program's decoder; prints the decode time or the refusal.
 // kadrel-bench-bomba PLIK SZEROKOSC WYSOKOSC POWTORZEN
 
-#include "core/imaging/skaluj_obraz.h"
-#include "core/platform/blad.h"
+#include "core/obrazy/skaluj_obraz.h"
+#include "core/platforma/blad.h"
 #include "wspolne/jpeg_testowy.h"
 
 #include <QByteArray>

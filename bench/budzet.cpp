@@ -2,8 +2,8 @@
 // The memory budget a run gets on this machine, with what it is taken from, in MiB:
 // kadrel-bench-budzet → "BUDZET FIZYCZNA LIMIT_GRUPY" (LIMIT_GRUPY "-" when there is none).
 
-#include "core/gallery/opcje_generacji.h"
-#include "core/platform/pamiec_maszyny.h"
+#include "core/galeria/opcje_generacji.h"
+#include "core/platforma/pamiec_maszyny.h"
 
 #include <cstdio>
 

@@ -3,10 +3,10 @@
 // and the longest time the committing thread went without letting window messages through.
 // kadrel-bench-duze KATALOG_ROBOCZY N...
 
-#include "core/gallery/generuj_galerie.h"
-#include "core/imaging/jpeg_koder.h"
-#include "core/photos/lista_plikow.h"
-#include "core/photos/opisy.h"
+#include "core/galeria/generuj_galerie.h"
+#include "core/obrazy/jpeg_koder.h"
+#include "core/zdjecia/lista_plikow.h"
+#include "core/zdjecia/opisy.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,8 +2,8 @@
 // A HEIC photo against a JPEG of the same picture and size, through the whole path of a
 // gallery's images: open, decode, both default boxes, encode. One thread, best of N runs.
 //   kadrel-bench-heic POWTORZEN ZDJECIE.jpg...
-#include "core/imaging/otworz_zdjecie.h"
-#include "core/imaging/skaluj_obraz.h"
+#include "core/obrazy/otworz_zdjecie.h"
+#include "core/obrazy/skaluj_obraz.h"
 #include "wspolne/heic_testowy.h"
 #include "wspolne/jpeg_testowy.h"
 

@@ -2,8 +2,8 @@
 // The longest time the gauge stood still during a generation of a folder, all cores, and when it
 // first moved: kadrel-bench-wskaznik KATALOG_ZDJEC KATALOG_DOCELOWY
 
-#include "core/gallery/generuj_galerie.h"
-#include "core/photos/lista_plikow.h"
+#include "core/galeria/generuj_galerie.h"
+#include "core/zdjecia/lista_plikow.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

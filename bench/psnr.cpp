@@ -6,12 +6,12 @@
 // kadrel-bench-psnr WATKI KATALOG_ZDJEC GALERIA_DOMYSLNA GALERIA_GLADKA
 // Prints a Markdown table, one row per distinct photo, then one line of totals.
 
-#include "core/imaging/jpeg_dekoder.h"
-#include "core/imaging/jpeg_koder.h"
-#include "core/imaging/orientacja.h"
-#include "core/imaging/probkowanie.h"
-#include "core/imaging/skaluj_obraz.h"
-#include "core/imaging/usrednianie.h"
+#include "core/obrazy/jpeg_dekoder.h"
+#include "core/obrazy/jpeg_koder.h"
+#include "core/obrazy/orientacja.h"
+#include "core/obrazy/probkowanie.h"
+#include "core/obrazy/skaluj_obraz.h"
+#include "core/obrazy/usrednianie.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -4,10 +4,10 @@
 // kadrel-bench-sekwencyjny MINIATURA OBRAZ KATALOG_WYJSCIA PLIK...   (boxes as 100x75)
 // Its images are the reference that kadrel-cli's must match byte for byte.
 
-#include "core/gallery/nazwy_galerii.h"
-#include "core/imaging/jpeg_koder.h"
-#include "core/imaging/obraz_rgb.h"
-#include "core/imaging/orientacja.h"
+#include "core/galeria/nazwy_galerii.h"
+#include "core/obrazy/jpeg_koder.h"
+#include "core/obrazy/obraz_rgb.h"
+#include "core/obrazy/orientacja.h"
 #include "wspolne/jpeg_testowy.h"
 
 #include <QFile>

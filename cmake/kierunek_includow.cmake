@@ -12,10 +12,10 @@ endif()
 # kadrel-cli stands beside the lowest of them, so it reaches the core and never a window.
 set(warstwy
   "core"
-  "core/platform"
-  "core/imaging,core/photos"
-  "core/gallery"
-  "core/settings"
+  "core/platforma"
+  "core/obrazy,core/zdjecia"
+  "core/galeria"
+  "core/ustawienia"
   "ui/widzety,cli"
   "ui/dialogi"
   "ui/okno_glowne"

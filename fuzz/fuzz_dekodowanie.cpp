@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Any bytes through the decode-and-scale path of a gallery's images.
-#include "core/imaging/skaluj_obraz.h"
-#include "core/platform/blad.h"
+#include "core/obrazy/skaluj_obraz.h"
+#include "core/platforma/blad.h"
 
 #include <cstddef>
 #include <cstdint>

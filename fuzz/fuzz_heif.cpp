@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Any bytes through the HEIC decode-and-scale path and the metadata read beside it.
-#include "core/imaging/dane_zdjecia.h"
-#include "core/imaging/heif_dekoder.h"
-#include "core/imaging/podpis_zdjecia.h"
-#include "core/imaging/skaluj_obraz.h"
-#include "core/imaging/struktura_heif.h"
-#include "core/platform/blad.h"
+#include "core/obrazy/dane_zdjecia.h"
+#include "core/obrazy/heif_dekoder.h"
+#include "core/obrazy/podpis_zdjecia.h"
+#include "core/obrazy/skaluj_obraz.h"
+#include "core/obrazy/struktura_heif.h"
+#include "core/platforma/blad.h"
 
 #include <cstddef>
 #include <cstdint>

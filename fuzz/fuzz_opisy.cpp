@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Any bytes as "opisy.txt" (Windows-1250 or UTF-8): the lookup must answer what a plain
 // line-by-line scan answers, for keys that are in the file and keys that are not.
-#include "core/photos/opisy.h"
-#include "core/platform/kodowanie.h"
-#include "core/platform/tekst.h"
+#include "core/zdjecia/opisy.h"
+#include "core/platforma/kodowanie.h"
+#include "core/platforma/tekst.h"
 
 #include <cstddef>
 #include <cstdint>

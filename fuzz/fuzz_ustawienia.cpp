@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Any bytes as "kadrel.ini": reading never fails, and what was read survives a save and a read.
-#include "core/platform/kodowanie.h"
-#include "core/settings/ustawienia_programu.h"
+#include "core/platforma/kodowanie.h"
+#include "core/ustawienia/ustawienia_programu.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -12,7 +12,10 @@ cele=(dekodowanie opisy ustawienia heif)
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKADREL_TESTY=OFF \
   -DKADREL_FUZZ=ON -DKADREL_WERROR=ON >/dev/null
 # Only the targets and the core under them: the windows are not fuzzed.
-cmake --build build-fuzz --target "${cele[@]/#/fuzz_}" >/dev/null
+if ! cmake --build build-fuzz --target "${cele[@]/#/fuzz_}" > build-fuzz/budowanie.log; then
+  cat build-fuzz/budowanie.log >&2
+  exit 1
+fi
 
 korpus="build-fuzz/korpus"
 mkdir -p "$korpus"/{dekodowanie,opisy,ustawienia,heif}

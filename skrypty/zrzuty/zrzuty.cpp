@@ -82,7 +82,9 @@ public:
         dialog.setNameFilters(filtry);
         dialog.show();
         auto* lista = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
-        QTest::qWaitFor([lista] { return lista->model()->rowCount(lista->rootIndex()) > 0; });
+        // A folder that has not listed itself in time gives a picture without a highlighted file.
+        if (!QTest::qWaitFor([lista] { return lista->model()->rowCount(lista->rootIndex()) > 0; }))
+            qWarning("the picture dialog listed no file in time");
         QApplication::processEvents();
         const QModelIndex pierwszy = lista->model()->index(0, 0, lista->rootIndex());
         QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(pierwszy).center());

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/ekran.h"
 #include "app/wiersz_programu.h"
-#include "core/platform/wiersz_polecen.h"
-#include "core/settings/miejsce_ustawien.h"
-#include "core/platform/sciezki.h"
+#include "core/platforma/wiersz_polecen.h"
+#include "core/ustawienia/miejsce_ustawien.h"
+#include "core/platforma/sciezki.h"
 #include "ui/dialogi/dialogi.h"
 #include "ui/dialogi/tfrm_dodaj_opis.h"
 #include "ui/dialogi/tfrm_kadrel_zdjec.h"

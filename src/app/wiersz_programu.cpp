@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/wiersz_programu.h"
 
-#include "core/platform/wiersz_polecen.h"
-#include "core/settings/miejsce_ustawien.h"
+#include "core/platforma/wiersz_polecen.h"
+#include "core/ustawienia/miejsce_ustawien.h"
 #include "core/wersja.h"
 
 #include <QCommandLineParser>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "cli/argumenty.h"
 
-#include "core/gallery/pola_ustawien.h"
-#include "core/platform/pliki.h"
-#include "core/platform/wiersz_polecen.h"
-#include "core/settings/ustawienia_programu.h"
+#include "core/galeria/pola_ustawien.h"
+#include "core/platforma/pliki.h"
+#include "core/platforma/wiersz_polecen.h"
+#include "core/ustawienia/ustawienia_programu.h"
 #include "core/wersja.h"
 
 #include <QCommandLineParser>

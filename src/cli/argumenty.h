@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/gallery/opcje_generacji.h"
-#include "core/gallery/ustawienia_galerii.h"
+#include "core/galeria/opcje_generacji.h"
+#include "core/galeria/ustawienia_galerii.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "cli/argumenty.h"
 #include "cli/postep_terminala.h"
-#include "core/gallery/generuj_galerie.h"
-#include "core/photos/drzewo_katalogow.h"
-#include "core/photos/lista_plikow.h"
-#include "core/platform/blad.h"
-#include "core/platform/pliki.h"
-#include "core/platform/sciezki.h"
-#include "core/platform/tekst.h"
-#include "core/platform/wiersz_polecen.h"
+#include "core/galeria/generuj_galerie.h"
+#include "core/zdjecia/drzewo_katalogow.h"
+#include "core/zdjecia/lista_plikow.h"
+#include "core/platforma/blad.h"
+#include "core/platforma/pliki.h"
+#include "core/platforma/sciezki.h"
+#include "core/platforma/tekst.h"
+#include "core/platforma/wiersz_polecen.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/gallery/postep_generacji.h"
+#include "core/galeria/postep_generacji.h"
 
 #include <QElapsedTimer>
 

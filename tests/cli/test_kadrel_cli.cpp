@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "core/settings/ustawienia_programu.h"
+#include "core/ustawienia/ustawienia_programu.h"
 #include "core/wersja.h"
 #include "wspolne/jpeg_testowy.h"
 #include "wspolne/pliki_testowe.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "core/gallery/opcje_generacji.h"
-#include "core/settings/ustawienia_programu.h"
+#include "core/galeria/opcje_generacji.h"
+#include "core/ustawienia/ustawienia_programu.h"
 #include "wspolne/jpeg_testowy.h"
 #include "wspolne/pliki_testowe.h"
 #include "proces_cli.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "core/platform/kodowanie.h"
+#include "core/platforma/kodowanie.h"
 #include "wspolne/heic_testowy.h"
 #include "wspolne/jpeg_testowy.h"
 #include "wspolne/metadane_testowe.h"

@@ -2,8 +2,8 @@
 #include "klawiatura.h"
 #include "okno_testowe.h"
 
-#include "core/platform/awarie.h"
-#include "core/platform/blad.h"
+#include "core/platforma/awarie.h"
+#include "core/platforma/blad.h"
 #include "ui/widzety/completing_combo_box.h"
 #include "ui/widzety/tfejpeg.h"
 #include "wspolne/jpeg_testowy.h"

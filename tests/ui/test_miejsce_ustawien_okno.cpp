@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "core/settings/miejsce_ustawien.h"
+#include "core/ustawienia/miejsce_ustawien.h"
 #include "wspolne/pliki_testowe.h"
 #include "okno_testowe.h"
 

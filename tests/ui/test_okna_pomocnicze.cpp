@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "core/platform/blad.h"
+#include "core/platforma/blad.h"
 #include "dialogi_testowe.h"
 #include "klawiatura.h"
 #include "ui/dialogi/tfrm_raport.h"

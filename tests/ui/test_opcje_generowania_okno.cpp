@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "okno_testowe.h"
 
-#include "core/imaging/skaluj_obraz.h"
+#include "core/obrazy/skaluj_obraz.h"
 #include "wspolne/jpeg_testowy.h"
 #include "wspolne/pliki_testowe.h"
 

@@ -2,7 +2,7 @@
 #include "klawiatura.h"
 #include "okno_testowe.h"
 
-#include "core/platform/pliki.h"
+#include "core/platforma/pliki.h"
 #include "ui/widzety/completing_combo_box.h"
 #include "wspolne/jpeg_testowy.h"
 #include "wspolne/pliki_testowe.h"

@@ -4,7 +4,7 @@
 #include "klawiatura.h"
 #include "okno_testowe.h"
 
-#include "core/settings/ustawienia_programu.h"
+#include "core/ustawienia/ustawienia_programu.h"
 #include "ui/widzety/completing_combo_box.h"
 #include "wspolne/jpeg_testowy.h"
 #include "wspolne/pliki_testowe.h"

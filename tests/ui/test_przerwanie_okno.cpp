@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "core/gallery/generuj_galerie.h"
-#include "core/photos/lista_plikow.h"
+#include "core/galeria/generuj_galerie.h"
+#include "core/zdjecia/lista_plikow.h"
 #include "klawiatura.h"
 #include "okno_testowe.h"
 #include "wspolne/jpeg_testowy.h"

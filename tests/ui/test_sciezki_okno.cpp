@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "core/platform/sciezki.h"
+#include "core/platforma/sciezki.h"
 #include "klawiatura.h"
 #include "okno_testowe.h"
 #include "wspolne/jpeg_testowy.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "okno_testowe.h"
 
-#include "core/gallery/pola_ustawien.h"
+#include "core/galeria/pola_ustawien.h"
 #include "ui/widzety/panel_koloru.h"
 #include "wspolne/jpeg_testowy.h"
 #include "wspolne/pliki_testowe.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "wspolne/heic_testowy.h"
 
-#include "core/imaging/heif_dekoder.h"
+#include "core/obrazy/heif_dekoder.h"
 
 #include <QDataStream>
 #include <QFile>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/imaging/obraz_rgb.h"
+#include "core/obrazy/obraz_rgb.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/dialogi/dialog_obrazu.h"
 
-#include "core/imaging/jpeg_dekoder.h"
+#include "core/obrazy/jpeg_dekoder.h"
 #include "ui/widzety/tfejpeg.h"
 
 #include <QFileSystemModel>

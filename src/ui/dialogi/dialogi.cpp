@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ui/dialogi/dialogi.h"
 
-#include "core/platform/blad.h"
-#include "core/platform/tekst.h"
-#include "core/settings/ustawienia_programu.h"
+#include "core/platforma/blad.h"
+#include "core/platforma/tekst.h"
+#include "core/ustawienia/ustawienia_programu.h"
 #include "ui/dialogi/dialog_obrazu.h"
 #include "ui/widzety/ramki_okien.h"
 

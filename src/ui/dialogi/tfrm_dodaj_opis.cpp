@@ -3,7 +3,7 @@
 
 #include "ui/dialogi/dialogi.h"
 
-#include "core/platform/tekst.h"
+#include "core/platforma/tekst.h"
 #include "ui/widzety/completing_combo_box.h"
 #include "ui/widzety/naglowek_okna.h"
 #include "ui/widzety/ramki_okien.h"

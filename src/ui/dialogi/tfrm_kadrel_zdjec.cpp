@@ -3,7 +3,7 @@
 
 #include "ui/dialogi/dialogi.h"
 
-#include "core/platform/pliki.h"
+#include "core/platforma/pliki.h"
 #include "ui/widzety/ramki_okien.h"
 #include "ui/widzety/tfejpeg.h"
 

@@ -5,8 +5,8 @@
 
 #include "ui/dialogi/dialogi.h"
 
-#include "core/platform/pliki.h"
-#include "core/platform/tekst.h"
+#include "core/platforma/pliki.h"
+#include "core/platforma/tekst.h"
 #include "ui/widzety/ramki_okien.h"
 #include "ui/widzety/tfejpeg.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/dialogi/tfrm_raport.h"
 
-#include "core/gallery/nazwy_galerii.h"
+#include "core/galeria/nazwy_galerii.h"
 #include "ui/dialogi/dialogi.h"
 #include "ui/widzety/naglowek_okna.h"
 #include "ui/widzety/ramki_okien.h"

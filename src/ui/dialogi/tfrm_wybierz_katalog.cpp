@@ -3,9 +3,9 @@
 
 #include "ui/dialogi/dialogi.h"
 
-#include "core/platform/pliki.h"
-#include "core/platform/sciezki.h"
-#include "core/platform/tekst.h"
+#include "core/platforma/pliki.h"
+#include "core/platforma/sciezki.h"
+#include "core/platforma/tekst.h"
 #include "ui/widzety/naglowek_okna.h"
 #include "ui/widzety/ramki_okien.h"
 

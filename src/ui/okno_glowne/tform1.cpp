@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ui/okno_glowne/tform1.h"
 
-#include "core/gallery/generuj_galerie.h"
-#include "core/platform/pliki.h"
-#include "core/platform/tekst.h"
+#include "core/galeria/generuj_galerie.h"
+#include "core/platforma/pliki.h"
+#include "core/platforma/tekst.h"
 #include "core/wersja.h"
 #include "ui/dialogi/tfrm_kadrel_zdjec.h"
 #include "ui/dialogi/tfrm_raport.h"

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/gallery/ustawienia_galerii.h"
-#include "core/gallery/wynik_generacji.h"
-#include "core/photos/drzewo_katalogow.h"
-#include "core/photos/lista_plikow.h"
-#include "core/settings/ustawienia_programu.h"
+#include "core/galeria/ustawienia_galerii.h"
+#include "core/galeria/wynik_generacji.h"
+#include "core/zdjecia/drzewo_katalogow.h"
+#include "core/zdjecia/lista_plikow.h"
+#include "core/ustawienia/ustawienia_programu.h"
 #include "ui/dialogi/dialogi.h"
 
 #include <QColor>

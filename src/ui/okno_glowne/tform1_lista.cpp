@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/okno_glowne/tform1.h"
 
-#include "core/gallery/generuj_galerie.h"
-#include "core/platform/blad.h"
-#include "core/platform/pliki.h"
-#include "core/platform/tekst.h"
+#include "core/galeria/generuj_galerie.h"
+#include "core/platforma/blad.h"
+#include "core/platforma/pliki.h"
+#include "core/platforma/tekst.h"
 #include "ui/dialogi/tfrm_wybierz_katalog.h"
 #include "ui/widzety/siatka.h"
 #include "ui/widzety/tfejpeg.h"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/okno_glowne/tform1.h"
 
-#include "core/photos/narzedzia.h"
-#include "core/photos/opisy.h"
-#include "core/platform/pliki.h"
-#include "core/platform/tekst.h"
+#include "core/zdjecia/narzedzia.h"
+#include "core/zdjecia/opisy.h"
+#include "core/platforma/pliki.h"
+#include "core/platforma/tekst.h"
 #include "ui/dialogi/tfrm_dodaj_opis.h"
 #include "ui/dialogi/tfrm_podglad_obrazow.h"
 #include "ui/widzety/completing_combo_box.h"

@@ -2,12 +2,12 @@
 #include "ui/okno_glowne/tform1.h"
 #include "ui/widzety/panel_koloru.h"
 
-#include "core/photos/opisy.h"
-#include "core/platform/blad.h"
-#include "core/platform/pliki.h"
-#include "core/platform/tekst.h"
-#include "core/settings/miejsce_ustawien.h"
-#include "core/settings/ustawienia_programu.h"
+#include "core/zdjecia/opisy.h"
+#include "core/platforma/blad.h"
+#include "core/platforma/pliki.h"
+#include "core/platforma/tekst.h"
+#include "core/ustawienia/miejsce_ustawien.h"
+#include "core/ustawienia/ustawienia_programu.h"
 #include "ui/dialogi/tfrm_wybierz_katalog.h"
 #include "ui/widzety/siatka.h"
 

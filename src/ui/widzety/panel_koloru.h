@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/gallery/ustawienia_galerii.h"
+#include "core/galeria/ustawienia_galerii.h"
 
 #include <QFrame>
 

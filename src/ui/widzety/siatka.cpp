@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/widzety/siatka.h"
 
-#include "core/platform/tekst.h"
-#include "core/settings/ustawienia_programu.h"
+#include "core/platforma/tekst.h"
+#include "core/ustawienia/ustawienia_programu.h"
 
 #include <QComboBox>
 #include <QLineEdit>

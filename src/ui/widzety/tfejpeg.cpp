@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/widzety/tfejpeg.h"
 
-#include "core/imaging/probkowanie.h"
-#include "core/imaging/wczytaj_obraz.h"
-#include "core/platform/blad.h"
-#include "core/platform/tekst.h"
+#include "core/obrazy/probkowanie.h"
+#include "core/obrazy/wczytaj_obraz.h"
+#include "core/platforma/blad.h"
+#include "core/platforma/tekst.h"
 
 #include <QFileInfo>
 #include <QImageReader>

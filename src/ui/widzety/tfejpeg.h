@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/imaging/jpeg_dekoder.h"
+#include "core/obrazy/jpeg_dekoder.h"
 
 #include <QImage>
 #include <QString>

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/galeria/opcje_generacji.h"
+#include "core/galeria/postep_generacji.h"
+#include "core/galeria/ustawienia_galerii.h"
+#include "core/galeria/wynik_generacji.h"
+#include "core/zdjecia/drzewo_katalogow.h"
+#include "core/zdjecia/lista_plikow.h"
+
+#include <QString>
+
+// The gallery's folder: the target folder + the trimmed, lower-cased gallery name + "/".
+QString KatalogGalerii(const UstawieniaGalerii& ustawienia, const QString& katalogDocelowy);
+
+// Writes the gallery of the listed photos that exist, in list order, and returns its folder.
+// Throws Blad when the settings are incomplete, an image box is too large, the gallery name is
+// not a plain folder name, the gallery folder is the source folder, two photos would share one
+// name in the gallery (these before anything is written), another run is writing the same
+// gallery, a folder cannot be created, a photo cannot be read or scaled, or an image or page cannot be
+// written; what was written before the failing photo stays.
+QString GenerujGalerie(const UstawieniaGalerii& ustawienia, const ListaPlikow& lista,
+                       const QString& katalogZrodlowy, const QString& katalogDocelowy, PostepGeneracji& postep,
+                       const OpcjeGeneracji& opcje = {});
+
+// The same, telling also which photos were left out and which old files were removed. With a
+// tree of the source folder (PrzejdzDrzewo), every folder of it becomes an album, a gallery in a
+// folder of its name inside that of the album above; lista is then the source folder's own list.
+// Throws Blad also when two folders would give one album folder or an album's name would take a
+// gallery file's, before anything is written.
+WynikGeneracji GenerujGalerieZWynikiem(const UstawieniaGalerii& ustawienia, const ListaPlikow& lista,
+                                      const QString& katalogZrodlowy, const QString& katalogDocelowy,
+                                      PostepGeneracji& postep, const OpcjeGeneracji& opcje = {},
+                                      const DrzewoKatalogow* drzewo = nullptr);

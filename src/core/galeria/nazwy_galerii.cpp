@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: MIT
+#include "core/galeria/nazwy_galerii.h"
+
+#include "core/platforma/katalog.h"
+
+#include <QRegularExpression>
+
+QString NazwaIndeksu()
+{
+    return QStringLiteral("index.html");
+}
+
+QString NazwaZdjeciaWGalerii(const QString& nazwaNaLiscie)
+{
+    for (const QLatin1String heif : {QLatin1String(".heic"), QLatin1String(".heif")}) {
+        if (nazwaNaLiscie.endsWith(heif, Qt::CaseInsensitive))
+            return nazwaNaLiscie.chopped(heif.size()) + QStringLiteral(".jpg");
+    }
+    return nazwaNaLiscie;
+}
+
+QString NazwaMiniatury(const QString& zdjecie)
+{
+    return QStringLiteral("maly_") + zdjecie;
+}
+
+QString NazwaObrazu(const QString& zdjecie)
+{
+    return QStringLiteral("duzy_") + zdjecie;
+}
+
+QString NazwaMiniaturyDwukrotnej(const QString& zdjecie)
+{
+    return QStringLiteral("maly2x_") + zdjecie;
+}
+
+QString NazwaObrazuDwukrotnego(const QString& zdjecie)
+{
+    return QStringLiteral("duzy2x_") + zdjecie;
+}
+
+QStringList NazwyObrazow(const QString& zdjecie, bool dwukrotne)
+{
+    QStringList nazwy{NazwaMiniatury(zdjecie), NazwaObrazu(zdjecie)};
+    if (dwukrotne)
+        nazwy << NazwaMiniaturyDwukrotnej(zdjecie) << NazwaObrazuDwukrotnego(zdjecie);
+    return nazwy;
+}
+
+QString NazwaStronyZdjecia(int n)
+{
+    return QStringLiteral("zdj") + QString::number(n) + QStringLiteral(".htm");
+}
+
+QString NazwaStronyPokazu(int n)
+{
+    return QStringLiteral("ani") + QString::number(n) + QStringLiteral(".htm");
+}
+
+bool NazwaTymczasowaProgramu(const QString& nazwa)
+{
+    // Every temporary name is hidden; a gallery's thousands of other names skip the patterns.
+    if (!nazwa.startsWith(u'.'))
+        return false;
+    if (NazwaTymczasowaPliku(nazwa))
+        return true;
+    static const QRegularExpression wzor(
+        QStringLiteral(R"(\A\.(?:kadrel-(?:[0-9]+-(?:maly|duzy)|kopia)|(?:maly|duzy)_.+\.[0-9]+)\.tmp\z)"),
+        QRegularExpression::DotMatchesEverythingOption);
+    return wzor.match(nazwa).hasMatch();
+}
+
+bool NazwaWzoruGalerii(const QString& nazwa)
+{
+    static const QRegularExpression wzor(
+        QStringLiteral(R"(\A(?:(?:maly|duzy)(?:2x)?_.+\.jpg|(?:zdj|ani)[1-9][0-9]*\.htm)\z)"),
+        QRegularExpression::DotMatchesEverythingOption);
+    return wzor.match(nazwa).hasMatch() || NazwaTymczasowaProgramu(nazwa);
+}

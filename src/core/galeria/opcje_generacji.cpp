@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: MIT
+#include "core/galeria/opcje_generacji.h"
+
+#include "core/obrazy/otworz_zdjecie.h"
+#include "core/obrazy/podpis_zdjecia.h"
+
+#include <QStandardPaths>
+
+#include <algorithm>
+
+const std::vector<OpisPrzelacznika>& OpisyPrzelacznikow()
+{
+    static const std::vector<OpisPrzelacznika> opisy{
+        {&PrzelacznikiGeneracji::wygladzanie, ZakladkaPrzelacznika::OpcjeProgramu,
+         QStringLiteral("Wygladzanie"), QStringLiteral("wygladzanie"),
+         QStringLiteral("CheckBoxOpcjeWygladzanie"), QStringLiteral("Wygładzaj zmniejszone zdjęcia"),
+         QStringLiteral("miniatury i duże obrazy przez uśrednianie pikseli (bez schodków i mory), z jednego "
+                        "dekodowania w zmniejszonej skali, zapisane bez podpróbkowania barw (4:4:4)")},
+        {&PrzelacznikiGeneracji::pominUszkodzone, ZakladkaPrzelacznika::OpcjeProgramu,
+         QStringLiteral("PomijajUszkodzone"), QStringLiteral("pomin-uszkodzone"),
+         QStringLiteral("CheckBoxOpcjePomijajUszkodzone"), QStringLiteral("Pomijaj uszkodzone zdjęcia"),
+         QStringLiteral("zdjęcie, którego nie da się odczytać ani zdekodować albo które jest ucięte, jest pomijane "
+                        "zamiast przerywać pracę; galeria numeruje tylko zapisane zdjęcia, a pominięte są wypisywane "
+                        "z powodem na standardowe wyjście błędów (bez tej opcji ucięte zdjęcie trafia do galerii "
+                        "i jest tam wymienione)")},
+        {&PrzelacznikiGeneracji::sprzataj, ZakladkaPrzelacznika::OpcjeProgramu,
+         QStringLiteral("Sprzataj"), QStringLiteral("sprzataj"),
+         QStringLiteral("CheckBoxOpcjeSprzataj"), QStringLiteral("Usuń z galerii stare pliki"),
+         QStringLiteral("po udanym przebiegu usuwa z katalogu galerii stare pliki programu (maly_*, duzy_*, maly2x_*, "
+                        "duzy2x_*, zdjN.htm, aniN.htm, pliki tymczasowe), których ten przebieg nie zapisał; każdy usunięty plik jest "
+                        "wypisywany na standardowe wyjście błędów")},
+        {&PrzelacznikiGeneracji::stronyResponsywne, ZakladkaPrzelacznika::UstawieniaGalerii,
+         QStringLiteral("StronyResponsywne"), QStringLiteral("strony-responsywne"),
+         QStringLiteral("CheckBoxStronyResponsywne"), QStringLiteral("Strony dla telefonów i ekranów o dużej gęstości"),
+         QStringLiteral("strony dopasowane do ekranu telefonu, obrazy o dwukrotnym wymiarze (maly2x_*, duzy2x_*) dla "
+                        "ekranów o dużej gęstości, miniatury wczytywane przy przewijaniu, opisy jako teksty "
+                        "alternatywne i klawisze ← → Home End Esc na stronach zdjęć")},
+        {&PrzelacznikiGeneracji::heif, ZakladkaPrzelacznika::OpcjeProgramu, QStringLiteral("ZdjeciaHeic"), QStringLiteral("heic"),
+         QStringLiteral("CheckBoxOpcjeHeic"), QStringLiteral("Również zdjęcia HEIC i pliki .jpeg"),
+         QStringLiteral("lista i galeria obejmują też zdjęcia *.heic, *.heif (z telefonów), *.jpeg i *.jpe; obrazy "
+                        "zdjęcia HEIC mają w galerii nazwy kończące się na .jpg"),
+         true},
+        {&PrzelacznikiGeneracji::opisyZMetadanych, ZakladkaPrzelacznika::OpcjeProgramu, QStringLiteral("OpisyZMetadanych"),
+         QStringLiteral("opisy-z-metadanych"), QStringLiteral("CheckBoxOpcjeOpisyZMetadanych"),
+         QStringLiteral("Opisy z metadanych zdjęć"),
+         QStringLiteral("zdjęcie bez opisu w opisy.txt dostaje opis zapisany w nim samym (XMP, IPTC, EXIF); opis z "
+                        "opisy.txt zawsze ma pierwszeństwo, a opisy z metadanych nie trafiają do opisy.txt"),
+         true},
+        {&PrzelacznikiGeneracji::daneZdjecia, ZakladkaPrzelacznika::OpcjeProgramu, QStringLiteral("DaneZdjecia"), QStringLiteral("dane-zdjecia"),
+         QStringLiteral("CheckBoxOpcjeDaneZdjecia"), QStringLiteral("Dane zdjęcia pod zdjęciem"),
+         QStringLiteral("pod dużym obrazem na stronie zdjęcia wiersz z datą i godziną zrobienia, aparatem i "
+                        "ekspozycją (ogniskowa, przysłona, czas, ISO); nigdy położenie")},
+        {&PrzelacznikiGeneracji::podkatalogiJakoAlbumy, ZakladkaPrzelacznika::UstawieniaGalerii,
+         QStringLiteral("PodkatalogiJakoAlbumy"), QStringLiteral("podkatalogi-jako-albumy"),
+         QStringLiteral("CheckBoxPodkatalogiJakoAlbumy"), QStringLiteral("Podkatalogi jako albumy"),
+         QStringLiteral("każdy podkatalog katalogu źródłowego (na dowolnej głębokości, najwyżej 32 poziomy), w którym "
+                        "lub pod którym są zdjęcia, staje się albumem: galerią w podkatalogu galerii o tej samej nazwie "
+                        "(małymi literami); strona albumu zaczyna się od komórek jego podalbumów, każda strona albumu ma "
+                        "wiersz odnośników do albumów nad nim, opisy pochodzą z pliku opisy.txt każdego katalogu; "
+                        "obrazy zdjęć, których katalog przeniesiono lub przemianowano, są przenoszone, a nie robione "
+                        "od nowa"),
+         true},
+    };
+    return opisy;
+}
+
+std::int64_t BudzetPamieci(const PamiecMaszyny& pamiec)
+{
+    std::int64_t budzet = kNajwiekszyBudzetPamieci;
+    if (pamiec.fizyczna)
+        budzet = std::min(budzet, *pamiec.fizyczna / 4);
+    if (pamiec.limitGrupy)
+        budzet = std::min(budzet, *pamiec.limitGrupy / 2);
+    return budzet;
+}
+
+OpcjeListy OpcjeListyPrzelacznikow(const PrzelacznikiGeneracji& przelaczniki)
+{
+    OpcjeListy opcje;
+    opcje.heif = przelaczniki.heif;
+    if (przelaczniki.opisyZMetadanych) {
+        opcje.podpis = [heif = przelaczniki.heif](const QString& sciezka) {
+            return PodpisZMetadanych(CzytajMetadane(sciezka, heif));
+        };
+    }
+    return opcje;
+}
+
+OpcjeGeneracji OpcjeUzytkownika(const PrzelacznikiGeneracji& przelaczniki)
+{
+    OpcjeGeneracji opcje;
+    opcje.przelaczniki = przelaczniki;
+    opcje.budzetPamieci = BudzetPamieci(OdczytajPamiecMaszyny(QString()));
+    opcje.katalogPamieci = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    return opcje;
+}

@@ -1,0 +1,335 @@
+// SPDX-License-Identifier: MIT
+#include "core/galeria/przebieg_drzewa.h"
+
+#include "core/galeria/generuj_galerie.h"
+#include "core/galeria/linie_albumow.h"
+#include "core/galeria/nazwy_albumow.h"
+#include "core/galeria/nazwy_galerii.h"
+#include "core/galeria/przeniesienia.h"
+#include "core/galeria/wartosci_ustawien.h"
+#include "core/platforma/blad.h"
+#include "core/platforma/katalog.h"
+#include "core/platforma/pliki.h"
+#include "core/platforma/rownolegle.h"
+#include "core/platforma/tekst.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+// A folder below the gallery's own, opened part by part, never through a symlink; nothing when
+// some part is missing.
+std::optional<Katalog> OtworzWGalerii(const Katalog& galeria, const QString& sciezka)
+{
+    std::optional<Katalog> folder;
+    for (const QString& czesc : sciezka.split(u'/', Qt::SkipEmptyParts)) {
+        if (czesc == QLatin1String(".") || czesc == QLatin1String(".."))
+            return std::nullopt;
+        std::optional<Katalog> nastepny = (folder ? *folder : galeria).OtworzIstniejacy(czesc);
+        if (!nastepny)
+            return std::nullopt;
+        folder = std::move(nastepny);
+    }
+    return folder;
+}
+
+bool UsunZwyklyPlik(const Katalog& folder, const QString& nazwa)
+{
+    const auto stan = folder.Stan(nazwa);
+    return stan && S_ISREG(stan->st_mode) && folder.Usun(nazwa);
+}
+
+} // namespace
+
+PrzebiegDrzewa::PrzebiegDrzewa(const UstawieniaGalerii& ustawienia, const ListaPlikow& lista,
+                               const QString& katalogZrodlowy, const DrzewoKatalogow* drzewo,
+                               const QString& katalogDocelowy, PostepGeneracji& postep, const OpcjeGeneracji& opcje)
+    : ustawienia_(ustawienia),
+      lista_(lista),
+      postep_(postep),
+      opcje_(opcje),
+      katalogDocelowy_(ZUkosnikiem(Przytnij(katalogDocelowy))),
+      dzien_(QDate::currentDate())
+{
+    if (drzewo && !drzewo->katalogi.isEmpty())
+        drzewo_ = *drzewo;
+    else
+        drzewo_.katalogi.append(KatalogDrzewa{});
+    // The gallery's own album reads the folder as given, as the gallery of one folder always has.
+    drzewo_.katalogi.front().sciezka = katalogZrodlowy;
+}
+
+WynikGeneracji PrzebiegDrzewa::Wykonaj()
+{
+    UlozAlbumy();
+    SprawdzPrzedZapisem();
+    ZajmijGalerie();
+    WczytajPamiec();
+    // What was committed is remembered whether the run ends well or not.
+    try {
+        OtworzStareAlbumy();
+        PrzeniesObrazy();
+        UtworzObrazyIStrony();
+        Sprzataj();
+    } catch (...) {
+        ZapiszPamiec();
+        throw;
+    }
+    ZapiszPamiec();
+    postep_.Zamknij();
+    return Wynik();
+}
+
+// Every album with its list and its place, in the order they are written.
+void PrzebiegDrzewa::UlozAlbumy()
+{
+    const QList<int> kolejnosc = drzewo_.OdDolu();
+    albumKatalogu_.assign(static_cast<std::size_t>(drzewo_.katalogi.size()), -1);
+    albumy_.resize(static_cast<std::size_t>(kolejnosc.size()));
+    // The lists, folder by folder, on every core: each reads its folder and its opisy.txt.
+    DlaKazdego(static_cast<int>(kolejnosc.size()), opcje_.watki, [&](int numer) {
+        const int k = kolejnosc[numer];
+        if (k != 0)
+            albumy_[static_cast<std::size_t>(numer)].wlasnaLista = std::make_unique<ListaPlikow>(
+                WczytajListe(drzewo_.katalogi[k].sciezka, dzien_, OpcjeListyPrzelacznikow(opcje_.przelaczniki)));
+    });
+    int przedNim = 0;
+    for (int numer = 0; numer < static_cast<int>(kolejnosc.size()); ++numer) {
+        Album& album = albumy_[static_cast<std::size_t>(numer)];
+        album.katalog = kolejnosc[numer];
+        albumKatalogu_[static_cast<std::size_t>(album.katalog)] = numer;
+        const KatalogDrzewa& katalog = drzewo_.katalogi[album.katalog];
+        const ListaPlikow* lista = &lista_;
+        MiejsceAlbumu miejsce{FolderAlbumu(katalog.nazwa), {}, {}, numer, przedNim};
+        if (album.katalog != 0) {
+            ostrzezenia_ << album.wlasnaLista->Ostrzezenia;
+            lista = album.wlasnaLista.get();
+            QStringList nazwy;
+            for (int k = album.katalog; k > 0; k = drzewo_.katalogi[k].rodzic) {
+                nazwy.prepend(drzewo_.katalogi[k].nazwa);
+                miejsce.sciezka.prepend(FolderAlbumu(drzewo_.katalogi[k].nazwa) + u'/');
+            }
+            miejsce.liniaSciezki = LiniaSciezkiAlbumu(ustawienia_, QStringList{ustawienia_.NazwaGalerii} + nazwy);
+        }
+        przedNim += lista->LiczbaZdjec();
+        album.przebieg = std::make_unique<PrzebiegGeneracji>(ustawienia_, *lista, katalog.sciezka, katalogDocelowy_,
+                                                             postep_, opcje_, dzien_, std::move(miejsce));
+    }
+}
+
+void PrzebiegDrzewa::SprawdzPrzedZapisem()
+{
+    int liczbaZdjec = 0;
+    for (const Album& album : albumy_)
+        liczbaZdjec += album.wlasnaLista ? album.wlasnaLista->LiczbaZdjec() : lista_.LiczbaZdjec();
+    Glowny().przebieg->SprawdzUstawienia(liczbaZdjec);
+    if (albumy_.size() > 1) {
+        SprawdzNazwyAlbumow(drzewo_, ustawienia_, NajdluzszaNazwaPliku(katalogDocelowy_));
+        const QString galeria = KatalogGalerii(ustawienia_, katalogDocelowy_);
+        for (qsizetype k = 1; k < drzewo_.katalogi.size(); ++k) {
+            if (TenSamWpis(drzewo_.katalogi[k].sciezka, galeria))
+                throw Blad(QStringLiteral("Katalog galerii %1 leży w drzewie zdjęć jako jego katalog %2: galeria stałaby "
+                                          "się swoim własnym albumem. Wybierz inny katalog docelowy albo inną nazwę "
+                                          "galerii.")
+                               .arg(galeria, drzewo_.katalogi[k].sciezka));
+        }
+    }
+    DlaKazdego(static_cast<int>(albumy_.size()), opcje_.watki,
+               [this](int i) { albumy_[static_cast<std::size_t>(i)].przebieg->SprawdzPrzedZapisem(); });
+}
+
+// The gallery's folder first, so its lock holds before any album's folder is made.
+void PrzebiegDrzewa::ZajmijGalerie()
+{
+    ZapewnijOtwarteKatalogi(static_cast<int>(albumy_.size()));
+    for (int k = 0; k < static_cast<int>(drzewo_.katalogi.size()); ++k) {
+        const int rodzic = drzewo_.katalogi[k].rodzic;
+        AlbumKatalogu(k).przebieg->ZajmijGalerie(rodzic < 0 ? nullptr : &AlbumKatalogu(rodzic).przebieg->Galeria());
+    }
+}
+
+void PrzebiegDrzewa::WczytajPamiec()
+{
+    DlaKazdego(static_cast<int>(albumy_.size()), opcje_.watki,
+               [this](int i) { albumy_[static_cast<std::size_t>(i)].przebieg->WczytajPamiec(); });
+}
+
+// The albums the earlier run wrote that the tree holds no more: their images may belong to
+// albums of this run, and with tidying their files go.
+void PrzebiegDrzewa::OtworzStareAlbumy()
+{
+    QSet<QString> biezace;
+    for (const Album& album : albumy_)
+        biezace.insert(album.przebieg->Miejsce().sciezka);
+    const QStringList poprzednie = Glowny().przebieg->Pamiec().Albumy();
+    ZapewnijOtwarteKatalogi(static_cast<int>(albumy_.size() + poprzednie.size()));
+    for (const QString& sciezka : poprzednie) {
+        if (biezace.contains(sciezka))
+            continue;
+        std::optional<Katalog> folder = OtworzWGalerii(Glowny().przebieg->Galeria().Folder(), sciezka);
+        if (!folder)
+            continue;
+        StaryAlbum& stary = stare_.emplace_back();
+        stary.sciezka = sciezka;
+        stary.galeria.emplace(std::move(*folder));
+        stary.pamiec.emplace(opcje_.katalogPamieci, stary.galeria->SciezkaRzeczywista());
+    }
+    // An album before the albums above it, so an emptied folder can go before its parent.
+    std::sort(stare_.begin(), stare_.end(),
+              [](const StaryAlbum& a, const StaryAlbum& b) { return a.sciezka.size() > b.sciezka.size(); });
+}
+
+void PrzebiegDrzewa::PrzeniesObrazy()
+{
+    static const QList<ZadanieZdjecia> kBezZdjec;
+    std::vector<AlbumZObrazami> albumy;
+    for (Album& album : albumy_)
+        albumy.push_back({album.przebieg->Galeria().Folder(), album.przebieg->Pamiec(), album.przebieg->Zadania()});
+    for (StaryAlbum& stary : stare_)
+        albumy.push_back({stary.galeria->Folder(), *stary.pamiec, kBezZdjec});
+    ::PrzeniesObrazy(albumy, Glowny().przebieg->Obrazy());
+}
+
+// One pool of workers for every photo of the tree, so no album waits for the last photos of the
+// one before it; each album commits its own photos, in the order the albums are written.
+void PrzebiegDrzewa::UtworzObrazyIStrony()
+{
+    DlaKazdego(static_cast<int>(albumy_.size()), opcje_.watki,
+               [this](int i) { albumy_[static_cast<std::size_t>(i)].przebieg->ZbierzGotowe(); });
+    QList<ZadanieZdjecia> zadania;
+    std::vector<int> pierwsze;
+    for (const Album& album : albumy_) {
+        pierwsze.push_back(static_cast<int>(zadania.size()));
+        zadania << album.przebieg->DoZrobienia();
+    }
+    PotokZdjec potok(zadania, {opcje_.watki, opcje_.budzetPamieci},
+                     [this](const ZadanieZdjecia& zadanie, Przydzial& przydzial) {
+                         return albumy_[static_cast<std::size_t>(zadanie.album)].przebieg->ZrobObrazy(zadanie, przydzial);
+                     });
+    for (std::size_t i = 0; i < albumy_.size(); ++i) {
+        Album& album = albumy_[i];
+        album.rozpoczety = true;
+        if (!album.przebieg->UtworzObrazyIStrony(potok, pierwsze[i], Podalbumy(album))) {
+            przerwany_ = true;
+            return;
+        }
+        album.zapisany = true;
+        album.zdjecWDrzewie = album.przebieg->Zapisanych();
+        album.okladka = album.przebieg->PierwszeZapisane();
+        album.wymiaryOkladki = album.przebieg->WymiaryPierwszego();
+        for (const int podkatalog : drzewo_.katalogi[album.katalog].podkatalogi) {
+            const Album& podalbum = AlbumKatalogu(podkatalog);
+            album.zdjecWDrzewie += podalbum.zdjecWDrzewie;
+            if (album.okladka.isEmpty() && !podalbum.okladka.isEmpty()) {
+                album.okladka = podalbum.przebieg->Miejsce().folder + u'/' + podalbum.okladka;
+                album.wymiaryOkladki = podalbum.wymiaryOkladki;
+            }
+        }
+    }
+}
+
+QList<KomorkaAlbumu> PrzebiegDrzewa::Podalbumy(const Album& album) const
+{
+    QList<KomorkaAlbumu> komorki;
+    for (const int podkatalog : drzewo_.katalogi[album.katalog].podkatalogi) {
+        const Album& podalbum = AlbumKatalogu(podkatalog);
+        komorki.append({podalbum.przebieg->Miejsce().folder, drzewo_.katalogi[podkatalog].nazwa, podalbum.okladka,
+                        podalbum.wymiaryOkladki, podalbum.zdjecWDrzewie});
+    }
+    return komorki;
+}
+
+void PrzebiegDrzewa::Sprzataj()
+{
+    if (przerwany_)
+        return;
+    DlaKazdego(static_cast<int>(albumy_.size()), opcje_.watki,
+               [this](int i) { albumy_[static_cast<std::size_t>(i)].przebieg->Sprzataj(); });
+    if (opcje_.przelaczniki.sprzataj) {
+        for (StaryAlbum& stary : stare_)
+            SprzatajStary(stary);
+    }
+}
+
+// An album no folder of the tree stands for any more: its own files go, and its folder when that
+// leaves it empty; whatever else the user keeps there stays.
+void PrzebiegDrzewa::SprzatajStary(StaryAlbum& stary)
+{
+    const Katalog& folder = stary.galeria->Folder();
+    QStringList usuniete = stary.galeria->Sprzataj({});
+    QStringList strony{NazwaIndeksu()};
+    if (!Przytnij(ustawienia_.TloStrony).isEmpty())
+        strony << NazwaTla(ustawienia_);
+    for (const QString& nazwa : strony) {
+        if (UsunZwyklyPlik(folder, nazwa))
+            usuniete << nazwa;
+    }
+    for (const QString& nazwa : usuniete)
+        usunieteStare_ << stary.sciezka + nazwa;
+    stary.sprzatany = true;
+    QString sciezka = stary.sciezka;
+    sciezka.chop(1);
+    const QString nazwa = NazwaZeSciezki(sciezka);
+    const QString nadrzedna = KatalogZeSciezki(sciezka);
+    const Katalog& galeria = Glowny().przebieg->Galeria().Folder();
+    if (nadrzedna.isEmpty())
+        stary.usuniety = galeria.UsunPusty(nazwa);
+    else if (const std::optional<Katalog> rodzic = OtworzWGalerii(galeria, nadrzedna))
+        stary.usuniety = rodzic->UsunPusty(nazwa);
+}
+
+// Albums this run did not reach keep the record of the earlier run, with the images moved in
+// and out; the gallery's own record keeps the albums, for the next run to find those it leaves.
+void PrzebiegDrzewa::ZapiszPamiec()
+{
+    QStringList albumy;
+    for (int k = 1; k < static_cast<int>(drzewo_.katalogi.size()); ++k)
+        albumy << AlbumKatalogu(k).przebieg->Miejsce().sciezka;
+    for (const StaryAlbum& stary : stare_) {
+        if (!stary.usuniety)
+            albumy << stary.sciezka;
+    }
+    for (Album& album : albumy_) {
+        if (!album.przebieg->MaPamiec())
+            continue;
+        if (album.katalog == 0)
+            album.przebieg->Pamiec().ZapamietajAlbumy(albumy);
+        if (!album.rozpoczety)
+            album.przebieg->Pamiec().ZachowajPoprzednie();
+        album.przebieg->ZapiszPamiec();
+    }
+    for (StaryAlbum& stary : stare_) {
+        if (!stary.pamiec)
+            continue;
+        if (!stary.sprzatany)
+            stary.pamiec->ZachowajPoprzednie();
+        stary.pamiec->Zapisz();
+    }
+}
+
+WynikGeneracji PrzebiegDrzewa::Wynik() const
+{
+    const PrzebiegGeneracji& glowny = *Glowny().przebieg;
+    WynikGeneracji wynik{glowny.Galeria().Sciezka(), {}, usunieteStare_, przerwany_, {}, NazwaTla(ustawienia_),
+                         glowny.UsunieteZTla(), {}, ostrzezenia_};
+    for (const Album& album : albumy_) {
+        wynik.pominiete << album.przebieg->Pominiete();
+        wynik.uszkodzone << album.przebieg->Uszkodzone();
+        for (const QString& nazwa : album.przebieg->Usuniete())
+            wynik.usuniete << album.przebieg->Miejsce().sciezka + nazwa;
+    }
+    std::sort(wynik.usuniete.begin(), wynik.usuniete.end());
+    for (int k = 1; k < static_cast<int>(drzewo_.katalogi.size()); ++k) {
+        const Album& album = AlbumKatalogu(k);
+        if (!album.zapisany)
+            continue;
+        QStringList nazwy;
+        for (int w = album.katalog; w > 0; w = drzewo_.katalogi[w].rodzic)
+            nazwy.prepend(drzewo_.katalogi[w].nazwa);
+        wynik.albumy.append({nazwy.join(QStringLiteral(" › ")), album.przebieg->Miejsce().sciezka,
+                             album.przebieg->Zapisanych()});
+    }
+    return wynik;
+}

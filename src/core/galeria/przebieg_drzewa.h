@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/galeria/galeria_na_dysku.h"
+#include "core/galeria/opcje_generacji.h"
+#include "core/galeria/pamiec_galerii.h"
+#include "core/galeria/postep_generacji.h"
+#include "core/galeria/przebieg_generacji.h"
+#include "core/galeria/ustawienia_galerii.h"
+#include "core/galeria/wynik_generacji.h"
+#include "core/zdjecia/drzewo_katalogow.h"
+#include "core/zdjecia/lista_plikow.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+// The generation of a gallery of albums: one album per folder of the tree, each written by the
+// steps of PrzebiegGeneracji, every step taken for all albums before the next: all checks before
+// anything is written, one lock on the gallery's folder for the whole tree, then every album's
+// folder and record, the images moved from where an earlier run left them, the images and pages
+// of every album in one pool of workers (every album after the albums below it), tidying, the
+// records. A gallery of one folder is the tree of that one album and is written as before.
+class PrzebiegDrzewa {
+public:
+    // drzewo: the tree of katalogZrodlowy (PrzejdzDrzewo), or none for the folder alone; lista
+    // is the folder's own list in both cases.
+    PrzebiegDrzewa(const UstawieniaGalerii& ustawienia, const ListaPlikow& lista, const QString& katalogZrodlowy,
+                   const DrzewoKatalogow* drzewo, const QString& katalogDocelowy, PostepGeneracji& postep,
+                   const OpcjeGeneracji& opcje);
+
+    // Runs the steps; throws Blad as GenerujGalerie says.
+    WynikGeneracji Wykonaj();
+
+private:
+    struct Album {
+        int katalog = 0; // in drzewo_
+        std::unique_ptr<ListaPlikow> wlasnaLista; // a sub-album's; the gallery's own is the list given
+        std::unique_ptr<PrzebiegGeneracji> przebieg;
+        bool rozpoczety = false;
+        bool zapisany = false;
+        QString okladka;     // below its folder, for the album above it (KomorkaAlbumu::okladka)
+        Wymiary wymiaryOkladki;
+        int zdjecWDrzewie = 0;
+    };
+    // An album of the earlier run that the tree no longer holds.
+    struct StaryAlbum {
+        QString sciezka;
+        std::optional<GaleriaNaDysku> galeria;
+        std::optional<PamiecGalerii> pamiec;
+        bool sprzatany = false;
+        bool usuniety = false; // its folder too
+    };
+
+    void UlozAlbumy();
+    void SprawdzPrzedZapisem();
+    void ZajmijGalerie();
+    void WczytajPamiec();
+    void OtworzStareAlbumy();
+    void PrzeniesObrazy();
+    void UtworzObrazyIStrony();
+    QList<KomorkaAlbumu> Podalbumy(const Album& album) const;
+    void Sprzataj();
+    void SprzatajStary(StaryAlbum& stary);
+    void ZapiszPamiec();
+    WynikGeneracji Wynik() const;
+
+    Album& AlbumKatalogu(int katalog) { return albumy_[albumKatalogu_[katalog]]; }
+    const Album& AlbumKatalogu(int katalog) const { return albumy_[albumKatalogu_[katalog]]; }
+    Album& Glowny() { return AlbumKatalogu(0); }
+    const Album& Glowny() const { return AlbumKatalogu(0); }
+
+    const UstawieniaGalerii& ustawienia_;
+    const ListaPlikow& lista_;
+    PostepGeneracji& postep_;
+    const OpcjeGeneracji& opcje_;
+    const QString katalogDocelowy_;
+    const QDate dzien_;
+    DrzewoKatalogow drzewo_;
+    std::vector<Album> albumy_;    // in the order they are written, the gallery's own last
+    std::vector<int> albumKatalogu_; // each folder's album
+    std::vector<StaryAlbum> stare_;
+    QStringList ostrzezenia_;
+    QStringList usunieteStare_;
+    bool przerwany_ = false;
+};

@@ -1,0 +1,238 @@
+// SPDX-License-Identifier: MIT
+#include "core/galeria/przebieg_generacji.h"
+
+#include "core/galeria/generuj_galerie.h"
+#include "core/galeria/kopia_tla.h"
+#include "core/galeria/nazwy_galerii.h"
+#include "core/galeria/warunki_przebiegu.h"
+#include "core/galeria/wartosci_ustawien.h"
+#include "core/galeria/zdjecia_przebiegu.h"
+#include "core/platforma/blad.h"
+#include "core/platforma/katalog.h"
+#include "core/platforma/tekst.h"
+
+#include <algorithm>
+
+PrzebiegGeneracji::PrzebiegGeneracji(const UstawieniaGalerii& ustawienia, const ListaPlikow& lista,
+                                     const QString& katalogZrodlowy, const QString& katalogDocelowy,
+                                     PostepGeneracji& postep, const OpcjeGeneracji& opcje, const QDate& dzien,
+                                     MiejsceAlbumu miejsce)
+    : ustawienia_(ustawienia),
+      lista_(lista),
+      postep_(postep),
+      opcje_(opcje),
+      zrodla_(ZUkosnikiem(Przytnij(katalogZrodlowy))),
+      katalogDocelowy_(ZUkosnikiem(Przytnij(katalogDocelowy))),
+      dzien_(dzien),
+      miejsce_(std::move(miejsce)),
+      obrazy_{{SzerokoscWymiaru(ustawienia.WielkoscMiniatur), WysokoscWymiaru(ustawienia.WielkoscMiniatur)},
+              {SzerokoscWymiaru(ustawienia.WielkoscObrazu), WysokoscWymiaru(ustawienia.WielkoscObrazu)},
+              opcje.limity,
+              opcje.przelaczniki.wygladzanie ? Filtr::Usredniajacy : Filtr::Najblizszy,
+              opcje.przelaczniki.stronyResponsywne,
+              postep.ChcePodgladu(),
+              opcje.przelaczniki.heif,
+              opcje.przelaczniki.daneZdjecia,
+              opcje.przelaczniki.podkatalogiJakoAlbumy}
+{
+}
+
+// Settings, boxes and names are checked before anything is written.
+void PrzebiegGeneracji::SprawdzUstawienia(int liczbaZdjec) const
+{
+    const UstawieniaGalerii& u = ustawienia_;
+    SprawdzKompletnosc(u, liczbaZdjec);
+    SprawdzNazweGalerii(Przytnij(u.NazwaGalerii));
+    SprawdzPudelka({"WielkoscMiniatur", u.WielkoscMiniatur, obrazy_.maly}, {"WielkoscObrazu", u.WielkoscObrazu, obrazy_.duzy},
+                   obrazy_.dwukrotne, opcje_.budzetPamieci, obrazy_.filtr);
+}
+
+void PrzebiegGeneracji::SprawdzPrzedZapisem()
+{
+    SprawdzZrodloPozaGaleria(zrodla_, KatalogGalerii(ustawienia_, katalogDocelowy_) + miejsce_.sciezka);
+    zadania_ = IstniejaceZdjecia(lista_, zrodla_);
+    for (ZadanieZdjecia& zadanie : zadania_)
+        zadanie.album = miejsce_.numer;
+    SprawdzJednoznaczneNazwy(zadania_);
+    PominZaDlugieNazwy();
+}
+
+// A name too long would stop the run half-way, after its index and some pages were written.
+void PrzebiegGeneracji::PominZaDlugieNazwy()
+{
+    const QList<ZaDlugaNazwa> zaDlugie = ZaDlugieNazwy(zadania_, NajdluzszaNazwaPliku(katalogDocelowy_), obrazy_.dwukrotne);
+    if (zaDlugie.isEmpty())
+        return;
+    const ZadanieZdjecia& pierwsze = zadania_[zaDlugie.front().indeks];
+    if (!opcje_.przelaczniki.pominUszkodzone)
+        throw Blad(QStringLiteral("Nie można wygenerować galerii ze zdjęciem %1: %2")
+                       .arg(pierwsze.sciezkaZrodla, zaDlugie.front().powod));
+    for (auto it = zaDlugie.crbegin(); it != zaDlugie.crend(); ++it) {
+        const ZadanieZdjecia& zadanie = zadania_[it->indeks];
+        pominiete_.append({zadanie.pozycja, {zadanie.sciezkaZrodla, it->powod}});
+        zadania_.removeAt(it->indeks);
+    }
+}
+
+// The folder is made, opened once and locked; what a killed run left goes, the background comes.
+void PrzebiegGeneracji::ZajmijGalerie(const GaleriaNaDysku* nadrzedna)
+{
+    if (nadrzedna)
+        galeria_.emplace(*nadrzedna, miejsce_.folder);
+    else
+        galeria_.emplace(katalogDocelowy_, Przytnij(ustawienia_.NazwaGalerii).toLower());
+    galeria_->UsunPozostalosci();
+    const QString tlo = Przytnij(ustawienia_.TloStrony);
+    if (tlo.isEmpty())
+        return;
+    try {
+        usunieteZTla_ = KopiujTlo(tlo, galeria_->Folder(), NazwaTla(ustawienia_));
+    } catch (const Blad&) {
+        // A page whose background is missing is still a page; the copy fails without a word.
+    }
+}
+
+ObrazyZdjecia PrzebiegGeneracji::Gotowe(const ZadanieZdjecia& zadanie, ObrazyZdjecia obrazy) const
+{
+    if (obrazy_.podglad)
+        obrazy.podglad = MiniaturaZGalerii(*galeria_, NazwaMiniatury(zadanie.nazwa), obrazy_.limity);
+    return obrazy;
+}
+
+void PrzebiegGeneracji::WczytajPamiec()
+{
+    pamiec_.emplace(opcje_.katalogPamieci, galeria_->SciezkaRzeczywista());
+}
+
+void PrzebiegGeneracji::ZbierzGotowe()
+{
+    UstawieniaObrazow bezPodgladu = obrazy_;
+    bezPodgladu.podglad = false;
+    gotowe_.assign(static_cast<std::size_t>(zadania_.size()), std::nullopt);
+    doZrobienia_.clear();
+    for (int i = 0; i < static_cast<int>(zadania_.size()); ++i) {
+        const ZadanieZdjecia& zadanie = zadania_[i];
+        // The line of a photo's data is read on the workers, whatever the record says.
+        if (!obrazy_.daneZdjecia && pamiec_->Poprzednie().contains(zadanie.nazwa))
+            gotowe_[static_cast<std::size_t>(i)] = ObrazyZPamieci(zadanie, bezPodgladu, *galeria_, *pamiec_);
+        if (!gotowe_[static_cast<std::size_t>(i)])
+            doZrobienia_.append(zadanie);
+    }
+}
+
+std::optional<ObrazyZdjecia> PrzebiegGeneracji::ZrobObrazy(const ZadanieZdjecia& zadanie, Przydzial& przydzial) const
+{
+    return ::ZrobObrazy(zadanie, obrazy_, *galeria_, *pamiec_, przydzial);
+}
+
+// The photos are made on the workers and committed here in list order: the images put in place,
+// then the pages. An error stops the run where a one-photo-at-a-time run would stop.
+bool PrzebiegGeneracji::UtworzObrazyIStrony(PotokZdjec& potok, int pierwszy, const QList<KomorkaAlbumu>& podalbumy)
+{
+    const bool pomijaj = opcje_.przelaczniki.pominUszkodzone;
+    // Left-out photos are known only once decoded, and with them M.
+    strony_.emplace(ustawienia_, *galeria_, dzien_,
+                    pomijaj ? std::nullopt : std::optional<int>(static_cast<int>(zadania_.size())), zadania_,
+                    opcje_.przelaczniki.stronyResponsywne,
+                    AlbumWStronach{miejsce_.liniaSciezki, podalbumy, zadania_.isEmpty()}, &*pamiec_);
+    strony_->Rozpocznij();
+    const auto przepusc = [this] {
+        postep_.PrzepuscKomunikaty();
+        return !postep_.Przerwano();
+    };
+    int wPotoku = pierwszy;
+    for (int i = 0; i < static_cast<int>(zadania_.size()); ++i) {
+        const ZadanieZdjecia& zadanie = zadania_[i];
+        postep_.UstawPozycje(miejsce_.przedNim + zadanie.pozycja - 1);
+        std::optional<ObrazyZdjecia>& gotowe = gotowe_[static_cast<std::size_t>(i)];
+        std::optional<ObrazyZdjecia> obrazy;
+        if (!postep_.Przerwano())
+            obrazy = gotowe ? Gotowe(zadanie, std::move(*gotowe)) : potok.Odbierz(wPotoku++, przepusc);
+        gotowe.reset();
+        // Stopped: the photos in work are finished by the pool and thrown away, what was
+        // committed stays and is remembered, so the next run takes up from here.
+        if (!obrazy) {
+            przerwany_ = true;
+            return false;
+        }
+        // A photo whose data breaks off is left out as one that cannot be read at all is.
+        const QString powodPominiecia = obrazy->blad.isEmpty() ? obrazy->uszkodzenie : obrazy->powod;
+        if (pomijaj && !powodPominiecia.isEmpty())
+            pominiete_.append({zadanie.pozycja, {zadanie.sciezkaZrodla, powodPominiecia}});
+        else
+            Zatwierdz(zadanie, *obrazy);
+        postep_.PrzepuscKomunikaty();
+    }
+    strony_->Zakoncz([this] { postep_.PrzepuscKomunikaty(); });
+    return true;
+}
+
+// Puts a photo's images in place as a one-photo-at-a-time run would leave them: on a failure,
+// the thumbnail's old file is gone, and so is the large image's when the thumbnail was made.
+void PrzebiegGeneracji::Zatwierdz(const ZadanieZdjecia& zadanie, ObrazyZdjecia& obrazy)
+{
+    const QStringList nazwy = NazwyObrazow(zadanie.nazwa, obrazy_.dwukrotne);
+    postep_.PokazZdjecie(zadanie.sciezkaZrodla, obrazy.podglad);
+    if (!obrazy.blad.isEmpty()) {
+        galeria_->Folder().Usun(nazwy[0]);
+        throw Blad(obrazy.blad);
+    }
+    if (!obrazy.zPamieci) {
+        for (int i = 0; i < static_cast<int>(nazwy.size()); ++i)
+            galeria_->ZapiszObraz(nazwy[i], obrazy.jpegi[i]);
+        obrazy.wpis.stanMalego = galeria_->Stan(nazwy[0]);
+        obrazy.wpis.stanDuzego = galeria_->Stan(nazwy[1]);
+        if (obrazy_.dwukrotne)
+            obrazy.wpis.dwukrotne = StanDwukrotnych{galeria_->Stan(nazwy[2]), galeria_->Stan(nazwy[3])};
+    }
+    // A damaged photo is decoded again by every run, so that every run names it.
+    if (obrazy.uszkodzenie.isEmpty())
+        pamiec_->Zapamietaj(obrazy.wpis);
+    else
+        uszkodzone_.append({zadanie.sciezkaZrodla, obrazy.uszkodzenie});
+    for (const QString& nazwa : nazwy)
+        zapisaneObrazy_ << nazwa;
+    strony_->Dodaj(DoStron(zadanie, obrazy), obrazy.wpis.wymiary);
+    if (zapisanych_++ == 0) {
+        pierwszeZapisane_ = zadanie.nazwa;
+        wymiaryPierwszego_ = obrazy.wpis.wymiary.maly;
+    }
+}
+
+// What another program wrote into a photo is text, not markup, whatever it holds.
+ZadanieZdjecia PrzebiegGeneracji::DoStron(ZadanieZdjecia zadanie, const ObrazyZdjecia& obrazy) const
+{
+    if (opcje_.przelaczniki.opisyZMetadanych && Przytnij(zadanie.opis).isEmpty())
+        zadanie.opis = zadanie.opisZMetadanych.toHtmlEscaped();
+    zadanie.daneZdjecia = obrazy.daneZdjecia.toHtmlEscaped();
+    return zadanie;
+}
+
+// After a run that ended well, the gallery's own files that this run did not write go.
+void PrzebiegGeneracji::Sprzataj()
+{
+    if (!opcje_.przelaczniki.sprzataj || przerwany_)
+        return;
+    QSet<QString> zapisane = zapisaneObrazy_ + strony_->Zapisane();
+    zapisane << NazwaIndeksu();
+    if (!Przytnij(ustawienia_.TloStrony).isEmpty())
+        zapisane << NazwaTla(ustawienia_);
+    usuniete_ = galeria_->Sprzataj(zapisane);
+}
+
+void PrzebiegGeneracji::ZapiszPamiec()
+{
+    if (pamiec_)
+        pamiec_->Zapisz();
+}
+
+QList<PominieteZdjecie> PrzebiegGeneracji::Pominiete() const
+{
+    QList<std::pair<int, PominieteZdjecie>> wedlugPozycji = pominiete_;
+    std::stable_sort(wedlugPozycji.begin(), wedlugPozycji.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<PominieteZdjecie> pominiete;
+    for (const auto& [pozycja, zdjecie] : wedlugPozycji)
+        pominiete.append(zdjecie);
+    return pominiete;
+}

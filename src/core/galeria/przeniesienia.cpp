@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: MIT
+#include "core/galeria/przeniesienia.h"
+
+#include "core/galeria/nazwy_galerii.h"
+
+#include <QHash>
+
+
+namespace {
+
+// A source file as the record knows it, whatever path it has now.
+struct Klucz {
+    quint64 urzadzenie;
+    quint64 numer;
+    qint64 rozmiar;
+    qint64 czasZmianyNs;
+
+    bool operator==(const Klucz&) const = default;
+};
+
+size_t qHash(const Klucz& klucz, size_t ziarno = 0)
+{
+    return qHashMulti(ziarno, klucz.urzadzenie, klucz.numer, klucz.rozmiar, klucz.czasZmianyNs);
+}
+
+Klucz KluczZrodla(const WezelPliku& wezel, const StanPliku& stan)
+{
+    return {wezel.urzadzenie, wezel.numer, stan.rozmiar, stan.czasZmianyNs};
+}
+
+struct Wolne {
+    int album;
+    QString nazwa;
+};
+
+bool TeSamePudelka(const Pudelko& a, const Pudelko& b)
+{
+    return a.szerokosc == b.szerokosc && a.wysokosc == b.wysokosc;
+}
+
+// How the entry's images stood when they were written, in the order of NazwyObrazow.
+QList<StanPliku> StanyObrazow(const WpisPamieci& wpis)
+{
+    QList<StanPliku> stany{wpis.stanMalego, wpis.stanDuzego};
+    if (wpis.dwukrotne)
+        stany << wpis.dwukrotne->maly << wpis.dwukrotne->duzy;
+    return stany;
+}
+
+// The entry's images would be this run's and are on disk as that run left them.
+bool PasujaObrazy(const WpisPamieci& wpis, const Katalog& folder, const UstawieniaObrazow& u)
+{
+    if (!TeSamePudelka(wpis.maly, u.maly) || !TeSamePudelka(wpis.duzy, u.duzy) || wpis.filtr != u.filtr
+        || wpis.dwukrotne.has_value() != u.dwukrotne)
+        return false;
+    const QStringList nazwy = NazwyObrazow(wpis.nazwa, u.dwukrotne);
+    const QList<StanPliku> stany = StanyObrazow(wpis);
+    for (qsizetype i = 0; i < nazwy.size(); ++i) {
+        if (stany[i].rozmiar < 0 || StanPlikuZ(folder.Stan(nazwy[i])) != stany[i])
+            return false;
+    }
+    return true;
+}
+
+// Entries whose images no photo at their place takes: the photo of that name and source is gone.
+QMultiHash<Klucz, Wolne> WolneObrazy(const std::vector<AlbumZObrazami>& albumy)
+{
+    QMultiHash<Klucz, Wolne> wolne;
+    for (int a = 0; a < static_cast<int>(albumy.size()); ++a) {
+        QHash<QString, QString> zrodla;
+        for (const ZadanieZdjecia& zadanie : albumy[a].zadania)
+            zrodla.insert(zadanie.nazwa, zadanie.sciezkaZrodla);
+        for (const WpisPamieci& wpis : albumy[a].pamiec.Poprzednie()) {
+            if (wpis.wezelZrodla.numer != 0 && zrodla.value(wpis.nazwa) != wpis.zrodlo)
+                wolne.insert(KluczZrodla(wpis.wezelZrodla, wpis.stanZrodla), {a, wpis.nazwa});
+        }
+    }
+    return wolne;
+}
+
+// A move that stops part of the way leaves the photo to be made again: its images are no longer
+// an earlier run's in either album.
+bool Przenies(const AlbumZObrazami& z, const WpisPamieci& wpis, const AlbumZObrazami& dokad,
+              const ZadanieZdjecia& zadanie)
+{
+    const bool dwukrotne = wpis.dwukrotne.has_value();
+    const QStringList stare = NazwyObrazow(wpis.nazwa, dwukrotne);
+    const QStringList nowe = NazwyObrazow(zadanie.nazwa, dwukrotne);
+    qsizetype przeniesione = 0;
+    while (przeniesione < stare.size() && z.folder.Przenies(stare[przeniesione], dokad.folder, nowe[przeniesione]))
+        ++przeniesione;
+    if (przeniesione > 0)
+        z.pamiec.Zapomnij(wpis.nazwa);
+    if (przeniesione < stare.size())
+        return false;
+    QList<StanPliku> stany;
+    for (const QString& nazwa : nowe)
+        stany << StanPlikuZ(dokad.folder.Stan(nazwa));
+    WpisPamieci przeniesiony = wpis;
+    przeniesiony.nazwa = zadanie.nazwa;
+    przeniesiony.zrodlo = zadanie.sciezkaZrodla;
+    przeniesiony.stanMalego = stany[0];
+    przeniesiony.stanDuzego = stany[1];
+    if (dwukrotne)
+        przeniesiony.dwukrotne = StanDwukrotnych{stany[2], stany[3]};
+    dokad.pamiec.Przyjmij(przeniesiony);
+    return true;
+}
+
+} // namespace
+
+int PrzeniesObrazy(const std::vector<AlbumZObrazami>& albumy, const UstawieniaObrazow& obrazy)
+{
+    QMultiHash<Klucz, Wolne> wolne = WolneObrazy(albumy);
+    if (wolne.isEmpty())
+        return 0;
+    int przeniesione = 0;
+    for (const AlbumZObrazami& dokad : albumy) {
+        for (const ZadanieZdjecia& zadanie : dokad.zadania) {
+            // A photo the record knows at its place is made, or kept, there.
+            const auto wMiejscu = dokad.pamiec.Poprzednie().constFind(zadanie.nazwa);
+            if (wMiejscu != dokad.pamiec.Poprzednie().constEnd() && wMiejscu->zrodlo == zadanie.sciezkaZrodla)
+                continue;
+            const auto [stan, wezel] = OdczytajStanIWezel(zadanie.sciezkaZrodla);
+            if (wezel.numer == 0)
+                continue;
+            const Klucz klucz = KluczZrodla(wezel, stan);
+            for (auto it = wolne.find(klucz); it != wolne.end() && it.key() == klucz; ++it) {
+                const AlbumZObrazami& z = albumy[it->album];
+                // The name may have taken images moved in since.
+                const WpisPamieci wpis = z.pamiec.Poprzednie().value(it->nazwa);
+                if (KluczZrodla(wpis.wezelZrodla, wpis.stanZrodla) != klucz || !PasujaObrazy(wpis, z.folder, obrazy))
+                    continue;
+                if (Przenies(z, wpis, dokad, zadanie))
+                    ++przeniesione;
+                wolne.erase(it);
+                break;
+            }
+        }
+    }
+    return przeniesione;
+}

@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: MIT
+#include "core/galeria/strona_indeksu_responsywna.h"
+
+#include "core/galeria/bloki_responsywne.h"
+#include "core/galeria/bloki_stron.h"
+#include "core/galeria/nazwy_galerii.h"
+#include "core/galeria/strona_indeksu.h"
+#include "core/galeria/adresy_w_stronach.h"
+#include "core/galeria/tekst_strony.h"
+#include "core/galeria/wartosci_ustawien.h"
+#include "core/platforma/tekst.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kSzerokoscTelefonu = 390;
+constexpr int kWysokoscTelefonu = 844;
+constexpr int kMarginesyStrony = 16;
+
+QString Piksele(int liczba)
+{
+    return QString::number(liczba) + QStringLiteral("px");
+}
+
+} // namespace
+
+int MiniaturyPierwszegoEkranu(const UstawieniaGalerii& u)
+{
+    const int komorka = std::max(RozmiarKomorki(u), 1);
+    const int kolumny = std::max((kSzerokoscTelefonu - kMarginesyStrony) / komorka, 1);
+    const int wiersze = (kWysokoscTelefonu + komorka - 1) / komorka;
+    return kolumny * wiersze;
+}
+
+QStringList LinieNaglowkaIndeksuResponsywnego(const UstawieniaGalerii& u, int iloscKolumn, const QDate& data,
+                                              const AlbumWStronach& album)
+{
+    const QString nazwa = Przytnij(u.NazwaGalerii);
+    const int komorka = RozmiarKomorki(u);
+    const int szerokosc = std::max(iloscKolumn, 1) * komorka;
+    // A cell overlaps its right and lower neighbours by the width of its border, so two cells
+    // share one line as in the collapsed table.
+    QStringList reguly{
+        QStringLiteral(".uruchom { max-width: ") + Piksele(szerokosc) + QStringLiteral("; margin: 0 auto; text-align: right; }"),
+        QStringLiteral(".miniatury { display: grid; grid-template-columns: repeat(auto-fill, minmax(0, ") + Piksele(komorka)
+            + QStringLiteral(")); justify-content: center; max-width: ") + Piksele(szerokosc + 1)
+            + QStringLiteral("; margin: 0 auto; padding: 0 1px 1px 0; }"),
+        QStringLiteral(".komorka { display: flex; align-items: center; justify-content: center; box-sizing: border-box; "
+                       "aspect-ratio: 1; margin: 0 -1px -1px 0; border: 1px solid ")
+            + KolorHtml(u.KolorTabelki) + QStringLiteral("; }"),
+    };
+    // The cover shrinks with its cell and leaves room for the name, two lines at most, and the
+    // number under it.
+    if (!album.podalbumy.isEmpty())
+        reguly << QStringLiteral(".album { display: grid; grid-template-rows: minmax(0, 1fr) auto; justify-items: center; "
+                                 "align-items: center; overflow: hidden; padding: 2px; }")
+               << QStringLiteral(".album > a { display: flex; align-items: center; justify-content: center; height: 100%; "
+                                 "min-height: 0; }")
+               << QStringLiteral(".album img { max-height: 100%; width: auto; }")
+               << QStringLiteral(".album .odnosnik { display: -webkit-inline-box; -webkit-box-orient: vertical; "
+                                 "-webkit-line-clamp: 2; overflow: hidden; }");
+    QStringList linie = LinieGlowyResponsywnej(u, nazwa, data, {}, {}, reguly);
+    linie << QString()
+          << Wciecie(2) + QStringLiteral("<!-- Kadrel -->")
+          << Wciecie(2) + QStringLiteral("<CENTER>")
+          << QString()
+          << Wciecie(4) + QStringLiteral("<!-- Nazwa -->")
+          << Wciecie(4) + QStringLiteral("<BR><BR>")
+          << LinieNazwy(u, nazwa, 4, QStringLiteral("DIV"), 20)
+          << QString()
+          << BlokSciezkiAlbumu(album.sciezka, 4)
+          << Wciecie(4) + QStringLiteral("<!-- Galeria -->")
+          << Wciecie(4) + QStringLiteral("<BR><BR>");
+    if (!album.bezZdjec)
+        linie << Wciecie(4) + QStringLiteral(R"(<DIV CLASS="uruchom">)") + CzcionkaNapisow(u, Przytnij(u.RozmiarNapisow))
+                     + QStringLiteral(R"(<A HREF=")") + NazwaStronyPokazu(1)
+                     + QStringLiteral(R"(" CLASS="odnosnik przycisk">)") + Przytnij(u.TekstPokazu)
+                     + QStringLiteral("</A></FONT></DIV>")
+              << QString();
+    linie << Wciecie(4) + QStringLiteral(R"(<DIV CLASS="miniatury">)");
+    return linie;
+}
+
+QString LiniaMiniaturyResponsywnej(const UstawieniaGalerii& u, const MiniaturaIndeksu& m)
+{
+    const QString leniwie = m.n > MiniaturyPierwszegoEkranu(u) ? QStringLiteral(R"( LOADING="lazy")") : QString();
+    return Wciecie(6) + QStringLiteral(R"(<A HREF=")") + NazwaStronyZdjecia(m.n) + QStringLiteral(R"(" CLASS="komorka">)")
+           + ObrazDwuGestosci(NazwaMiniatury(m.nazwa), NazwaMiniaturyDwukrotnej(m.nazwa), m.wymiary,
+                              TekstAlternatywny(u, m.opis, m.nazwa), leniwie)
+           + QStringLiteral("</A>");
+}
+
+QString LiniaKomorkiAlbumuResponsywnej(const UstawieniaGalerii& u, const KomorkaAlbumu& album)
+{
+    const QString indeks = AdresPliku(album.folder + u'/' + NazwaIndeksu());
+    QString okladka;
+    if (!album.okladka.isEmpty())
+        okladka = QStringLiteral(R"(<A HREF=")") + indeks + QStringLiteral(R"(">)")
+                  + ObrazDwuGestosci(MiniaturaOkladki(album), MiniaturaOkladki(album, true), album.wymiaryOkladki,
+                                     album.nazwa)
+                  + QStringLiteral("</A>");
+    return Wciecie(6) + QStringLiteral(R"(<DIV CLASS="komorka album">)") + okladka
+           + CzcionkaNapisow(u, Przytnij(u.RozmiarNumeracji)) + QStringLiteral(R"(<A HREF=")") + indeks
+           + QStringLiteral(R"(" CLASS="odnosnik" TITLE=")") + TekstAtrybutu(album.nazwa) + QStringLiteral(R"(">)")
+           + TekstAtrybutu(album.nazwa) + QStringLiteral("</A><BR>") + LiczbaZdjecSlownie(album.liczbaZdjec) + QStringLiteral("</FONT></DIV>");
+}
+
+QStringList LinieZakonczeniaIndeksuResponsywnego()
+{
+    return {Wciecie(4) + QStringLiteral("</DIV>"), Wciecie(2) + QStringLiteral("</CENTER>"), QStringLiteral("</BODY>"),
+            QStringLiteral("</HTML>")};
+}

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/galeria/dane_strony.h"
+#include "core/galeria/ustawienia_galerii.h"
+
+#include <QDate>
+#include <QStringList>
+
+#include <optional>
+
+// The lines of "zdjN.htm"; the data must have passed DopasujDaneStrony.
+QStringList LinieStronyZdjecia(const UstawieniaGalerii& u, const DaneStrony& dane, const QDate& data);
+
+// The page as it will be written, or nothing when the data name no page.
+std::optional<GotowaStrona> StronaZdjecia(const UstawieniaGalerii& u, const DaneStrony& dane, const QDate& data);
+
+void ZapiszStroneZdjecia(const UstawieniaGalerii& u, const DaneStrony& dane, const QDate& data);

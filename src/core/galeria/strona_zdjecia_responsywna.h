@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/galeria/bloki_responsywne.h"
+#include "core/galeria/dane_strony.h"
+#include "core/galeria/ustawienia_galerii.h"
+
+#include <QDate>
+#include <QStringList>
+
+#include <optional>
+
+// The lines of "zdjN.htm" for today's screens; the data must have passed DopasujDaneStrony.
+QStringList LinieStronyZdjeciaResponsywnej(const UstawieniaGalerii& u, const DaneStrony& dane,
+                                           const ObrazStronyResponsywnej& obraz, const QDate& data);
+
+// The page as it will be written, or nothing when the data name no page.
+std::optional<GotowaStrona> StronaZdjeciaResponsywna(const UstawieniaGalerii& u, const DaneStrony& dane,
+                                                     const ObrazStronyResponsywnej& obraz, const QDate& data);

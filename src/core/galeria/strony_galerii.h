@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/galeria/bloki_responsywne.h"
+#include "core/galeria/dane_strony.h"
+#include "core/galeria/galeria_na_dysku.h"
+#include "core/galeria/linie_albumow.h"
+#include "core/galeria/potok_zdjec.h"
+#include "core/galeria/strona_indeksu.h"
+#include "core/galeria/ustawienia_galerii.h"
+
+#include <QDate>
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// The pages of a run, numbered and written in this one place: "index.html", and each photo's
+// photo page and slideshow page. While the number of photos M is known from the start, a photo's
+// pages and its cell are written as soon as its images are, so a run that stops leaves what a
+// one-photo-at-a-time run would; when photos may still be left out, they wait for the last one.
+class StronyGalerii {
+public:
+    // liczbaZdjec: M, or nothing when only the end of the run knows it. zdjecia: the photos the
+    // run means to write, in list order. responsywne: the pages for today's screens.
+    // album: what the pages of an album say beyond a gallery's own; pamiec: the re-run record,
+    // which keeps the pages written and spares writing those that stand as they were.
+    StronyGalerii(const UstawieniaGalerii& ustawienia, const GaleriaNaDysku& galeria, const QDate& dzien,
+                  std::optional<int> liczbaZdjec, const QList<ZadanieZdjecia>& zdjecia, bool responsywne,
+                  AlbumWStronach album = {}, PamiecGalerii* pamiec = nullptr);
+
+    // Writes the head of "index.html" and, once M is known, the cells of the sub-albums.
+    void Rozpocznij();
+    // A photo whose images are in the gallery, of these sizes.
+    void Dodaj(const ZadanieZdjecia& zadanie, const WymiaryObrazow& wymiary);
+    // Writes the pages that waited, numbered over the photos added, and the end of the index;
+    // czekanie runs now and then meanwhile.
+    void Zakoncz(const std::function<void()>& czekanie);
+
+    // The names of the pages written, for tidying.
+    const QSet<QString>& Zapisane() const { return zapisane_; }
+
+private:
+    struct Zdjecie {
+        ZadanieZdjecia zadanie;
+        WymiaryObrazow wymiary;
+    };
+    // nastepne and pierwsze: the names of the photo after this one and of the first, whose large
+    // images the pages load ahead; empty when there is none.
+    void Zapisz(const Zdjecie& zdjecie, int n, int m, const QString& nastepne, const QString& pierwsze);
+    void ZapiszPodalbumy(int m);
+    void ZapiszStrone(const QString& rodzaj, const DaneStrony& dane, const ObrazStronyResponsywnej& obraz,
+                      const std::function<std::optional<GotowaStrona>()>& zbuduj);
+
+    const UstawieniaGalerii& ustawienia_;
+    const GaleriaNaDysku& galeria_;
+    const QDate dzien_;
+    const std::optional<int> liczbaZdjec_;
+    const QList<ZadanieZdjecia>& zdjecia_;
+    const bool responsywne_;
+    const AlbumWStronach album_;
+    PamiecGalerii* const pamiec_;
+    const QByteArray skrotUstawien_;
+    StronaIndeksu indeks_;
+    QList<Zdjecie> czekajace_;
+    int dodane_ = 0;
+    QSet<QString> zapisane_;
+};

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/galeria/potok_zdjec.h"
+#include "core/zdjecia/lista_plikow.h"
+
+#include <QList>
+#include <QString>
+
+// The listed photos that exist, in list order, each with its real file found in the folder.
+QList<ZadanieZdjecia> IstniejaceZdjecia(const ListaPlikow& lista, const QString& katalogZrodlowy);
+
+// On a case-sensitive file system two photos can share one lower-cased name; the second would
+// overwrite the first one's images. Throws Blad naming both.
+void SprawdzJednoznaczneNazwy(const QList<ZadanieZdjecia>& zadania);
+
+// A photo whose gallery images would get a name longer than the file system takes, and why.
+struct ZaDlugaNazwa {
+    int indeks; // into the photos given
+    QString powod;
+};
+// dwukrotne: the photos also get images of twice the box.
+QList<ZaDlugaNazwa> ZaDlugieNazwy(const QList<ZadanieZdjecia>& zadania, long najdluzszaNazwa, bool dwukrotne);

@@ -1,7 +1,0 @@
-// SPDX-License-Identifier: MIT
-#include "core/platform/blad.h"
-
-Blad::Blad(QString komunikat)
-    : komunikat_(std::move(komunikat)), utf8_(komunikat_.toUtf8())
-{
-}

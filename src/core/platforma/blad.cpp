@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: MIT
+#include "core/platforma/blad.h"
+
+Blad::Blad(QString komunikat)
+    : komunikat_(std::move(komunikat)), utf8_(komunikat_.toUtf8())
+{
+}

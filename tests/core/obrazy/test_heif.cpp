@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: MIT
+#include "core/obrazy/heif_dekoder.h"
+#include "core/obrazy/otworz_zdjecie.h"
+#include "core/obrazy/probkowanie.h"
+#include "core/obrazy/skaluj_obraz.h"
+#include "core/platforma/blad.h"
+#include "wspolne/heic_testowy.h"
+#include "wspolne/jpeg_testowy.h"
+#include "wspolne/pliki_testowe.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<Przeskalowany> SkalujHeic(const QString& sciezka, const std::vector<Pudelko>& pudelka, Filtr filtr,
+                                      const LimityDekodowania& limity = {})
+{
+    OtwarteZdjecie zdjecie = OtworzZdjecie(sciezka, limity, true);
+    return SkalujZDekodera(*zdjecie.dekoder, zdjecie.orientacja, pudelka, filtr);
+}
+
+QString KomunikatBledu(const QString& sciezka, const LimityDekodowania& limity = {})
+{
+    try {
+        SkalujHeic(sciezka, {{10, 10}}, Filtr::Najblizszy, limity);
+    } catch (const Blad& blad) {
+        return blad.Komunikat();
+    }
+    return {};
+}
+
+class Heic : public testing::TestWithParam<int> {
+protected:
+    QTemporaryDir katalog_;
+};
+
+} // namespace
+
+// The file stores the picture unturned with its rotation and mirroring as boxes; the program's
+// images show it as a viewer turns it, by the same rule as a JPEG's EXIF orientation.
+TEST_P(Heic, ObrotIOdbicieJakOrientacjaExif)
+{
+    const int orientacja = GetParam();
+    const ObrazRgb wzor = WzorTestowy(36, 20);
+    OpcjeHeic opcje;
+    opcje.orientacja = orientacja;
+    const QByteArray heic = KodujHeic(wzor, opcje);
+    // x265's lossless mode still rounds the odd component by one.
+    const ObrazRgb zapisany = DekodujHeicBezObrotu(heic);
+    ASSERT_LE(NajwiekszaRoznica(zapisany, wzor), 1);
+    const QString sciezka = katalog_.filePath(QStringLiteral("a.heic"));
+    ZapiszBajty(sciezka, heic);
+
+    const ObrazRgb widziany = ObrocWedlugExif(zapisany, orientacja);
+    const std::vector<Pudelko> pudelka{{16, 12}, {50, 30}};
+    const auto najblizsze = SkalujHeic(sciezka, pudelka, Filtr::Najblizszy);
+    const auto gladkie = SkalujHeic(sciezka, pudelka, Filtr::Usredniajacy);
+    for (std::size_t i = 0; i < pudelka.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Wymiary wymiary = WymiaryWyjscia(widziany.szerokosc, widziany.wysokosc, pudelka[i].szerokosc, pudelka[i].wysokosc);
+        EXPECT_EQ(najblizsze[i].obraz, RozciagnijNajblizszym(widziany, wymiary.szerokosc, wymiary.wysokosc));
+        const ObrazRgb usrednione = UsrednijObszarami(widziany, wymiary.szerokosc, wymiary.wysokosc);
+        ASSERT_EQ(gladkie[i].obraz.szerokosc, usrednione.szerokosc);
+        ASSERT_EQ(gladkie[i].obraz.wysokosc, usrednione.wysokosc);
+        EXPECT_LE(NajwiekszaRoznica(gladkie[i].obraz, usrednione), 1);
+        EXPECT_EQ(DekodujCaly(najblizsze[i].jpeg).szerokosc, wymiary.szerokosc);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientacje, Heic, testing::Range(1, 9));
+
+// heif-enc, as a user would make the file from a picture: lossy, so the pixels are only close.
+TEST(HeicZProgramu, HeifEncDajeZdjecie)
+{
+    QTemporaryDir katalog;
+    ObrazRgb wzor{64, 48, {}};
+    for (int y = 0; y < wzor.wysokosc; ++y) {
+        for (int x = 0; x < wzor.szerokosc; ++x)
+            wzor.piksele.insert(wzor.piksele.end(), {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 5),
+                                                     static_cast<std::uint8_t>(200 - x - y)});
+    }
+    const QString jpeg = katalog.filePath(QStringLiteral("wzor.jpg"));
+    const QString heic = katalog.filePath(QStringLiteral("wzor.heic"));
+    ZapiszTestowy(jpeg, wzor, {.jakosc = 100});
+    QProcess proces;
+    proces.start(QStringLiteral("heif-enc"), {QStringLiteral("-q"), QStringLiteral("95"), jpeg, QStringLiteral("-o"), heic});
+    ASSERT_TRUE(proces.waitForFinished(60'000)) << "heif-enc (libheif-examples) did not run";
+    ASSERT_EQ(proces.exitCode(), 0) << proces.readAllStandardError().constData();
+    const auto wyniki = SkalujHeic(heic, {{64, 48}}, Filtr::Najblizszy);
+    EXPECT_LT(SredniaRoznica(wyniki[0].obraz, DekodujPlik(jpeg)), 3.0);
+}
+
+TEST(HeicZly, OdmowyNazywajaPlik)
+{
+    QTemporaryDir katalog;
+    const QByteArray heic = KodujHeic(WzorTestowy(40, 30));
+    const QString dobry = katalog.filePath(QStringLiteral("dobry.heic"));
+    ZapiszBajty(dobry, heic);
+    LimityDekodowania limity;
+    limity.maksPikseli = 40 * 30 - 1;
+    const QString duzy = KomunikatBledu(dobry, limity);
+    EXPECT_TRUE(duzy.contains(dobry) && duzy.contains(QStringLiteral("40 × 30"))) << duzy.toStdString();
+    EXPECT_TRUE(KomunikatBledu(dobry, {}).isEmpty());
+
+    struct Przypadek {
+        const char* nazwa;
+        QByteArray bajty;
+    };
+    const Przypadek przypadki[] = {
+        {"cut in the middle", heic.left(heic.size() / 2)},
+        {"only its ftyp box", heic.left(32)},
+        {"its structure zeroed", heic.left(24) + QByteArray(heic.size() - 24, '\0')},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        const QString sciezka = katalog.filePath(QStringLiteral("zly.heic"));
+        ZapiszBajty(sciezka, p.bajty);
+        const QString komunikat = KomunikatBledu(sciezka);
+        EXPECT_TRUE(komunikat.contains(sciezka)) << komunikat.toStdString();
+    }
+    EXPECT_EQ(KomunikatBledu(katalog.filePath(QStringLiteral("brak.heic"))),
+              QStringLiteral("Cannot open file %1").arg(katalog.filePath(QStringLiteral("brak.heic"))));
+}
+
+// The pixel limit is checked from the file's structure: nothing of it has been decoded yet,
+// and the memory its decode will need is known for the run's budget.
+TEST(HeicZly, PamiecZnanaPrzedDekodowaniem)
+{
+    QTemporaryDir katalog;
+    const QString sciezka = katalog.filePath(QStringLiteral("a.heic"));
+    ZapiszHeic(sciezka, WzorTestowy(40, 30));
+    const DekoderHeif dekoder(sciezka, LimityDekodowania{});
+    EXPECT_EQ(dekoder.Szerokosc(), 40);
+    EXPECT_GE(dekoder.PamiecDekodowania(), std::int64_t{40} * 30 * 6);
+}
+
+TEST(HeicRozpoznanie, PoPierwszychBajtach)
+{
+    QTemporaryDir katalog;
+    const QString heic = katalog.filePath(QStringLiteral("zdjecie.jpg"));
+    const QString jpeg = katalog.filePath(QStringLiteral("zdjecie.heic"));
+    ZapiszHeic(heic, WzorTestowy(20, 10));
+    ZapiszTestowy(jpeg, WzorTestowy(20, 10));
+    EXPECT_TRUE(WygladaNaHeif(CzytajBajty(heic)));
+    EXPECT_FALSE(WygladaNaHeif(CzytajBajty(jpeg)));
+    EXPECT_EQ(SkalujHeic(heic, {{20, 10}}, Filtr::Najblizszy)[0].obraz, DekodujHeicBezObrotu(CzytajBajty(heic)));
+    EXPECT_EQ(SkalujHeic(jpeg, {{20, 10}}, Filtr::Najblizszy)[0].obraz,
+              RozciagnijNajblizszym(DekodujPlik(jpeg), 20, 10));
+    // Without HEIF the file goes to the JPEG decoder, as every photo did before.
+    EXPECT_THROW(OtworzZdjecie(heic, {}, false), Blad);
+}

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+#include "core/ustawienia/ustawienia_programu.h"
+#include "core/platforma/kodowanie.h"
+#include "wspolne/pliki_testowe.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kDomyslny = QStringLiteral("/home/ala/usun_galerie/");
+
+} // namespace
+
+// Each option of generation is a line of its own after all others, written only when on: a file
+// of the defaults is as it was, and a reader that knows no such key skips it.
+TEST(OpcjeGenerowania, LinieTylkoDlaWlaczonych)
+{
+    const UstawieniaProgramu domyslne;
+    const UstawieniaGalerii galeria;
+    const QStringList podstawowe = LinieUstawien(domyslne, galeria);
+    for (const char* klucz : {"Wygladzanie=", "PomijajUszkodzone=", "Sprzataj=", "StronyResponsywne=", "PodkatalogiJakoAlbumy="})
+        EXPECT_TRUE(podstawowe.filter(QString::fromLatin1(klucz)).isEmpty()) << klucz;
+
+    const struct {
+        bool PrzelacznikiGeneracji::*pole;
+        const char* linia;
+    } przypadki[] = {
+        {&PrzelacznikiGeneracji::wygladzanie, "Wygladzanie=T"},
+        {&PrzelacznikiGeneracji::pominUszkodzone, "PomijajUszkodzone=T"},
+        {&PrzelacznikiGeneracji::sprzataj, "Sprzataj=T"},
+        {&PrzelacznikiGeneracji::stronyResponsywne, "StronyResponsywne=T"},
+        {&PrzelacznikiGeneracji::podkatalogiJakoAlbumy, "PodkatalogiJakoAlbumy=T"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.linia);
+        UstawieniaProgramu u;
+        u.Generacja.*p.pole = true;
+        EXPECT_EQ(LinieUstawien(u, galeria), podstawowe + QStringList{QString::fromLatin1(p.linia)});
+        QTemporaryDir katalog;
+        const QString plik = PlikUstawien(katalog.path());
+        ZapiszUstawienia(plik, u, galeria);
+        EXPECT_EQ(WczytajUstawienia(plik, kDomyslny).Generacja.*p.pole, true);
+        UstawieniaProgramu bezOpcji = WczytajUstawienia(plik, kDomyslny);
+        bezOpcji.Generacja.*p.pole = false;
+        EXPECT_EQ(bezOpcji, UstawieniaZBajtow(LinieCp1250(podstawowe, ZnakSpoza::Pytajnik), kDomyslny));
+    }
+}
+
+TEST(OpcjeGenerowania, OdczytWartosciIBrakKlucza)
+{
+    const UstawieniaProgramu u = UstawieniaZBajtow(" wygladzanie= tak \r\nPomijajUszkodzone=1\r\nSprzataj=N\r\n", kDomyslny);
+    EXPECT_TRUE(u.Generacja.wygladzanie);
+    EXPECT_TRUE(u.Generacja.pominUszkodzone);
+    EXPECT_FALSE(u.Generacja.sprzataj);
+    const UstawieniaProgramu puste = UstawieniaZBajtow(";Kadrel 4.2\r\n", kDomyslny);
+    EXPECT_EQ(puste.Generacja, PrzelacznikiGeneracji{});
+}

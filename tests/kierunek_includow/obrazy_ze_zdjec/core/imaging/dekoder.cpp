@@ -1,2 +1,0 @@
-// SPDX-License-Identifier: MIT
-#include "core/photos/lista_plikow.h"

@@ -1,0 +1,2 @@
+// SPDX-License-Identifier: MIT
+#include "core/zdjecia/lista_plikow.h"

@@ -1,0 +1,4 @@
+// SPDX-License-Identifier: MIT
+#include "core/galeria/postep.h"
+
+#include <QtWidgets/QProgressBar>

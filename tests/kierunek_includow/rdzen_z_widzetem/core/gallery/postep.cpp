@@ -1,4 +1,0 @@
-// SPDX-License-Identifier: MIT
-#include "core/gallery/postep.h"
-
-#include <QtWidgets/QProgressBar>
