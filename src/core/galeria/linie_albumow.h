@@ -21,8 +21,6 @@ struct KomorkaAlbumu {
     QString okladka;
     Wymiary wymiaryOkladki; // of that thumbnail, which the pages for today's screens give
     int liczbaZdjec = 0;    // in it and in every album below it
-
-    bool operator==(const KomorkaAlbumu&) const = default;
 };
 
 // What the pages of an album carry beyond those of a gallery of one folder; nothing for the

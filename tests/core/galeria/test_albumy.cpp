@@ -87,7 +87,7 @@ QStringList GlowaIndeksu(const QString& linki, bool pokaz)
     return linie;
 }
 
-QString KomorkaAlbumu(const QString& adres, const QString& okladka, const QString& nazwa, const QString& liczba)
+QString KomorkaAlbumuWIndeksie(const QString& adres, const QString& okladka, const QString& nazwa, const QString& liczba)
 {
     return QStringLiteral(R"(          <TD ALIGN="center" WIDTH="115"><A HREF="%1/index.html"><IMG SRC="%2" ALT="%3" BORDER="0"></A>)"
                           R"(<BR><FONT FACE="Verdana" SIZE="3"><A HREF="%1/index.html" CLASS="odnosnik">%3</A><BR>%4</FONT></TD>)")
@@ -196,9 +196,9 @@ TEST_F(AlbumyTest, IndeksGaleriiZaczynaSieOdAlbumow)
     EXPECT_EQ(wynik.katalogGalerii, Galeria());
     EXPECT_EQ(Strona(QStringLiteral("index.html")),
               BajtyLinii(GlowaIndeksu({}, true)
-                         + QStringList{KomorkaAlbumu(QStringLiteral("2024"), QStringLiteral("2024/morze/maly_m.jpg"),
+                         + QStringList{KomorkaAlbumuWIndeksie(QStringLiteral("2024"), QStringLiteral("2024/morze/maly_m.jpg"),
                                                      QStringLiteral("2024"), QStringLiteral("4 zdjęcia")),
-                                       KomorkaAlbumu(QStringLiteral("a%23b%25c"), QStringLiteral("a%23b%25c/maly_q.jpg"),
+                                       KomorkaAlbumuWIndeksie(QStringLiteral("a%23b%25c"), QStringLiteral("a%23b%25c/maly_q.jpg"),
                                                      QStringLiteral("a#b%c"), QStringLiteral("1 zdjęcie")),
                                        KomorkaZdjecia(1, QStringLiteral("a.jpg"))}
                          + OgonIndeksu(1)));
@@ -214,9 +214,9 @@ TEST_F(AlbumyTest, AlbumSamychPodalbumowBezPokazu)
               BajtyLinii(GlowaIndeksu(Link(QStringLiteral("../index.html"), QStringLiteral("Galeria zdjęć"))
                                           + QStringLiteral(" › 2024"),
                                       false)
-                         + QStringList{KomorkaAlbumu(QStringLiteral("morze"), QStringLiteral("morze/maly_m.jpg"),
+                         + QStringList{KomorkaAlbumuWIndeksie(QStringLiteral("morze"), QStringLiteral("morze/maly_m.jpg"),
                                                      QStringLiteral("Morze"), QStringLiteral("1 zdjęcie")),
-                                       KomorkaAlbumu(QStringLiteral("tatry"), QStringLiteral("tatry/maly_t1.jpg"),
+                                       KomorkaAlbumuWIndeksie(QStringLiteral("tatry"), QStringLiteral("tatry/maly_t1.jpg"),
                                                      QStringLiteral("Tatry"), QStringLiteral("3 zdjęcia"))}
                          + OgonIndeksu(2)));
     EXPECT_EQ(NazwyWKatalogu(Galeria() + QStringLiteral("2024")), (QStringList{"index.html", "morze", "tatry"}));
@@ -228,7 +228,7 @@ TEST_F(AlbumyTest, AlbumZPodalbumemIZdjeciami)
     Generuj();
     EXPECT_EQ(Strona(QStringLiteral("2024/tatry/index.html")),
               BajtyLinii(GlowaIndeksu(kSciezkaTatr, true)
-                         + QStringList{KomorkaAlbumu(QStringLiteral("dzień 1"), QStringLiteral("dzień 1/maly_d.jpg"),
+                         + QStringList{KomorkaAlbumuWIndeksie(QStringLiteral("dzień 1"), QStringLiteral("dzień 1/maly_d.jpg"),
                                                      QStringLiteral("Dzień 1"), QStringLiteral("1 zdjęcie")),
                                        KomorkaZdjecia(1, QStringLiteral("t1.jpg")), KomorkaZdjecia(2, QStringLiteral("t2.jpg"))}
                          + OgonIndeksu(1)));
@@ -582,7 +582,7 @@ TEST_F(AlbumyTest, OkladkaZPierwszegoZapisanegoZdjecia)
     ASSERT_EQ(wynik.pominiete.size(), 1);
     EXPECT_EQ(wynik.pominiete[0].sciezka, zrodla_ + QStringLiteral("2024/Tatry/t1.jpg"));
     EXPECT_TRUE(Strona(QStringLiteral("2024/index.html"))
-                    .contains(BajtyLinii({KomorkaAlbumu(QStringLiteral("tatry"), QStringLiteral("tatry/maly_t2.jpg"),
+                    .contains(BajtyLinii({KomorkaAlbumuWIndeksie(QStringLiteral("tatry"), QStringLiteral("tatry/maly_t2.jpg"),
                                                         QStringLiteral("Tatry"), QStringLiteral("2 zdjęcia"))})));
 }
 
