@@ -22,8 +22,10 @@ QByteArray BlokExifZWpisami(const std::vector<WpisExif>& wpisy)
 {
     ExifData* dane = exif_data_new();
     exif_data_set_byte_order(dane, EXIF_BYTE_ORDER_INTEL);
+    // Nothing added or mended on saving: the entries stand as the test gives them.
+    for (int opcja = 1; opcja <= EXIF_DATA_OPTION_DONT_CHANGE_MAKER_NOTE; opcja <<= 1)
+        exif_data_unset_option(dane, static_cast<ExifDataOption>(opcja));
     exif_data_set_option(dane, EXIF_DATA_OPTION_IGNORE_UNKNOWN_TAGS);
-    exif_data_unset_option(dane, EXIF_DATA_OPTION_FOLLOW_SPECIFICATION);
     for (const WpisExif& w : wpisy) {
         ExifEntry* wpis = exif_entry_new();
         exif_content_add_entry(dane->ifd[w.ifd == 0 ? EXIF_IFD_0 : w.ifd == 1 ? EXIF_IFD_EXIF : EXIF_IFD_GPS], wpis);
