@@ -9,6 +9,8 @@
 
 #include <QCommandLineParser>
 
+namespace kadrel {
+
 namespace {
 
 const QString kProgram = QStringLiteral("kadrel-cli");
@@ -154,3 +156,5 @@ QString TekstPomocy()
                             "Błędy programu zgłaszaj na stronie %1\n")
                  .arg(AdresBledow);
 }
+
+} // namespace kadrel

@@ -18,6 +18,8 @@
 #include <cstdio>
 #include <unistd.h>
 
+namespace kadrel {
+
 namespace {
 
 // Ctrl-C or SIGTERM asks the run to stop after the photos in work; a second one ends the
@@ -109,8 +111,11 @@ int Uruchom(const ArgumentyCli& argumenty)
 
 } // namespace
 
+} // namespace kadrel
+
 int main(int argc, char* argv[])
 {
+    using namespace kadrel;
     ZabezpieczStandardoweDeskryptory();
     QCoreApplication aplikacja(argc, argv);
     PrzechwycPrzerwanie();

@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+namespace kadrel {
+
 namespace {
 
 class OpcjeCli : public testing::Test {
@@ -284,3 +286,5 @@ TEST_F(OpcjeCli, PodkatalogiJakoAlbumy)
     EXPECT_TRUE(QFile::exists(galeria_ + QStringLiteral("lato/góry/zdj1.htm")));
     EXPECT_TRUE(CzytajBajty(galeria_ + QStringLiteral("index.html")).contains("<A HREF=\"lato/index.html\">"));
 }
+
+} // namespace kadrel

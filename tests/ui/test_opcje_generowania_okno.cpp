@@ -14,6 +14,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+namespace kadrel {
+
 namespace {
 
 class OpcjeGenerowaniaOkno : public OknoTestowe {
@@ -147,3 +149,5 @@ TEST_F(OpcjeGenerowaniaOkno, StronyResponsywneZPolaGalerii)
     EXPECT_EQ(DekodujPlik(Galeria() + QStringLiteral("duzy2x_a.jpg")).szerokosc, 1040);
     EXPECT_TRUE(CzytajBajty(Galeria() + QStringLiteral("index.html")).contains(R"(<META NAME="viewport")"));
 }
+
+} // namespace kadrel

@@ -8,6 +8,8 @@
 #include "core/galeria/wartosci_ustawien.h"
 #include "core/platforma/tekst.h"
 
+namespace kadrel {
+
 namespace {
 
 // A candidate of SRCSET ends at the first blank, so a name's blanks and commas are percent-encoded
@@ -142,3 +144,5 @@ QStringList LinieSkryptuKlawiszy(int wciecie)
         linie << Wciecie(wciecie) + linia;
     return linie;
 }
+
+} // namespace kadrel

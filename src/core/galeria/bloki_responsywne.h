@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace kadrel {
+
 // The blocks of the pages made for today's screens: a viewport and a style sheet instead of
 // fixed tables, images offered at two densities with their sizes, links large enough to tap and
 // named for screen readers. Colours, fonts and texts come from the settings as on the classic pages.
@@ -52,3 +54,5 @@ QString LiniaNumeruResponsywna(const UstawieniaGalerii& u, int n, int m, const Q
 // A few lines of script: ← → Home End Esc, and a swipe, follow the photo page's links of those
 // IDs. The page works the same without it.
 QStringList LinieSkryptuKlawiszy(int wciecie);
+
+} // namespace kadrel

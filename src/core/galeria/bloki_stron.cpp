@@ -8,6 +8,8 @@
 #include "core/platforma/tekst.h"
 #include "core/wersja.h"
 
+namespace kadrel {
+
 namespace {
 
 QString AkapitBezMarginesow(const UstawieniaGalerii& u, const QString& poczatek, KolorRgb kolor,
@@ -119,3 +121,5 @@ QStringList LinieZdjecia(const UstawieniaGalerii& u, const DaneStrony& d, int wc
         linie << LiniaOpisu(u, d.opis);
     return linie;
 }
+
+} // namespace kadrel

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace kadrel {
+
 // The blocks that the index, photo and slideshow pages are built of; each page writer puts
 // them in its own order and indentation.
 
@@ -47,3 +49,5 @@ QString LiniaOpisu(const UstawieniaGalerii& u, const QString& opis);
 
 // The large image, centred, and its description line when the settings show one.
 QStringList LinieZdjecia(const UstawieniaGalerii& u, const DaneStrony& d, int wciecie);
+
+} // namespace kadrel

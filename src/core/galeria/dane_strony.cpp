@@ -3,6 +3,8 @@
 
 #include "core/platforma/tekst.h"
 
+namespace kadrel {
+
 std::optional<DaneStrony> DopasujDaneStrony(DaneStrony dane)
 {
     // The folder part is the user's own path and keeps its case; only the name is ours.
@@ -21,3 +23,5 @@ std::optional<DaneStrony> DopasujDaneStrony(DaneStrony dane)
     dane.opis = Przytnij(dane.opis);
     return dane;
 }
+
+} // namespace kadrel

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace kadrel {
+
 // What a photo page or a slideshow page is made of. The linked page is the photo's other page:
 // its slideshow page for a photo page, its photo page for a slideshow page.
 struct DaneStrony {
@@ -30,3 +32,5 @@ struct GotowaStrona {
 // Trims and lower-cases the names the way both writers do and fills an empty title and heading;
 // no page is written when the path or the linked page is empty.
 std::optional<DaneStrony> DopasujDaneStrony(DaneStrony dane);
+
+} // namespace kadrel

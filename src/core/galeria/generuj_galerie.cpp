@@ -4,6 +4,8 @@
 #include "core/galeria/przebieg_drzewa.h"
 #include "core/platforma/tekst.h"
 
+namespace kadrel {
+
 QString KatalogGalerii(const UstawieniaGalerii& ustawienia, const QString& katalogDocelowy)
 {
     return ZUkosnikiem(katalogDocelowy) + Przytnij(ustawienia.NazwaGalerii).toLower() + u'/';
@@ -22,3 +24,5 @@ QString GenerujGalerie(const UstawieniaGalerii& ustawienia, const ListaPlikow& l
 {
     return GenerujGalerieZWynikiem(ustawienia, lista, katalogZrodlowy, katalogDocelowy, postep, opcje).katalogGalerii;
 }
+
+} // namespace kadrel

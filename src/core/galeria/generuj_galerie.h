@@ -10,6 +10,8 @@
 
 #include <QString>
 
+namespace kadrel {
+
 // The gallery's folder: the target folder + the trimmed, lower-cased gallery name + "/".
 QString KatalogGalerii(const UstawieniaGalerii& ustawienia, const QString& katalogDocelowy);
 
@@ -32,3 +34,5 @@ WynikGeneracji GenerujGalerieZWynikiem(const UstawieniaGalerii& ustawienia, cons
                                       const QString& katalogZrodlowy, const QString& katalogDocelowy,
                                       PostepGeneracji& postep, const OpcjeGeneracji& opcje = {},
                                       const DrzewoKatalogow* drzewo = nullptr);
+
+} // namespace kadrel

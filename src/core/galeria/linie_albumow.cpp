@@ -7,6 +7,8 @@
 #include "core/galeria/tekst_strony.h"
 #include "core/platforma/tekst.h"
 
+namespace kadrel {
+
 QString LiczbaZdjecSlownie(int liczba)
 {
     return LiczbaSlownie(liczba, QStringLiteral("zdjęcie"), QStringLiteral("zdjęcia"), QStringLiteral("zdjęć"));
@@ -53,3 +55,5 @@ QStringList BlokSciezkiAlbumu(const QString& linia, int wciecie)
         return {};
     return {Wciecie(wciecie) + QStringLiteral("<!-- Album -->"), Wciecie(wciecie) + linia, QString()};
 }
+
+} // namespace kadrel

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace kadrel {
+
 // What the pages of a gallery of albums say of the albums: the cell of a sub-album on the index
 // of the album above it, and the line of links to the albums above a page.
 
@@ -52,3 +54,5 @@ QString LiniaSciezkiAlbumu(const UstawieniaGalerii& u, const QStringList& nazwy)
 // The path line as a page holds it, under the heading: a comment, the line and an empty line;
 // nothing for an empty line.
 QStringList BlokSciezkiAlbumu(const QString& linia, int wciecie);
+
+} // namespace kadrel

@@ -9,6 +9,8 @@
 
 #include <QHash>
 
+namespace kadrel {
+
 QString FolderAlbumu(const QString& nazwaKatalogu)
 {
     return nazwaKatalogu.toLower();
@@ -40,3 +42,5 @@ void SprawdzNazwyAlbumow(const DrzewoKatalogow& drzewo, const UstawieniaGalerii&
         }
     }
 }
+
+} // namespace kadrel

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace kadrel {
+
 // The folder of an album in the gallery: its source folder's name lower-cased, as a photo's
 // name is.
 QString FolderAlbumu(const QString& nazwaKatalogu);
@@ -14,3 +16,5 @@ QString FolderAlbumu(const QString& nazwaKatalogu);
 // folder, when an album folder would take the name of a file its gallery folder holds (the index,
 // a page, an image, the background) or when its name is longer than the file system takes.
 void SprawdzNazwyAlbumow(const DrzewoKatalogow& drzewo, const UstawieniaGalerii& ustawienia, long najdluzszaNazwa);
+
+} // namespace kadrel

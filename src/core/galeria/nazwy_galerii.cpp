@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+namespace kadrel {
+
 QString NazwaIndeksu()
 {
     return QStringLiteral("index.html");
@@ -77,3 +79,5 @@ bool NazwaWzoruGalerii(const QString& nazwa)
         QRegularExpression::DotMatchesEverythingOption);
     return wzor.match(nazwa).hasMatch() || NazwaTymczasowaProgramu(nazwa);
 }
+
+} // namespace kadrel

@@ -10,6 +10,8 @@
 #include <optional>
 #include <sys/stat.h>
 
+namespace kadrel {
+
 // A file as a re-run compares it: its size, its modification time, and the time its inode last
 // changed, which no program can set back (touch -r restores only the first two).
 struct StanPliku {
@@ -126,3 +128,5 @@ private:
 
 // Where the record of a gallery is kept: one name per gallery folder.
 QString PlikGaleriiWPamieci(const QString& katalogPamieci, const QString& katalogGalerii);
+
+} // namespace kadrel

@@ -17,6 +17,8 @@
 
 #include <algorithm>
 
+namespace kadrel {
+
 namespace {
 
 // A folder below the gallery's own, opened part by part, never through a symlink; nothing when
@@ -189,7 +191,7 @@ void PrzebiegDrzewa::PrzeniesObrazy()
         albumy.push_back({album.przebieg->Galeria().Folder(), album.przebieg->Pamiec(), album.przebieg->Zadania()});
     for (StaryAlbum& stary : stare_)
         albumy.push_back({stary.galeria->Folder(), *stary.pamiec, kBezZdjec});
-    ::PrzeniesObrazy(albumy, Glowny().przebieg->Obrazy());
+    kadrel::PrzeniesObrazy(albumy, Glowny().przebieg->Obrazy());
 }
 
 // One pool of workers for every photo of the tree, so no album waits for the last photos of the
@@ -333,3 +335,5 @@ WynikGeneracji PrzebiegDrzewa::Wynik() const
     }
     return wynik;
 }
+
+} // namespace kadrel

@@ -19,6 +19,8 @@
 #include <optional>
 #include <vector>
 
+namespace kadrel {
+
 // The generation of a gallery of albums: one album per folder of the tree, each written by the
 // steps of PrzebiegGeneracji, every step taken for all albums before the next: all checks before
 // anything is written, one lock on the gallery's folder for the whole tree, then every album's
@@ -88,3 +90,5 @@ private:
     QStringList usunieteStare_;
     bool przerwany_ = false;
 };
+
+} // namespace kadrel

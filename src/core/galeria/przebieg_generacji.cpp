@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+namespace kadrel {
+
 PrzebiegGeneracji::PrzebiegGeneracji(const UstawieniaGalerii& ustawienia, const ListaPlikow& lista,
                                      const QString& katalogZrodlowy, const QString& katalogDocelowy,
                                      PostepGeneracji& postep, const OpcjeGeneracji& opcje, const QDate& dzien,
@@ -122,7 +124,7 @@ void PrzebiegGeneracji::ZbierzGotowe()
 
 std::optional<ObrazyZdjecia> PrzebiegGeneracji::ZrobObrazy(const ZadanieZdjecia& zadanie, Przydzial& przydzial) const
 {
-    return ::ZrobObrazy(zadanie, obrazy_, *galeria_, *pamiec_, przydzial);
+    return kadrel::ZrobObrazy(zadanie, obrazy_, *galeria_, *pamiec_, przydzial);
 }
 
 // The photos are made on the workers and committed here in list order: the images put in place,
@@ -236,3 +238,5 @@ QList<PominieteZdjecie> PrzebiegGeneracji::Pominiete() const
         pominiete.append(zdjecie);
     return pominiete;
 }
+
+} // namespace kadrel

@@ -21,6 +21,8 @@
 
 #include <optional>
 
+namespace kadrel {
+
 // Where an album stands in a gallery of albums. The default is the gallery itself.
 struct MiejsceAlbumu {
     QString folder;        // its folder's name inside the folder of the album above; empty: the gallery's own
@@ -111,3 +113,5 @@ private:
     QList<UszkodzoneZdjecie> uszkodzone_;
     UsunieteDaneTla usunieteZTla_;
 };
+
+} // namespace kadrel

@@ -6,6 +6,8 @@
 
 #include <QCryptographicHash>
 
+namespace kadrel {
+
 namespace {
 
 // Each part after its length, so no two lists of parts run together into one.
@@ -47,3 +49,5 @@ QByteArray SkrotStrony(const QByteArray& skrotUstawien, const QString& rodzaj, c
         Dodaj(skrot, liczba);
     return skrot.result();
 }
+
+} // namespace kadrel

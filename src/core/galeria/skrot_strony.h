@@ -9,6 +9,8 @@
 #include <QDate>
 #include <QString>
 
+namespace kadrel {
+
 // What a photo's page is written from, as a digest, so that a re-run need not build a page again
 // whose inputs and file are what the earlier run left: every field of the settings and of the
 // page's data, the kind of page, the day and the program's version, whose pages may differ.
@@ -19,3 +21,5 @@ QByteArray SkrotUstawien(const UstawieniaGalerii& ustawienia, bool responsywne);
 // rodzaj: the page's kind ("zdj", "ani"); obraz only for the pages for today's screens.
 QByteArray SkrotStrony(const QByteArray& skrotUstawien, const QString& rodzaj, const DaneStrony& dane,
                        const ObrazStronyResponsywnej& obraz, const QDate& dzien);
+
+} // namespace kadrel

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace kadrel {
+
 namespace {
 
 QString WierszTabeli(const UstawieniaGalerii& u)
@@ -148,3 +150,5 @@ void StronaIndeksu::ZakonczIndeks(int m)
                                            : LinieZakonczeniaIndeksu(ustawienia_, albumow_ + m, iloscKolumn_)));
     plik_.reset();
 }
+
+} // namespace kadrel

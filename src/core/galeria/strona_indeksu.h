@@ -12,6 +12,8 @@
 
 #include <optional>
 
+namespace kadrel {
+
 // The side of a square thumbnail cell: the larger side of the thumbnail box plus 15.
 int RozmiarKomorki(const UstawieniaGalerii& u);
 
@@ -55,3 +57,5 @@ private:
     int komorekWWierszu_ = 0;
     int albumow_ = 0;
 };
+
+} // namespace kadrel

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+namespace kadrel {
+
 namespace {
 
 constexpr int kSzerokoscTelefonu = 390;
@@ -111,3 +113,5 @@ QStringList LinieZakonczeniaIndeksuResponsywnego()
     return {Wciecie(4) + QStringLiteral("</DIV>"), Wciecie(2) + QStringLiteral("</CENTER>"), QStringLiteral("</BODY>"),
             QStringLiteral("</HTML>")};
 }
+
+} // namespace kadrel

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace kadrel {
+
 // "index.html" for today's screens: the thumbnails in square cells of the table's size and
 // colour that wrap to the screen's width, at most IloscKolumn in a row as the table had them.
 
@@ -34,3 +36,5 @@ struct MiniaturaIndeksu {
 QString LiniaMiniaturyResponsywnej(const UstawieniaGalerii& u, const MiniaturaIndeksu& miniatura);
 
 QStringList LinieZakonczeniaIndeksuResponsywnego();
+
+} // namespace kadrel

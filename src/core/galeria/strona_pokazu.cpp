@@ -9,6 +9,8 @@
 #include "core/platforma/pliki.h"
 #include "core/platforma/tekst.h"
 
+namespace kadrel {
+
 QStringList LinieStronyPokazu(const UstawieniaGalerii& u, const DaneStrony& d, int czasPrzejscia, const QDate& data)
 {
     const QString kolejna = NazwaStronyPokazu(d.N < d.M ? d.N + 1 : 1);
@@ -58,3 +60,5 @@ void ZapiszStronePokazu(const UstawieniaGalerii& u, const DaneStrony& dane, int 
     if (const auto strona = StronaPokazu(u, dane, czasPrzejscia, data))
         ZapiszNowyPlik(strona->sciezka, strona->bajty);
 }
+
+} // namespace kadrel

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace kadrel {
+
 // The lines of "aniN.htm"; the data must have passed DopasujDaneStrony.
 QStringList LinieStronyPokazu(const UstawieniaGalerii& u, const DaneStrony& dane, int czasPrzejscia,
                               const QDate& data);
@@ -17,3 +19,5 @@ QStringList LinieStronyPokazu(const UstawieniaGalerii& u, const DaneStrony& dane
 std::optional<GotowaStrona> StronaPokazu(const UstawieniaGalerii& u, const DaneStrony& dane, int czasPrzejscia, const QDate& data);
 
 void ZapiszStronePokazu(const UstawieniaGalerii& u, const DaneStrony& dane, int czasPrzejscia, const QDate& data);
+
+} // namespace kadrel

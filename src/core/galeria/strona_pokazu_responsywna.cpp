@@ -9,6 +9,8 @@
 #include "core/galeria/wartosci_ustawien.h"
 #include "core/platforma/tekst.h"
 
+namespace kadrel {
+
 QStringList LinieStronyPokazuResponsywnej(const UstawieniaGalerii& u, const DaneStrony& d,
                                           const ObrazStronyResponsywnej& o, int czasPrzejscia, const QDate& data)
 {
@@ -61,3 +63,5 @@ std::optional<GotowaStrona> StronaPokazuResponsywna(const UstawieniaGalerii& u, 
     return GotowaStrona{dopasowane->sciezka,
                         BajtyStrony(LinieStronyPokazuResponsywnej(u, *dopasowane, obraz, czasPrzejscia, data))};
 }
+
+} // namespace kadrel

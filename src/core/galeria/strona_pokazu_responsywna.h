@@ -10,6 +10,8 @@
 
 #include <optional>
 
+namespace kadrel {
+
 // The lines of "aniN.htm" for today's screens; the data must have passed DopasujDaneStrony.
 QStringList LinieStronyPokazuResponsywnej(const UstawieniaGalerii& u, const DaneStrony& dane,
                                           const ObrazStronyResponsywnej& obraz, int czasPrzejscia, const QDate& data);
@@ -18,3 +20,5 @@ QStringList LinieStronyPokazuResponsywnej(const UstawieniaGalerii& u, const Dane
 std::optional<GotowaStrona> StronaPokazuResponsywna(const UstawieniaGalerii& u, const DaneStrony& dane,
                                                     const ObrazStronyResponsywnej& obraz, int czasPrzejscia,
                                                     const QDate& data);
+
+} // namespace kadrel

@@ -9,6 +9,8 @@
 #include "core/platforma/pliki.h"
 #include "core/platforma/tekst.h"
 
+namespace kadrel {
+
 namespace {
 
 QString Przycisk(const QString& cel, const QString& znak)
@@ -83,3 +85,5 @@ void ZapiszStroneZdjecia(const UstawieniaGalerii& u, const DaneStrony& dane, con
     if (const auto strona = StronaZdjecia(u, dane, data))
         ZapiszNowyPlik(strona->sciezka, strona->bajty);
 }
+
+} // namespace kadrel

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace kadrel {
+
 // The lines of "zdjN.htm"; the data must have passed DopasujDaneStrony.
 QStringList LinieStronyZdjecia(const UstawieniaGalerii& u, const DaneStrony& dane, const QDate& data);
 
@@ -16,3 +18,5 @@ QStringList LinieStronyZdjecia(const UstawieniaGalerii& u, const DaneStrony& dan
 std::optional<GotowaStrona> StronaZdjecia(const UstawieniaGalerii& u, const DaneStrony& dane, const QDate& data);
 
 void ZapiszStroneZdjecia(const UstawieniaGalerii& u, const DaneStrony& dane, const QDate& data);
+
+} // namespace kadrel

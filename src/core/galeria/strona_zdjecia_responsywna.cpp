@@ -9,6 +9,8 @@
 #include "core/galeria/wartosci_ustawien.h"
 #include "core/platforma/tekst.h"
 
+namespace kadrel {
+
 namespace {
 
 // A sideways swipe is the page's own: the browser's swipe through its history would go along too.
@@ -86,3 +88,5 @@ std::optional<GotowaStrona> StronaZdjeciaResponsywna(const UstawieniaGalerii& u,
         return std::nullopt;
     return GotowaStrona{dopasowane->sciezka, BajtyStrony(LinieStronyZdjeciaResponsywnej(u, *dopasowane, obraz, data))};
 }
+
+} // namespace kadrel

@@ -10,6 +10,8 @@
 
 #include <optional>
 
+namespace kadrel {
+
 // The lines of "zdjN.htm" for today's screens; the data must have passed DopasujDaneStrony.
 QStringList LinieStronyZdjeciaResponsywnej(const UstawieniaGalerii& u, const DaneStrony& dane,
                                            const ObrazStronyResponsywnej& obraz, const QDate& data);
@@ -17,3 +19,5 @@ QStringList LinieStronyZdjeciaResponsywnej(const UstawieniaGalerii& u, const Dan
 // The page as it will be written, or nothing when the data name no page.
 std::optional<GotowaStrona> StronaZdjeciaResponsywna(const UstawieniaGalerii& u, const DaneStrony& dane,
                                                      const ObrazStronyResponsywnej& obraz, const QDate& data);
+
+} // namespace kadrel

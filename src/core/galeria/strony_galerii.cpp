@@ -11,6 +11,8 @@
 #include "core/galeria/tekst_strony.h"
 #include "core/platforma/tekst.h"
 
+namespace kadrel {
+
 StronyGalerii::StronyGalerii(const UstawieniaGalerii& ustawienia, const GaleriaNaDysku& galeria, const QDate& dzien,
                              std::optional<int> liczbaZdjec, const QList<ZadanieZdjecia>& zdjecia, bool responsywne,
                              AlbumWStronach album, PamiecGalerii* pamiec)
@@ -120,3 +122,5 @@ void StronyGalerii::Zapisz(const Zdjecie& zdjecie, int n, int m, const QString& 
     });
     indeks_.DodajMiniature(n, zadanie.nazwa, m, zadanie.opis, zdjecie.wymiary.maly);
 }
+
+} // namespace kadrel

@@ -17,6 +17,8 @@
 #include <functional>
 #include <optional>
 
+namespace kadrel {
+
 // The pages of a run, numbered and written in this one place: "index.html", and each photo's
 // photo page and slideshow page. While the number of photos M is known from the start, a photo's
 // pages and its cell are written as soon as its images are, so a run that stops leaves what a
@@ -68,3 +70,5 @@ private:
     int dodane_ = 0;
     QSet<QString> zapisane_;
 };
+
+} // namespace kadrel

@@ -6,6 +6,8 @@
 
 #include <utility>
 
+namespace kadrel {
+
 const QStringList& OfertyWielkosciMiniatur()
 {
     static const QStringList oferty{"100x75", "144x108", "320x200", "420x320", "520x390", "640x480"};
@@ -87,3 +89,5 @@ QString OgraniczKolumny(const QString& iloscKolumn)
 {
     return LiczbaPola(iloscKolumn) < 4 ? QStringLiteral("4") : iloscKolumn;
 }
+
+} // namespace kadrel

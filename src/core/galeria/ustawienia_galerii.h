@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace kadrel {
+
 // A 24-bit colour, 0xRRGGBB.
 using KolorRgb = quint32;
 
@@ -64,3 +66,5 @@ bool SprawdzUstawienia(const UstawieniaGalerii& ustawienia, int liczbaZdjec);
 
 // The column count is never left below 4: "1" becomes "4", "04" and "12" stay.
 QString OgraniczKolumny(const QString& iloscKolumn);
+
+} // namespace kadrel

@@ -3,6 +3,8 @@
 
 #include "core/platforma/tekst.h"
 
+namespace kadrel {
+
 namespace {
 
 int CzescWymiaru(const QString& wymiar, bool przed)
@@ -45,3 +47,5 @@ int CzasPrzejsciaLiczba(const UstawieniaGalerii& u)
 {
     return LiczbaLubDomyslna(u.CzasPrzejscia, 4);
 }
+
+} // namespace kadrel

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace kadrel {
+
 // The numbers and names the pages and the run take from the gallery's settings.
 
 // The sides of a size text "width" + "x" + "height", split at the first lower-case "x"; 0 for
@@ -16,3 +18,5 @@ QString NazwaTla(const UstawieniaGalerii& u); // the file-name part of TloStrony
 QString RozmiarPodtytulu(const UstawieniaGalerii& u);
 int IloscKolumnLiczba(const UstawieniaGalerii& u);
 int CzasPrzejsciaLiczba(const UstawieniaGalerii& u);
+
+} // namespace kadrel

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace kadrel {
+
 namespace {
 
 // A JPEG side holds at most this many pixels.
@@ -62,3 +64,5 @@ void SprawdzZrodloPozaGaleria(const QString& katalogZrodlowy, const QString& kat
                                   "Wybierz inny katalog docelowy albo inną nazwę galerii.")
                        .arg(katalogGalerii, katalogZrodlowy));
 }
+
+} // namespace kadrel

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+namespace kadrel {
+
 // What a run checks before it writes anything; each throws Blad with what the user must change.
 
 // The settings pass SprawdzUstawienia and the list holds a photo.
@@ -29,3 +31,5 @@ void SprawdzPudelka(const PoleWymiaru& maly, const PoleWymiaru& duzy, bool dwukr
 
 // The gallery would replace the photos it is made of.
 void SprawdzZrodloPozaGaleria(const QString& katalogZrodlowy, const QString& katalogGalerii);
+
+} // namespace kadrel

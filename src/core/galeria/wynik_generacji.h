@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace kadrel {
+
 // A photo that a run told to pass over broken photos left out, and why.
 struct PominieteZdjecie {
     QString sciezka;
@@ -49,3 +51,5 @@ struct WynikGeneracji {
 // One line per left-out photo, per damaged one and per removed file, and one when a position or
 // a serial number was left out of the background's copy, as the report shows them.
 QStringList LinieWyniku(const WynikGeneracji& wynik);
+
+} // namespace kadrel

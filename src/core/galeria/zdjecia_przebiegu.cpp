@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace kadrel {
+
 namespace {
 
 // The folder is read once, so finding the file of each of thousands of entries costs no scan.
@@ -96,3 +98,5 @@ QList<ZaDlugaNazwa> ZaDlugieNazwy(const QList<ZadanieZdjecia>& zadania, long naj
     }
     return za;
 }
+
+} // namespace kadrel

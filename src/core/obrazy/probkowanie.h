@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace kadrel {
+
 // Nearest-pixel sampling: destination pixel d of D takes source pixel floor((2d + 1) * S / (2D)).
 int ZrodloProbki(int d, int dlugoscCelu, int dlugoscZrodla);
 
@@ -38,3 +40,5 @@ private:
     // For every position along an output line, the source column it samples.
     std::vector<int> kolumnaZrodla_;
 };
+
+} // namespace kadrel

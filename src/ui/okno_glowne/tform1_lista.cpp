@@ -17,6 +17,8 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+namespace kadrel {
+
 namespace {
 
 QTableWidgetItem* Komorka(const QString& tekst)
@@ -59,7 +61,7 @@ QString TForm1::KatalogZrodlowy() const
 
 void TForm1::WczytajListe()
 {
-    lista_ = ::WczytajListe(KatalogZrodlowy(), QDate::currentDate(), OpcjeListyPrzelacznikow(Opcje().Generacja));
+    lista_ = kadrel::WczytajListe(KatalogZrodlowy(), QDate::currentDate(), OpcjeListyPrzelacznikow(Opcje().Generacja));
     zgloszoneZdjecia_.clear();
     PokazListe();
     WczytajDrzewo();
@@ -183,7 +185,7 @@ void TForm1::ButtonListaPlikowPrzegladajClick()
     dialogi_.PokazModalnie(&wybor);
     if (!wybor.WybranyKatalog.isEmpty()) {
         EditListaPlikowKatalogZrodlowy->setText(wybor.WybranyKatalog);
-        PlikOpisow = ::PlikOpisow(EditListaPlikowKatalogZrodlowy->text());
+        PlikOpisow = kadrel::PlikOpisow(EditListaPlikowKatalogZrodlowy->text());
     }
     WczytajListe();
     EditPSngChange();
@@ -204,3 +206,5 @@ void TForm1::BitBtnOdswiezClick()
     WczytajListe();
     Zakoncz();
 }
+
+} // namespace kadrel

@@ -25,6 +25,8 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+namespace kadrel {
+
 namespace {
 
 const QString kUwagaOKolorze = QStringLiteral("UWAGA: Kolor tekstu jest taki sam jak dla sekcji \"Przyciski nawigacyjne\".");
@@ -319,7 +321,7 @@ void TForm1::EditOpcjeOpcjeKatalogDocelowyChange()
 void TForm1::ZapiszUstawienia()
 {
     try {
-        ::ZapiszUstawienia(PlikUstawien, Opcje(), Ustawienia(), kodowanieUstawien_);
+        kadrel::ZapiszUstawienia(PlikUstawien, Opcje(), Ustawienia(), kodowanieUstawien_);
     } catch (const Blad& blad) {
         BitBtnOpcjeZapiszUstawienia->setEnabled(true); // the options on the tab are not the file's
         throw Blad(KomunikatBleduZapisuUstawien(PlikUstawien, blad.Komunikat()));
@@ -329,7 +331,7 @@ void TForm1::ZapiszUstawienia()
 
 void TForm1::WczytajUstawienia()
 {
-    PokazOpcje(::WczytajUstawienia(PlikUstawien, DomyslnyKatalogDocelowy()));
+    PokazOpcje(kadrel::WczytajUstawienia(PlikUstawien, DomyslnyKatalogDocelowy()));
     kodowanieUstawien_ = KodowanieUstawien(PlikUstawien);
     if (PlikUstawienZaDuzy(PlikUstawien))
         dialogi_.PokazBlad(this, KomunikatOZaDuzymPlikuUstawien(PlikUstawien));
@@ -342,3 +344,5 @@ void TForm1::BitBtnOpcjeZapiszUstawieniaClick()
     WczytajListe();
     WczytajUstawienia();
 }
+
+} // namespace kadrel

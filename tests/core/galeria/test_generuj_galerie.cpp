@@ -20,6 +20,8 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
+namespace kadrel {
+
 namespace {
 
 class ZapisPostepu : public PostepGeneracji {
@@ -513,3 +515,5 @@ TEST_F(PonownyPrzebieg, ZdjeciePodmienioneZPrzywroconymCzasemJestRobioneOdNowa)
     const ObrazRgb duzy = DekodujPlik(Galeria() + QStringLiteral("duzy_b.jpg"));
     EXPECT_EQ(std::pair(duzy.szerokosc, duzy.wysokosc), std::pair(390, 520));
 }
+
+} // namespace kadrel

@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace kadrel {
+
 namespace {
 
 const QDate kDzien(2009, 12, 11);
@@ -99,3 +101,5 @@ TEST(NazwyPlikowWStronach, OpisyTytulyITekstyOdnosnikowZostajaJakIeNapisano)
     EXPECT_TRUE(strona.contains(QStringLiteral("<TITLE><B>\"Lato\"</B></TITLE>")));
     EXPECT_TRUE(strona.contains(QStringLiteral(R"(CLASS="odnosnik"><I>Pokaz & co</I></A>)")));
 }
+
+} // namespace kadrel

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kadrel {
+
 namespace {
 
 const QDate kDzien(2009, 12, 11);
@@ -135,3 +137,5 @@ TEST(StronaIndeksu, PlikPowstajeWKawalkachIKonczySieCrLf)
     const QStringList oczekiwane = NaglowekDomyslny() + QStringList{Komorka(1), kPusta, kPusta, kPusta} + kOgon;
     EXPECT_EQ(CzytajBajty(galeria + QStringLiteral("index.html")), BajtyLinii(oczekiwane));
 }
+
+} // namespace kadrel

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kadrel {
+
 namespace {
 
 const QDate kDzien(2009, 12, 11);
@@ -82,3 +84,5 @@ TEST(StronaPokazu, PodtytulIOpis)
     oczekiwane.insert(36, QStringLiteral(R"(    <P ALIGN="center" STYLE="margin-top: 0; margin-bottom: 0"><FONT FACE="Verdana" COLOR = "#800000" SIZE="3">Łódź</FONT></P>)"));
     EXPECT_EQ(LinieStronyPokazu(u, Dane(2, 5, QStringLiteral("Łódź")), 3, kDzien), oczekiwane);
 }
+
+} // namespace kadrel

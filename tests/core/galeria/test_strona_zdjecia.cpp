@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kadrel {
+
 namespace {
 
 const QDate kDzien(2009, 12, 11);
@@ -157,3 +159,5 @@ TEST(StronaZdjecia, BajtyStrzalekWCp1250)
     for (const char* strzalka : {">\xAB</A>", ">\x8B</A>", ">\x9B</A>", ">\xBB</A>"})
         EXPECT_TRUE(bajty.contains(strzalka)) << strzalka;
 }
+
+} // namespace kadrel

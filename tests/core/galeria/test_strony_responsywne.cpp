@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kadrel {
+
 namespace {
 
 const QDate kDzien(2009, 12, 11);
@@ -270,3 +272,5 @@ TEST(StronaIndeksuResponsywna, NazwyZeZnakamiWSrcset)
         EXPECT_EQ(QUrl::fromPercentEncoding(dwa[0].toUtf8()), QStringLiteral("maly2x_") + nazwa);
     }
 }
+
+} // namespace kadrel

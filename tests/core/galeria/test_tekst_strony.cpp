@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kadrel {
+
 TEST(Wymiary, SzerokoscIWysokosc)
 {
     const struct {
@@ -67,3 +69,5 @@ TEST(ZapiszStrone, NieudanyZapisJestBledem)
     const LimitRozmiaruPliku pelnyDysk(10);
     EXPECT_THROW(ZapiszStrone(strona, {QString(100, u'x')}), Blad);
 }
+
+} // namespace kadrel

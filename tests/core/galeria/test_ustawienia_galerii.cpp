@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kadrel {
+
 TEST(SprawdzUstawienia, DomyslneZeZdjeciemPrzechodzaBezZdjecNie)
 {
     const UstawieniaGalerii u;
@@ -143,3 +145,5 @@ TEST(UstawPole, ZlePoleLubWartosc)
         EXPECT_EQ(u, UstawieniaGalerii{});
     }
 }
+
+} // namespace kadrel

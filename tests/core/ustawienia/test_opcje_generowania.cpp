@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kadrel {
+
 namespace {
 
 const QString kDomyslny = QStringLiteral("/home/ala/usun_galerie/");
@@ -57,3 +59,5 @@ TEST(OpcjeGenerowania, OdczytWartosciIBrakKlucza)
     const UstawieniaProgramu puste = UstawieniaZBajtow(";Kadrel 4.2\r\n", kDomyslny);
     EXPECT_EQ(puste.Generacja, PrzelacznikiGeneracji{});
 }
+
+} // namespace kadrel
