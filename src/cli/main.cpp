@@ -2,6 +2,7 @@
 #include "cli/argumenty.h"
 #include "cli/postep_terminala.h"
 #include "core/galeria/generuj_galerie.h"
+#include "core/galeria/nazwy_galerii.h"
 #include "core/zdjecia/drzewo_katalogow.h"
 #include "core/zdjecia/lista_plikow.h"
 #include "core/platforma/blad.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/galeria/ustawienia_galerii.h"
-#include "core/obrazy/probkowanie.h"
+#include "core/obrazy/wymiary.h"
 
 #include <QDate>
 #include <QString>

@@ -2,14 +2,8 @@
 #include "core/galeria/generuj_galerie.h"
 
 #include "core/galeria/przebieg_drzewa.h"
-#include "core/platforma/tekst.h"
 
 namespace kadrel {
-
-QString KatalogGalerii(const UstawieniaGalerii& ustawienia, const QString& katalogDocelowy)
-{
-    return ZUkosnikiem(katalogDocelowy) + Przytnij(ustawienia.NazwaGalerii).toLower() + u'/';
-}
 
 WynikGeneracji GenerujGalerieZWynikiem(const UstawieniaGalerii& ustawienia, const ListaPlikow& lista,
                                       const QString& katalogZrodlowy, const QString& katalogDocelowy,

@@ -12,9 +12,6 @@
 
 namespace kadrel {
 
-// The gallery's folder: the target folder + the trimmed, lower-cased gallery name + "/".
-QString KatalogGalerii(const UstawieniaGalerii& ustawienia, const QString& katalogDocelowy);
-
 // Writes the gallery of the listed photos that exist, in list order, and returns its folder.
 // Throws Blad when the settings are incomplete, an image box is too large, the gallery name is
 // not a plain folder name, the gallery folder is the source folder, two photos would share one

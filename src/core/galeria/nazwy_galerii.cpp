@@ -2,10 +2,16 @@
 #include "core/galeria/nazwy_galerii.h"
 
 #include "core/platforma/katalog.h"
+#include "core/platforma/tekst.h"
 
 #include <QRegularExpression>
 
 namespace kadrel {
+
+QString KatalogGalerii(const UstawieniaGalerii& ustawienia, const QString& katalogDocelowy)
+{
+    return ZUkosnikiem(katalogDocelowy) + Przytnij(ustawienia.NazwaGalerii).toLower() + u'/';
+}
 
 QString NazwaIndeksu()
 {

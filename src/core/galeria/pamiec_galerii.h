@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/obrazy/probkowanie.h"
+#include "core/obrazy/wymiary.h"
 #include "core/obrazy/skaluj_obraz.h"
 
 #include <QHash>

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/galeria/przebieg_drzewa.h"
 
-#include "core/galeria/generuj_galerie.h"
 #include "core/galeria/linie_albumow.h"
 #include "core/galeria/nazwy_albumow.h"
 #include "core/galeria/nazwy_galerii.h"

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/galeria/przebieg_generacji.h"
 
-#include "core/galeria/generuj_galerie.h"
 #include "core/galeria/kopia_tla.h"
 #include "core/galeria/nazwy_galerii.h"
 #include "core/galeria/warunki_przebiegu.h"

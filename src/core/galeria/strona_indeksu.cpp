@@ -28,13 +28,6 @@ QString OtwarcieKomorki(const UstawieniaGalerii& u)
 
 } // namespace
 
-int RozmiarKomorki(const UstawieniaGalerii& u)
-{
-    const int w = SzerokoscWymiaru(u.WielkoscMiniatur);
-    const int h = WysokoscWymiaru(u.WielkoscMiniatur);
-    return std::max(w, h) + 15;
-}
-
 QStringList LinieNaglowkaIndeksu(const UstawieniaGalerii& u, int iloscKolumn, const QDate& data,
                                  const AlbumWStronach& album)
 {

@@ -3,7 +3,7 @@
 
 #include "core/galeria/linie_albumow.h"
 #include "core/galeria/ustawienia_galerii.h"
-#include "core/obrazy/probkowanie.h"
+#include "core/obrazy/wymiary.h"
 #include "core/platforma/katalog.h"
 
 #include <QDate>
@@ -13,9 +13,6 @@
 #include <optional>
 
 namespace kadrel {
-
-// The side of a square thumbnail cell: the larger side of the thumbnail box plus 15.
-int RozmiarKomorki(const UstawieniaGalerii& u);
 
 // album: an album's path line under the heading; no link that starts the slideshow on the index
 // of an album of sub-albums alone.

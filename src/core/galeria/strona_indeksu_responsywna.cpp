@@ -4,7 +4,6 @@
 #include "core/galeria/bloki_responsywne.h"
 #include "core/galeria/bloki_stron.h"
 #include "core/galeria/nazwy_galerii.h"
-#include "core/galeria/strona_indeksu.h"
 #include "core/galeria/adresy_w_stronach.h"
 #include "core/galeria/tekst_strony.h"
 #include "core/galeria/wartosci_ustawien.h"

@@ -3,7 +3,7 @@
 
 #include "core/galeria/linie_albumow.h"
 #include "core/galeria/ustawienia_galerii.h"
-#include "core/obrazy/probkowanie.h"
+#include "core/obrazy/wymiary.h"
 
 #include <QDate>
 #include <QString>

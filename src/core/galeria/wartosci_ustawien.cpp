@@ -3,6 +3,8 @@
 
 #include "core/platforma/tekst.h"
 
+#include <algorithm>
+
 namespace kadrel {
 
 namespace {
@@ -46,6 +48,13 @@ int IloscKolumnLiczba(const UstawieniaGalerii& u)
 int CzasPrzejsciaLiczba(const UstawieniaGalerii& u)
 {
     return LiczbaLubDomyslna(u.CzasPrzejscia, 4);
+}
+
+int RozmiarKomorki(const UstawieniaGalerii& u)
+{
+    const int w = SzerokoscWymiaru(u.WielkoscMiniatur);
+    const int h = WysokoscWymiaru(u.WielkoscMiniatur);
+    return std::max(w, h) + 15;
 }
 
 } // namespace kadrel

@@ -18,5 +18,7 @@ QString NazwaTla(const UstawieniaGalerii& u); // the file-name part of TloStrony
 QString RozmiarPodtytulu(const UstawieniaGalerii& u);
 int IloscKolumnLiczba(const UstawieniaGalerii& u);
 int CzasPrzejsciaLiczba(const UstawieniaGalerii& u);
+// The side of a square thumbnail cell: the larger side of the thumbnail box plus 15.
+int RozmiarKomorki(const UstawieniaGalerii& u);
 
 } // namespace kadrel

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/obrazy/obraz_rgb.h"
+#include "core/obrazy/wymiary.h"
 
 #include <cstdint>
 #include <vector>
@@ -13,12 +14,6 @@ int ZrodloProbki(int d, int dlugoscCelu, int dlugoscZrodla);
 
 // The size of the output for a box: a landscape picture (wider than high, after turning upright)
 // gets the box as given, any other picture the box turned by a quarter.
-struct Wymiary {
-    int szerokosc = 0;
-    int wysokosc = 0;
-
-    bool operator==(const Wymiary&) const = default;
-};
 Wymiary WymiaryWyjscia(int szerokoscObrazu, int wysokoscObrazu, int szerokoscPudelka, int wysokoscPudelka);
 
 // Fills one output raster from the source rows as they are decoded, turning the picture upright

@@ -2,6 +2,7 @@
 #include "ui/okno_glowne/tform1.h"
 
 #include "core/galeria/generuj_galerie.h"
+#include "core/galeria/nazwy_galerii.h"
 #include "core/platforma/blad.h"
 #include "core/platforma/pliki.h"
 #include "core/platforma/tekst.h"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/galeria/generuj_galerie.h"
+#include "core/galeria/nazwy_galerii.h"
 #include "core/galeria/obrazy_zdjecia.h"
 #include "core/galeria/strona_indeksu.h"
 #include "core/zdjecia/lista_plikow.h"

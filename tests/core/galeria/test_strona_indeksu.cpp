@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/galeria/strona_indeksu.h"
+#include "core/galeria/wartosci_ustawien.h"
 #include "wspolne/pliki_testowe.h"
 
 #include <QTemporaryDir>
