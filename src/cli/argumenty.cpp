@@ -132,7 +132,6 @@ ArgumentyCli CzytajArgumenty(const QStringList& argumenty)
         Ustaw(wynik.ustawienia, przypisanie);
     if (parser.isSet(QStringLiteral("cel")))
         wynik.katalogDocelowy = Wartosc(parser, QStringLiteral("cel"));
-    wynik.ustawienia.IloscKolumn = OgraniczKolumny(wynik.ustawienia.IloscKolumn);
     return wynik;
 }
 

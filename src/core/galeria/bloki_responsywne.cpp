@@ -5,7 +5,6 @@
 #include "core/galeria/nazwy_galerii.h"
 #include "core/galeria/adresy_w_stronach.h"
 #include "core/galeria/tekst_strony.h"
-#include "core/galeria/wartosci_ustawien.h"
 #include "core/platforma/tekst.h"
 
 namespace kadrel {
@@ -29,7 +28,7 @@ QString ZbiorGestosci(const QString& obraz, const QString& obraz2x)
 
 } // namespace
 
-QStringList LinieGlowyResponsywnej(const UstawieniaGalerii& u, const QString& tytul, const QDate& data,
+QStringList LinieGlowyResponsywnej(const WygladStron& w, const QString& tytul, const QDate& data,
                                    const QStringList& naglowkiHttp, const QStringList& zasoby,
                                    const QStringList& reguly)
 {
@@ -46,10 +45,10 @@ QStringList LinieGlowyResponsywnej(const UstawieniaGalerii& u, const QString& ty
         QStringLiteral(".niewidoczne { position: absolute; width: 1px; height: 1px; overflow: hidden; "
                        "clip: rect(0 0 0 0); white-space: nowrap; }"),
     };
-    for (const QString& regula : RegulyOdnosnikow(u) + wspolne + reguly)
+    for (const QString& regula : RegulyOdnosnikow(w) + wspolne + reguly)
         linie << Wciecie(4) + regula;
     linie << Wciecie(2) + QStringLiteral("//-->") << Wciecie(2) + QStringLiteral("</STYLE>") << QStringLiteral("</HEAD>")
-          << LiniaBody(u);
+          << LiniaBody(w);
     return linie;
 }
 
@@ -62,7 +61,7 @@ QString ObrazDwuGestosci(const QString& obraz, const QString& obraz2x, const Wym
            + TekstAtrybutu(alt) + u'"' + dodatki + u'>';
 }
 
-QStringList LinieObrazuResponsywnego(const UstawieniaGalerii& u, const QString& opis, const ObrazStronyResponsywnej& o,
+QStringList LinieObrazuResponsywnego(const WygladStron& w, const QString& opis, const ObrazStronyResponsywnej& o,
                                      int wciecie)
 {
     // As high as the screen at most: the width that gives that height, in units of its height.
@@ -73,10 +72,10 @@ QStringList LinieObrazuResponsywnego(const UstawieniaGalerii& u, const QString& 
     QStringList linie{Wciecie(wciecie) + QStringLiteral("<!-- Wyświetl zdjęcie -->"),
                       Wciecie(wciecie) + QStringLiteral(R"(<P ALIGN="center">)")
                           + ObrazDwuGestosci(NazwaObrazu(o.zdjecie), NazwaObrazuDwukrotnego(o.zdjecie), o.wymiary,
-                                             TekstAlternatywny(u, opis, o.zdjecie), wysokosc)
+                                             TekstAlternatywny(w, opis, o.zdjecie), wysokosc)
                           + QStringLiteral("</P>")};
-    if (u.PokazOpisZdjecia && !opis.isEmpty())
-        linie << LiniaOpisu(u, opis);
+    if (w.pokazOpis && !opis.isEmpty())
+        linie << LiniaOpisu(w, opis);
     return linie;
 }
 
@@ -88,10 +87,10 @@ QString LiniaObrazuZawczasu(const QString& zdjecie)
            + QStringLiteral(R"(" FETCHPRIORITY="low">)");
 }
 
-QString TekstAlternatywny(const UstawieniaGalerii& u, const QString& opis, const QString& zdjecie)
+QString TekstAlternatywny(const WygladStron& w, const QString& opis, const QString& zdjecie)
 {
     const QString przyciety = Przytnij(opis);
-    return u.PokazOpisZdjecia && !przyciety.isEmpty() ? przyciety : zdjecie;
+    return w.pokazOpis && !przyciety.isEmpty() ? przyciety : zdjecie;
 }
 
 QString PrzyciskNawigacji(const QString& cel, const QString& znak, const QString& id, const QString& nazwa)
@@ -101,11 +100,11 @@ QString PrzyciskNawigacji(const QString& cel, const QString& znak, const QString
            + QStringLiteral(R"(">)") + znak + QStringLiteral("</A>");
 }
 
-QString LiniaNumeruResponsywna(const UstawieniaGalerii& u, int n, int m, const QString& poczatek)
+QString LiniaNumeruResponsywna(const WygladStron& w, int n, int m, const QString& poczatek)
 {
-    return poczatek + QStringLiteral(R"( STYLE="margin-top: 0; margin-bottom: 0"><FONT FACE=")") + Przytnij(u.Czcionka)
-           + QStringLiteral(R"(" COLOR = ")") + KolorHtml(u.KolorNumeracji) + QStringLiteral(R"(" SIZE=")")
-           + Przytnij(u.RozmiarNumeracji) + QStringLiteral(R"("><SPAN CLASS="niewidoczne">Zdjęcie </SPAN>)")
+    return poczatek + QStringLiteral(R"( STYLE="margin-top: 0; margin-bottom: 0"><FONT FACE=")") + w.czcionka
+           + QStringLiteral(R"(" COLOR = ")") + KolorHtml(w.kolorNumeracji) + QStringLiteral(R"(" SIZE=")")
+           + w.rozmiarNumeracji + QStringLiteral(R"("><SPAN CLASS="niewidoczne">Zdjęcie </SPAN>)")
            + QString::number(n) + QStringLiteral(" z ") + QString::number(m) + QStringLiteral("</FONT></P>");
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/galeria/ustawienia_galerii.h"
+#include "core/galeria/parametry_przebiegu.h"
 #include "core/obrazy/wymiary.h"
 
 #include <QDate>
@@ -23,13 +23,13 @@ struct ObrazStronyResponsywnej {
 
 // The large image, centred, at most as wide as the screen and as high as it; then the
 // description line when the settings show one.
-QStringList LinieObrazuResponsywnego(const UstawieniaGalerii& u, const QString& opis, const ObrazStronyResponsywnej& o,
+QStringList LinieObrazuResponsywnego(const WygladStron& w, const QString& opis, const ObrazStronyResponsywnej& o,
                                      int wciecie);
 
 // From "<!DOCTYPE html>" to the "<BODY ...>" line. naglowkiHttp stand right after the viewport
 // (a slideshow's refresh), zasoby after the title (an image loaded ahead), reguly at the end of
 // the style sheet.
-QStringList LinieGlowyResponsywnej(const UstawieniaGalerii& u, const QString& tytul, const QDate& data,
+QStringList LinieGlowyResponsywnej(const WygladStron& w, const QString& tytul, const QDate& data,
                                    const QStringList& naglowkiHttp, const QStringList& zasoby,
                                    const QStringList& reguly);
 
@@ -42,14 +42,14 @@ QString ObrazDwuGestosci(const QString& obraz, const QString& obraz2x, const Wym
 QString LiniaObrazuZawczasu(const QString& zdjecie);
 
 // The photo's description when the pages show descriptions and it has one, else its name.
-QString TekstAlternatywny(const UstawieniaGalerii& u, const QString& opis, const QString& zdjecie);
+QString TekstAlternatywny(const WygladStron& w, const QString& opis, const QString& zdjecie);
 
 // A link whose text is a sign: it is named for screen readers and the mouse, and ID lets the
 // keys follow it.
 QString PrzyciskNawigacji(const QString& cel, const QString& znak, const QString& id, const QString& nazwa);
 
 // "N z M", announced as "Zdjęcie N z M", in a paragraph without margins that opens with poczatek.
-QString LiniaNumeruResponsywna(const UstawieniaGalerii& u, int n, int m, const QString& poczatek);
+QString LiniaNumeruResponsywna(const WygladStron& w, int n, int m, const QString& poczatek);
 
 // A few lines of script: ← → Home End Esc, and a swipe, follow the photo page's links of those
 // IDs. The page works the same without it.

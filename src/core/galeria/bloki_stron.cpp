@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/galeria/bloki_stron.h"
 
-#include "core/galeria/wartosci_ustawien.h"
 #include "core/galeria/adresy_w_stronach.h"
 #include "core/galeria/tekst_strony.h"
 #include "core/platforma/daty.h"
@@ -12,10 +11,10 @@ namespace kadrel {
 
 namespace {
 
-QString AkapitBezMarginesow(const UstawieniaGalerii& u, const QString& poczatek, KolorRgb kolor,
+QString AkapitBezMarginesow(const WygladStron& w, const QString& poczatek, KolorRgb kolor,
                             const QString& rozmiar, const QString& tekst)
 {
-    return poczatek + QStringLiteral(R"( STYLE="margin-top: 0; margin-bottom: 0"><FONT FACE=")") + Przytnij(u.Czcionka)
+    return poczatek + QStringLiteral(R"( STYLE="margin-top: 0; margin-bottom: 0"><FONT FACE=")") + w.czcionka
            + QStringLiteral(R"(" COLOR = ")") + KolorHtml(kolor) + QStringLiteral(R"(" SIZE=")") + rozmiar
            + QStringLiteral(R"(">)") + tekst + QStringLiteral("</FONT></P>");
 }
@@ -34,22 +33,22 @@ QStringList LinieMetaJezyka()
             Wciecie(2) + QStringLiteral(R"(<META HTTP-EQUIV="Content-Type" CONTENT="text/html; charset=windows-1250">)")};
 }
 
-QStringList RegulyOdnosnikow(const UstawieniaGalerii& u)
+QStringList RegulyOdnosnikow(const WygladStron& w)
 {
-    return {QStringLiteral(".odnosnik { color: ") + KolorHtml(u.KolorPrzyciskow) + QStringLiteral("; text-decoration: none; }"),
-            QStringLiteral(".odnosnik:hover { color: ") + KolorHtml(u.KolorPrzyciskowAktywny)
+    return {QStringLiteral(".odnosnik { color: ") + KolorHtml(w.kolorPrzyciskow) + QStringLiteral("; text-decoration: none; }"),
+            QStringLiteral(".odnosnik:hover { color: ") + KolorHtml(w.kolorPrzyciskowAktywny)
                 + QStringLiteral("; text-decoration: none; }")};
 }
 
-QString LiniaBody(const UstawieniaGalerii& u)
+QString LiniaBody(const WygladStron& w)
 {
-    const QString tlo = Przytnij(u.TloStrony).isEmpty()
+    const QString tlo = w.tlo.isEmpty()
                             ? QString()
-                            : QStringLiteral(R"( BACKGROUND=")") + AdresPliku(NazwaTla(u)) + u'"';
-    return QStringLiteral(R"(<BODY BGCOLOR=")") + KolorHtml(u.KolorTlaStrony) + u'"' + tlo + u'>';
+                            : QStringLiteral(R"( BACKGROUND=")") + AdresPliku(w.nazwaTla) + u'"';
+    return QStringLiteral(R"(<BODY BGCOLOR=")") + KolorHtml(w.kolorTla) + u'"' + tlo + u'>';
 }
 
-QStringList LinieGlowyStrony(const UstawieniaGalerii& u, const QString& tytul, const QDate& data,
+QStringList LinieGlowyStrony(const WygladStron& w, const QString& tytul, const QDate& data,
                              const QString& liniaOdswiezania)
 {
     QStringList linie{QStringLiteral("<HTML>")};
@@ -59,29 +58,29 @@ QStringList LinieGlowyStrony(const UstawieniaGalerii& u, const QString& tytul, c
     linie << Wciecie(2) + QStringLiteral("<TITLE>") + tytul + QStringLiteral("</TITLE>")
           << Wciecie(2) + QStringLiteral(R"(<STYLE TYPE="text/css">)")
           << Wciecie(2) + QStringLiteral("<!--");
-    for (const QString& regula : RegulyOdnosnikow(u))
+    for (const QString& regula : RegulyOdnosnikow(w))
         linie << Wciecie(4) + regula;
     linie << Wciecie(2) + QStringLiteral("//-->")
           << Wciecie(2) + QStringLiteral("</STYLE>")
           << QStringLiteral("</HEAD>")
-          << LiniaBody(u);
+          << LiniaBody(w);
     return linie;
 }
 
-QString CzcionkaNaglowka(const UstawieniaGalerii& u, const QString& rozmiar)
+QString CzcionkaNaglowka(const WygladStron& w, const QString& rozmiar)
 {
-    return QStringLiteral(R"(<FONT FACE=")") + Przytnij(u.Czcionka) + QStringLiteral(R"(" COLOR =")")
-           + KolorHtml(u.KolorCzcionki) + QStringLiteral(R"(" SIZE=")") + rozmiar + QStringLiteral(R"(">)");
+    return QStringLiteral(R"(<FONT FACE=")") + w.czcionka + QStringLiteral(R"(" COLOR =")")
+           + KolorHtml(w.kolorCzcionki) + QStringLiteral(R"(" SIZE=")") + rozmiar + QStringLiteral(R"(">)");
 }
 
-QString LiniaOpisu(const UstawieniaGalerii& u, const QString& opis)
+QString LiniaOpisu(const WygladStron& w, const QString& opis)
 {
-    return Wciecie(4) + AkapitBezMarginesow(u, QStringLiteral(R"(<P ALIGN="center")"), u.KolorOpisu, Przytnij(u.RozmiarOpisu), opis);
+    return Wciecie(4) + AkapitBezMarginesow(w, QStringLiteral(R"(<P ALIGN="center")"), w.kolorOpisu, w.rozmiarOpisu, opis);
 }
 
-QString CzcionkaNapisow(const UstawieniaGalerii& u, const QString& rozmiar)
+QString CzcionkaNapisow(const WygladStron& w, const QString& rozmiar)
 {
-    return QStringLiteral(R"(<FONT FACE=")") + Przytnij(u.Czcionka) + QStringLiteral(R"(" SIZE=")") + rozmiar
+    return QStringLiteral(R"(<FONT FACE=")") + w.czcionka + QStringLiteral(R"(" SIZE=")") + rozmiar
            + QStringLiteral(R"(">)");
 }
 
@@ -90,35 +89,35 @@ QString Odnosnik(const QString& cel, const QString& tekst)
     return QStringLiteral(R"(<A HREF=")") + cel + QStringLiteral(R"(" CLASS="odnosnik">)") + tekst + QStringLiteral("</A>");
 }
 
-QStringList LinieNazwy(const UstawieniaGalerii& u, const QString& naglowek, int wciecie, const QString& znacznik,
+QStringList LinieNazwy(const WygladStron& w, const QString& naglowek, int wciecie, const QString& znacznik,
                        int wcieciePodtytulu)
 {
-    const QString podtytul = Przytnij(u.PodtytulGalerii);
+    const QString podtytul = w.podtytul;
     const QString zamkniecie = QStringLiteral("</") + znacznik + u'>';
     QStringList linie{Wciecie(wciecie) + u'<' + znacznik + QStringLiteral(R"( ALIGN="center">)")
-                      + CzcionkaNaglowka(u, Przytnij(u.RozmiarCzcionki)) + QStringLiteral("<B>") + naglowek
+                      + CzcionkaNaglowka(w, w.rozmiarCzcionki) + QStringLiteral("<B>") + naglowek
                       + QStringLiteral("</B></FONT>")};
     if (podtytul.isEmpty())
         linie << Wciecie(wciecie) + zamkniecie;
     else
-        linie << Wciecie(wcieciePodtytulu) + QStringLiteral("<BR>") + CzcionkaNaglowka(u, RozmiarPodtytulu(u)) + podtytul
+        linie << Wciecie(wcieciePodtytulu) + QStringLiteral("<BR>") + CzcionkaNaglowka(w, QString::number(w.rozmiarPodtytulu)) + podtytul
                      + QStringLiteral("</FONT>") + zamkniecie;
     return linie;
 }
 
-QString LiniaNumeru(const UstawieniaGalerii& u, const DaneStrony& d, const QString& poczatek)
+QString LiniaNumeru(const WygladStron& w, const DaneStrony& d, const QString& poczatek)
 {
-    return AkapitBezMarginesow(u, poczatek, u.KolorNumeracji, Przytnij(u.RozmiarNumeracji),
+    return AkapitBezMarginesow(w, poczatek, w.kolorNumeracji, w.rozmiarNumeracji,
                                QString::number(d.N) + QStringLiteral(" z ") + QString::number(d.M));
 }
 
-QStringList LinieZdjecia(const UstawieniaGalerii& u, const DaneStrony& d, int wciecie)
+QStringList LinieZdjecia(const WygladStron& w, const DaneStrony& d, int wciecie)
 {
     QStringList linie{Wciecie(wciecie) + QStringLiteral("<!-- Wyświetl zdjęcie -->"),
                       Wciecie(wciecie) + QStringLiteral(R"(<P ALIGN="center"><IMG SRC=")") + AdresPliku(d.obraz)
                           + QStringLiteral(R"(" ALT=")") + TekstAtrybutu(d.obraz) + QStringLiteral(R"("></P>)")};
-    if (u.PokazOpisZdjecia && !d.opis.isEmpty())
-        linie << LiniaOpisu(u, d.opis);
+    if (w.pokazOpis && !d.opis.isEmpty())
+        linie << LiniaOpisu(w, d.opis);
     return linie;
 }
 

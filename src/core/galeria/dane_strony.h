@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -20,7 +21,7 @@ struct DaneStrony {
     int M = 0;
     QString opis;
     QString daneZdjecia{}; // the photo-data line under the photo page's image; empty: none
-    QString sciezkaAlbumu{}; // an album's path line (LiniaSciezkiAlbumu), under the heading
+    QStringList sciezkaAlbumu{}; // the albums an album's path line names under the heading (LiniaSciezkiAlbumu)
 };
 
 // A page ready to be written: its file and its bytes.

@@ -5,12 +5,20 @@
 
 namespace kadrel {
 
+WynikGeneracji GenerujGalerieZWynikiem(const ParametryPrzebiegu& parametry, const ListaPlikow& lista,
+                                      const QString& katalogZrodlowy, const QString& katalogDocelowy,
+                                      PostepGeneracji& postep, const DrzewoKatalogow* drzewo)
+{
+    return PrzebiegDrzewa(parametry, lista, katalogZrodlowy, drzewo, katalogDocelowy, postep).Wykonaj();
+}
+
 WynikGeneracji GenerujGalerieZWynikiem(const UstawieniaGalerii& ustawienia, const ListaPlikow& lista,
                                       const QString& katalogZrodlowy, const QString& katalogDocelowy,
                                       PostepGeneracji& postep, const OpcjeGeneracji& opcje,
                                       const DrzewoKatalogow* drzewo)
 {
-    return PrzebiegDrzewa(ustawienia, lista, katalogZrodlowy, drzewo, katalogDocelowy, postep, opcje).Wykonaj();
+    return GenerujGalerieZWynikiem(ParametryZUstawien(ustawienia, opcje), lista, katalogZrodlowy, katalogDocelowy,
+                                   postep, drzewo);
 }
 
 QString GenerujGalerie(const UstawieniaGalerii& ustawienia, const ListaPlikow& lista, const QString& katalogZrodlowy,

@@ -21,7 +21,7 @@ QString MiniaturaOkladki(const KomorkaAlbumu& album, bool dwukrotna)
            + (dwukrotna ? NazwaMiniaturyDwukrotnej(zdjecie) : NazwaMiniatury(zdjecie));
 }
 
-QString TrescKomorkiAlbumu(const UstawieniaGalerii& u, const KomorkaAlbumu& album)
+QString TrescKomorkiAlbumu(const WygladStron& w, const KomorkaAlbumu& album)
 {
     const QString indeks = AdresPliku(album.folder + u'/' + NazwaIndeksu());
     const QString nazwa = TekstAtrybutu(album.nazwa);
@@ -30,30 +30,28 @@ QString TrescKomorkiAlbumu(const UstawieniaGalerii& u, const KomorkaAlbumu& albu
         tresc = QStringLiteral(R"(<A HREF=")") + indeks + QStringLiteral(R"("><IMG SRC=")")
                 + AdresPliku(MiniaturaOkladki(album)) + QStringLiteral(R"(" ALT=")") + nazwa
                 + QStringLiteral(R"(" BORDER="0"></A><BR>)");
-    return tresc + CzcionkaNapisow(u, Przytnij(u.RozmiarNumeracji)) + Odnosnik(indeks, nazwa) + QStringLiteral("<BR>")
+    return tresc + CzcionkaNapisow(w, w.rozmiarNumeracji) + Odnosnik(indeks, nazwa) + QStringLiteral("<BR>")
            + LiczbaZdjecSlownie(album.liczbaZdjec) + QStringLiteral("</FONT>");
 }
 
-QString LiniaSciezkiAlbumu(const UstawieniaGalerii& u, const QStringList& nazwy)
+QString LiniaSciezkiAlbumu(const WygladStron& w, const QStringList& albumy)
 {
-    if (nazwy.size() < 2)
+    if (albumy.isEmpty())
         return {};
-    QStringList ogniwa;
-    const qsizetype glebokosc = nazwy.size() - 1;
-    for (qsizetype i = 0; i < glebokosc; ++i) {
-        const QString nazwa = i == 0 ? Przytnij(nazwy[i]) : TekstAtrybutu(nazwy[i]);
-        ogniwa.append(Odnosnik(QStringLiteral("../").repeated(glebokosc - i) + NazwaIndeksu(), nazwa));
-    }
-    ogniwa.append(TekstAtrybutu(nazwy.back()));
-    return QStringLiteral(R"(<P ALIGN="center">)") + CzcionkaNapisow(u, Przytnij(u.RozmiarNapisow))
+    const qsizetype glebokosc = albumy.size();
+    QStringList ogniwa{Odnosnik(QStringLiteral("../").repeated(glebokosc) + NazwaIndeksu(), w.nazwaGalerii)};
+    for (qsizetype i = 1; i < glebokosc; ++i)
+        ogniwa.append(Odnosnik(QStringLiteral("../").repeated(glebokosc - i) + NazwaIndeksu(), TekstAtrybutu(albumy[i - 1])));
+    ogniwa.append(TekstAtrybutu(albumy.back()));
+    return QStringLiteral(R"(<P ALIGN="center">)") + CzcionkaNapisow(w, w.rozmiarNapisow)
            + ogniwa.join(QStringLiteral(" › ")) + QStringLiteral("</FONT></P>");
 }
 
-QStringList BlokSciezkiAlbumu(const QString& linia, int wciecie)
+QStringList BlokSciezkiAlbumu(const WygladStron& w, const QStringList& albumy, int wciecie)
 {
-    if (linia.isEmpty())
+    if (albumy.isEmpty())
         return {};
-    return {Wciecie(wciecie) + QStringLiteral("<!-- Album -->"), Wciecie(wciecie) + linia, QString()};
+    return {Wciecie(wciecie) + QStringLiteral("<!-- Album -->"), Wciecie(wciecie) + LiniaSciezkiAlbumu(w, albumy), QString()};
 }
 
 } // namespace kadrel

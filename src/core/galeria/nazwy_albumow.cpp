@@ -2,10 +2,8 @@
 #include "core/galeria/nazwy_albumow.h"
 
 #include "core/galeria/nazwy_galerii.h"
-#include "core/galeria/wartosci_ustawien.h"
 #include "core/platforma/blad.h"
 #include "core/platforma/sciezki.h"
-#include "core/platforma/tekst.h"
 
 #include <QHash>
 
@@ -16,9 +14,9 @@ QString FolderAlbumu(const QString& nazwaKatalogu)
     return nazwaKatalogu.toLower();
 }
 
-void SprawdzNazwyAlbumow(const DrzewoKatalogow& drzewo, const UstawieniaGalerii& ustawienia, long najdluzszaNazwa)
+void SprawdzNazwyAlbumow(const DrzewoKatalogow& drzewo, const WygladStron& wyglad, long najdluzszaNazwa)
 {
-    const QString tlo = Przytnij(ustawienia.TloStrony).isEmpty() ? QString() : NazwaTla(ustawienia);
+    const QString& tlo = wyglad.nazwaTla;
     for (const KatalogDrzewa& katalog : drzewo.katalogi) {
         QHash<QString, QString> zajete;
         for (const int podkatalog : katalog.podkatalogi) {

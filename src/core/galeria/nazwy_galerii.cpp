@@ -8,9 +8,9 @@
 
 namespace kadrel {
 
-QString KatalogGalerii(const UstawieniaGalerii& ustawienia, const QString& katalogDocelowy)
+QString KatalogGalerii(const WygladStron& wyglad, const QString& katalogDocelowy)
 {
-    return ZUkosnikiem(katalogDocelowy) + Przytnij(ustawienia.NazwaGalerii).toLower() + u'/';
+    return ZUkosnikiem(katalogDocelowy) + wyglad.folderGalerii + u'/';
 }
 
 QString NazwaIndeksu()

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/galeria/ustawienia_galerii.h"
+#include "core/galeria/parametry_przebiegu.h"
 
 #include <QString>
 #include <QStringList>
 
 namespace kadrel {
 
-// The gallery's folder: the target folder + the trimmed, lower-cased gallery name + "/".
-QString KatalogGalerii(const UstawieniaGalerii& ustawienia, const QString& katalogDocelowy);
+// The gallery's folder: the target folder + the gallery's folder name + "/".
+QString KatalogGalerii(const WygladStron& wyglad, const QString& katalogDocelowy);
 
 // The names of the files a gallery holds beside its pages' links to them; every writer and
 // every link takes them from here. A photo's name is its lower-cased list name.

@@ -4,7 +4,6 @@
 #include "core/galeria/kopia_tla.h"
 #include "core/galeria/nazwy_galerii.h"
 #include "core/galeria/warunki_przebiegu.h"
-#include "core/galeria/wartosci_ustawien.h"
 #include "core/galeria/zdjecia_przebiegu.h"
 #include "core/platforma/blad.h"
 #include "core/platforma/katalog.h"
@@ -14,43 +13,55 @@
 
 namespace kadrel {
 
-PrzebiegGeneracji::PrzebiegGeneracji(const UstawieniaGalerii& ustawienia, const ListaPlikow& lista,
+namespace {
+
+UstawieniaObrazow ObrazyPrzebiegu(const ParametryPrzebiegu& p, bool podglad)
+{
+    const PrzelacznikiGeneracji& przelaczniki = p.opcje.przelaczniki;
+    return {
+        .maly = p.wyglad.miniatura,
+        .duzy = p.wyglad.obraz,
+        .limity = p.opcje.limity,
+        .filtr = przelaczniki.wygladzanie ? Filtr::Usredniajacy : Filtr::Najblizszy,
+        .dwukrotne = p.wyglad.rodzaj == RodzajStron::DlaTelefonow,
+        .podglad = podglad,
+        .heif = przelaczniki.heif,
+        .daneZdjecia = przelaczniki.daneZdjecia,
+        .wezlyZrodel = przelaczniki.podkatalogiJakoAlbumy,
+    };
+}
+
+} // namespace
+
+PrzebiegGeneracji::PrzebiegGeneracji(const ParametryPrzebiegu& parametry, const ListaPlikow& lista,
                                      const QString& katalogZrodlowy, const QString& katalogDocelowy,
-                                     PostepGeneracji& postep, const OpcjeGeneracji& opcje, const QDate& dzien,
-                                     MiejsceAlbumu miejsce)
-    : ustawienia_(ustawienia),
+                                     PostepGeneracji& postep, const QDate& dzien, MiejsceAlbumu miejsce)
+    : parametry_(parametry),
+      wyglad_(parametry.wyglad),
+      opcje_(parametry.opcje),
       lista_(lista),
       postep_(postep),
-      opcje_(opcje),
       zrodla_(ZUkosnikiem(Przytnij(katalogZrodlowy))),
       katalogDocelowy_(ZUkosnikiem(Przytnij(katalogDocelowy))),
       dzien_(dzien),
       miejsce_(std::move(miejsce)),
-      obrazy_{{SzerokoscWymiaru(ustawienia.WielkoscMiniatur), WysokoscWymiaru(ustawienia.WielkoscMiniatur)},
-              {SzerokoscWymiaru(ustawienia.WielkoscObrazu), WysokoscWymiaru(ustawienia.WielkoscObrazu)},
-              opcje.limity,
-              opcje.przelaczniki.wygladzanie ? Filtr::Usredniajacy : Filtr::Najblizszy,
-              opcje.przelaczniki.stronyResponsywne,
-              postep.ChcePodgladu(),
-              opcje.przelaczniki.heif,
-              opcje.przelaczniki.daneZdjecia,
-              opcje.przelaczniki.podkatalogiJakoAlbumy}
+      obrazy_(ObrazyPrzebiegu(parametry, postep.ChcePodgladu()))
 {
 }
 
 // Settings, boxes and names are checked before anything is written.
 void PrzebiegGeneracji::SprawdzUstawienia(int liczbaZdjec) const
 {
-    const UstawieniaGalerii& u = ustawienia_;
-    SprawdzKompletnosc(u, liczbaZdjec);
-    SprawdzNazweGalerii(Przytnij(u.NazwaGalerii));
-    SprawdzPudelka({"WielkoscMiniatur", u.WielkoscMiniatur, obrazy_.maly}, {"WielkoscObrazu", u.WielkoscObrazu, obrazy_.duzy},
-                   obrazy_.dwukrotne, opcje_.budzetPamieci, obrazy_.filtr);
+    SprawdzKompletnosc(parametry_.kontrola, liczbaZdjec);
+    SprawdzNazweGalerii(wyglad_.nazwaGalerii);
+    SprawdzPudelka({"WielkoscMiniatur", parametry_.wielkoscMiniatur, obrazy_.maly},
+                   {"WielkoscObrazu", parametry_.wielkoscObrazu, obrazy_.duzy}, obrazy_.dwukrotne, opcje_.budzetPamieci,
+                   obrazy_.filtr);
 }
 
 void PrzebiegGeneracji::SprawdzPrzedZapisem()
 {
-    SprawdzZrodloPozaGaleria(zrodla_, KatalogGalerii(ustawienia_, katalogDocelowy_) + miejsce_.sciezka);
+    SprawdzZrodloPozaGaleria(zrodla_, KatalogGalerii(wyglad_, katalogDocelowy_) + miejsce_.sciezka);
     zadania_ = IstniejaceZdjecia(lista_, zrodla_);
     for (ZadanieZdjecia& zadanie : zadania_)
         zadanie.album = miejsce_.numer;
@@ -81,13 +92,12 @@ void PrzebiegGeneracji::ZajmijGalerie(const GaleriaNaDysku* nadrzedna)
     if (nadrzedna)
         galeria_.emplace(*nadrzedna, miejsce_.folder);
     else
-        galeria_.emplace(katalogDocelowy_, Przytnij(ustawienia_.NazwaGalerii).toLower());
+        galeria_.emplace(katalogDocelowy_, wyglad_.folderGalerii);
     galeria_->UsunPozostalosci();
-    const QString tlo = Przytnij(ustawienia_.TloStrony);
-    if (tlo.isEmpty())
+    if (wyglad_.tlo.isEmpty())
         return;
     try {
-        usunieteZTla_ = KopiujTlo(tlo, galeria_->Folder(), NazwaTla(ustawienia_));
+        usunieteZTla_ = KopiujTlo(wyglad_.tlo, galeria_->Folder(), wyglad_.nazwaTla);
     } catch (const Blad&) {
         // A page whose background is missing is still a page; the copy fails without a word.
     }
@@ -132,10 +142,10 @@ bool PrzebiegGeneracji::UtworzObrazyIStrony(PotokZdjec& potok, int pierwszy, con
 {
     const bool pomijaj = opcje_.przelaczniki.pominUszkodzone;
     // Left-out photos are known only once decoded, and with them M.
-    strony_.emplace(ustawienia_, *galeria_, dzien_,
+    strony_.emplace(parametry_, *galeria_, dzien_,
                     pomijaj ? std::nullopt : std::optional<int>(static_cast<int>(zadania_.size())), zadania_,
-                    opcje_.przelaczniki.stronyResponsywne,
-                    AlbumWStronach{miejsce_.liniaSciezki, podalbumy, zadania_.isEmpty()}, &*pamiec_);
+                    AlbumWStronach{.sciezka = miejsce_.sciezkaAlbumow, .podalbumy = podalbumy, .bezZdjec = zadania_.isEmpty()},
+                    &*pamiec_);
     strony_->Rozpocznij();
     const auto przepusc = [this] {
         postep_.PrzepuscKomunikaty();
@@ -216,8 +226,8 @@ void PrzebiegGeneracji::Sprzataj()
         return;
     QSet<QString> zapisane = zapisaneObrazy_ + strony_->Zapisane();
     zapisane << NazwaIndeksu();
-    if (!Przytnij(ustawienia_.TloStrony).isEmpty())
-        zapisane << NazwaTla(ustawienia_);
+    if (!wyglad_.tlo.isEmpty())
+        zapisane << wyglad_.nazwaTla;
     usuniete_ = galeria_->Sprzataj(zapisane);
 }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/galeria/linie_albumow.h"
-#include "core/galeria/ustawienia_galerii.h"
+#include "core/galeria/parametry_przebiegu.h"
 #include "core/obrazy/wymiary.h"
 
 #include <QDate>
@@ -16,15 +16,15 @@ namespace kadrel {
 
 // How many thumbnails a phone shows on its first screen (390 × 844 CSS pixels); those load at
 // once, the rest as they come into view.
-int MiniaturyPierwszegoEkranu(const UstawieniaGalerii& u);
+int MiniaturyPierwszegoEkranu(const WygladStron& w);
 
 // album: as on the classic index (LinieNaglowkaIndeksu); its sub-albums' cells get their style.
-QStringList LinieNaglowkaIndeksuResponsywnego(const UstawieniaGalerii& u, int iloscKolumn, const QDate& data,
+QStringList LinieNaglowkaIndeksuResponsywnego(const WygladStron& w, int iloscKolumn, const QDate& data,
                                               const AlbumWStronach& album = {});
 
 // A sub-album's cell among the thumbnails, of their size and wrapping as they do: its cover at
 // both densities over its name and number of photos.
-QString LiniaKomorkiAlbumuResponsywnej(const UstawieniaGalerii& u, const KomorkaAlbumu& album);
+QString LiniaKomorkiAlbumuResponsywnej(const WygladStron& w, const KomorkaAlbumu& album);
 
 // One photo's cell: its thumbnail at both densities, linked to its photo page.
 struct MiniaturaIndeksu {
@@ -33,7 +33,7 @@ struct MiniaturaIndeksu {
     QString opis;
     Wymiary wymiary; // of the thumbnail
 };
-QString LiniaMiniaturyResponsywnej(const UstawieniaGalerii& u, const MiniaturaIndeksu& miniatura);
+QString LiniaMiniaturyResponsywnej(const WygladStron& w, const MiniaturaIndeksu& miniatura);
 
 QStringList LinieZakonczeniaIndeksuResponsywnego();
 

@@ -6,12 +6,11 @@
 #include "core/galeria/nazwy_galerii.h"
 #include "core/galeria/adresy_w_stronach.h"
 #include "core/galeria/tekst_strony.h"
-#include "core/galeria/wartosci_ustawien.h"
 #include "core/platforma/tekst.h"
 
 namespace kadrel {
 
-QStringList LinieStronyPokazuResponsywnej(const UstawieniaGalerii& u, const DaneStrony& d,
+QStringList LinieStronyPokazuResponsywnej(const WygladStron& w, const DaneStrony& d,
                                           const ObrazStronyResponsywnej& o, int czasPrzejscia, const QDate& data)
 {
     const QString kolejna = NazwaStronyPokazu(d.N < d.M ? d.N + 1 : 1);
@@ -20,32 +19,32 @@ QStringList LinieStronyPokazuResponsywnej(const UstawieniaGalerii& u, const Dane
                                 + QStringLiteral(R"(">)");
     const QStringList zawczasu = o.nastepne.isEmpty() ? QStringList() : QStringList{LiniaObrazuZawczasu(o.nastepne)};
     const QStringList reguly{QStringLiteral(".slajd { max-width: ")
-                             + QString::number(SzerokoscWymiaru(u.WielkoscObrazu) + 10)
+                             + QString::number(w.obraz.szerokosc + 10)
                              + QStringLiteral("px; margin: 0 auto; }")};
 
-    QStringList linie = LinieGlowyResponsywnej(u, d.tytul, data, {odswiezanie}, zawczasu, reguly);
+    QStringList linie = LinieGlowyResponsywnej(w, d.tytul, data, {odswiezanie}, zawczasu, reguly);
     linie << QString()
           << Wciecie(2) + QStringLiteral("<!-- Pokaz -->")
           << Wciecie(2) + QStringLiteral("<CENTER>")
           << Wciecie(4) + QStringLiteral(R"(<DIV CLASS="slajd">)")
-          << Wciecie(6) + QStringLiteral(R"(<P ALIGN="left">)") + CzcionkaNapisow(u, Przytnij(u.RozmiarNapisow))
+          << Wciecie(6) + QStringLiteral(R"(<P ALIGN="left">)") + CzcionkaNapisow(w, w.rozmiarNapisow)
           << Wciecie(6) + QStringLiteral(R"(<A HREF=")") + NazwaIndeksu() + QStringLiteral(R"(" CLASS="odnosnik przycisk">)")
-                 + Przytnij(u.TekstGalerii) + QStringLiteral("</A>&nbsp;&nbsp;")
+                 + w.tekstGalerii + QStringLiteral("</A>&nbsp;&nbsp;")
           << Wciecie(6) + QStringLiteral(R"(<A HREF=")") + d.stronaPowiazana
-                 + QStringLiteral(R"(" CLASS="odnosnik przycisk">)") + Przytnij(u.TekstPrzegladania) + QStringLiteral("</A>")
+                 + QStringLiteral(R"(" CLASS="odnosnik przycisk">)") + w.tekstPrzegladania + QStringLiteral("</A>")
           << Wciecie(6) + QStringLiteral("</FONT></P>")
           << QString()
           << Wciecie(6) + QStringLiteral("<!-- Nazwa -->")
           << Wciecie(6) + QStringLiteral("<BR>")
-          << LinieNazwy(u, d.naglowek, 6, QStringLiteral("P"), 23)
+          << LinieNazwy(w, d.naglowek, 6, QStringLiteral("P"), 23)
           << QString()
-          << BlokSciezkiAlbumu(d.sciezkaAlbumu, 6);
-    if (u.PokazNumerZdjecia)
+          << BlokSciezkiAlbumu(w, d.sciezkaAlbumu, 6);
+    if (w.pokazNumer)
         linie << QString()
               << Wciecie(6) + QStringLiteral("<!-- Podaj numer aktualnego zdjęcia -->")
-              << LiniaNumeruResponsywna(u, d.N, d.M, Wciecie(6) + QStringLiteral(R"(<BR><P ALIGN="center")"));
+              << LiniaNumeruResponsywna(w, d.N, d.M, Wciecie(6) + QStringLiteral(R"(<BR><P ALIGN="center")"));
     linie << QString()
-          << LinieObrazuResponsywnego(u, d.opis, o, 6)
+          << LinieObrazuResponsywnego(w, d.opis, o, 6)
           << Wciecie(4) + QStringLiteral("</DIV>")
           << Wciecie(2) + QStringLiteral("</CENTER>")
           << QStringLiteral("</BODY>")
@@ -53,7 +52,7 @@ QStringList LinieStronyPokazuResponsywnej(const UstawieniaGalerii& u, const Dane
     return linie;
 }
 
-std::optional<GotowaStrona> StronaPokazuResponsywna(const UstawieniaGalerii& u, const DaneStrony& dane,
+std::optional<GotowaStrona> StronaPokazuResponsywna(const WygladStron& w, const DaneStrony& dane,
                                                     const ObrazStronyResponsywnej& obraz, int czasPrzejscia,
                                                     const QDate& data)
 {
@@ -61,7 +60,7 @@ std::optional<GotowaStrona> StronaPokazuResponsywna(const UstawieniaGalerii& u, 
     if (!dopasowane)
         return std::nullopt;
     return GotowaStrona{dopasowane->sciezka,
-                        BajtyStrony(LinieStronyPokazuResponsywnej(u, *dopasowane, obraz, czasPrzejscia, data))};
+                        BajtyStrony(LinieStronyPokazuResponsywnej(w, *dopasowane, obraz, czasPrzejscia, data))};
 }
 
 } // namespace kadrel

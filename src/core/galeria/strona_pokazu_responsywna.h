@@ -3,7 +3,7 @@
 
 #include "core/galeria/bloki_responsywne.h"
 #include "core/galeria/dane_strony.h"
-#include "core/galeria/ustawienia_galerii.h"
+#include "core/galeria/parametry_przebiegu.h"
 
 #include <QDate>
 #include <QStringList>
@@ -13,11 +13,11 @@
 namespace kadrel {
 
 // The lines of "aniN.htm" for today's screens; the data must have passed DopasujDaneStrony.
-QStringList LinieStronyPokazuResponsywnej(const UstawieniaGalerii& u, const DaneStrony& dane,
+QStringList LinieStronyPokazuResponsywnej(const WygladStron& w, const DaneStrony& dane,
                                           const ObrazStronyResponsywnej& obraz, int czasPrzejscia, const QDate& data);
 
 // The page as it will be written, or nothing when the data name no page.
-std::optional<GotowaStrona> StronaPokazuResponsywna(const UstawieniaGalerii& u, const DaneStrony& dane,
+std::optional<GotowaStrona> StronaPokazuResponsywna(const WygladStron& w, const DaneStrony& dane,
                                                     const ObrazStronyResponsywnej& obraz, int czasPrzejscia,
                                                     const QDate& data);
 

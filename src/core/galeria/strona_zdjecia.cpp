@@ -4,7 +4,6 @@
 #include "core/galeria/bloki_stron.h"
 #include "core/galeria/linie_albumow.h"
 #include "core/galeria/nazwy_galerii.h"
-#include "core/galeria/wartosci_ustawien.h"
 #include "core/galeria/tekst_strony.h"
 #include "core/platforma/pliki.h"
 #include "core/platforma/tekst.h"
@@ -20,38 +19,38 @@ QString Przycisk(const QString& cel, const QString& znak)
 
 } // namespace
 
-QStringList LinieStronyZdjecia(const UstawieniaGalerii& u, const DaneStrony& d, const QDate& data)
+QStringList LinieStronyZdjecia(const WygladStron& w, const DaneStrony& d, const QDate& data)
 {
-    const QString czcionka = Przytnij(u.Czcionka);
+    const QString czcionka = w.czcionka;
     const QString poprzednia = NazwaStronyZdjecia(d.N > 1 ? d.N - 1 : d.N);
     const QString nastepna = NazwaStronyZdjecia(d.N < d.M ? d.N + 1 : d.M);
 
-    QStringList linie = LinieGlowyStrony(u, d.tytul, data);
+    QStringList linie = LinieGlowyStrony(w, d.tytul, data);
     linie << QString()
           << Wciecie(2) + QStringLiteral("<!-- Galeria -->")
           << Wciecie(2) + QStringLiteral("<CENTER>")
           << QString()
           << Wciecie(4) + QStringLiteral("<!-- Nazwa -->")
           << Wciecie(4) + QStringLiteral("<BR><BR>")
-          << LinieNazwy(u, d.naglowek, 4, QStringLiteral("DIV"), 23)
+          << LinieNazwy(w, d.naglowek, 4, QStringLiteral("DIV"), 23)
           << QString()
-          << BlokSciezkiAlbumu(d.sciezkaAlbumu, 4)
+          << BlokSciezkiAlbumu(w, d.sciezkaAlbumu, 4)
           << Wciecie(4) + QStringLiteral("<!-- Sterowanie -->")
           << Wciecie(4) + QStringLiteral("<BR><BR>")
           << Wciecie(4) + QStringLiteral(R"(<TABLE BORDER="0" WIDTH=")")
-                 + QString::number(SzerokoscWymiaru(u.WielkoscObrazu)) + QStringLiteral(R"(">)")
+                 + QString::number(w.obraz.szerokosc) + QStringLiteral(R"(">)")
           << Wciecie(6) + QStringLiteral("<TR>")
-          << Wciecie(8) + QStringLiteral(R"(<TD COLSPAN="2"><P ALIGN="right"><FONT SIZE=")") + Przytnij(u.RozmiarNapisow)
+          << Wciecie(8) + QStringLiteral(R"(<TD COLSPAN="2"><P ALIGN="right"><FONT SIZE=")") + w.rozmiarNapisow
                  + QStringLiteral(R"(" FACE=")") + czcionka + QStringLiteral(R"(">)")
-                 + Odnosnik(d.stronaPowiazana, Przytnij(u.TekstPokazu)) + QStringLiteral("</FONT></P></TD>")
+                 + Odnosnik(d.stronaPowiazana, w.tekstPokazu) + QStringLiteral("</FONT></P></TD>")
           << Wciecie(6) + QStringLiteral("</TR>")
           << Wciecie(6) + QStringLiteral("<TR>")
           << Wciecie(8) + QStringLiteral(R"(<TD WIDTH="30%">)");
-    if (u.PokazNumerZdjecia)
-        linie << LiniaNumeru(u, d, Wciecie(10) + QStringLiteral(R"(<P ALIGN="left")"));
+    if (w.pokazNumer)
+        linie << LiniaNumeru(w, d, Wciecie(10) + QStringLiteral(R"(<P ALIGN="left")"));
     linie << Wciecie(8) + QStringLiteral("</TD>")
           << Wciecie(8) + QStringLiteral(R"(<TD WIDTH="70%" ALIGN="right"><B>)")
-                 + CzcionkaNapisow(u, Przytnij(u.RozmiarPrzyciskow))
+                 + CzcionkaNapisow(w, w.rozmiarPrzyciskow)
           << Przycisk(NazwaStronyZdjecia(1), QStringLiteral("«"))
           << Przycisk(poprzednia, QStringLiteral("‹"))
           << Przycisk(NazwaIndeksu(), QStringLiteral("^"))
@@ -62,9 +61,9 @@ QStringList LinieStronyZdjecia(const UstawieniaGalerii& u, const DaneStrony& d, 
           << Wciecie(4) + QStringLiteral("</TABLE>")
           << QString()
           << QString()
-          << LinieZdjecia(u, d, 4);
+          << LinieZdjecia(w, d, 4);
     if (!d.daneZdjecia.isEmpty())
-        linie << LiniaOpisu(u, d.daneZdjecia);
+        linie << LiniaOpisu(w, d.daneZdjecia);
     linie << QString()
           << Wciecie(2) + QStringLiteral("</CENTER>")
           << QStringLiteral("</BODY>")
@@ -72,17 +71,17 @@ QStringList LinieStronyZdjecia(const UstawieniaGalerii& u, const DaneStrony& d, 
     return linie;
 }
 
-std::optional<GotowaStrona> StronaZdjecia(const UstawieniaGalerii& u, const DaneStrony& dane, const QDate& data)
+std::optional<GotowaStrona> StronaZdjecia(const WygladStron& w, const DaneStrony& dane, const QDate& data)
 {
     const auto dopasowane = DopasujDaneStrony(dane);
     if (!dopasowane)
         return std::nullopt;
-    return GotowaStrona{dopasowane->sciezka, BajtyStrony(LinieStronyZdjecia(u, *dopasowane, data))};
+    return GotowaStrona{dopasowane->sciezka, BajtyStrony(LinieStronyZdjecia(w, *dopasowane, data))};
 }
 
-void ZapiszStroneZdjecia(const UstawieniaGalerii& u, const DaneStrony& dane, const QDate& data)
+void ZapiszStroneZdjecia(const WygladStron& w, const DaneStrony& dane, const QDate& data)
 {
-    if (const auto strona = StronaZdjecia(u, dane, data))
+    if (const auto strona = StronaZdjecia(w, dane, data))
         ZapiszNowyPlik(strona->sciezka, strona->bajty);
 }
 

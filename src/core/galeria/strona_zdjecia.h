@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/galeria/dane_strony.h"
-#include "core/galeria/ustawienia_galerii.h"
+#include "core/galeria/parametry_przebiegu.h"
 
 #include <QDate>
 #include <QStringList>
@@ -12,11 +12,11 @@
 namespace kadrel {
 
 // The lines of "zdjN.htm"; the data must have passed DopasujDaneStrony.
-QStringList LinieStronyZdjecia(const UstawieniaGalerii& u, const DaneStrony& dane, const QDate& data);
+QStringList LinieStronyZdjecia(const WygladStron& w, const DaneStrony& dane, const QDate& data);
 
 // The page as it will be written, or nothing when the data name no page.
-std::optional<GotowaStrona> StronaZdjecia(const UstawieniaGalerii& u, const DaneStrony& dane, const QDate& data);
+std::optional<GotowaStrona> StronaZdjecia(const WygladStron& w, const DaneStrony& dane, const QDate& data);
 
-void ZapiszStroneZdjecia(const UstawieniaGalerii& u, const DaneStrony& dane, const QDate& data);
+void ZapiszStroneZdjecia(const WygladStron& w, const DaneStrony& dane, const QDate& data);
 
 } // namespace kadrel

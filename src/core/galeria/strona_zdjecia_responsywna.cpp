@@ -6,7 +6,6 @@
 #include "core/galeria/nazwy_galerii.h"
 #include "core/galeria/adresy_w_stronach.h"
 #include "core/galeria/tekst_strony.h"
-#include "core/galeria/wartosci_ustawien.h"
 #include "core/platforma/tekst.h"
 
 namespace kadrel {
@@ -14,12 +13,12 @@ namespace kadrel {
 namespace {
 
 // A sideways swipe is the page's own: the browser's swipe through its history would go along too.
-QStringList RegulyStrony(const UstawieniaGalerii& u)
+QStringList RegulyStrony(const WygladStron& w)
 {
     return {QStringLiteral("html { overscroll-behavior-x: none; }"),
             QStringLiteral(".sterowanie { display: flex; flex-wrap: wrap; align-items: center; "
                            "justify-content: space-between; max-width: ")
-                + QString::number(SzerokoscWymiaru(u.WielkoscObrazu)) + QStringLiteral("px; margin: 0 auto; }"),
+                + QString::number(w.obraz.szerokosc) + QStringLiteral("px; margin: 0 auto; }"),
             QStringLiteral(".uruchom { flex: 1 0 100%; text-align: right; }"),
             QStringLiteral(".licznik { flex: 0 0 auto; text-align: left; }"),
             QStringLiteral(".przyciski { flex: 1 1 auto; text-align: right; }")};
@@ -27,35 +26,35 @@ QStringList RegulyStrony(const UstawieniaGalerii& u)
 
 } // namespace
 
-QStringList LinieStronyZdjeciaResponsywnej(const UstawieniaGalerii& u, const DaneStrony& d,
+QStringList LinieStronyZdjeciaResponsywnej(const WygladStron& w, const DaneStrony& d,
                                            const ObrazStronyResponsywnej& o, const QDate& data)
 {
     const QString poprzednia = NazwaStronyZdjecia(d.N > 1 ? d.N - 1 : d.N);
     const QString nastepna = NazwaStronyZdjecia(d.N < d.M ? d.N + 1 : d.M);
     const QStringList zawczasu = o.nastepne.isEmpty() ? QStringList() : QStringList{LiniaObrazuZawczasu(o.nastepne)};
 
-    QStringList linie = LinieGlowyResponsywnej(u, d.tytul, data, {}, zawczasu, RegulyStrony(u));
+    QStringList linie = LinieGlowyResponsywnej(w, d.tytul, data, {}, zawczasu, RegulyStrony(w));
     linie << QString()
           << Wciecie(2) + QStringLiteral("<!-- Galeria -->")
           << Wciecie(2) + QStringLiteral("<CENTER>")
           << QString()
           << Wciecie(4) + QStringLiteral("<!-- Nazwa -->")
           << Wciecie(4) + QStringLiteral("<BR><BR>")
-          << LinieNazwy(u, d.naglowek, 4, QStringLiteral("DIV"), 23)
+          << LinieNazwy(w, d.naglowek, 4, QStringLiteral("DIV"), 23)
           << QString()
-          << BlokSciezkiAlbumu(d.sciezkaAlbumu, 4)
+          << BlokSciezkiAlbumu(w, d.sciezkaAlbumu, 4)
           << Wciecie(4) + QStringLiteral("<!-- Sterowanie -->")
           << Wciecie(4) + QStringLiteral("<BR><BR>")
           << Wciecie(4) + QStringLiteral(R"(<DIV CLASS="sterowanie">)")
-          << Wciecie(6) + QStringLiteral(R"(<DIV CLASS="uruchom"><FONT SIZE=")") + Przytnij(u.RozmiarNapisow)
-                 + QStringLiteral(R"(" FACE=")") + Przytnij(u.Czcionka) + QStringLiteral(R"("><A HREF=")")
-                 + d.stronaPowiazana + QStringLiteral(R"(" CLASS="odnosnik przycisk">)") + Przytnij(u.TekstPokazu)
+          << Wciecie(6) + QStringLiteral(R"(<DIV CLASS="uruchom"><FONT SIZE=")") + w.rozmiarNapisow
+                 + QStringLiteral(R"(" FACE=")") + w.czcionka + QStringLiteral(R"("><A HREF=")")
+                 + d.stronaPowiazana + QStringLiteral(R"(" CLASS="odnosnik przycisk">)") + w.tekstPokazu
                  + QStringLiteral("</A></FONT></DIV>")
           << Wciecie(6) + QStringLiteral(R"(<DIV CLASS="licznik">)");
-    if (u.PokazNumerZdjecia)
-        linie << LiniaNumeruResponsywna(u, d.N, d.M, Wciecie(8) + QStringLiteral(R"(<P ALIGN="left")"));
+    if (w.pokazNumer)
+        linie << LiniaNumeruResponsywna(w, d.N, d.M, Wciecie(8) + QStringLiteral(R"(<P ALIGN="left")"));
     linie << Wciecie(6) + QStringLiteral("</DIV>")
-          << Wciecie(6) + QStringLiteral(R"(<DIV CLASS="przyciski"><B>)") + CzcionkaNapisow(u, Przytnij(u.RozmiarPrzyciskow))
+          << Wciecie(6) + QStringLiteral(R"(<DIV CLASS="przyciski"><B>)") + CzcionkaNapisow(w, w.rozmiarPrzyciskow)
           << Wciecie(8) + PrzyciskNawigacji(NazwaStronyZdjecia(1), QStringLiteral("«"), QStringLiteral("pierwsze"),
                                             QStringLiteral("Pierwsze zdjęcie"))
           << Wciecie(8) + PrzyciskNawigacji(poprzednia, QStringLiteral("‹"), QStringLiteral("poprzednie"),
@@ -69,9 +68,9 @@ QStringList LinieStronyZdjeciaResponsywnej(const UstawieniaGalerii& u, const Dan
           << Wciecie(6) + QStringLiteral("</FONT></B></DIV>")
           << Wciecie(4) + QStringLiteral("</DIV>")
           << QString()
-          << LinieObrazuResponsywnego(u, d.opis, o, 4);
+          << LinieObrazuResponsywnego(w, d.opis, o, 4);
     if (!d.daneZdjecia.isEmpty())
-        linie << LiniaOpisu(u, d.daneZdjecia);
+        linie << LiniaOpisu(w, d.daneZdjecia);
     linie << QString()
           << Wciecie(2) + QStringLiteral("</CENTER>")
           << LinieSkryptuKlawiszy(2)
@@ -80,13 +79,13 @@ QStringList LinieStronyZdjeciaResponsywnej(const UstawieniaGalerii& u, const Dan
     return linie;
 }
 
-std::optional<GotowaStrona> StronaZdjeciaResponsywna(const UstawieniaGalerii& u, const DaneStrony& dane,
+std::optional<GotowaStrona> StronaZdjeciaResponsywna(const WygladStron& w, const DaneStrony& dane,
                                                      const ObrazStronyResponsywnej& obraz, const QDate& data)
 {
     const auto dopasowane = DopasujDaneStrony(dane);
     if (!dopasowane)
         return std::nullopt;
-    return GotowaStrona{dopasowane->sciezka, BajtyStrony(LinieStronyZdjeciaResponsywnej(u, *dopasowane, obraz, data))};
+    return GotowaStrona{dopasowane->sciezka, BajtyStrony(LinieStronyZdjeciaResponsywnej(w, *dopasowane, obraz, data))};
 }
 
 } // namespace kadrel

@@ -7,25 +7,22 @@
 #include "core/galeria/strona_pokazu_responsywna.h"
 #include "core/galeria/strona_zdjecia.h"
 #include "core/galeria/strona_zdjecia_responsywna.h"
-#include "core/galeria/wartosci_ustawien.h"
 #include "core/galeria/tekst_strony.h"
-#include "core/platforma/tekst.h"
 
 namespace kadrel {
 
-StronyGalerii::StronyGalerii(const UstawieniaGalerii& ustawienia, const GaleriaNaDysku& galeria, const QDate& dzien,
-                             std::optional<int> liczbaZdjec, const QList<ZadanieZdjecia>& zdjecia, bool responsywne,
+StronyGalerii::StronyGalerii(const ParametryPrzebiegu& parametry, const GaleriaNaDysku& galeria, const QDate& dzien,
+                             std::optional<int> liczbaZdjec, const QList<ZadanieZdjecia>& zdjecia,
                              AlbumWStronach album, PamiecGalerii* pamiec)
-    : ustawienia_(ustawienia),
+    : parametry_(parametry),
+      wyglad_(parametry.wyglad),
       galeria_(galeria),
       dzien_(dzien),
       liczbaZdjec_(liczbaZdjec),
       zdjecia_(zdjecia),
-      responsywne_(responsywne),
       album_(std::move(album)),
       pamiec_(pamiec),
-      skrotUstawien_(pamiec ? SkrotUstawien(ustawienia, responsywne) : QByteArray()),
-      indeks_(ustawienia, galeria.Folder(), IloscKolumnLiczba(ustawienia), responsywne, album_)
+      indeks_(wyglad_, galeria.Folder(), wyglad_.kolumny, album_)
 {
 }
 
@@ -77,8 +74,9 @@ void StronyGalerii::ZapiszStrone(const QString& rodzaj, const DaneStrony& dane, 
                                  const std::function<std::optional<GotowaStrona>()>& zbuduj)
 {
     // The classic pages take nothing of the image but its name, which the data hold.
+    const bool responsywne = wyglad_.rodzaj == RodzajStron::DlaTelefonow;
     const QByteArray skrot =
-        pamiec_ ? SkrotStrony(skrotUstawien_, rodzaj, dane, responsywne_ ? obraz : ObrazStronyResponsywnej{}, dzien_)
+        pamiec_ ? SkrotStrony(parametry_.skrotUstawien, rodzaj, dane, responsywne ? obraz : ObrazStronyResponsywnej{}, dzien_)
                 : QByteArray();
     if (pamiec_) {
         const StanPliku naDysku = galeria_.Stan(dane.sciezka);
@@ -100,25 +98,32 @@ void StronyGalerii::ZapiszStrone(const QString& rodzaj, const DaneStrony& dane, 
 void StronyGalerii::Zapisz(const Zdjecie& zdjecie, int n, int m, const QString& nastepne, const QString& pierwsze)
 {
     const ZadanieZdjecia& zadanie = zdjecie.zadanie;
-    const QString nazwaGalerii = Przytnij(ustawienia_.NazwaGalerii);
-    DaneStrony dane{NazwaStronyZdjecia(n), NazwaStronyPokazu(n), nazwaGalerii, nazwaGalerii,
-                    NazwaObrazu(zadanie.nazwa), n, m, zadanie.opis, zadanie.daneZdjecia, album_.sciezka};
+    DaneStrony dane{.sciezka = NazwaStronyZdjecia(n),
+                    .stronaPowiazana = NazwaStronyPokazu(n),
+                    .tytul = wyglad_.nazwaGalerii,
+                    .naglowek = wyglad_.nazwaGalerii,
+                    .obraz = NazwaObrazu(zadanie.nazwa),
+                    .N = n,
+                    .M = m,
+                    .opis = zadanie.opis,
+                    .daneZdjecia = zadanie.daneZdjecia,
+                    .sciezkaAlbumu = album_.sciezka};
     // The slideshow goes round, so after the last photo comes the first.
     const ObrazStronyResponsywnej obraz{zadanie.nazwa, zdjecie.wymiary.duzy, n < m ? nastepne : QString()};
     ObrazStronyResponsywnej slajd = obraz;
     if (n == m && m > 1)
         slajd.nastepne = pierwsze;
     ZapiszStrone(QStringLiteral("zdj"), dane, obraz, [&] {
-        return responsywne_ ? StronaZdjeciaResponsywna(ustawienia_, dane, obraz, dzien_)
-                            : StronaZdjecia(ustawienia_, dane, dzien_);
+        return wyglad_.rodzaj == RodzajStron::DlaTelefonow ? StronaZdjeciaResponsywna(wyglad_, dane, obraz, dzien_)
+                                                           : StronaZdjecia(wyglad_, dane, dzien_);
     });
     dane.sciezka = NazwaStronyPokazu(n);
     dane.stronaPowiazana = NazwaStronyZdjecia(n);
     dane.daneZdjecia.clear();
-    const int czas = CzasPrzejsciaLiczba(ustawienia_);
+    const int czas = wyglad_.czasPrzejscia;
     ZapiszStrone(QStringLiteral("ani"), dane, slajd, [&] {
-        return responsywne_ ? StronaPokazuResponsywna(ustawienia_, dane, slajd, czas, dzien_)
-                            : StronaPokazu(ustawienia_, dane, czas, dzien_);
+        return wyglad_.rodzaj == RodzajStron::DlaTelefonow ? StronaPokazuResponsywna(wyglad_, dane, slajd, czas, dzien_)
+                                                           : StronaPokazu(wyglad_, dane, czas, dzien_);
     });
     indeks_.DodajMiniature(n, zadanie.nazwa, m, zadanie.opis, zdjecie.wymiary.maly);
 }

@@ -5,9 +5,9 @@
 #include "core/galeria/dane_strony.h"
 #include "core/galeria/galeria_na_dysku.h"
 #include "core/galeria/linie_albumow.h"
+#include "core/galeria/parametry_przebiegu.h"
 #include "core/galeria/potok_zdjec.h"
 #include "core/galeria/strona_indeksu.h"
-#include "core/galeria/ustawienia_galerii.h"
 
 #include <QDate>
 #include <QList>
@@ -26,12 +26,12 @@ namespace kadrel {
 class StronyGalerii {
 public:
     // liczbaZdjec: M, or nothing when only the end of the run knows it. zdjecia: the photos the
-    // run means to write, in list order. responsywne: the pages for today's screens.
-    // album: what the pages of an album say beyond a gallery's own; pamiec: the re-run record,
-    // which keeps the pages written and spares writing those that stand as they were.
-    StronyGalerii(const UstawieniaGalerii& ustawienia, const GaleriaNaDysku& galeria, const QDate& dzien,
-                  std::optional<int> liczbaZdjec, const QList<ZadanieZdjecia>& zdjecia, bool responsywne,
-                  AlbumWStronach album = {}, PamiecGalerii* pamiec = nullptr);
+    // run means to write, in list order. album: what the pages of an album say beyond a gallery's
+    // own; pamiec: the re-run record, which keeps the pages written and spares writing those that
+    // stand as they were.
+    StronyGalerii(const ParametryPrzebiegu& parametry, const GaleriaNaDysku& galeria, const QDate& dzien,
+                  std::optional<int> liczbaZdjec, const QList<ZadanieZdjecia>& zdjecia, AlbumWStronach album = {},
+                  PamiecGalerii* pamiec = nullptr);
 
     // Writes the head of "index.html" and, once M is known, the cells of the sub-albums.
     void Rozpocznij();
@@ -56,15 +56,14 @@ private:
     void ZapiszStrone(const QString& rodzaj, const DaneStrony& dane, const ObrazStronyResponsywnej& obraz,
                       const std::function<std::optional<GotowaStrona>()>& zbuduj);
 
-    const UstawieniaGalerii& ustawienia_;
+    const ParametryPrzebiegu& parametry_;
+    const WygladStron& wyglad_;
     const GaleriaNaDysku& galeria_;
     const QDate dzien_;
     const std::optional<int> liczbaZdjec_;
     const QList<ZadanieZdjecia>& zdjecia_;
-    const bool responsywne_;
     const AlbumWStronach album_;
     PamiecGalerii* const pamiec_;
-    const QByteArray skrotUstawien_;
     StronaIndeksu indeks_;
     QList<Zdjecie> czekajace_;
     int dodane_ = 0;

@@ -37,11 +37,11 @@ struct ZapisanyAlbum {
 // What a finished run has to tell besides the gallery folder.
 struct WynikGeneracji {
     QString katalogGalerii;
-    QList<PominieteZdjecie> pominiete; // in list order, album after album
+    QList<PominieteZdjecie> pominiete{}; // in list order, album after album
     // Names of the old files a tidy run removed, sorted, each album's under its folder ("2024/maly_a.jpg").
-    QStringList usuniete;
+    QStringList usuniete{};
     bool przerwany = false;            // stopped by the user before the last photo
-    QList<UszkodzoneZdjecie> uszkodzone; // in list order
+    QList<UszkodzoneZdjecie> uszkodzone{}; // in list order
     QString tlo{};                     // the background's name in the gallery
     UsunieteDaneTla usunieteZTla{};    // what the background's copy left out
     QList<ZapisanyAlbum> albumy{};     // below the gallery's own, each before the albums below it

@@ -238,12 +238,11 @@ QString TForm1::PierwszeZdjecieGalerii() const
 // The run's result, or nothing when it failed: its error has then been shown.
 std::optional<WynikGeneracji> TForm1::Generuj(PostepGeneracji& postep)
 {
-    const UstawieniaGalerii ustawienia = Ustawienia();
-    const OpcjeGeneracji opcje = OpcjeUzytkownika(Opcje().Generacja);
+    const ParametryPrzebiegu parametry = ParametryZUstawien(Ustawienia(), OpcjeUzytkownika(Opcje().Generacja));
     std::optional<WynikGeneracji> wynik;
     Chron(dialogi_, &okna_.postep, [&] {
-        wynik = GenerujGalerieZWynikiem(ustawienia, lista_, KatalogZrodlowy(), KatalogDocelowy(), postep, opcje,
-                                        opcje.przelaczniki.podkatalogiJakoAlbumy ? &drzewo_ : nullptr);
+        wynik = GenerujGalerieZWynikiem(parametry, lista_, KatalogZrodlowy(), KatalogDocelowy(), postep,
+                                        parametry.opcje.przelaczniki.podkatalogiJakoAlbumy ? &drzewo_ : nullptr);
     });
     return wynik;
 }

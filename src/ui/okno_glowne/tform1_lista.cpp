@@ -79,7 +79,7 @@ void TForm1::WczytajDrzewo()
     const PrzelacznikiGeneracji przelaczniki = Opcje().Generacja;
     const bool albumy = przelaczniki.podkatalogiJakoAlbumy && !KatalogZrodlowy().isEmpty();
     drzewo_ = albumy ? PrzejdzDrzewo(KatalogZrodlowy(), RozszerzeniaZdjec(przelaczniki.heif),
-                                     {KatalogGalerii(Ustawienia(), KatalogDocelowy()), KatalogDocelowy()})
+                                     {KatalogGalerii(ParametryZUstawien(Ustawienia(), {}).wyglad, KatalogDocelowy()), KatalogDocelowy()})
                      : DrzewoKatalogow{};
     LabelDrzewo->setVisible(albumy);
     LabelDrzewo->setText(QStringLiteral("W drzewie katalogów: %1 i %2.")

@@ -2,6 +2,7 @@
 #include "ui/okno_glowne/tform1.h"
 #include "ui/widzety/panel_koloru.h"
 
+#include "core/galeria/parametry_przebiegu.h"
 #include "core/zdjecia/opisy.h"
 #include "core/platforma/blad.h"
 #include "core/platforma/pliki.h"

@@ -8,6 +8,7 @@
 #include "core/platforma/pliki.h"
 #include "wspolne/jpeg_testowy.h"
 #include "wspolne/pliki_testowe.h"
+#include "wyglad_testowy.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,7 +95,7 @@ TEST_F(GenerujGalerieTest, TrzyZdjeciaZUstawieniamiDomyslnymi)
                            "index.html", "maly_drugie.jpg", "maly_pierwsze.jpg", "maly_trzecie.jpg", "zdj1.htm",
                            "zdj2.htm", "zdj3.htm"}));
 
-    const UstawieniaGalerii& u = ustawienia_;
+    const WygladStron u = Wyglad(ustawienia_);
     int licznik = 0;
     QStringList indeks = LinieNaglowkaIndeksu(u, 4, QDate::currentDate());
     for (const auto& [n, nazwa] : {std::pair{1, "drugie.jpg"}, {2, "pierwsze.jpg"}, {3, "trzecie.jpg"}})
@@ -413,7 +414,7 @@ TEST_F(GenerujGalerieTest, GaleriaWKataloguZrodlowymJestOdrzucona)
             ADD_FAILURE() << "the run wrote into the source folder";
         } catch (const Blad& blad) {
             EXPECT_TRUE(blad.Komunikat().contains(zrodla_)) << blad.Komunikat().toStdString();
-            EXPECT_TRUE(blad.Komunikat().contains(KatalogGalerii(ustawienia_, cel_)));
+            EXPECT_TRUE(blad.Komunikat().contains(KatalogGalerii(Wyglad(ustawienia_), cel_)));
         }
         EXPECT_EQ(ZawartoscKatalogu(zrodla_), przed) << "nothing of the source changes";
     }

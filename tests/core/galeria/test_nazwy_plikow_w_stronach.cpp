@@ -4,6 +4,7 @@
 #include "core/galeria/strona_pokazu.h"
 #include "core/galeria/strona_zdjecia.h"
 #include "core/galeria/tekst_strony.h"
+#include "wyglad_testowy.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ protected:
 TEST_P(NazwyPlikowWStronach, KomorkaIndeksu)
 {
     int licznik = 0;
-    EXPECT_EQ(LinieMiniatury(UstawieniaGalerii{}, 1, Nazwa(), 1, 4, licznik),
+    EXPECT_EQ(LinieMiniatury(Wyglad(), 1, Nazwa(), 1, 4, licznik),
               QStringList{QStringLiteral(R"(          <TD ALIGN="center" WIDTH="115"><A HREF="zdj1.htm"><IMG SRC="maly_)")
                           + Adres() + QStringLiteral(R"(" ALT="maly_)") + Tekst()
                           + QStringLiteral(R"(" BORDER="0"></A></TD>)")});
@@ -70,15 +71,15 @@ TEST_P(NazwyPlikowWStronach, KomorkaIndeksu)
 
 TEST_P(NazwyPlikowWStronach, StronaZdjeciaIPokazu)
 {
-    EXPECT_TRUE(LinieStronyZdjecia(UstawieniaGalerii{}, Dane("/g/zdj1.htm", "ani1.htm"), kDzien).contains(ObrazDuzy(4)));
-    EXPECT_TRUE(LinieStronyPokazu(UstawieniaGalerii{}, Dane("/g/ani1.htm", "zdj1.htm"), 3, kDzien).contains(ObrazDuzy(6)));
+    EXPECT_TRUE(LinieStronyZdjecia(Wyglad(), Dane("/g/zdj1.htm", "ani1.htm"), kDzien).contains(ObrazDuzy(4)));
+    EXPECT_TRUE(LinieStronyPokazu(Wyglad(), Dane("/g/ani1.htm", "zdj1.htm"), 3, kDzien).contains(ObrazDuzy(6)));
 }
 
 TEST_P(NazwyPlikowWStronach, TloStrony)
 {
     UstawieniaGalerii u;
     u.TloStrony = QStringLiteral("/tla/") + Nazwa();
-    EXPECT_EQ(LinieGlowyStrony(u, QStringLiteral("G"), kDzien).last(),
+    EXPECT_EQ(LinieGlowyStrony(Wyglad(u), QStringLiteral("G"), kDzien).last(),
               QStringLiteral(R"(<BODY BGCOLOR="#C0C0C0" BACKGROUND=")") + Adres() + QStringLiteral(R"(">)"));
 }
 
@@ -96,7 +97,7 @@ TEST(NazwyPlikowWStronach, OpisyTytulyITekstyOdnosnikowZostajaJakIeNapisano)
     const QString opis = QStringLiteral(R"(<A HREF="x.htm">100% & "więcej"</A>)");
     const DaneStrony dane = *DopasujDaneStrony({QStringLiteral("/g/zdj1.htm"), QStringLiteral("ani1.htm"), u.NazwaGalerii,
                                                 u.NazwaGalerii, QStringLiteral("duzy_a.jpg"), 1, 1, opis});
-    const QString strona = LinieStronyZdjecia(u, dane, kDzien).join(u'\n');
+    const QString strona = LinieStronyZdjecia(Wyglad(u), dane, kDzien).join(u'\n');
     EXPECT_TRUE(strona.contains(QStringLiteral(">") + opis + QStringLiteral("</FONT></P>")));
     EXPECT_TRUE(strona.contains(QStringLiteral("<TITLE><B>\"Lato\"</B></TITLE>")));
     EXPECT_TRUE(strona.contains(QStringLiteral(R"(CLASS="odnosnik"><I>Pokaz & co</I></A>)")));

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "oczekiwana_glowa.h"
+#include "wyglad_testowy.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,7 @@ QString Strzalka(const char* cel, const QString& znak)
 
 TEST(StronaZdjecia, PierwszaZPieciuZUstawieniamiDomyslnymi)
 {
-    EXPECT_EQ(LinieStronyZdjecia(UstawieniaGalerii{}, Dane(1, 5), kDzien), StronaPierwszaZPieciu());
+    EXPECT_EQ(LinieStronyZdjecia(Wyglad(), Dane(1, 5), kDzien), StronaPierwszaZPieciu());
 }
 
 TEST(StronaZdjecia, StrzalkiNieZawijajaSie)
@@ -96,7 +97,7 @@ TEST(StronaZdjecia, StrzalkiNieZawijajaSie)
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(testing::Message() << p.n << " of " << p.m);
-        EXPECT_EQ(Strzalki(LinieStronyZdjecia(u, Dane(p.n, p.m), kDzien)), p.strzalki);
+        EXPECT_EQ(Strzalki(LinieStronyZdjecia(Wyglad(u), Dane(p.n, p.m), kDzien)), p.strzalki);
     }
 }
 
@@ -106,7 +107,7 @@ TEST(StronaZdjecia, BezNumeracjiKomorkaJestPusta)
     u.PokazNumerZdjecia = false;
     QStringList oczekiwane = StronaPierwszaZPieciu();
     oczekiwane.removeAt(32);
-    EXPECT_EQ(LinieStronyZdjecia(u, Dane(1, 5), kDzien), oczekiwane);
+    EXPECT_EQ(LinieStronyZdjecia(Wyglad(u), Dane(1, 5), kDzien), oczekiwane);
 }
 
 TEST(StronaZdjecia, OpisTylkoGdyWlaczonyINiepusty)
@@ -115,12 +116,12 @@ TEST(StronaZdjecia, OpisTylkoGdyWlaczonyINiepusty)
     const QString opis = QStringLiteral(R"(Zachód <b>słońca</b> & "morze")");
     const QString linia = QStringLiteral(R"(    <P ALIGN="center" STYLE="margin-top: 0; margin-bottom: 0"><FONT FACE="Verdana" COLOR = "#800000" SIZE="3">)")
                           + opis + QStringLiteral("</FONT></P>");
-    EXPECT_EQ(LinieStronyZdjecia(u, Dane(1, 5, opis), kDzien), StronaPierwszaZPieciu()) << "descriptions off";
+    EXPECT_EQ(LinieStronyZdjecia(Wyglad(u), Dane(1, 5, opis), kDzien), StronaPierwszaZPieciu()) << "descriptions off";
     u.PokazOpisZdjecia = true;
-    EXPECT_EQ(LinieStronyZdjecia(u, Dane(1, 5, QStringLiteral("   ")), kDzien), StronaPierwszaZPieciu());
+    EXPECT_EQ(LinieStronyZdjecia(Wyglad(u), Dane(1, 5, QStringLiteral("   ")), kDzien), StronaPierwszaZPieciu());
     QStringList oczekiwane = StronaPierwszaZPieciu();
     oczekiwane.insert(47, linia);
-    EXPECT_EQ(LinieStronyZdjecia(u, Dane(1, 5, QStringLiteral(" ") + opis + QStringLiteral(" ")), kDzien), oczekiwane);
+    EXPECT_EQ(LinieStronyZdjecia(Wyglad(u), Dane(1, 5, QStringLiteral(" ") + opis + QStringLiteral(" ")), kDzien), oczekiwane);
 }
 
 TEST(StronaZdjecia, PodtytulSzerokoscIWciecie23)
@@ -128,7 +129,7 @@ TEST(StronaZdjecia, PodtytulSzerokoscIWciecie23)
     UstawieniaGalerii u;
     u.PodtytulGalerii = QStringLiteral("2009-12-11");
     u.WielkoscObrazu = QStringLiteral("1024x768");
-    const QStringList linie = LinieStronyZdjecia(u, Dane(2, 5), kDzien);
+    const QStringList linie = LinieStronyZdjecia(Wyglad(u), Dane(2, 5), kDzien);
     EXPECT_EQ(linie[22], QString(23, u' ') + QStringLiteral(R"(<BR><FONT FACE="Verdana" COLOR ="#000000" SIZE="4">2009-12-11</FONT></DIV>)"));
     EXPECT_EQ(linie[26], QStringLiteral(R"(    <TABLE BORDER="0" WIDTH="1024">)"));
     EXPECT_EQ(linie[28], QStringLiteral(R"(        <TD COLSPAN="2"><P ALIGN="right"><FONT SIZE="4" FACE="Verdana"><A HREF="ani2.htm" CLASS="odnosnik">Uruchom pokaz</A></FONT></P></TD>)"));
@@ -153,7 +154,7 @@ TEST(StronaZdjecia, BajtyStrzalekWCp1250)
     QTemporaryDir katalog;
     DaneStrony dane = Dane(1, 5);
     dane.sciezka = katalog.filePath(QStringLiteral("zdj1.htm"));
-    ZapiszStroneZdjecia(UstawieniaGalerii{}, dane, kDzien);
+    ZapiszStroneZdjecia(Wyglad(), dane, kDzien);
     const QByteArray bajty = CzytajBajty(dane.sciezka);
     EXPECT_EQ(bajty, BajtyLinii(StronaPierwszaZPieciu()));
     for (const char* strzalka : {">\xAB</A>", ">\x8B</A>", ">\x9B</A>", ">\xBB</A>"})
