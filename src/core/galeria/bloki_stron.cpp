@@ -2,24 +2,13 @@
 #include "core/galeria/bloki_stron.h"
 
 #include "core/galeria/adresy_w_stronach.h"
+#include "core/galeria/nazwy_galerii.h"
 #include "core/galeria/tekst_strony.h"
 #include "core/platforma/daty.h"
 #include "core/platforma/tekst.h"
 #include "core/wersja.h"
 
 namespace kadrel {
-
-namespace {
-
-QString AkapitBezMarginesow(const WygladStron& w, const QString& poczatek, KolorRgb kolor,
-                            const QString& rozmiar, const QString& tekst)
-{
-    return poczatek + QStringLiteral(R"( STYLE="margin-top: 0; margin-bottom: 0"><FONT FACE=")") + w.czcionka
-           + QStringLiteral(R"(" COLOR = ")") + KolorHtml(kolor) + QStringLiteral(R"(" SIZE=")") + rozmiar
-           + QStringLiteral(R"(">)") + tekst + QStringLiteral("</FONT></P>");
-}
-
-} // namespace
 
 QStringList LinieMetryczki(const QDate& data)
 {
@@ -48,17 +37,14 @@ QString LiniaBody(const WygladStron& w)
     return QStringLiteral(R"(<BODY BGCOLOR=")") + KolorHtml(w.kolorTla) + u'"' + tlo + u'>';
 }
 
-QStringList LinieGlowyStrony(const WygladStron& w, const QString& tytul, const QDate& data,
-                             const QString& liniaOdswiezania)
+QStringList LinieGlowyStrony(const WygladStron& w, const QString& tytul, const QDate& data, const CzesciGlowy& czesci)
 {
-    QStringList linie{QStringLiteral("<HTML>")};
-    linie << LinieMetryczki(data) << QStringLiteral("<HEAD>") << LinieMetaJezyka();
-    if (!liniaOdswiezania.isEmpty())
-        linie.append(liniaOdswiezania);
-    linie << Wciecie(2) + QStringLiteral("<TITLE>") + tytul + QStringLiteral("</TITLE>")
+    QStringList linie = czesci.poczatek;
+    linie << LinieMetryczki(data) << QStringLiteral("<HEAD>") << LinieMetaJezyka() << czesci.poMeta
+          << Wciecie(2) + QStringLiteral("<TITLE>") + tytul + QStringLiteral("</TITLE>") << czesci.poTytule
           << Wciecie(2) + QStringLiteral(R"(<STYLE TYPE="text/css">)")
           << Wciecie(2) + QStringLiteral("<!--");
-    for (const QString& regula : RegulyOdnosnikow(w))
+    for (const QString& regula : RegulyOdnosnikow(w) + czesci.reguly)
         linie << Wciecie(4) + regula;
     linie << Wciecie(2) + QStringLiteral("//-->")
           << Wciecie(2) + QStringLiteral("</STYLE>")
@@ -66,6 +52,21 @@ QStringList LinieGlowyStrony(const WygladStron& w, const QString& tytul, const Q
           << LiniaBody(w);
     return linie;
 }
+
+QString LiniaOdswiezania(const WygladStron& w, const DaneStrony& d)
+{
+    return Wciecie(2) + QStringLiteral(R"(<META HTTP-EQUIV="refresh" CONTENT=")") + QString::number(w.czasPrzejscia)
+           + QStringLiteral("; URL=") + d.kolejnySlajd + QStringLiteral(R"(">)");
+}
+
+QString AkapitBezMarginesow(const WygladStron& w, const QString& poczatek, KolorRgb kolor,
+                            const QString& rozmiar, const QString& tekst)
+{
+    return poczatek + QStringLiteral(R"( STYLE="margin-top: 0; margin-bottom: 0"><FONT FACE=")") + w.czcionka
+           + QStringLiteral(R"(" COLOR = ")") + KolorHtml(kolor) + QStringLiteral(R"(" SIZE=")") + rozmiar
+           + QStringLiteral(R"(">)") + tekst + QStringLiteral("</FONT></P>");
+}
+
 
 QString CzcionkaNaglowka(const WygladStron& w, const QString& rozmiar)
 {
@@ -105,6 +106,48 @@ QStringList LinieNazwy(const WygladStron& w, const QString& naglowek, int wcieci
     return linie;
 }
 
+QString LiniaSciezkiAlbumu(const WygladStron& w, const QStringList& albumy)
+{
+    if (albumy.isEmpty())
+        return {};
+    const qsizetype glebokosc = albumy.size();
+    QStringList ogniwa{Odnosnik(QStringLiteral("../").repeated(glebokosc) + NazwaIndeksu(), w.nazwaGalerii)};
+    for (qsizetype i = 1; i < glebokosc; ++i)
+        ogniwa.append(Odnosnik(QStringLiteral("../").repeated(glebokosc - i) + NazwaIndeksu(), TekstAtrybutu(albumy[i - 1])));
+    ogniwa.append(TekstAtrybutu(albumy.back()));
+    return QStringLiteral(R"(<P ALIGN="center">)") + CzcionkaNapisow(w, w.rozmiarNapisow)
+           + ogniwa.join(QStringLiteral(" › ")) + QStringLiteral("</FONT></P>");
+}
+
+QStringList BlokSciezkiAlbumu(const WygladStron& w, const QStringList& albumy, int wciecie)
+{
+    if (albumy.isEmpty())
+        return {};
+    return {Wciecie(wciecie) + QStringLiteral("<!-- Album -->"), Wciecie(wciecie) + LiniaSciezkiAlbumu(w, albumy), QString()};
+}
+
+QStringList LiniePoczatkuTresci(const WygladStron& w, const QString& komentarz, const QString& naglowek,
+                                const QStringList& sciezkaAlbumu, int wcieciePodtytulu, const QString& dalej)
+{
+    return QStringList{QString(), Wciecie(2) + QStringLiteral("<!-- ") + komentarz + QStringLiteral(" -->"),
+                       Wciecie(2) + QStringLiteral("<CENTER>"), QString(), Wciecie(4) + QStringLiteral("<!-- Nazwa -->"),
+                       Wciecie(4) + QStringLiteral("<BR><BR>")}
+           + LinieNazwy(w, naglowek, 4, QStringLiteral("DIV"), wcieciePodtytulu) + QStringList{QString()}
+           + BlokSciezkiAlbumu(w, sciezkaAlbumu, 4)
+           + QStringList{Wciecie(4) + QStringLiteral("<!-- ") + dalej + QStringLiteral(" -->"),
+                         Wciecie(4) + QStringLiteral("<BR><BR>")};
+}
+
+QStringList LinieNazwyPokazu(const WygladStron& w, const DaneStrony& d, const QString& liniaNumeru)
+{
+    QStringList linie = QStringList{QString(), Wciecie(6) + QStringLiteral("<!-- Nazwa -->"), Wciecie(6) + QStringLiteral("<BR>")}
+                        + LinieNazwy(w, d.naglowek, 6, QStringLiteral("P"), 23) + QStringList{QString()}
+                        + BlokSciezkiAlbumu(w, d.sciezkaAlbumu, 6);
+    if (w.pokazNumer)
+        linie << QString() << Wciecie(6) + QStringLiteral("<!-- Podaj numer aktualnego zdjęcia -->") << liniaNumeru;
+    return linie;
+}
+
 QString LiniaNumeru(const WygladStron& w, const DaneStrony& d, const QString& poczatek)
 {
     return AkapitBezMarginesow(w, poczatek, w.kolorNumeracji, w.rozmiarNumeracji,
@@ -119,6 +162,14 @@ QStringList LinieZdjecia(const WygladStron& w, const DaneStrony& d, int wciecie)
     if (w.pokazOpis && !d.opis.isEmpty())
         linie << LiniaOpisu(w, d.opis);
     return linie;
+}
+
+QStringList LinieKoncaZdjecia(const WygladStron& w, const DaneStrony& d)
+{
+    QStringList linie;
+    if (!d.daneZdjecia.isEmpty())
+        linie << LiniaOpisu(w, d.daneZdjecia);
+    return linie << QString() << Wciecie(2) + QStringLiteral("</CENTER>");
 }
 
 } // namespace kadrel

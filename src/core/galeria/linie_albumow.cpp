@@ -34,24 +34,4 @@ QString TrescKomorkiAlbumu(const WygladStron& w, const KomorkaAlbumu& album)
            + LiczbaZdjecSlownie(album.liczbaZdjec) + QStringLiteral("</FONT>");
 }
 
-QString LiniaSciezkiAlbumu(const WygladStron& w, const QStringList& albumy)
-{
-    if (albumy.isEmpty())
-        return {};
-    const qsizetype glebokosc = albumy.size();
-    QStringList ogniwa{Odnosnik(QStringLiteral("../").repeated(glebokosc) + NazwaIndeksu(), w.nazwaGalerii)};
-    for (qsizetype i = 1; i < glebokosc; ++i)
-        ogniwa.append(Odnosnik(QStringLiteral("../").repeated(glebokosc - i) + NazwaIndeksu(), TekstAtrybutu(albumy[i - 1])));
-    ogniwa.append(TekstAtrybutu(albumy.back()));
-    return QStringLiteral(R"(<P ALIGN="center">)") + CzcionkaNapisow(w, w.rozmiarNapisow)
-           + ogniwa.join(QStringLiteral(" › ")) + QStringLiteral("</FONT></P>");
-}
-
-QStringList BlokSciezkiAlbumu(const WygladStron& w, const QStringList& albumy, int wciecie)
-{
-    if (albumy.isEmpty())
-        return {};
-    return {Wciecie(wciecie) + QStringLiteral("<!-- Album -->"), Wciecie(wciecie) + LiniaSciezkiAlbumu(w, albumy), QString()};
-}
-
 } // namespace kadrel

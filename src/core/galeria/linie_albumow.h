@@ -11,7 +11,8 @@
 namespace kadrel {
 
 // What the pages of a gallery of albums say of the albums: the cell of a sub-album on the index
-// of the album above it, and the line of links to the albums above a page.
+// of the album above it (the line of links to the albums above a page is a block of every page,
+// BlokSciezkiAlbumu).
 
 // A sub-album as the index of the album above it shows it.
 struct KomorkaAlbumu {
@@ -44,15 +45,5 @@ QString MiniaturaOkladki(const KomorkaAlbumu& album, bool dwukrotna = false);
 // The cell's content: the cover linking to the album's index, under it the album's name as a link
 // and its number of photos. Album names are escaped and percent-encoded as photo names are.
 QString TrescKomorkiAlbumu(const WygladStron& w, const KomorkaAlbumu& album);
-
-// The line of links that leads from an album's pages up to the gallery's index: the gallery's
-// name, then every album above, each a link to its index, then the album itself as text, joined
-// by " › ". albumy holds the albums' names from the gallery's top down to the album itself; the
-// gallery's own pages have no such line, so an empty list gives an empty text.
-QString LiniaSciezkiAlbumu(const WygladStron& w, const QStringList& albumy);
-
-// The path line as a page holds it, under the heading: a comment, the line and an empty line;
-// nothing for the gallery's own pages.
-QStringList BlokSciezkiAlbumu(const WygladStron& w, const QStringList& albumy, int wciecie);
 
 } // namespace kadrel

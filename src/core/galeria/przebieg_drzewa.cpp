@@ -183,9 +183,11 @@ void PrzebiegDrzewa::PrzeniesObrazy()
     static const QList<ZadanieZdjecia> kBezZdjec;
     std::vector<AlbumZObrazami> albumy;
     for (Album& album : albumy_)
-        albumy.push_back({album.przebieg->Galeria().Folder(), album.przebieg->Pamiec(), album.przebieg->Zadania()});
+        albumy.push_back({.folder = album.przebieg->Galeria().Folder(),
+                          .pamiec = album.przebieg->Pamiec(),
+                          .zadania = album.przebieg->Zadania()});
     for (StaryAlbum& stary : stare_)
-        albumy.push_back({stary.galeria->Folder(), *stary.pamiec, kBezZdjec});
+        albumy.push_back({.folder = stary.galeria->Folder(), .pamiec = *stary.pamiec, .zadania = kBezZdjec});
     kadrel::PrzeniesObrazy(albumy, Glowny().przebieg->Obrazy());
 }
 
@@ -201,7 +203,7 @@ void PrzebiegDrzewa::UtworzObrazyIStrony()
         pierwsze.push_back(static_cast<int>(zadania.size()));
         zadania << album.przebieg->DoZrobienia();
     }
-    PotokZdjec potok(zadania, {opcje_.watki, opcje_.budzetPamieci},
+    PotokZdjec potok(zadania, {.watki = opcje_.watki, .budzetPamieci = opcje_.budzetPamieci},
                      [this](const ZadanieZdjecia& zadanie, Przydzial& przydzial) {
                          return albumy_[static_cast<std::size_t>(zadanie.album)].przebieg->ZrobObrazy(zadanie, przydzial);
                      });

@@ -3,6 +3,7 @@
 
 #include "core/galeria/kopia_tla.h"
 #include "core/galeria/nazwy_galerii.h"
+#include "core/galeria/rodzaje_stron.h"
 #include "core/galeria/warunki_przebiegu.h"
 #include "core/galeria/zdjecia_przebiegu.h"
 #include "core/platforma/blad.h"
@@ -23,7 +24,7 @@ UstawieniaObrazow ObrazyPrzebiegu(const ParametryPrzebiegu& p, bool podglad)
         .duzy = p.wyglad.obraz,
         .limity = p.opcje.limity,
         .filtr = przelaczniki.wygladzanie ? Filtr::Usredniajacy : Filtr::Najblizszy,
-        .dwukrotne = p.wyglad.rodzaj == RodzajStron::DlaTelefonow,
+        .dwukrotne = PisarzRodzaju(p.wyglad.rodzaj).obrazyDwukrotne,
         .podglad = podglad,
         .heif = przelaczniki.heif,
         .daneZdjecia = przelaczniki.daneZdjecia,
@@ -81,7 +82,7 @@ void PrzebiegGeneracji::PominZaDlugieNazwy()
                        .arg(pierwsze.sciezkaZrodla, zaDlugie.front().powod));
     for (auto it = zaDlugie.crbegin(); it != zaDlugie.crend(); ++it) {
         const ZadanieZdjecia& zadanie = zadania_[it->indeks];
-        pominiete_.append({zadanie.pozycja, {zadanie.sciezkaZrodla, it->powod}});
+        pominiete_.append({zadanie.pozycja, {.sciezka = zadanie.sciezkaZrodla, .powod = it->powod}});
         zadania_.removeAt(it->indeks);
     }
 }
@@ -169,7 +170,7 @@ bool PrzebiegGeneracji::UtworzObrazyIStrony(PotokZdjec& potok, int pierwszy, con
         // A photo whose data breaks off is left out as one that cannot be read at all is.
         const QString powodPominiecia = obrazy->blad.isEmpty() ? obrazy->uszkodzenie : obrazy->powod;
         if (pomijaj && !powodPominiecia.isEmpty())
-            pominiete_.append({zadanie.pozycja, {zadanie.sciezkaZrodla, powodPominiecia}});
+            pominiete_.append({zadanie.pozycja, {.sciezka = zadanie.sciezkaZrodla, .powod = powodPominiecia}});
         else
             Zatwierdz(zadanie, *obrazy);
         postep_.PrzepuscKomunikaty();
@@ -194,13 +195,13 @@ void PrzebiegGeneracji::Zatwierdz(const ZadanieZdjecia& zadanie, ObrazyZdjecia& 
         obrazy.wpis.stanMalego = galeria_->Stan(nazwy[0]);
         obrazy.wpis.stanDuzego = galeria_->Stan(nazwy[1]);
         if (obrazy_.dwukrotne)
-            obrazy.wpis.dwukrotne = StanDwukrotnych{galeria_->Stan(nazwy[2]), galeria_->Stan(nazwy[3])};
+            obrazy.wpis.dwukrotne = StanDwukrotnych{.maly = galeria_->Stan(nazwy[2]), .duzy = galeria_->Stan(nazwy[3])};
     }
     // A damaged photo is decoded again by every run, so that every run names it.
     if (obrazy.uszkodzenie.isEmpty())
         pamiec_->Zapamietaj(obrazy.wpis);
     else
-        uszkodzone_.append({zadanie.sciezkaZrodla, obrazy.uszkodzenie});
+        uszkodzone_.append({.sciezka = zadanie.sciezkaZrodla, .powod = obrazy.uszkodzenie});
     for (const QString& nazwa : nazwy)
         zapisaneObrazy_ << nazwa;
     strony_->Dodaj(DoStron(zadanie, obrazy), obrazy.wpis.wymiary);

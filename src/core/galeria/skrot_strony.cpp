@@ -22,9 +22,9 @@ void Dodaj(QCryptographicHash& skrot, int liczba)
 
 } // namespace
 
-QByteArray SkrotStrony(const QByteArray& skrotUstawien, const QString& rodzaj, const DaneStrony& d,
-                       const ObrazStronyResponsywnej& o, const QDate& dzien)
+QByteArray SkrotStrony(const QByteArray& skrotUstawien, const QString& rodzaj, const DaneStrony& d, const QDate& dzien)
 {
+    const ZestawObrazow& o = d.zestaw;
     QCryptographicHash skrot(QCryptographicHash::Sha1);
     skrot.addData(skrotUstawien);
     for (const QString& czesc : {rodzaj, d.sciezka, d.stronaPowiazana, d.tytul, d.naglowek, d.obraz, d.opis,

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/galeria/bloki_responsywne.h"
 #include "core/galeria/dane_strony.h"
 
 #include <QByteArray>
@@ -15,8 +14,7 @@ namespace kadrel {
 // page's data, the kind of page, the day and the program's version, whose pages may differ.
 
 // skrotUstawien: the part that holds for every page of a run (ParametryPrzebiegu::skrotUstawien);
-// rodzaj: the page's kind ("zdj", "ani"); obraz only for the pages for today's screens.
-QByteArray SkrotStrony(const QByteArray& skrotUstawien, const QString& rodzaj, const DaneStrony& dane,
-                       const ObrazStronyResponsywnej& obraz, const QDate& dzien);
+// rodzaj: the page's kind ("zdj", "ani").
+QByteArray SkrotStrony(const QByteArray& skrotUstawien, const QString& rodzaj, const DaneStrony& dane, const QDate& dzien);
 
 } // namespace kadrel

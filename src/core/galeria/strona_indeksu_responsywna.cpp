@@ -23,22 +23,10 @@ QString Piksele(int liczba)
     return QString::number(liczba) + QStringLiteral("px");
 }
 
-} // namespace
-
-int MiniaturyPierwszegoEkranu(const WygladStron& w)
+QStringList RegulyIndeksu(const WygladStron& w, const ModelIndeksu& model)
 {
-    const int komorka = std::max(RozmiarKomorki(w), 1);
-    const int kolumny = std::max((kSzerokoscTelefonu - kMarginesyStrony) / komorka, 1);
-    const int wiersze = (kWysokoscTelefonu + komorka - 1) / komorka;
-    return kolumny * wiersze;
-}
-
-QStringList LinieNaglowkaIndeksuResponsywnego(const WygladStron& w, int iloscKolumn, const QDate& data,
-                                              const AlbumWStronach& album)
-{
-    const QString nazwa = w.nazwaGalerii;
     const int komorka = RozmiarKomorki(w);
-    const int szerokosc = std::max(iloscKolumn, 1) * komorka;
+    const int szerokosc = std::max(model.kolumny, 1) * komorka;
     // A cell overlaps its right and lower neighbours by the width of its border, so two cells
     // share one line as in the collapsed table.
     QStringList reguly{
@@ -52,7 +40,7 @@ QStringList LinieNaglowkaIndeksuResponsywnego(const WygladStron& w, int iloscKol
     };
     // The cover shrinks with its cell and leaves room for the name, two lines at most, and the
     // number under it.
-    if (!album.podalbumy.isEmpty())
+    if (model.podalbumy)
         reguly << QStringLiteral(".album { display: grid; grid-template-rows: minmax(0, 1fr) auto; justify-items: center; "
                                  "align-items: center; overflow: hidden; padding: 2px; }")
                << QStringLiteral(".album > a { display: flex; align-items: center; justify-content: center; height: 100%; "
@@ -60,19 +48,25 @@ QStringList LinieNaglowkaIndeksuResponsywnego(const WygladStron& w, int iloscKol
                << QStringLiteral(".album img { max-height: 100%; width: auto; }")
                << QStringLiteral(".album .odnosnik { display: -webkit-inline-box; -webkit-box-orient: vertical; "
                                  "-webkit-line-clamp: 2; overflow: hidden; }");
-    QStringList linie = LinieGlowyResponsywnej(w, nazwa, data, {}, {}, reguly);
-    linie << QString()
-          << Wciecie(2) + QStringLiteral("<!-- Kadrel -->")
-          << Wciecie(2) + QStringLiteral("<CENTER>")
-          << QString()
-          << Wciecie(4) + QStringLiteral("<!-- Nazwa -->")
-          << Wciecie(4) + QStringLiteral("<BR><BR>")
-          << LinieNazwy(w, nazwa, 4, QStringLiteral("DIV"), 20)
-          << QString()
-          << BlokSciezkiAlbumu(w, album.sciezka, 4)
-          << Wciecie(4) + QStringLiteral("<!-- Galeria -->")
-          << Wciecie(4) + QStringLiteral("<BR><BR>");
-    if (!album.bezZdjec)
+    return reguly;
+}
+
+} // namespace
+
+int MiniaturyPierwszegoEkranu(const WygladStron& w)
+{
+    const int komorka = std::max(RozmiarKomorki(w), 1);
+    const int kolumny = std::max((kSzerokoscTelefonu - kMarginesyStrony) / komorka, 1);
+    const int wiersze = (kWysokoscTelefonu + komorka - 1) / komorka;
+    return kolumny * wiersze;
+}
+
+QStringList LinieNaglowkaIndeksuResponsywnego(const WygladStron& w, const ModelIndeksu& model, const QDate& data)
+{
+    QStringList linie = LinieGlowyIndeksuResponsywnego(w, model.tytul, data, RegulyIndeksu(w, model))
+                        + LiniePoczatkuTresci(w, QStringLiteral("Kadrel"), model.tytul, model.sciezkaAlbumu, 20,
+                                              QStringLiteral("Galeria"));
+    if (model.pokaz)
         linie << Wciecie(4) + QStringLiteral(R"(<DIV CLASS="uruchom">)") + CzcionkaNapisow(w, w.rozmiarNapisow)
                      + QStringLiteral(R"(<A HREF=")") + NazwaStronyPokazu(1)
                      + QStringLiteral(R"(" CLASS="odnosnik przycisk">)") + w.tekstPokazu

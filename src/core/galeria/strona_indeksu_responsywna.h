@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/galeria/linie_albumow.h"
+#include "core/galeria/model_indeksu.h"
 #include "core/galeria/parametry_przebiegu.h"
-#include "core/obrazy/wymiary.h"
 
 #include <QDate>
 #include <QString>
@@ -18,21 +18,14 @@ namespace kadrel {
 // once, the rest as they come into view.
 int MiniaturyPierwszegoEkranu(const WygladStron& w);
 
-// album: as on the classic index (LinieNaglowkaIndeksu); its sub-albums' cells get their style.
-QStringList LinieNaglowkaIndeksuResponsywnego(const WygladStron& w, int iloscKolumn, const QDate& data,
-                                              const AlbumWStronach& album = {});
+// The model as on the classic index (LinieNaglowkaIndeksu); sub-albums' cells get their style.
+QStringList LinieNaglowkaIndeksuResponsywnego(const WygladStron& w, const ModelIndeksu& model, const QDate& data);
 
 // A sub-album's cell among the thumbnails, of their size and wrapping as they do: its cover at
 // both densities over its name and number of photos.
 QString LiniaKomorkiAlbumuResponsywnej(const WygladStron& w, const KomorkaAlbumu& album);
 
 // One photo's cell: its thumbnail at both densities, linked to its photo page.
-struct MiniaturaIndeksu {
-    int n = 0;
-    QString nazwa; // the photo's gallery name
-    QString opis;
-    Wymiary wymiary; // of the thumbnail
-};
 QString LiniaMiniaturyResponsywnej(const WygladStron& w, const MiniaturaIndeksu& miniatura);
 
 QStringList LinieZakonczeniaIndeksuResponsywnego();

@@ -96,11 +96,10 @@ TEST_F(GenerujGalerieTest, TrzyZdjeciaZUstawieniamiDomyslnymi)
                            "zdj2.htm", "zdj3.htm"}));
 
     const WygladStron u = Wyglad(ustawienia_);
-    int licznik = 0;
-    QStringList indeks = LinieNaglowkaIndeksu(u, 4, QDate::currentDate());
+    QStringList indeks = LinieNaglowkaIndeksu(u, Indeks(u, 4), QDate::currentDate());
     for (const auto& [n, nazwa] : {std::pair{1, "drugie.jpg"}, {2, "pierwsze.jpg"}, {3, "trzecie.jpg"}})
-        indeks << LinieMiniatury(u, n, QString::fromLatin1(nazwa), 3, 4, licznik);
-    indeks << LinieZakonczeniaIndeksu(u, 3, 4);
+        indeks << LinieMiniatury(u, Indeks(u, 4), {.n = n, .nazwa = QString::fromLatin1(nazwa)}, KomorkaZdjecia(n, 3));
+    indeks << LinieZakonczeniaIndeksu(u, Indeks(u, 4), 3);
     EXPECT_EQ(CzytajBajty(Galeria() + QStringLiteral("index.html")), BajtyLinii(indeks));
 
     const ObrazRgb maly = DekodujPlik(Galeria() + QStringLiteral("maly_pierwsze.jpg"));

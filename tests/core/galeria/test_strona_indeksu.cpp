@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "core/galeria/plik_indeksu.h"
 #include "core/galeria/strona_indeksu.h"
 #include "wspolne/pliki_testowe.h"
 
@@ -56,17 +57,16 @@ const QStringList kOgon{kKoniecWiersza, QStringLiteral("    </TABLE>"), QStringL
 QStringList KomorkiIOgon(const WygladStron& w, int m, int kolumny)
 {
     QStringList linie;
-    int licznik = 0;
     for (int n = 1; n <= m; ++n)
-        linie << LinieMiniatury(w, n, QStringLiteral("f%1.jpg").arg(n), m, kolumny, licznik);
-    return linie << LinieZakonczeniaIndeksu(w, m, kolumny);
+        linie << LinieMiniatury(w, Indeks(w, kolumny), {.n = n, .nazwa = QStringLiteral("f%1.jpg").arg(n)}, KomorkaZdjecia(n, m));
+    return linie << LinieZakonczeniaIndeksu(w, Indeks(w, kolumny), m);
 }
 
 } // namespace
 
 TEST(StronaIndeksu, NaglowekZUstawieniamiDomyslnymi)
 {
-    EXPECT_EQ(LinieNaglowkaIndeksu(Wyglad(), 4, kDzien), NaglowekDomyslny());
+    EXPECT_EQ(LinieNaglowkaIndeksu(Wyglad(), Indeks(Wyglad(), 4), kDzien), NaglowekDomyslny());
 }
 
 TEST(StronaIndeksu, NaglowekZPodtytulemTlemIPrzycietymiTekstami)
@@ -77,7 +77,7 @@ TEST(StronaIndeksu, NaglowekZPodtytulemTlemIPrzycietymiTekstami)
     u.TloStrony = QStringLiteral("/home/ala/tla/Niebo.JPG");
     u.WielkoscMiniatur = QStringLiteral("75x100");
     u.TekstPokazu = QString();
-    const QStringList linie = LinieNaglowkaIndeksu(Wyglad(u), 5, kDzien);
+    const QStringList linie = LinieNaglowkaIndeksu(Wyglad(u), Indeks(Wyglad(u), 5), kDzien);
     ASSERT_EQ(linie.size(), 35);
     EXPECT_EQ(linie[6], QStringLiteral("  <TITLE>Góry</TITLE>"));
     EXPECT_EQ(linie[14], QStringLiteral(R"(<BODY BGCOLOR="#C0C0C0" BACKGROUND="Niebo.JPG">)"));
@@ -93,7 +93,7 @@ TEST(StronaIndeksu, MiniaturaBezLiterXDajeKomorke15)
     UstawieniaGalerii u;
     u.WielkoscMiniatur = QStringLiteral("100X75");
     EXPECT_EQ(RozmiarKomorki(Wyglad(u)), 15);
-    EXPECT_EQ(LinieNaglowkaIndeksu(Wyglad(u), 4, kDzien)[26], QStringLiteral(R"(    <TABLE BORDER="0" WIDTH="60">)"));
+    EXPECT_EQ(LinieNaglowkaIndeksu(Wyglad(u), Indeks(Wyglad(u), 4), kDzien)[26], QStringLiteral(R"(    <TABLE BORDER="0" WIDTH="60">)"));
 }
 
 TEST(StronaIndeksu, WierszeKomorekIWypelnienie)
@@ -132,10 +132,10 @@ TEST(StronaIndeksu, PlikPowstajeWKawalkachIKonczySieCrLf)
     ZapiszBajty(galeria + QStringLiteral("index.html"), "stary indeks");
     const Katalog folder = Katalog::Otworz(galeria);
     const WygladStron wyglad = Wyglad(u);
-    StronaIndeksu indeks(wyglad, folder, 4);
+    PlikIndeksu indeks(wyglad, folder, Indeks(wyglad, 4));
     indeks.ZapiszNaglowekIndeksu(kDzien);
-    indeks.DodajMiniature(1, QStringLiteral("f1.jpg"), 1);
-    indeks.ZakonczIndeks(1);
+    indeks.DodajMiniature({.n = 1, .nazwa = QStringLiteral("f1.jpg")}, false);
+    indeks.ZakonczIndeks();
     const QStringList oczekiwane = NaglowekDomyslny() + QStringList{Komorka(1), kPusta, kPusta, kPusta} + kOgon;
     EXPECT_EQ(CzytajBajty(galeria + QStringLiteral("index.html")), BajtyLinii(oczekiwane));
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/galeria/strona_zdjecia.h"
+#include "core/galeria/tekst_strony.h"
 #include "wspolne/pliki_testowe.h"
 
 #include <QTemporaryDir>
@@ -17,9 +18,8 @@ const QDate kDzien(2009, 12, 11);
 
 DaneStrony Dane(int n, int m, const QString& opis = {})
 {
-    return *DopasujDaneStrony({QStringLiteral("/g/zdj%1.htm").arg(n), QStringLiteral("ani%1.htm").arg(n),
-                               QStringLiteral("Galeria zdjęć"), QStringLiteral("Galeria zdjęć"),
-                               QStringLiteral("duzy_a.jpg"), n, m, opis});
+    return DaneGalerii(QStringLiteral("/g/zdj%1.htm").arg(n), QStringLiteral("ani%1.htm").arg(n),
+                       QStringLiteral("duzy_a.jpg"), n, m, opis);
 }
 
 QStringList StronaPierwszaZPieciu()
@@ -137,16 +137,24 @@ TEST(StronaZdjecia, PodtytulSzerokoscIWciecie23)
 
 TEST(StronaZdjecia, PustyTytulToNazwaStrony)
 {
-    const auto dane = DopasujDaneStrony({QStringLiteral("/Galerie/Moja/ZDJ3.HTM"), QStringLiteral(" ANI3.htm "), QStringLiteral(" "),
-                                         QString(), QStringLiteral(" DUZY_A.JPG "), 3, 5, {}});
+    const auto dane = DopasujDaneStrony({.sciezka = QStringLiteral("/Galerie/Moja/ZDJ3.HTM"),
+                                         .stronaPowiazana = QStringLiteral(" ANI3.htm "),
+                                         .tytul = QStringLiteral(" "),
+                                         .naglowek = QString(),
+                                         .obraz = QStringLiteral(" DUZY_A.JPG "),
+                                         .N = 3,
+                                         .M = 5,
+                                         .opis = {}});
     ASSERT_TRUE(dane);
     EXPECT_EQ(dane->sciezka, QStringLiteral("/Galerie/Moja/zdj3.htm")) << "the folder keeps its case";
     EXPECT_EQ(dane->tytul, QStringLiteral("zdj3.htm"));
     EXPECT_EQ(dane->naglowek, QStringLiteral("zdj3.htm"));
     EXPECT_EQ(dane->stronaPowiazana, QStringLiteral("ani3.htm"));
     EXPECT_EQ(dane->obraz, QStringLiteral("duzy_a.jpg"));
-    EXPECT_FALSE(DopasujDaneStrony({QStringLiteral(" "), QStringLiteral("ani1.htm"), {}, {}, {}, 1, 1, {}}));
-    EXPECT_FALSE(DopasujDaneStrony({QStringLiteral("/g/zdj1.htm"), QStringLiteral(" "), {}, {}, {}, 1, 1, {}}));
+    EXPECT_FALSE(DopasujDaneStrony(
+        {.sciezka = QStringLiteral(" "), .stronaPowiazana = QStringLiteral("ani1.htm"), .tytul = {}, .naglowek = {}, .obraz = {}, .N = 1, .M = 1, .opis = {}}));
+    EXPECT_FALSE(DopasujDaneStrony(
+        {.sciezka = QStringLiteral("/g/zdj1.htm"), .stronaPowiazana = QStringLiteral(" "), .tytul = {}, .naglowek = {}, .obraz = {}, .N = 1, .M = 1, .opis = {}}));
 }
 
 TEST(StronaZdjecia, BajtyStrzalekWCp1250)
@@ -154,7 +162,7 @@ TEST(StronaZdjecia, BajtyStrzalekWCp1250)
     QTemporaryDir katalog;
     DaneStrony dane = Dane(1, 5);
     dane.sciezka = katalog.filePath(QStringLiteral("zdj1.htm"));
-    ZapiszStroneZdjecia(Wyglad(), dane, kDzien);
+    ZapiszStrone(dane.sciezka, LinieStronyZdjecia(Wyglad(), dane, kDzien));
     const QByteArray bajty = CzytajBajty(dane.sciezka);
     EXPECT_EQ(bajty, BajtyLinii(StronaPierwszaZPieciu()));
     for (const char* strzalka : {">\xAB</A>", ">\x8B</A>", ">\x9B</A>", ">\xBB</A>"})

@@ -73,10 +73,9 @@ const QStringList kSkrypt{
     R"(  </SCRIPT>)",
 };
 
-DaneStrony Dane(const QString& sciezka, const QString& powiazana, int n, int m, const QString& opis = {})
+DaneStrony Dane(const QString& sciezka, const QString& powiazana, int n, int m, const QString& opis, ZestawObrazow zestaw)
 {
-    return *DopasujDaneStrony({sciezka, powiazana, QStringLiteral("Galeria zdjęć"), QStringLiteral("Galeria zdjęć"),
-                               QStringLiteral("duzy_b.jpg"), n, m, opis});
+    return DaneGalerii(sciezka, powiazana, QStringLiteral("duzy_b.jpg"), n, m, opis, std::move(zestaw));
 }
 
 UstawieniaGalerii ZOpisami()
@@ -129,8 +128,9 @@ TEST(StronaZdjeciaResponsywna, DrugaZTrzechZOpisemIObrazemNastepnej)
         R"(  </CENTER>)",
     } + kSkrypt + QStringList{R"(</BODY>)", R"(</HTML>)"};
     const QString opis = QStringLiteral(R"(Molo "w" Sopocie & <b>plaża</b>)");
-    EXPECT_EQ(LinieStronyZdjeciaResponsywnej(Wyglad(ZOpisami()), Dane(QStringLiteral("/g/zdj2.htm"), QStringLiteral("ani2.htm"), 2, 3, opis),
-                                             {QStringLiteral("b.jpg"), {390, 520}, QStringLiteral("c.jpg")}, kDzien),
+    EXPECT_EQ(LinieStronyZdjeciaResponsywnej(Wyglad(ZOpisami()), Dane(QStringLiteral("/g/zdj2.htm"), QStringLiteral("ani2.htm"), 2, 3, opis,
+                                                  {QStringLiteral("b.jpg"), {390, 520}, QStringLiteral("c.jpg")}),
+                                             kDzien),
               oczekiwane);
 }
 
@@ -155,8 +155,9 @@ TEST(StronaZdjeciaResponsywna, WariantyObrazuLicznikaIOpisu)
         u.PokazOpisZdjecia = p.pokazOpis;
         u.PokazNumerZdjecia = p.pokazNumer;
         const QStringList strona = LinieStronyZdjeciaResponsywnej(
-            Wyglad(u), Dane(QStringLiteral("/g/zdj3.htm"), QStringLiteral("ani3.htm"), 3, 3, QString::fromUtf8(p.opis)),
-            {QStringLiteral("b.jpg"), {520, 390}, QString::fromUtf8(p.nastepne)}, kDzien);
+            Wyglad(u), Dane(QStringLiteral("/g/zdj3.htm"), QStringLiteral("ani3.htm"), 3, 3, QString::fromUtf8(p.opis),
+                            {QStringLiteral("b.jpg"), {520, 390}, QString::fromUtf8(p.nastepne)}),
+            kDzien);
         EXPECT_EQ(strona.filter(QStringLiteral(R"(<LINK REL="preload")")).size(), *p.nastepne ? 1 : 0);
         EXPECT_EQ(strona.filter(QStringLiteral(">3 z 3</FONT>")).size(), p.pokazNumer ? 1 : 0);
         EXPECT_EQ(strona.filter(QStringLiteral(R"(ALT=")") + QString::fromUtf8(p.alt) + u'"').size(), 1);
@@ -197,8 +198,9 @@ TEST(StronaPokazuResponsywna, OstatniSlajdWczytujeZawczasuPierwszy)
         R"(</BODY>)",
         R"(</HTML>)",
     };
-    EXPECT_EQ(LinieStronyPokazuResponsywnej(Wyglad(), Dane(QStringLiteral("/g/ani3.htm"), QStringLiteral("zdj3.htm"), 3, 3),
-                                            {QStringLiteral("b.jpg"), {520, 390}, QStringLiteral("a.jpg")}, 3, kDzien),
+    EXPECT_EQ(LinieStronyPokazuResponsywnej(Wyglad(), Dane(QStringLiteral("/g/ani3.htm"), QStringLiteral("zdj3.htm"), 3, 3, {},
+                                                 {QStringLiteral("b.jpg"), {520, 390}, QStringLiteral("a.jpg")}),
+                                            kDzien),
               oczekiwane);
 }
 
@@ -224,7 +226,7 @@ TEST(StronaIndeksuResponsywna, NaglowekKomorkiIZakonczenie)
         R"()",
         R"(    <DIV CLASS="miniatury">)",
     };
-    EXPECT_EQ(LinieNaglowkaIndeksuResponsywnego(Wyglad(), 4, kDzien), oczekiwane);
+    EXPECT_EQ(LinieNaglowkaIndeksuResponsywnego(Wyglad(), {.tytul = QStringLiteral("Galeria zdjęć"), .kolumny = 4}, kDzien), oczekiwane);
     EXPECT_EQ(LinieZakonczeniaIndeksuResponsywnego(),
               (QStringList{"    </DIV>", "  </CENTER>", "</BODY>", "</HTML>"}));
     EXPECT_EQ(LiniaMiniaturyResponsywnej(Wyglad(ZOpisami()), {7, QStringLiteral("g.jpg"), QStringLiteral("Łódź & okolice"), {75, 100}}),
