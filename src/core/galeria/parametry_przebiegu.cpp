@@ -79,7 +79,7 @@ WygladStron Wyglad(const UstawieniaGalerii& u, RodzajStron rodzaj)
         .kolorPrzyciskow = u.KolorPrzyciskow,
         .kolorPrzyciskowAktywny = u.KolorPrzyciskowAktywny,
         .rozmiarPrzyciskow = Przytnij(u.RozmiarPrzyciskow),
-        .kolumny = std::max(4, LiczbaPola(u.IloscKolumn)),
+        .kolumny = LiczbaPola(u.IloscKolumn),
         .kolorTabelki = u.KolorTabelki,
         .pokazNumer = u.PokazNumerZdjecia,
         .rozmiarNumeracji = Przytnij(u.RozmiarNumeracji),
@@ -161,8 +161,12 @@ bool SprawdzUstawienia(const UstawieniaGalerii& ustawienia, int liczbaZdjec)
     return !PierwszyBrak(ustawienia, liczbaZdjec);
 }
 
-ParametryPrzebiegu ParametryZUstawien(const UstawieniaGalerii& ustawienia, const OpcjeGeneracji& opcje)
+// The column count is clamped before anything reads it, as the window's field always is, so a
+// field below 4 neither fails the check nor reaches the pages.
+ParametryPrzebiegu ParametryZUstawien(const UstawieniaGalerii& zadane, const OpcjeGeneracji& opcje)
 {
+    UstawieniaGalerii ustawienia = zadane;
+    ustawienia.IloscKolumn = OgraniczKolumny(ustawienia.IloscKolumn);
     const RodzajStron rodzaj =
         opcje.przelaczniki.stronyResponsywne ? RodzajStron::DlaTelefonow : RodzajStron::Klasyczne;
     return {

@@ -56,6 +56,7 @@ TEST(ParametryZUstawien, ZasadyOdczytuPol)
     } przypadki[] = {
         {&UstawieniaGalerii::IloscKolumn, "4", kolumny, "4"},
         {&UstawieniaGalerii::IloscKolumn, "1", kolumny, "4"},
+        {&UstawieniaGalerii::IloscKolumn, "0", kolumny, "4"},
         {&UstawieniaGalerii::IloscKolumn, "3 ", kolumny, "4"},
         {&UstawieniaGalerii::IloscKolumn, "04", kolumny, "4"},
         {&UstawieniaGalerii::IloscKolumn, " 12", kolumny, "12"},
@@ -150,6 +151,19 @@ TEST(PierwszyBrak, BrakZdjecMiedzyPolami)
             u.*p.pole = QStringLiteral(" ");
         EXPECT_EQ(PierwszyBrak(u, p.liczbaZdjec), p.brak);
         EXPECT_EQ(PierwszyBrak(ParametryZUstawien(u, {}).kontrola, p.liczbaZdjec), p.brak);
+    }
+}
+
+// The window's field never stays below 4, and kadrel-cli's value is taken as that field would
+// take it: a run is not refused for it, while the check of the settings as they stand is.
+TEST(PierwszyBrak, KolumnyPonizejCzterechTylkoWUstawieniach)
+{
+    for (const char* kolumny : {"0", "", "3"}) {
+        SCOPED_TRACE(kolumny);
+        UstawieniaGalerii u;
+        u.IloscKolumn = QString::fromLatin1(kolumny);
+        EXPECT_EQ(PierwszyBrak(ParametryZUstawien(u, {}).kontrola, 1), std::nullopt);
+        EXPECT_EQ(PierwszyBrak(u, 1).has_value(), *kolumny != '3');
     }
 }
 
