@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/galeria/nazwy_galerii.h"
 
+#include "core/galeria/parametry_przebiegu.h"
 #include "core/platforma/katalog.h"
 #include "core/platforma/tekst.h"
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/galeria/parametry_przebiegu.h"
-
 #include <QString>
 #include <QStringList>
 
 namespace kadrel {
+
+struct WygladStron;
 
 // The gallery's folder: the target folder + the gallery's folder name + "/".
 QString KatalogGalerii(const WygladStron& wyglad, const QString& katalogDocelowy);
