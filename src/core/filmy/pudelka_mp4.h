@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+// A look at an MP4 or MOV file's boxes through its descriptor, before FFmpeg reads it: whether
+// it is one at all, and how many samples its tracks declare, which is what the demuxer's index
+// grows with. Only box headers and a few counters are read.
+
+// The first box is one that starts an MP4 or MOV file.
+bool WygladaNaMp4(int deskryptor, std::int64_t rozmiarPliku);
+
+// The samples of every track (moov's sample tables and the fragments' runs) added up; nothing
+// when the boxes do not hold together (a size past the end, more boxes than any film has).
+std::optional<std::int64_t> ProbkiFilmu(int deskryptor, std::int64_t rozmiarPliku);
