@@ -26,9 +26,9 @@ struct LimityFilmu {
 };
 
 struct InformacjeOFilmie {
-    QString kontener;     // "mp4" or "mov", by the file's brand
-    QString kodekObrazu;  // FFmpeg's name: "h264", "hevc", ...
-    QString kodekDzwieku; // empty for a silent video
+    QString kontener{};   // "mp4" or "mov", by the file's brand
+    QString kodekObrazu{}; // FFmpeg's name: "h264", "hevc", ...
+    QString kodekDzwieku{}; // empty for a silent video
     int szerokosc = 0;    // as stored
     int wysokosc = 0;
     // The turn the display matrix gives: first a mirror (left to right) when odbicie, then
@@ -36,7 +36,7 @@ struct InformacjeOFilmie {
     int obrot = 0;
     bool odbicie = false;
     double czasTrwania = 0; // seconds
-    std::optional<QDateTime> utworzenie; // when it was recorded, in UTC, when the file says
+    std::optional<QDateTime> utworzenie{}; // when it was recorded, in UTC, when the file says
     std::int64_t probki = 0;             // of all tracks
     std::int64_t bitow = 0;              // per second, of the whole file
     // H.264 of 4:2:0 8-bit pictures (what every browser plays) with AAC or no sound: published
@@ -89,6 +89,11 @@ struct WynikPublikacji {
 // stereo). The descriptor is a regular file open for reading and writing, written from its start
 // (the second pass that puts the index in front reads it back); the caller owns it.
 WynikPublikacji OpublikujFilm(const QString& zrodlo, int deskryptor, const OpcjePublikacji& opcje);
+
+// For a program's main(): FFmpeg's own messages on standard error off (its failures come back as
+// the Blad of the call). It changes the libraries' log level for the whole process, so the core
+// never calls it itself.
+void WyciszBibliotekiFilmow();
 
 // What OpublikujFilm holds at most for this video, buffers of the libraries included: for the
 // memory budget of the run.

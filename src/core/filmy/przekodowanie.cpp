@@ -270,6 +270,10 @@ private:
         if (wynik < 0)
             Zglos(wynik);
         while ((wynik = avcodec_receive_packet(koder, wyPakiet_.get())) == 0) {
+            // The muxer ends the track at the last sample's duration: without one, the last frame
+            // would fall outside the edit list and never be shown.
+            if (wyPakiet_->duration <= 0 && koder == koderObrazu_.get() && koder->framerate.num > 0)
+                wyPakiet_->duration = av_rescale_q(1, av_inv_q(koder->framerate), koder->time_base);
             av_packet_rescale_ts(wyPakiet_.get(), koder->time_base, strumien->time_base);
             wyPakiet_->stream_index = strumien->index;
             wyjscie_.Zapisz(wyPakiet_.get());

@@ -15,6 +15,11 @@ WynikPublikacji OpublikujFilm(const QString& zrodlo, int deskryptor, const Opcje
     return film.doPrzepakowania ? Przepakuj(wejscie, deskryptor, opcje) : Przekoduj(wejscie, deskryptor, opcje);
 }
 
+void WyciszBibliotekiFilmow()
+{
+    av_log_set_level(AV_LOG_QUIET);
+}
+
 std::int64_t PamiecPublikacji(const InformacjeOFilmie& film, const OpcjePublikacji& opcje)
 {
     return 0 * film.probki + opcje.watki;

@@ -131,3 +131,47 @@ std::optional<std::int64_t> ProbkiFilmu(int deskryptor, std::int64_t rozmiarPlik
         return std::nullopt;
     return przeglad.probki;
 }
+
+namespace {
+
+bool Zwolnij(int deskryptor, const Naglowek& naglowek)
+{
+    std::array<std::uint8_t, 4096> zera{};
+    const std::uint8_t wolne[4] = {'f', 'r', 'e', 'e'};
+    if (::pwrite(deskryptor, wolne, 4, naglowek.poczatek + 4) != 4)
+        return false;
+    for (std::int64_t od = naglowek.tresc; od < naglowek.koniec;) {
+        const auto ile = static_cast<size_t>(std::min<std::int64_t>(zera.size(), naglowek.koniec - od));
+        const ssize_t zapisane = ::pwrite(deskryptor, zera.data(), ile, od);
+        if (zapisane <= 0)
+            return false;
+        od += zapisane;
+    }
+    return true;
+}
+
+bool ZwolnijW(int deskryptor, std::int64_t od, std::int64_t granica, int poziom)
+{
+    int pudelka = 0;
+    while (od < granica) {
+        const auto naglowek = CzytajNaglowek(deskryptor, od, granica);
+        if (!naglowek || ++pudelka > kNajwiecejPudelek)
+            return false;
+        if (poziom > 0 && (naglowek->typ == Typ("udta") || naglowek->typ == Typ("meta"))) {
+            if (!Zwolnij(deskryptor, *naglowek))
+                return false;
+        } else if ((poziom == 0 && naglowek->typ == Typ("moov")) || (poziom == 1 && naglowek->typ == Typ("trak"))) {
+            if (!ZwolnijW(deskryptor, naglowek->tresc, naglowek->koniec, poziom + 1))
+                return false;
+        }
+        od = naglowek->koniec;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ZwolnijDaneUzytkownika(int deskryptor, std::int64_t rozmiarPliku)
+{
+    return ZwolnijW(deskryptor, 0, rozmiarPliku, 0);
+}

@@ -14,3 +14,8 @@ bool WygladaNaMp4(int deskryptor, std::int64_t rozmiarPliku);
 // The samples of every track (moov's sample tables and the fragments' runs) added up; nothing
 // when the boxes do not hold together (a size past the end, more boxes than any film has).
 std::optional<std::int64_t> ProbkiFilmu(int deskryptor, std::int64_t rozmiarPliku);
+
+// Turns every udta and meta box of moov and of its tracks into a free box of the same size, its
+// bytes zeroed: what a muxer writes there on its own (an empty iTunes list) goes, and no offset
+// in the file moves. False when the file cannot be read or written.
+bool ZwolnijDaneUzytkownika(int deskryptor, std::int64_t rozmiarPliku);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/filmy/wyjscie_filmu.h"
 
+#include "core/filmy/pudelka_mp4.h"
 #include "core/platforma/blad.h"
 
 #include <cerrno>
@@ -160,6 +161,9 @@ void WyjscieFilmu::Zakoncz()
     }
     if (wynik < 0)
         Zglos(wynik);
+    const std::int64_t rozmiar = Rozmiar(deskryptor_);
+    if (rozmiar < 0 || !ZwolnijDaneUzytkownika(deskryptor_, rozmiar))
+        Zglos(AVERROR(EIO));
 }
 
 void WyjscieFilmu::Zglos(int kod) const

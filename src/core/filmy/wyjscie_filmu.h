@@ -10,7 +10,7 @@
 // An MP4 written through a descriptor the caller owns (the gallery's temporary file): FFmpeg's
 // mp4 muxer on a context of our own that writes with pwrite, its index moved to the front by the
 // muxer's second pass, which reads the file back through the same descriptor. Nothing the muxer
-// adds on its own (its name, the time of writing) goes in.
+// adds on its own (its name, the time of writing, an empty iTunes list) goes in.
 class WyjscieFilmu {
 public:
     WyjscieFilmu(int deskryptor, QString nazwa);
