@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/galeria/opcje_generacji.h"
 
+#include "core/galeria/chwila_pliku.h"
 #include "core/obrazy/otworz_zdjecie.h"
 #include "core/obrazy/podpis_zdjecia.h"
 
@@ -82,6 +83,9 @@ OpcjeListy OpcjeListyPrzelacznikow(const PrzelacznikiGeneracji& przelaczniki)
         opcje.podpis = [heif = przelaczniki.heif](const QString& sciezka) {
             return PodpisZMetadanych(CzytajMetadane(sciezka, heif));
         };
+    }
+    if (przelaczniki.wedlugDaty) {
+        opcje.dataZrobienia = [heif = przelaczniki.heif](const QString& sciezka) { return ChwilaZrobieniaPliku(sciezka, heif); };
     }
     return opcje;
 }

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/platforma/chwila_zrobienia.h"
 #include "core/platforma/kodowanie.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTimeZone>
 
 #include <functional>
+#include <optional>
 
 // One photo of the list. NazwaPliku is the shown, lower-cased name that pages, "maly_"/"duzy_"
 // images and the descriptions file use; NazwaNaDysku is the real name that file operations use.
@@ -44,6 +47,10 @@ struct OpcjeListy {
     bool heif = false; // photos ending ".heic", ".heif", ".jpeg" and ".jpe" too
     // The caption a photo's file carries, for each photo without a description; none when empty.
     std::function<QString(const QString& sciezka)> podpis;
+    // When each file was taken; when given, the list is in that order (KolejnoscWedlugDaty), a
+    // time without an offset read as the clock of strefa.
+    std::function<std::optional<ChwilaZrobienia>(const QString& sciezka)> dataZrobienia{};
+    QTimeZone strefa = QTimeZone::systemTimeZone();
 };
 
 // The extensions of the listed photos.
