@@ -61,6 +61,14 @@ const std::vector<OpisPrzelacznika>& OpisyPrzelacznikow()
                         "obrazy zdjęć, których katalog przeniesiono lub przemianowano, są przenoszone, a nie robione "
                         "od nowa"),
          true},
+        {&PrzelacznikiGeneracji::wedlugDaty, ZakladkaPrzelacznika::OpcjeProgramu, QStringLiteral("KolejnoscWedlugDaty"),
+         QStringLiteral("wedlug-daty"), QStringLiteral("CheckBoxOpcjeWedlugDaty"),
+         QStringLiteral("Kolejność według daty zrobienia"),
+         QStringLiteral("lista i galeria w kolejności zrobienia zdjęć (EXIF DateTimeOriginal ze strefą czasu "
+                        "OffsetTimeOriginal i ułamkami sekundy SubSecTimeOriginal, także w zdjęciach HEIC), a nie "
+                        "według nazw; czas bez strefy jest czasem tego komputera; pliki bez daty na końcu według "
+                        "nazw, pliki o tym samym czasie według nazw"),
+         true},
     };
     return opisy;
 }
