@@ -187,9 +187,14 @@ private:
             Wyslij(koder, strumien, nullptr);
     }
 
-    void KodujObraz(AVFrame* ramka)
+    // The frame itself when it already is what the encoder takes, else scaled and converted into
+    // the frame kept for that.
+    AVFrame* DoKodera(AVFrame* ramka)
     {
         const auto format = static_cast<AVPixelFormat>(ramka->format);
+        if (format == AV_PIX_FMT_YUV420P && ramka->color_range != AVCOL_RANGE_JPEG && ramka->width == wyObraz_->width &&
+            ramka->height == wyObraz_->height)
+            return ramka;
         skaler_.reset(sws_getCachedContext(skaler_.release(), ramka->width, ramka->height, format, wyObraz_->width,
                                            wyObraz_->height, AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr, nullptr, nullptr));
         if (!skaler_)
@@ -201,6 +206,12 @@ private:
         if (av_frame_make_writable(wyObraz_.get()) < 0)
             Zglos(AVERROR(ENOMEM));
         sws_scale(skaler_.get(), ramka->data, ramka->linesize, 0, ramka->height, wyObraz_->data, wyObraz_->linesize);
+        return wyObraz_.get();
+    }
+
+    void KodujObraz(AVFrame* ramka)
+    {
+        AVFrame* doKodera = DoKodera(ramka);
         std::int64_t czas = ramka->best_effort_timestamp;
         if (czas != AV_NOPTS_VALUE)
             czas -= av_rescale_q(poczatek_, AV_TIME_BASE_Q, wejscie_.Obraz()->time_base);
@@ -209,12 +220,13 @@ private:
         else if (czas == AV_NOPTS_VALUE)
             czas = 0;
         ostatniCzasObrazu_ = czas;
-        wyObraz_->pts = czas;
+        doKodera->pts = czas;
+        doKodera->pict_type = AV_PICTURE_TYPE_NONE;
         if (opcje_.postep) {
             const double calosc = wejscie_.CzasTrwania();
             opcje_.postep(std::clamp(static_cast<double>(czas) * av_q2d(koderObrazu_->time_base), 0.0, calosc), calosc);
         }
-        Wyslij(koderObrazu_.get(), strumienObrazu_, wyObraz_.get());
+        Wyslij(koderObrazu_.get(), strumienObrazu_, doKodera);
     }
 
     void KodujDzwiek(AVFrame* ramka)

@@ -6,6 +6,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <thread>
+
 WynikPublikacji OpublikujFilm(const QString& zrodlo, int deskryptor, const OpcjePublikacji& opcje)
 {
     const InformacjeOFilmie film = ZbadajFilm(zrodlo, opcje.limity);
@@ -20,7 +23,24 @@ void WyciszBibliotekiFilmow()
     av_log_set_level(AV_LOG_QUIET);
 }
 
+// Measured with bench/filmy.sh (the peak resident memory above what the process held before the
+// work, HEVC 1080p and 4K sources, 1, 4 and every core's threads, outputs of 520, 1920 and 3840
+// pixels) and rounded up: libx264's look-ahead and reference frames at the output's size, the
+// decoder's reference frames at the source's, both growing with the threads; for remuxing, the
+// demuxer's index, the muxer's sample tables and the pass that moves the index to the front.
 std::int64_t PamiecPublikacji(const InformacjeOFilmie& film, const OpcjePublikacji& opcje)
 {
-    return 0 * film.probki + opcje.watki;
+    constexpr std::int64_t kMiB = std::int64_t{1} << 20;
+    const std::int64_t stale = 4 * kMiB + film.probki * 200 + film.bitow / 8 * 2;
+    if (film.doPrzepakowania)
+        return stale;
+    const std::int64_t watki = opcje.watki > 0 ? opcje.watki : std::max(1u, std::thread::hardware_concurrency()) + 2;
+    const RozmiarObrazu wyjscie = RozmiarPrzekodowanego(film.szerokosc, film.wysokosc, opcje.najdluzszyBok);
+    const double megapikseleWejscia = static_cast<double>(film.szerokosc) * film.wysokosc / 1e6;
+    const double megapikseleWyjscia = static_cast<double>(wyjscie.szerokosc) * wyjscie.wysokosc / 1e6;
+    // 10-bit pictures (HEVC from phones) take two bytes a sample in the decoder.
+    const double bajtyProbki = film.kodekObrazu == QStringLiteral("h264") ? 1 : 2;
+    const double mib = 28 + megapikseleWejscia * bajtyProbki * static_cast<double>(16 + 4 * watki) +
+                       megapikseleWyjscia * static_cast<double>(170 + 20 * (watki - 1));
+    return stale + static_cast<std::int64_t>(mib * static_cast<double>(kMiB));
 }
