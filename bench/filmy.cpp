@@ -60,10 +60,15 @@ int main(int argc, char** argv)
             return Publikuj(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), argc > 4 ? std::atoi(argv[4]) : 1920,
                             argc > 5 ? std::atoi(argv[5]) : 0);
         if (argc == 3 && QByteArray(argv[1]) == "klatka") {
+            const QString zrodlo = QString::fromLocal8Bit(argv[2]);
+            const InformacjeOFilmie film = ZbadajFilm(zrodlo);
+            const long przed = SzczytKiB();
             const auto poczatek = std::chrono::steady_clock::now();
-            const KlatkaFilmu klatka = KlatkaFilmuZPliku(QString::fromLocal8Bit(argv[2]));
-            std::printf("still %dx%d at %.2f s in %.3f s\n", klatka.obraz.szerokosc, klatka.obraz.wysokosc, klatka.czas,
-                        std::chrono::duration<double>(std::chrono::steady_clock::now() - poczatek).count());
+            const KlatkaFilmu klatka = KlatkaFilmuZPliku(zrodlo);
+            std::printf("still %dx%d at %.2f s in %.3f s, peak %.1f MiB above %.1f MiB, estimate %.1f MiB\n",
+                        klatka.obraz.szerokosc, klatka.obraz.wysokosc, klatka.czas,
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - poczatek).count(),
+                        (SzczytKiB() - przed) / 1024.0, przed / 1024.0, static_cast<double>(PamiecKlatki(film)) / (1 << 20));
             return 0;
         }
     } catch (const Blad& blad) {

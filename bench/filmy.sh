@@ -31,15 +31,13 @@ czasy() {
   awk '{printf "%.3f %.3f\n", $1, $2 + $3}' "$wyniki/czas"
 }
 
-ffmpeg_przekoduj() {
-  ffmpeg -v error -y -i "$1" -map 0:v:0 -map '0:a:0?' -map_metadata -1 -c:v libx264 -preset medium -crf 23 \
-    -pix_fmt yuv420p -c:a aac -b:a 128k -ac 2 -movflags +faststart "$wyniki/ffmpeg.mp4"
-}
+przekoduj_ffmpeg=(ffmpeg -v error -y -i "$wyniki/hevc.mov" -map 0:v:0 -map '0:a:0?' -map_metadata -1 -c:v libx264
+  -preset medium -crf 23 -pix_fmt yuv420p -c:a aac -b:a 128k -ac 2 -movflags +faststart "$wyniki/ffmpeg.mp4")
 
 najl_k="999999 0"; najl_f="999999 0"
 for ((p = 0; p < ${POWTORZEN:-3}; p++)); do
   k=$(czasy "$narzedzie" publikuj "$wyniki/hevc.mov" "$wyniki/kadrel.mp4" 1920 0)
-  f=$(czasy ffmpeg_przekoduj "$wyniki/hevc.mov")
+  f=$(czasy "${przekoduj_ffmpeg[@]}")
   najl_k=$(echo "$k $najl_k" | awk '{print ($1 < $3 ? $1 " " $2 : $3 " " $4)}')
   najl_f=$(echo "$f $najl_f" | awk '{print ($1 < $3 ? $1 " " $2 : $3 " " $4)}')
 done
@@ -67,4 +65,6 @@ for zrodlo in hevc.mov:1080p hevc4k.mov:2160p; do
     done
   done
 done
-"$narzedzie" klatka "$wyniki/hevc.mov" | sed 's/^/still frame of the HEVC minute: /'
+for zrodlo in h264.mp4 hevc.mov hevc4k.mov; do
+  "$narzedzie" klatka "$wyniki/$zrodlo" | sed "s/^/still frame of $zrodlo: /"
+done

@@ -26,7 +26,7 @@ void ZapiszFilm(const QString& sciezka, const OpcjeFilmuTestowego& opcje)
     koder.start(QStringLiteral(KADREL_KODER_FILMU),
                 {sciezka, opcje.kodek, opcje.kontener, QString::number(opcje.szerokosc), QString::number(opcje.wysokosc),
                  QString::number(opcje.klatek), QString::number(opcje.czarnych), QString::number(opcje.obrot),
-                 Flaga(opcje.dzwiek), Flaga(opcje.polozenie), Flaga(opcje.indeksZPrzodu)});
+                 Flaga(opcje.dzwiek), Flaga(opcje.polozenie), Flaga(opcje.indeksZPrzodu), QString::number(opcje.bitow)});
     if (!koder.waitForFinished(120'000) || koder.exitStatus() != QProcess::NormalExit || koder.exitCode() != 0)
         throw std::runtime_error(("the test video encoder failed: " + koder.readAllStandardError()).toStdString());
 }

@@ -22,6 +22,7 @@ struct OpcjeFilmuTestowego {
     bool dzwiek = false; // AAC, 48 kHz stereo
     bool polozenie = false; // a place (©xyz, ISO 6709 keys), maker, model with a serial number
     bool indeksZPrzodu = false; // moov before mdat
+    int bitow = 8; // or 10 (Main 10, High 10)
 };
 void ZapiszFilm(const QString& sciezka, const OpcjeFilmuTestowego& opcje);
 

@@ -3,7 +3,7 @@
 // process of its own: libx265 keeps an allocation to the end of any process that encodes, and
 // the tests' processes, run under LeakSanitizer, must show only leaks of their own.
 //   kadrel-koder-filmu PLIK KODEK(h264|hevc) KONTENER(mp4|mov) SZEROKOSC WYSOKOSC KLATEK CZARNYCH
-//                      OBROT DZWIEK(0|1) POLOZENIE(0|1) INDEKS_Z_PRZODU(0|1)
+//                      OBROT DZWIEK(0|1) POLOZENIE(0|1) INDEKS_Z_PRZODU(0|1) BITOW(8|10)
 // OBROT turns the picture clockwise as shown. Frame i shows gradients that move with i and a bright square in the stored picture's top-left
 // corner; the first CZARNYCH frames are black. 25 frames a second, BT.709, limited range.
 extern "C" {
@@ -38,22 +38,32 @@ struct Zadanie {
     std::string kontener;
     int szerokosc, wysokosc, klatek, czarnych, obrot;
     bool dzwiek, polozenie, zPrzodu;
+    int bitow;
 };
+
+void Ustaw(AVFrame* ramka, int plaszczyzna, int x, int y, int wartosc, bool dziesiec)
+{
+    if (dziesiec)
+        reinterpret_cast<uint16_t*>(ramka->data[plaszczyzna] + y * ramka->linesize[plaszczyzna])[x] = static_cast<uint16_t>(wartosc * 4);
+    else
+        ramka->data[plaszczyzna][y * ramka->linesize[plaszczyzna] + x] = static_cast<uint8_t>(wartosc);
+}
 
 void Rysuj(AVFrame* ramka, int i, bool czarna)
 {
+    const bool dziesiec = ramka->format == AV_PIX_FMT_YUV420P10LE;
     for (int y = 0; y < ramka->height; ++y) {
         for (int x = 0; x < ramka->width; ++x) {
             int jasnosc = 40 + (x * 120 / ramka->width) + (y * 60 / ramka->height) + (i * 3) % 30;
             if (x < ramka->width / 4 && y < ramka->height / 4)
                 jasnosc = 230;
-            ramka->data[0][y * ramka->linesize[0] + x] = static_cast<uint8_t>(czarna ? 16 : std::min(235, jasnosc));
+            Ustaw(ramka, 0, x, y, czarna ? 16 : std::min(235, jasnosc), dziesiec);
         }
     }
     for (int y = 0; y < ramka->height / 2; ++y) {
         for (int x = 0; x < ramka->width / 2; ++x) {
-            ramka->data[1][y * ramka->linesize[1] + x] = static_cast<uint8_t>(czarna ? 128 : 90 + (x * 80 / (ramka->width / 2)));
-            ramka->data[2][y * ramka->linesize[2] + x] = static_cast<uint8_t>(czarna ? 128 : 170 - (y * 70 / (ramka->height / 2)) + i % 5);
+            Ustaw(ramka, 1, x, y, czarna ? 128 : 90 + (x * 80 / (ramka->width / 2)), dziesiec);
+            Ustaw(ramka, 2, x, y, czarna ? 128 : 170 - (y * 70 / (ramka->height / 2)) + i % 5, dziesiec);
         }
     }
 }
@@ -89,7 +99,7 @@ Strumien Obraz(AVFormatContext* wy, const Zadanie& z)
     s.koder = avcodec_alloc_context3(kodek);
     s.koder->width = z.szerokosc;
     s.koder->height = z.wysokosc;
-    s.koder->pix_fmt = AV_PIX_FMT_YUV420P;
+    s.koder->pix_fmt = z.bitow == 10 ? AV_PIX_FMT_YUV420P10LE : AV_PIX_FMT_YUV420P;
     s.koder->time_base = {1, 25};
     s.koder->framerate = {25, 1};
     s.koder->gop_size = 12;
@@ -167,7 +177,7 @@ void Koduj(const Zadanie& z)
     av_dict_free(&opcje);
 
     AVFrame* ramka = av_frame_alloc();
-    ramka->format = AV_PIX_FMT_YUV420P;
+    ramka->format = obraz.koder->pix_fmt;
     ramka->width = z.szerokosc;
     ramka->height = z.wysokosc;
     Sprawdz(av_frame_get_buffer(ramka, 0), "frame");
@@ -214,14 +224,14 @@ void Koduj(const Zadanie& z)
 
 int main(int argc, char** argv)
 {
-    if (argc != 12) {
-        std::fprintf(stderr, "kadrel-koder-filmu: 11 arguments expected\n");
+    if (argc != 13) {
+        std::fprintf(stderr, "kadrel-koder-filmu: 12 arguments expected\n");
         return 2;
     }
     av_log_set_level(AV_LOG_ERROR);
     try {
         Koduj({argv[1], argv[2], argv[3], std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]), std::atoi(argv[7]),
-               std::atoi(argv[8]), argv[9][0] == '1', argv[10][0] == '1', argv[11][0] == '1'});
+               std::atoi(argv[8]), argv[9][0] == '1', argv[10][0] == '1', argv[11][0] == '1', std::atoi(argv[12])});
     } catch (const std::exception& blad) {
         std::fprintf(stderr, "kadrel-koder-filmu: %s\n", blad.what());
         return 1;

@@ -31,6 +31,7 @@ struct InformacjeOFilmie {
     QString kodekDzwieku{}; // empty for a silent video
     int szerokosc = 0;    // as stored
     int wysokosc = 0;
+    int bitowProbki = 8;  // of the picture's samples: 10 for HDR video from phones
     // The turn the display matrix gives: first a mirror (left to right) when odbicie, then
     // obrot degrees clockwise (0, 90, 180, 270).
     int obrot = 0;
@@ -89,6 +90,10 @@ struct WynikPublikacji {
 // stereo). The descriptor is a regular file open for reading and writing, written from its start
 // (the second pass that puts the index in front reads it back); the caller owns it.
 WynikPublikacji OpublikujFilm(const QString& zrodlo, int deskryptor, const OpcjePublikacji& opcje);
+
+// What KlatkaFilmuZPliku holds at most for this video: the decoder's reference frames on its one
+// thread, the frame converted to RGB, the still and its turned copy.
+std::int64_t PamiecKlatki(const InformacjeOFilmie& film);
 
 // For a program's main(): FFmpeg's own messages on standard error off (its failures come back as
 // the Blad of the call). It changes the libraries' log level for the whole process, so the core

@@ -66,6 +66,19 @@ bool ObrazDlaPrzegladarek(const AVCodecParameters& obraz)
     return profil == 66 || profil == 77 || profil == 88 || profil == 100;
 }
 
+// The bit depth of the samples from the configuration record: HEVC's hvcC keeps it in its 18th
+// byte, H.264's profiles above High (110 and on) allow more than 8.
+int BitowProbki(const AVCodecParameters& obraz)
+{
+    if (obraz.bits_per_raw_sample > 8)
+        return obraz.bits_per_raw_sample;
+    if (obraz.codec_id == AV_CODEC_ID_HEVC && obraz.extradata_size >= 23 && obraz.extradata[0] == 1)
+        return 8 + (obraz.extradata[17] & 7);
+    if (obraz.codec_id == AV_CODEC_ID_H264 && obraz.extradata_size >= 4 && obraz.extradata[0] == 1 && obraz.extradata[1] >= 110)
+        return 10;
+    return 8;
+}
+
 } // namespace
 
 InformacjeOFilmie ZbadajFilm(const QString& sciezka, const LimityFilmu& limity)
@@ -84,6 +97,7 @@ InformacjeOFilmie ZbadajFilm(const QString& sciezka, const LimityFilmu& limity)
         .kodekDzwieku = dzwiek ? QString::fromLatin1(avcodec_get_name(dzwiek->codecpar->codec_id)) : QString(),
         .szerokosc = obraz.width,
         .wysokosc = obraz.height,
+        .bitowProbki = BitowProbki(obraz),
         .obrot = obrot.obrot,
         .odbicie = obrot.odbicie,
         .czasTrwania = wejscie.CzasTrwania(),

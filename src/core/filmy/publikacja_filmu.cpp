@@ -23,6 +23,22 @@ void WyciszBibliotekiFilmow()
     av_log_set_level(AV_LOG_QUIET);
 }
 
+namespace {
+
+// Pictures of more than 8 bits (HDR video from phones) take two bytes a sample in the decoder.
+double BajtyProbki(const InformacjeOFilmie& film)
+{
+    return film.bitowProbki > 8 ? 2 : 1;
+}
+
+} // namespace
+
+std::int64_t PamiecKlatki(const InformacjeOFilmie& film)
+{
+    const double piksele = static_cast<double>(film.szerokosc) * film.wysokosc;
+    return (std::int64_t{8} << 20) + film.probki * 100 + static_cast<std::int64_t>(piksele * (BajtyProbki(film) * 1.5 * 20 + 3 * 3));
+}
+
 // Measured with bench/filmy.sh (the peak resident memory above what the process held before the
 // work, HEVC 1080p and 4K sources, 1, 4 and every core's threads, outputs of 520, 1920 and 3840
 // pixels) and rounded up: libx264's look-ahead and reference frames at the output's size, the
@@ -38,9 +54,7 @@ std::int64_t PamiecPublikacji(const InformacjeOFilmie& film, const OpcjePublikac
     const RozmiarObrazu wyjscie = RozmiarPrzekodowanego(film.szerokosc, film.wysokosc, opcje.najdluzszyBok);
     const double megapikseleWejscia = static_cast<double>(film.szerokosc) * film.wysokosc / 1e6;
     const double megapikseleWyjscia = static_cast<double>(wyjscie.szerokosc) * wyjscie.wysokosc / 1e6;
-    // 10-bit pictures (HEVC from phones) take two bytes a sample in the decoder.
-    const double bajtyProbki = film.kodekObrazu == QStringLiteral("h264") ? 1 : 2;
-    const double mib = 28 + megapikseleWejscia * bajtyProbki * static_cast<double>(16 + 4 * watki) +
+    const double mib = 28 + megapikseleWejscia * BajtyProbki(film) * static_cast<double>(16 + 4 * watki) +
                        megapikseleWyjscia * static_cast<double>(170 + 20 * (watki - 1));
     return stale + static_cast<std::int64_t>(mib * static_cast<double>(kMiB));
 }

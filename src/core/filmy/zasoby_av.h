@@ -33,9 +33,6 @@ struct ZwolnijPrzelicznik {
 struct ZwolnijKolejkeProbek {
     void operator()(AVAudioFifo* kolejka) const { av_audio_fifo_free(kolejka); }
 };
-struct ZwolnijSlownik {
-    void operator()(AVDictionary* slownik) const { av_dict_free(&slownik); }
-};
 
 using Kodek = std::unique_ptr<AVCodecContext, ZwolnijKodek>;
 using Ramka = std::unique_ptr<AVFrame, ZwolnijRamke>;

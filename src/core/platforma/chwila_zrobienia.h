@@ -11,7 +11,7 @@
 // microsecond when the file gives fractions (a burst shoots several a second), and the clock's
 // offset from UTC when the file gives one.
 struct ChwilaZrobienia {
-    QDateTime zegar;                  // the reading, its time spec ignored
+    QDateTime zegar;                  // the reading; its zone is not used
     int mikrosekundy = 0;             // beyond the reading's whole seconds
     std::optional<int> przesuniecie{}; // seconds east of UTC
 

@@ -60,6 +60,7 @@ TEST(Filmy, BadanieMowiCzymJestFilm)
         QString kontener, obraz, dzwiek;
         int szerokoscWyswietlana, wysokoscWyswietlana, obrot;
         bool doPrzepakowania;
+        int bitow = 8;
     };
     const std::vector<Przypadek> przypadki{
         {{.dzwiek = true}, "mp4", "h264", "aac", 64, 48, 0, true},
@@ -67,6 +68,8 @@ TEST(Filmy, BadanieMowiCzymJestFilm)
         {{.kodek = "hevc", .kontener = "mov", .obrot = 90, .dzwiek = true}, "mov", "hevc", "aac", 48, 64, 90, false},
         {{.kontener = "mov", .obrot = 270}, "mov", "h264", "", 48, 64, 270, true},
         {{.obrot = 180}, "mp4", "h264", "", 64, 48, 180, true},
+        {{.bitow = 10}, "mp4", "h264", "", 64, 48, 0, false, 10}, // High 10 plays in no browser
+        {{.kodek = "hevc", .kontener = "mov", .bitow = 10}, "mov", "hevc", "", 64, 48, 0, false, 10},
     };
     for (std::size_t i = 0; i < przypadki.size(); ++i) {
         const Przypadek& p = przypadki[i];
@@ -80,6 +83,7 @@ TEST(Filmy, BadanieMowiCzymJestFilm)
         EXPECT_EQ(film.SzerokoscWyswietlana(), p.szerokoscWyswietlana);
         EXPECT_EQ(film.WysokoscWyswietlana(), p.wysokoscWyswietlana);
         EXPECT_EQ(film.obrot, p.obrot);
+        EXPECT_EQ(film.bitowProbki, p.bitow);
         EXPECT_FALSE(film.odbicie);
         EXPECT_NEAR(film.czasTrwania, 2.0, 0.05);
         ASSERT_TRUE(film.utworzenie);
@@ -181,7 +185,6 @@ TEST(Filmy, KlatkaDajeMiniatureJakZdjecie)
     QTemporaryDir katalog;
     const KlatkaFilmu klatka = KlatkaFilmuZPliku(Film(katalog, QStringLiteral("k.mov"), {.kontener = "mov", .obrot = 90}));
     WierszeKlatki wiersze(klatka.obraz);
-    wiersze.Rozpocznij();
     const std::vector<Przeskalowany> obrazy = SkalujZDekodera(wiersze, 1, {{32, 24}, {16, 12}});
     ASSERT_EQ(obrazy.size(), 2u);
     EXPECT_EQ(DekodujCaly(obrazy[0].jpeg).szerokosc, 24);
@@ -282,6 +285,26 @@ TEST(Filmy, HevcPrzekodowanyNaH264ZObrotem)
     }
 }
 
+// Ten-bit pictures become 8-bit 4:2:0 H.264 that shows what the source shows.
+TEST(Filmy, DziesiecBitowPrzekodowanych)
+{
+    QTemporaryDir katalog;
+    for (const QString& kodek : {QStringLiteral("h264"), QStringLiteral("hevc")}) {
+        SCOPED_TRACE(kodek.toStdString());
+        const QString zrodlo = Film(katalog, kodek + QStringLiteral(".mov"), {.kodek = kodek, .kontener = "mov", .bitow = 10});
+        const WynikPublikacji wynik = Opublikuj(zrodlo, katalog.path(), QStringLiteral("w.mp4"));
+        EXPECT_EQ(wynik.sposob, SposobPublikacji::Przekodowanie);
+        const QString wyjscie = katalog.filePath(QStringLiteral("w.mp4"));
+        EXPECT_EQ(ZbadajFilm(wyjscie).bitowProbki, 8);
+        EXPECT_TRUE(ZbadajFilm(wyjscie).doPrzepakowania);
+        const KlatkaFilmu przed = KlatkaFilmuZPliku(zrodlo);
+        const KlatkaFilmu po = KlatkaFilmuZPliku(wyjscie);
+        EXPECT_NEAR(po.czas, przed.czas, 0.001);
+        EXPECT_LT(Porownaj(po.obraz, przed.obraz).srednia, 4.0);
+        EXPECT_EQ(DekodujKlatki(wyjscie).size(), 50u);
+    }
+}
+
 TEST(Filmy, PrzerwanieKonczySzybko)
 {
     QTemporaryDir katalog;
@@ -308,11 +331,18 @@ TEST(Filmy, PamiecRosnieZObrazemIProbkami)
     duzy.wysokosc = 2160;
     duzy.doPrzepakowania = false;
     duzy.kodekObrazu = "hevc";
+    InformacjeOFilmie hdr = duzy;
+    hdr.bitowProbki = 10;
     InformacjeOFilmie dlugi = maly;
     dlugi.probki = 400'000;
     EXPECT_GT(PamiecPublikacji(duzy, {}), PamiecPublikacji(maly, {}));
     EXPECT_GT(PamiecPublikacji(dlugi, {}), PamiecPublikacji(maly, {}));
     EXPECT_GT(PamiecPublikacji(duzy, {.watki = 16}), PamiecPublikacji(duzy, {.watki = 1}));
+    EXPECT_GT(PamiecPublikacji(duzy, {.najdluzszyBok = 3840}), PamiecPublikacji(duzy, {.najdluzszyBok = 520}));
+    EXPECT_GT(PamiecKlatki(duzy), PamiecKlatki(maly));
+    EXPECT_GT(PamiecKlatki(hdr), PamiecKlatki(duzy));
+    EXPECT_GT(PamiecPublikacji(hdr, {}), PamiecPublikacji(duzy, {}));
+    EXPECT_GE(PamiecKlatki(duzy), std::int64_t{3840} * 2160 * 3 * 2) << "the still and its turned copy";
 }
 
 } // namespace
