@@ -18,6 +18,8 @@
 #include <libexif/exif-format.h>
 #include <libexif/exif-tag.h>
 
+namespace kadrel {
+
 namespace {
 
 constexpr int kIfd0 = 0;
@@ -269,3 +271,5 @@ TEST_F(ZdjeciaTelefonow, KolejnoscWedlugDatyZrobienia)
     ASSERT_EQ(Kadrel({}).kod, 0);
     EXPECT_TRUE(Strona(QStringLiteral("zdj1.htm")).contains("duzy_dsc_0001.jpg")) << "by name without the option";
 }
+
+} // namespace kadrel

@@ -19,6 +19,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+namespace kadrel {
+
 namespace {
 
 class ZdjeciaWOknie : public OknoTestowe {
@@ -174,3 +176,5 @@ TEST_F(ZdjeciaWOknie, KolejnoscWedlugDatyWLiscie)
 }
 
 } // namespace
+
+} // namespace kadrel

@@ -23,6 +23,8 @@
 
 #include <algorithm>
 
+namespace kadrel {
+
 namespace {
 
 // The height of a tab's scroll area: content no taller than this shows no scroll bar.
@@ -365,3 +367,5 @@ QWidget* TForm1::ZbudujZakladkeOpcji()
     generowanie->layout()->setSpacing(2);
     return zakladka;
 }
+
+} // namespace kadrel
