@@ -15,6 +15,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace kadrel {
+
 namespace {
 
 long SzczytKiB()
@@ -52,8 +54,11 @@ int Publikuj(const QString& zrodlo, const QString& cel, int najdluzszyBok, int w
 
 } // namespace
 
+} // namespace kadrel
+
 int main(int argc, char** argv)
 {
+    using namespace kadrel;
     WyciszBibliotekiFilmow();
     try {
         if (argc >= 4 && QByteArray(argv[1]) == "publikuj")

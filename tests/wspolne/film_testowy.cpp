@@ -15,6 +15,8 @@ extern "C" {
 #include <cstdlib>
 #include <stdexcept>
 
+namespace kadrel {
+
 void ZapiszFilm(const QString& sciezka, const OpcjeFilmuTestowego& opcje)
 {
     const auto Flaga = [](bool wartosc) { return wartosc ? QStringLiteral("1") : QStringLiteral("0"); };
@@ -209,3 +211,5 @@ Roznica Porownaj(const ObrazRgb& a, const ObrazRgb& b)
     }
     return {a.piksele.empty() ? 0 : suma / static_cast<double>(a.piksele.size()), najwieksza};
 }
+
+} // namespace kadrel

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace kadrel {
+
 // Test videos made with libavcodec in a process of its own (koder_filmu.cpp), as cameras and
 // phones store them: the stored picture's top-left quarter bright, frames that differ, 25 a second.
 struct OpcjeFilmuTestowego {
@@ -59,3 +61,5 @@ struct Roznica {
     int najwieksza;
 };
 Roznica Porownaj(const ObrazRgb& a, const ObrazRgb& b);
+
+} // namespace kadrel

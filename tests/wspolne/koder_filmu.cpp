@@ -21,6 +21,8 @@ extern "C" {
 #include <stdexcept>
 #include <string>
 
+namespace kadrel {
+
 namespace {
 
 void Sprawdz(int wynik, const char* co)
@@ -222,8 +224,11 @@ void Koduj(const Zadanie& z)
 
 } // namespace
 
+} // namespace kadrel
+
 int main(int argc, char** argv)
 {
+    using namespace kadrel;
     if (argc != 13) {
         std::fprintf(stderr, "kadrel-koder-filmu: 12 arguments expected\n");
         return 2;

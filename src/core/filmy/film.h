@@ -11,6 +11,8 @@
 #include <functional>
 #include <optional>
 
+namespace kadrel {
+
 // Videos of a phone's or camera's folder (MP4, MOV), read in-process through FFmpeg's libraries.
 // Every function throws Blad with a Polish reason naming the file when the file is not a video,
 // is damaged or cut short, or goes beyond the limits; one bad file fails alone.
@@ -103,3 +105,5 @@ void WyciszBibliotekiFilmow();
 // What OpublikujFilm holds at most for this video, buffers of the libraries included: for the
 // memory budget of the run.
 std::int64_t PamiecPublikacji(const InformacjeOFilmie& film, const OpcjePublikacji& opcje);
+
+} // namespace kadrel

@@ -5,6 +5,8 @@
 
 #include <QTimeZone>
 
+namespace kadrel {
+
 namespace {
 
 std::optional<QDateTime> Czas(const AVDictionary* metadane, const char* klucz)
@@ -108,3 +110,5 @@ InformacjeOFilmie ZbadajFilm(const QString& sciezka, const LimityFilmu& limity)
     };
     return film;
 }
+
+} // namespace kadrel

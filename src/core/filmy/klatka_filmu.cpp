@@ -6,6 +6,8 @@
 
 #include <limits>
 
+namespace kadrel {
+
 namespace {
 
 // Frames looked at after each tenth before the next tenth is tried, and frames decoded from a
@@ -127,3 +129,5 @@ KlatkaFilmu KlatkaFilmuZPliku(const QString& sciezka, const LimityFilmu& limity)
         throw Blad(QStringLiteral("Film „%1” nie ma ani jednej klatki obrazu.").arg(wejscie.Nazwa()));
     return {.obraz = Obroc(pierwsza->obraz, obrot), .czas = pierwsza->czas};
 }
+
+} // namespace kadrel

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+namespace kadrel {
+
 int PrzestrzenBarw(const AVFrame& ramka)
 {
     switch (ramka.colorspace) {
@@ -62,3 +64,5 @@ bool Czarny(const ObrazRgb& obraz)
     }
     return jasne * 100 < wszystkie;
 }
+
+} // namespace kadrel

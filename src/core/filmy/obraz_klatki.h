@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace kadrel {
+
 // A decoded frame as the program's RGB raster, at its stored size: its colours converted by the
 // matrix and range the frame states (BT.709 for an unstated picture of 720 lines or more, BT.601
 // below, as players assume). Throws Blad naming the file.
@@ -16,3 +18,5 @@ bool Czarny(const ObrazRgb& obraz);
 
 // The swscale colour matrix for a frame.
 int PrzestrzenBarw(const AVFrame& ramka);
+
+} // namespace kadrel

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+namespace kadrel {
+
 namespace {
 
 int Znak(std::int32_t wartosc)
@@ -68,3 +70,5 @@ ObrazRgb Obroc(const ObrazRgb& obraz, ObrotFilmu obrot)
     }
     return wynik;
 }
+
+} // namespace kadrel

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace kadrel {
+
 // How a video's picture is turned to be shown: first mirrored left to right when odbicie, then
 // turned obrot degrees clockwise.
 struct ObrotFilmu {
@@ -17,3 +19,5 @@ struct ObrotFilmu {
 ObrotFilmu ObrotZMacierzy(const std::int32_t* macierz);
 
 ObrazRgb Obroc(const ObrazRgb& obraz, ObrotFilmu obrot);
+
+} // namespace kadrel

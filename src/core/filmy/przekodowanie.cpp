@@ -11,6 +11,8 @@ extern "C" {
 
 #include <array>
 
+namespace kadrel {
+
 namespace {
 
 constexpr int kUszkodzonychPakietow = 16;
@@ -323,3 +325,5 @@ WynikPublikacji Przekoduj(WejscieFilmu& wejscie, int deskryptor, const OpcjePubl
     Przekodowanie przekodowanie(wejscie, deskryptor, opcje);
     return przekodowanie.Wykonaj();
 }
+
+} // namespace kadrel

@@ -3,6 +3,8 @@
 
 #include "core/filmy/wyjscie_filmu.h"
 
+namespace kadrel {
+
 WynikPublikacji Przepakuj(WejscieFilmu& wejscie, int deskryptor, const OpcjePublikacji& opcje)
 {
     WyjscieFilmu wyjscie(deskryptor, wejscie.Nazwa());
@@ -64,3 +66,5 @@ RozmiarObrazu RozmiarPrzekodowanego(int szerokosc, int wysokosc, int najdluzszyB
     };
     return {Parzysty(szerokosc), Parzysty(wysokosc)};
 }
+
+} // namespace kadrel

@@ -4,6 +4,8 @@
 #include "core/filmy/film.h"
 #include "core/filmy/wejscie_filmu.h"
 
+namespace kadrel {
+
 // The picture and the sound copied packet by packet into a new MP4, its times starting at 0.
 WynikPublikacji Przepakuj(WejscieFilmu& wejscie, int deskryptor, const OpcjePublikacji& opcje);
 
@@ -18,3 +20,5 @@ struct RozmiarObrazu {
     int wysokosc;
 };
 RozmiarObrazu RozmiarPrzekodowanego(int szerokosc, int wysokosc, int najdluzszyBok);
+
+} // namespace kadrel

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <thread>
 
+namespace kadrel {
+
 WynikPublikacji OpublikujFilm(const QString& zrodlo, int deskryptor, const OpcjePublikacji& opcje)
 {
     const InformacjeOFilmie film = ZbadajFilm(zrodlo, opcje.limity);
@@ -58,3 +60,5 @@ std::int64_t PamiecPublikacji(const InformacjeOFilmie& film, const OpcjePublikac
                        megapikseleWyjscia * static_cast<double>(170 + 20 * (watki - 1));
     return stale + static_cast<std::int64_t>(mib * static_cast<double>(kMiB));
 }
+
+} // namespace kadrel

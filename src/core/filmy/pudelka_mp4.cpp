@@ -6,6 +6,8 @@
 #include <array>
 #include <cstring>
 
+namespace kadrel {
+
 namespace {
 
 constexpr int kNajwiecejPudelek = 200'000;
@@ -175,3 +177,5 @@ bool ZwolnijDaneUzytkownika(int deskryptor, std::int64_t rozmiarPliku)
 {
     return ZwolnijW(deskryptor, 0, rozmiarPliku, 0);
 }
+
+} // namespace kadrel

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace kadrel {
+
 // A look at an MP4 or MOV file's boxes through its descriptor, before FFmpeg reads it: whether
 // it is one at all, and how many samples its tracks declare, which is what the demuxer's index
 // grows with. Only box headers and a few counters are read.
@@ -19,3 +21,5 @@ std::optional<std::int64_t> ProbkiFilmu(int deskryptor, std::int64_t rozmiarPlik
 // bytes zeroed: what a muxer writes there on its own (an empty iTunes list) goes, and no offset
 // in the file moves. False when the file cannot be read or written.
 bool ZwolnijDaneUzytkownika(int deskryptor, std::int64_t rozmiarPliku);
+
+} // namespace kadrel

@@ -16,6 +16,8 @@ extern "C" {
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace kadrel {
+
 namespace {
 
 constexpr int kBuforWejscia = 64 * 1024;
@@ -221,3 +223,5 @@ int WejscieFilmu::Przerwij(void* wejscie)
 {
     return static_cast<WejscieFilmu*>(wejscie)->CzasMinal() ? 1 : 0;
 }
+
+} // namespace kadrel

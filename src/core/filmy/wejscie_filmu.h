@@ -10,6 +10,8 @@
 #include <chrono>
 #include <functional>
 
+namespace kadrel {
+
 // A video file opened for FFmpeg through a descriptor of our own: only a regular file, only the
 // MP4/MOV demuxer (a file that merely says it is a playlist or another format can make FFmpeg
 // open nothing else), no external data references, bounded streams and samples, and every read
@@ -65,3 +67,5 @@ private:
     int obraz_ = -1;
     int dzwiek_ = -1;
 };
+
+} // namespace kadrel

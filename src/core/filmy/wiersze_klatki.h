@@ -4,6 +4,8 @@
 #include "core/obrazy/obraz_rgb.h"
 #include "core/obrazy/zrodlo_wierszy.h"
 
+namespace kadrel {
+
 // A video's still handed to the scalers row by row, as a photo's decoder hands its rows, so the
 // thumbnail and the large image of a video are made as those of a photo are. The still is
 // upright already: the scalers are given orientation 1.
@@ -32,3 +34,5 @@ private:
     const ObrazRgb& obraz_;
     int wiersz_ = 0;
 };
+
+} // namespace kadrel

@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace kadrel {
+
 namespace {
 
 constexpr int kBufor = 256 * 1024;
@@ -217,3 +219,5 @@ int WyjscieFilmu::ZamknijOdczyt(AVFormatContext*, AVIOContext* we)
     ZwolnijKontekstIo(we);
     return 0;
 }
+
+} // namespace kadrel

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace kadrel {
+
 // An MP4 written through a descriptor the caller owns (the gallery's temporary file): FFmpeg's
 // mp4 muxer on a context of our own that writes with pwrite, its index moved to the front by the
 // muxer's second pass, which reads the file back through the same descriptor. Nothing the muxer
@@ -41,3 +43,5 @@ private:
     AVIOContext* wy_ = nullptr;
     AVFormatContext* kontekst_ = nullptr;
 };
+
+} // namespace kadrel

@@ -5,6 +5,8 @@
 
 #include <limits>
 
+namespace kadrel {
+
 Ramka NowaRamka()
 {
     Ramka ramka(av_frame_alloc());
@@ -70,3 +72,5 @@ Kodek OtworzDekoder(const AVStream& strumien, int watki, std::int64_t najwiecejP
         throw Blad(QStringLiteral("Nie można odczytać filmu „%1”: %2.").arg(nazwa, OpisBleduAv(wynik)));
     return dekoder;
 }
+
+} // namespace kadrel

@@ -14,6 +14,8 @@ extern "C" {
 
 #include <memory>
 
+namespace kadrel {
+
 // Owners of FFmpeg's objects, so every path out of a function frees what it made.
 struct ZwolnijKodek {
     void operator()(AVCodecContext* kontekst) const { avcodec_free_context(&kontekst); }
@@ -51,3 +53,5 @@ QString OpisBleduAv(int kod);
 // The decoder of a stream, opened, on at most watki threads (0: the library's choice) and
 // refusing frames of more than najwiecejPikseli pixels. Throws Blad naming the file.
 Kodek OtworzDekoder(const AVStream& strumien, int watki, std::int64_t najwiecejPikseli, const QString& nazwa);
+
+} // namespace kadrel

@@ -6,6 +6,8 @@
 #include "core/obrazy/otworz_zdjecie.h"
 #include "core/platforma/blad.h"
 
+namespace kadrel {
+
 bool NazwaFilmu(const QString& nazwa)
 {
     for (const char* rozszerzenie : {".mp4", ".m4v", ".mov"}) {
@@ -28,3 +30,5 @@ std::optional<ChwilaZrobienia> ChwilaZrobieniaPliku(const QString& sciezka, bool
         return std::nullopt;
     }
 }
+
+} // namespace kadrel

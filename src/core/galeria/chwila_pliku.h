@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace kadrel {
+
 // When a file of the list was taken: a video's creation time (in UTC, from its header), a
 // photo's EXIF time (from its first bytes or its HEIF boxes; no pixel is decoded). Nothing for a
 // file without one or that cannot be read.
@@ -14,3 +16,5 @@ std::optional<ChwilaZrobienia> ChwilaZrobieniaPliku(const QString& sciezka, bool
 
 // ".mp4", ".m4v" and ".mov" in any case.
 bool NazwaFilmu(const QString& nazwa);
+
+} // namespace kadrel

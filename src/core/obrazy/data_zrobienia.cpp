@@ -8,6 +8,8 @@
 #include <array>
 #include <memory>
 
+namespace kadrel {
+
 namespace {
 
 struct ZwolnijExif {
@@ -88,3 +90,5 @@ std::optional<ChwilaZrobienia> ChwilaZExif(const QByteArray& exif)
     }
     return std::nullopt;
 }
+
+} // namespace kadrel

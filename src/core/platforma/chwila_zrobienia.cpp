@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "core/platforma/chwila_zrobienia.h"
 
+namespace kadrel {
+
 std::int64_t MikrosekundyUtc(const ChwilaZrobienia& chwila, const QTimeZone& strefaBezPrzesuniecia)
 {
     const QDateTime jakUtc(chwila.zegar.date(), chwila.zegar.time(), QTimeZone::utc());
@@ -11,3 +13,5 @@ std::int64_t MikrosekundyUtc(const ChwilaZrobienia& chwila, const QTimeZone& str
         sekundy = QDateTime(chwila.zegar.date(), chwila.zegar.time(), strefaBezPrzesuniecia).toSecsSinceEpoch();
     return sekundy * 1'000'000 + chwila.mikrosekundy;
 }
+
+} // namespace kadrel

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace kadrel {
+
 // When a photo or a video was taken, as its file states it: the clock's reading, to the
 // microsecond when the file gives fractions (a burst shoots several a second), and the clock's
 // offset from UTC when the file gives one.
@@ -21,3 +23,5 @@ struct ChwilaZrobienia {
 // The instant in microseconds since 1970 UTC; a reading without an offset is taken as the
 // clock of that zone (the user's own, for a camera that keeps no zone).
 std::int64_t MikrosekundyUtc(const ChwilaZrobienia& chwila, const QTimeZone& strefaBezPrzesuniecia);
+
+} // namespace kadrel

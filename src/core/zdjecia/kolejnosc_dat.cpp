@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <numeric>
 
+namespace kadrel {
+
 std::vector<int> KolejnoscWedlugDaty(const std::vector<WpisKolejnosci>& wpisy, const QTimeZone& strefaBezPrzesuniecia)
 {
     QCollator porzadek{QLocale(QLocale::Polish)};
@@ -28,3 +30,5 @@ std::vector<int> KolejnoscWedlugDaty(const std::vector<WpisKolejnosci>& wpisy, c
     });
     return kolejnosc;
 }
+
+} // namespace kadrel

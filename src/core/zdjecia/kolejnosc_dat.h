@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+namespace kadrel {
+
 // One file of a list ordered by the time it was taken: a photo or a video, with a time or none.
 struct WpisKolejnosci {
     QString nazwa;
@@ -20,3 +22,5 @@ struct WpisKolejnosci {
 // a burst keeps its own), equal instants by name, then the files without a time by name; names
 // in the list's natural order (foto2 before foto10).
 std::vector<int> KolejnoscWedlugDaty(const std::vector<WpisKolejnosci>& wpisy, const QTimeZone& strefaBezPrzesuniecia);
+
+} // namespace kadrel

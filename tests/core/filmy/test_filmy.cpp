@@ -20,6 +20,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace kadrel {
+
 namespace {
 
 const bool kCisza = (WyciszBibliotekiFilmow(), true);
@@ -346,3 +348,5 @@ TEST(Filmy, PamiecRosnieZObrazemIProbkami)
 }
 
 } // namespace
+
+} // namespace kadrel

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kadrel {
+
 namespace {
 
 QByteArray Exif(const char* czas, const char* przesuniecie)
@@ -72,3 +74,5 @@ TEST(KolejnoscWedlugDaty, CzasFilmuZJegoNaglowka)
 }
 
 } // namespace
+
+} // namespace kadrel

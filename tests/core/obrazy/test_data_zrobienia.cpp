@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kadrel {
+
 namespace {
 
 WpisExif Tekst(int ifd, ExifTag znacznik, const char* tekst)
@@ -54,3 +56,5 @@ TEST(DataZrobienia, ZExifZeStrefaIUlamkami)
 }
 
 } // namespace
+
+} // namespace kadrel

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kadrel {
+
 namespace {
 
 ChwilaZrobienia Chwila(const QString& zegar, std::optional<int> przesuniecieMinut, int mikrosekundy = 0)
@@ -69,3 +71,5 @@ TEST(KolejnoscWedlugDaty, CzasBezStrefyJestCzasemDanejStrefy)
 }
 
 } // namespace
+
+} // namespace kadrel
