@@ -211,7 +211,8 @@ TEST_F(OpcjeCli, PomocOpisujeNoweOpcje)
     const Wynik wynik = Uruchom({"--help"}, katalog_.path());
     ASSERT_EQ(wynik.kod, 0);
     const char* const flagi[] = {"--wygladzanie", "--pomin-uszkodzone", "--sprzataj", "--strony-responsywne", "--heic",
-                                 "--opisy-z-metadanych", "--dane-zdjecia", "--podkatalogi-jako-albumy"};
+                                 "--opisy-z-metadanych", "--dane-zdjecia", "--podkatalogi-jako-albumy",
+                                 "--wedlug-daty"};
     // A flag too long for the column stands on a line of its own.
     for (const char* opcja : flagi)
         EXPECT_TRUE(wynik.wyjscie.contains(QString::fromLatin1(opcja) + QStringLiteral("  "))
@@ -257,6 +258,9 @@ TEST_F(OpcjeCli, ZapisanyPrzelacznikDzialaJakFlaga)
              QDir().mkpath(zrodla + QStringLiteral("Lato"));
              ZapiszTestowy(zrodla + QStringLiteral("Lato/g.jpg"), 64, 48);
          }},
+        // Taken before a.jpg, which has no date: first by date, second by name.
+        {&PrzelacznikiGeneracji::wedlugDaty,
+         zJpegiem("h.jpg", {.exif = BlokExifZWpisami({WpisTekstu(1, EXIF_TAG_DATE_TIME_ORIGINAL, "2026:07:24 10:04:11")})})},
     };
     for (const OpisPrzelacznika& opis : OpisyPrzelacznikow()) {
         SCOPED_TRACE(opis.klucz.toStdString());

@@ -248,4 +248,28 @@ TEST_F(ZdjeciaTelefonow, ZwykleZdjeciaBezZmian)
     EXPECT_EQ(po, przed);
 }
 
+// Two phones whose names do not sort by time, and a camera that keeps no zone, numbered in the
+// order they were taken.
+TEST_F(ZdjeciaTelefonow, KolejnoscWedlugDatyZrobienia)
+{
+    const auto Exif = [](const char* czas, const char* strefa) {
+        std::vector<WpisExif> wpisy{WpisTekstu(kIfdExif, EXIF_TAG_DATE_TIME_ORIGINAL, czas)};
+        if (strefa)
+            wpisy.push_back(WpisTekstu(kIfdExif, EXIF_TAG_OFFSET_TIME_ORIGINAL, strefa));
+        return BlokExifZWpisami(wpisy);
+    };
+    Jpeg(QStringLiteral("IMG_4521.jpg"), {.exif = Exif("2026:07:24 12:04:12", "+02:00")});
+    Jpeg(QStringLiteral("PXL_20260724_100411.jpg"), {.exif = Exif("2026:07:24 10:04:11", "+00:00")});
+    Jpeg(QStringLiteral("DSC_0001.jpg"));
+    const QStringList nazwy{"pxl_20260724_100411.jpg", "img_4521.jpg", "dsc_0001.jpg"};
+    const Wynik wynik = Kadrel({"--wedlug-daty"});
+    ASSERT_EQ(wynik.kod, 0) << wynik.bledy.toStdString();
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_TRUE(Strona(QStringLiteral("zdj%1.htm").arg(n)).contains(("duzy_" + nazwy[n - 1]).toUtf8()));
+    }
+    ASSERT_EQ(Kadrel({}).kod, 0);
+    EXPECT_TRUE(Strona(QStringLiteral("zdj1.htm")).contains("duzy_dsc_0001.jpg")) << "by name without the option";
+}
+
 } // namespace kadrel

@@ -136,8 +136,8 @@ TEST_F(ZdjeciaWOknie, OpisZMetadanychWidocznyIDodawany)
 TEST_F(ZdjeciaWOknie, PolaPrzelacznikowWGrupie)
 {
     Kontrolka<QTabWidget>("PageControl1")->setCurrentIndex(3);
-    const QList<QCheckBox*> pola = okno_->findChildren<QCheckBox*>(QRegularExpression(QStringLiteral("^CheckBoxOpcje(Heic|OpisyZMetadanych|DaneZdjecia|Wygladzanie|PomijajUszkodzone|Sprzataj)$")));
-    ASSERT_EQ(pola.size(), 6);
+    const QList<QCheckBox*> pola = okno_->findChildren<QCheckBox*>(QRegularExpression(QStringLiteral("^CheckBoxOpcje(Heic|OpisyZMetadanych|DaneZdjecia|Wygladzanie|PomijajUszkodzone|Sprzataj|WedlugDaty)$")));
+    ASSERT_EQ(pola.size(), 7);
     for (QCheckBox* pole : pola) {
         SCOPED_TRACE(pole->objectName().toStdString());
         const QWidget* grupa = pole->parentWidget();
@@ -151,5 +151,30 @@ TEST_F(ZdjeciaWOknie, PolaPrzelacznikowWGrupie)
         }
     }
 }
+
+namespace {
+
+// The list follows the time the photos were taken once the box is ticked, and numbers them as
+// the gallery will.
+TEST_F(ZdjeciaWOknie, KolejnoscWedlugDatyWLiscie)
+{
+    const auto Exif = [](const char* czas) {
+        return BlokExifZWpisami({WpisTekstu(1, 0x9003, czas), WpisTekstu(1, 0x9011, "+02:00")});
+    };
+    ZapiszBajty(zdjecia_ + QStringLiteral("a.jpg"), ZSegmentami(KodujTestowy(WzorTestowy(32, 24)), {.exif = Exif("2026:07:24 12:00:02")}));
+    ZapiszBajty(zdjecia_ + QStringLiteral("b.jpg"), ZSegmentami(KodujTestowy(WzorTestowy(32, 24)), {.exif = Exif("2026:07:24 12:00:01")}));
+    ZapiszTestowy(zdjecia_ + QStringLiteral("c.jpg"), 32, 24);
+    WybierzKatalogZrodlowy(zdjecia_);
+    EXPECT_EQ(Nazwy(), (QStringList{"a.jpg", "b.jpg", "c.jpg", QString()}));
+
+    Zaznacz("CheckBoxOpcjeWedlugDaty");
+    EXPECT_EQ(Nazwy(), (QStringList{"b.jpg", "a.jpg", "c.jpg", QString()}));
+    QStringList numery;
+    for (int r = 0; r < 3; ++r)
+        numery << siatka_->item(r, 0)->text();
+    EXPECT_EQ(numery, (QStringList{" 1", " 2", " 3"}));
+}
+
+} // namespace
 
 } // namespace kadrel

@@ -231,7 +231,7 @@ NowyPlik::NowyPlik(const Katalog& katalog, const QString& nazwaDocelowa) : katal
     for (int proba = 0; proba < 100 && deskryptor_ < 0; ++proba) {
         tymczasowa_ = LosowaNazwaTymczasowa();
         deskryptor_ = ::openat(katalog.Deskryptor(), BajtySciezki(tymczasowa_).constData(),
-                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+                               O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (deskryptor_ < 0 && errno != EEXIST)
             BladZapisu(sciezka, errno);
     }

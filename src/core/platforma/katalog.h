@@ -91,6 +91,9 @@ public:
     // The final name holds this file: nobody sharing the folder put something else under the
     // temporary name before Umiesc moved it, nor in its place since.
     bool NaMiejscu() const;
+    // Open for reading and writing, for a writer that reads back what it wrote (a video's muxer
+    // putting its index in front).
+    int Deskryptor() const { return deskryptor_; }
 
 private:
     const Katalog& katalog_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/zdjecia/lista_plikow.h"
 
+#include "core/zdjecia/kolejnosc_dat.h"
 #include "core/zdjecia/narzedzia.h"
 #include "core/zdjecia/opisy.h"
 #include "core/platforma/pliki.h"
@@ -60,6 +61,19 @@ void UzupelnijPodpisy(ListaPlikow& lista, const QString& katalog, const std::fun
     }
 }
 
+void UporzadkujWedlugDaty(ListaPlikow& lista, const QString& katalog, const OpcjeListy& opcje)
+{
+    std::vector<WpisKolejnosci> wpisy;
+    wpisy.reserve(lista.Pozycje.size());
+    for (const PozycjaListy& pozycja : lista.Pozycje)
+        wpisy.push_back({pozycja.NazwaNaDysku, opcje.dataZrobienia(katalog + pozycja.NazwaNaDysku)});
+    QList<PozycjaListy> pozycje;
+    pozycje.reserve(lista.Pozycje.size());
+    for (int i : KolejnoscWedlugDaty(wpisy, opcje.strefa))
+        pozycje.append(lista.Pozycje[i]);
+    lista.Pozycje = std::move(pozycje);
+}
+
 } // namespace
 
 ListaPlikow WczytajListe(const QString& katalogZrodlowy, const QDate& dzis, const OpcjeListy& opcje)
@@ -72,11 +86,14 @@ ListaPlikow WczytajListe(const QString& katalogZrodlowy, const QDate& dzis, cons
     lista.Pozycje.reserve(nazwy.size());
     for (const QString& nazwa : nazwy) {
         PozycjaListy pozycja;
-        pozycja.Lp = u' ' + QString::number(lista.Pozycje.size() + 1);
         pozycja.NazwaPliku = MaleLitery(nazwa);
         pozycja.NazwaNaDysku = nazwa;
         lista.Pozycje.append(pozycja);
     }
+    if (opcje.dataZrobienia)
+        UporzadkujWedlugDaty(lista, ZUkosnikiem(katalog), opcje);
+    for (int i = 0; i < lista.Pozycje.size(); ++i)
+        lista.Pozycje[i].Lp = u' ' + QString::number(i + 1);
     for (const QString& nazwa : NazwyNieUtf8(katalog, RozszerzeniaZdjec(opcje.heif)))
         lista.Ostrzezenia.append(QStringLiteral("Pominięto plik „%1”: jego nazwa nie jest zapisana w UTF-8, więc nie "
                                                 "można go otworzyć. Zmień nazwę tego pliku.")

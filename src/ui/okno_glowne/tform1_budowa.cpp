@@ -363,6 +363,8 @@ QWidget* TForm1::ZbudujZakladkeOpcji()
     QGroupBox* generowanie = Grupa(z, QStringLiteral("Generowanie galerii"), 465, 220, 296, 216);
     generowanie->setObjectName(QStringLiteral("GroupBoxGenerowanie"));
     DodajPolaPrzelacznikow(generowanie, ZakladkaPrzelacznika::OpcjeProgramu);
+    // Seven switches fit the group's height, so the tab still needs no scrolling.
+    generowanie->layout()->setSpacing(2);
     return zakladka;
 }
 
