@@ -4,6 +4,7 @@
 #include "core/obrazy/profil_icc.h"
 #include "core/obrazy/struktura_heif.h"
 #include "core/platforma/blad.h"
+#include "core/platforma/opis_bledu.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -11,6 +12,7 @@
 #include <libheif/heif.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <vector>
 
 namespace {
@@ -60,7 +62,7 @@ DekoderHeif::DekoderHeif(const QString& sciezka, const LimityDekodowania& limity
     PrzygotujLibheif();
     QFile plik(sciezka);
     if (!plik.open(QIODevice::ReadOnly))
-        throw Blad(QStringLiteral("Cannot open file %1").arg(sciezka));
+        throw Blad(KomunikatOtwarcia(sciezka, errno));
     SprawdzBudowe(PracaDekodowaniaHeif(
                       [&plik](qint64 od, qint64 ile) { return plik.seek(od) ? plik.read(ile) : QByteArray(); }, plik.size()));
     stan_->kontekst = heif_context_alloc();
@@ -68,7 +70,7 @@ DekoderHeif::DekoderHeif(const QString& sciezka, const LimityDekodowania& limity
         throw std::bad_alloc();
     const heif_error blad = heif_context_read_from_file(stan_->kontekst, QFile::encodeName(sciezka).constData(), nullptr);
     if (blad.code == heif_error_Input_does_not_exist)
-        throw Blad(QStringLiteral("Cannot open file %1").arg(sciezka));
+        throw Blad(KomunikatOtwarcia(sciezka, ENOENT));
     if (blad.code != heif_error_Ok)
         throw Blad(QStringLiteral("Zdjęcie %1 nie jest poprawnym plikiem HEIF: %2").arg(sciezka, QString::fromUtf8(blad.message)));
     Przygotuj(limity);

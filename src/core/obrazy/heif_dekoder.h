@@ -13,7 +13,7 @@
 // cropping applied, so its rows come upright and need no EXIF turning. libheif decodes the whole
 // picture at once; the rows are then handed out of that. The constructor reads the file's
 // structure and checks the pixel limit before anything is decoded. Errors are raised as Blad
-// naming the file: "Cannot open file %s", the pixel limit, or libheif's refusal.
+// naming the file: "Nie można otworzyć pliku …", the pixel limit, or libheif's refusal.
 class DekoderHeif : public ZrodloWierszy {
 public:
     DekoderHeif(const QString& sciezka, const LimityDekodowania& limity);

@@ -6,8 +6,11 @@
 #include "core/obrazy/segmenty_jpeg.h"
 #include "core/obrazy/struktura_heif.h"
 #include "core/platforma/blad.h"
+#include "core/platforma/opis_bledu.h"
 
 #include <QFile>
+
+#include <cerrno>
 
 namespace {
 
@@ -20,7 +23,7 @@ MetadaneZdjecia MetadaneZHeif(const QString& sciezka)
 {
     QFile plik(sciezka);
     if (!plik.open(QIODevice::ReadOnly))
-        throw Blad(QStringLiteral("Cannot open file %1").arg(sciezka));
+        throw Blad(KomunikatOtwarcia(sciezka, errno));
     const MetadaneHeif heif = CzytajMetadaneHeif(
         [&plik](qint64 od, qint64 ile) { return plik.seek(od) ? plik.read(ile) : QByteArray(); }, plik.size());
     return {heif.exif, heif.xmp, {}};

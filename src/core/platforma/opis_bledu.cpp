@@ -29,3 +29,9 @@ QString OpisBleduPolski(int kod)
     default: return QString::fromLocal8Bit(std::strerror(kod));
     }
 }
+
+QString KomunikatOtwarcia(const QString& sciezka, int kod)
+{
+    const QString komunikat = QStringLiteral("Nie można otworzyć pliku %1").arg(sciezka);
+    return kod == 0 ? komunikat + u'.' : komunikat + QStringLiteral(": ") + OpisBleduPolski(kod);
+}

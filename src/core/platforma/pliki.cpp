@@ -243,7 +243,7 @@ QByteArray CzytajPlik(const QString& sciezka, qint64 najwiecej)
     // Opened without waiting, so a FIFO put where a file was expected cannot hold the program.
     const int deskryptor = ::open(BajtySciezki(sciezka).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (deskryptor < 0)
-        throw Blad(QStringLiteral("Cannot open file %1").arg(sciezka));
+        throw Blad(KomunikatOtwarcia(sciezka, errno));
     const ZamknijDeskryptor zamknij{deskryptor};
     struct stat info {};
     if (::fstat(deskryptor, &info) != 0 || !S_ISREG(info.st_mode))

@@ -122,7 +122,8 @@ TEST(HeicZly, OdmowyNazywajaPlik)
         EXPECT_TRUE(komunikat.contains(sciezka)) << komunikat.toStdString();
     }
     EXPECT_EQ(KomunikatBledu(katalog.filePath(QStringLiteral("brak.heic"))),
-              QStringLiteral("Cannot open file %1").arg(katalog.filePath(QStringLiteral("brak.heic"))));
+              QStringLiteral("Nie można otworzyć pliku %1: nie ma takiego pliku ani katalogu")
+                  .arg(katalog.filePath(QStringLiteral("brak.heic"))));
 }
 
 // The pixel limit is checked from the file's structure: nothing of it has been decoded yet,
