@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+#include <sys/resource.h>
+
 namespace {
 
 class OpcjeCli : public testing::Test {
@@ -283,4 +285,21 @@ TEST_F(OpcjeCli, PodkatalogiJakoAlbumy)
         << wynik.bledy.toStdString();
     EXPECT_TRUE(QFile::exists(galeria_ + QStringLiteral("lato/góry/zdj1.htm")));
     EXPECT_TRUE(CzytajBajty(galeria_ + QStringLiteral("index.html")).contains("<A HREF=\"lato/index.html\">"));
+}
+
+// Numbers carry the Polish form of their noun, and the gallery's own folder is no album of it.
+TEST_F(OpcjeCli, ZaMaloPlikowNaAlbumySlowamiPoPolsku)
+{
+    for (int i = 0; i < 300; ++i) {
+        QDir().mkpath(zrodla_ + QStringLiteral("k%1").arg(i));
+        ZapiszTestowy(zrodla_ + QStringLiteral("k%1/a.jpg").arg(i), 8, 8);
+    }
+    const Wynik wynik = UruchomW(katalog_.path(), {"--cel", cel_, "--podkatalogi-jako-albumy", zrodla_}, katalog_.path(), [] {
+        const rlimit limit{64, 64};
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+    });
+    EXPECT_EQ(wynik.kod, 1);
+    EXPECT_TRUE(wynik.bledy.contains(
+        QStringLiteral("kadrel-cli: Galeria ma 300 albumów, a system pozwala temu programowi otworzyć najwyżej 64 pliki naraz.\n")))
+        << wynik.bledy.toStdString();
 }

@@ -32,10 +32,9 @@ void SprawdzNazwyAlbumow(const DrzewoKatalogow& drzewo, const UstawieniaGalerii&
                                           "Zmień nazwę tego katalogu.")
                                .arg(album.sciezka, folder));
             if (BajtySciezki(folder).size() > najdluzszaNazwa)
-                throw Blad(QStringLiteral("Katalog %1 nie może być albumem: jego nazwa ma %2 bajtów, a system plików "
+                throw Blad(QStringLiteral("Katalog %1 nie może być albumem: jego nazwa ma %2, a system plików "
                                           "katalogu docelowego przyjmuje najwyżej %3. Skróć nazwę tego katalogu.")
-                               .arg(album.sciezka)
-                               .arg(BajtySciezki(folder).size())
+                               .arg(album.sciezka, LiczbaBajtow(BajtySciezki(folder).size()))
                                .arg(najdluzszaNazwa));
         }
     }

@@ -143,7 +143,7 @@ void PrzebiegDrzewa::SprawdzPrzedZapisem()
 // The gallery's folder first, so its lock holds before any album's folder is made.
 void PrzebiegDrzewa::ZajmijGalerie()
 {
-    ZapewnijOtwarteKatalogi(static_cast<int>(albumy_.size()));
+    ZapewnijOtwarteKatalogi(static_cast<int>(albumy_.size()) - 1);
     for (int k = 0; k < static_cast<int>(drzewo_.katalogi.size()); ++k) {
         const int rodzic = drzewo_.katalogi[k].rodzic;
         AlbumKatalogu(k).przebieg->ZajmijGalerie(rodzic < 0 ? nullptr : &AlbumKatalogu(rodzic).przebieg->Galeria());
@@ -164,7 +164,7 @@ void PrzebiegDrzewa::OtworzStareAlbumy()
     for (const Album& album : albumy_)
         biezace.insert(album.przebieg->Miejsce().sciezka);
     const QStringList poprzednie = Glowny().przebieg->Pamiec().Albumy();
-    ZapewnijOtwarteKatalogi(static_cast<int>(albumy_.size() + poprzednie.size()));
+    ZapewnijOtwarteKatalogi(static_cast<int>(albumy_.size() + poprzednie.size()) - 1);
     for (const QString& sciezka : poprzednie) {
         if (biezace.contains(sciezka))
             continue;
@@ -328,8 +328,10 @@ WynikGeneracji PrzebiegDrzewa::Wynik() const
         QStringList nazwy;
         for (int w = album.katalog; w > 0; w = drzewo_.katalogi[w].rodzic)
             nazwy.prepend(drzewo_.katalogi[w].nazwa);
-        wynik.albumy.append({nazwy.join(QStringLiteral(" › ")), album.przebieg->Miejsce().sciezka,
-                             album.przebieg->Zapisanych()});
+        wynik.albumy.append({.nazwa = nazwy.join(QStringLiteral(" › ")),
+                             .folder = album.przebieg->Miejsce().sciezka,
+                             .zdjec = album.przebieg->Zapisanych(),
+                             .zdjecWDrzewie = album.zdjecWDrzewie});
     }
     return wynik;
 }

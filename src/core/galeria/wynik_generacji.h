@@ -28,6 +28,7 @@ struct ZapisanyAlbum {
     QString nazwa;   // the albums from the gallery's top down to it, as the path line names them: "2024 › Tatry"
     QString folder;  // below the gallery's folder: "2024/tatry/"
     int zdjec = 0;   // written into it, not into the albums below it
+    int zdjecWDrzewie = 0; // written into it and into every album below it
 
     bool operator==(const ZapisanyAlbum&) const = default;
 };

@@ -86,10 +86,9 @@ QList<ZaDlugaNazwa> ZaDlugieNazwy(const QList<ZadanieZdjecia>& zadania, long naj
             const qsizetype dlugosc = BajtySciezki(nazwa).size();
             if (dlugosc <= najdluzszaNazwa)
                 continue;
-            za.append({i, QStringLiteral("nazwa obrazu w galerii „%1” miałaby %2 bajtów, a system plików przyjmuje "
+            za.append({i, QStringLiteral("nazwa obrazu w galerii „%1” miałaby %2, a system plików przyjmuje "
                                          "najwyżej %3. Skróć nazwę zdjęcia.")
-                              .arg(nazwa)
-                              .arg(dlugosc)
+                              .arg(nazwa, LiczbaBajtow(dlugosc))
                               .arg(najdluzszaNazwa)});
             break;
         }

@@ -384,20 +384,21 @@ long NajdluzszaNazwaPliku(const QString& katalog)
     return NAME_MAX;
 }
 
-void ZapewnijOtwarteKatalogi(int ile)
+void ZapewnijOtwarteKatalogi(int albumow)
 {
     // What the rest of the run opens besides: the files being written, the decoders' files, Qt's own.
     constexpr rlim_t kZapas = 256;
     struct rlimit limit {};
     if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
         return;
-    const rlim_t potrzeba = static_cast<rlim_t>(ile) + kZapas;
+    const rlim_t potrzeba = static_cast<rlim_t>(albumow) + 1 + kZapas;
     if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= potrzeba)
         return;
     if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < potrzeba)
-        throw Blad(QStringLiteral("Galeria ma %1 albumów, a system pozwala temu programowi otworzyć najwyżej %2 plików naraz.")
-                       .arg(ile)
-                       .arg(static_cast<qulonglong>(limit.rlim_max)));
+        throw Blad(QStringLiteral("Galeria ma %1, a system pozwala temu programowi otworzyć najwyżej %2 naraz.")
+                       .arg(LiczbaSlownie(albumow, QStringLiteral("album"), QStringLiteral("albumy"), QStringLiteral("albumów")),
+                            LiczbaSlownie(static_cast<qint64>(limit.rlim_max), QStringLiteral("plik"),
+                                          QStringLiteral("pliki"), QStringLiteral("plików"))));
     limit.rlim_cur = potrzeba;
     ::setrlimit(RLIMIT_NOFILE, &limit);
 }

@@ -133,9 +133,10 @@ private:
 // copy written.
 void KopiujDoKatalogu(const QString& zrodlo, const Katalog& katalog, const QString& nazwa);
 
-// Makes room for this many more folders open at once, raising the process's soft limit on open
-// files up to its hard limit when needed; throws Blad when even that is too low.
-void ZapewnijOtwarteKatalogi(int ile);
+// Makes room for the gallery's folder and this many albums' folders open at once, raising the
+// process's soft limit on open files up to its hard limit when needed; throws Blad when even that
+// is too low.
+void ZapewnijOtwarteKatalogi(int albumow);
 
 // Creates the last level of a folder path when it is missing; throws Blad when that fails.
 void UtworzKatalog(const QString& sciezka);

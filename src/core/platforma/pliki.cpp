@@ -249,8 +249,8 @@ QByteArray CzytajPlik(const QString& sciezka, qint64 najwiecej)
     if (::fstat(deskryptor, &info) != 0 || !S_ISREG(info.st_mode))
         throw Blad(QStringLiteral("%1 nie jest zwykłym plikiem.").arg(sciezka));
     if (najwiecej >= 0 && info.st_size > najwiecej)
-        throw Blad(QStringLiteral("Plik %1 jest za duży (%2 bajtów, najwyżej %3).")
-                       .arg(sciezka, QString::number(info.st_size), QString::number(najwiecej)));
+        throw Blad(QStringLiteral("Plik %1 jest za duży (%2, najwyżej %3).")
+                       .arg(sciezka, LiczbaBajtow(info.st_size), QString::number(najwiecej)));
     QByteArray dane;
     char bufor[65536];
     for (;;) {
@@ -262,7 +262,7 @@ QByteArray CzytajPlik(const QString& sciezka, qint64 najwiecej)
         if (przeczytano == 0)
             return dane;
         if (najwiecej >= 0 && dane.size() + przeczytano > najwiecej)
-            throw Blad(QStringLiteral("Plik %1 jest za duży (najwyżej %2 bajtów).").arg(sciezka, QString::number(najwiecej)));
+            throw Blad(QStringLiteral("Plik %1 jest za duży (najwyżej %2).").arg(sciezka, LiczbaBajtow(najwiecej)));
         dane.append(bufor, przeczytano);
     }
 }

@@ -451,12 +451,17 @@ TEST_F(AlbumyTest, PostepIRaportObejmujaCaleDrzewo)
     EXPECT_EQ(postep.pokazane, (QStringList{"m.jpg", "d.jpg", "t1.jpg", "t2.jpg", "q.jpg", "a.jpg"}));
     EXPECT_EQ(postep.pozycje, (std::vector<int>{0, 1, 2, 3, 4, 5}));
     EXPECT_EQ(postep.zamkniec, 1);
-    EXPECT_EQ(wynik.albumy, (QList<ZapisanyAlbum>{{QStringLiteral("2024"), QStringLiteral("2024/"), 0},
-                                                 {QStringLiteral("2024 › Morze"), QStringLiteral("2024/morze/"), 1},
-                                                 {QStringLiteral("2024 › Tatry"), QStringLiteral("2024/tatry/"), 2},
-                                                 {QStringLiteral("2024 › Tatry › Dzień 1"), QStringLiteral("2024/tatry/dzień 1/"), 1},
-                                                 {QStringLiteral("a#b%c"), QStringLiteral("a#b%c/"), 1}}));
-    EXPECT_TRUE(LinieWyniku(wynik).contains(QStringLiteral("Zapisano album 2024 › Tatry (2 zdjęcia) w katalogu 2024/tatry/")));
+    EXPECT_EQ(wynik.albumy, (QList<ZapisanyAlbum>{{QStringLiteral("2024"), QStringLiteral("2024/"), 0, 4},
+                                                 {QStringLiteral("2024 › Morze"), QStringLiteral("2024/morze/"), 1, 1},
+                                                 {QStringLiteral("2024 › Tatry"), QStringLiteral("2024/tatry/"), 2, 3},
+                                                 {QStringLiteral("2024 › Tatry › Dzień 1"), QStringLiteral("2024/tatry/dzień 1/"), 1, 1},
+                                                 {QStringLiteral("a#b%c"), QStringLiteral("a#b%c/"), 1, 1}}));
+    const QStringList linie = LinieWyniku(wynik);
+    EXPECT_TRUE(linie.contains(QStringLiteral("Zapisano album 2024 (0 zdjęć w nim, 4 zdjęcia razem z podalbumami) w katalogu 2024/")))
+        << linie.join(u'\n').toStdString();
+    EXPECT_TRUE(linie.contains(QStringLiteral("Zapisano album 2024 › Tatry (2 zdjęcia w nim, 3 zdjęcia razem z podalbumami) w "
+                                              "katalogu 2024/tatry/")));
+    EXPECT_TRUE(linie.contains(QStringLiteral("Zapisano album 2024 › Morze (1 zdjęcie) w katalogu 2024/morze/")));
 }
 
 // The folder of an album renamed, its sub-album with it: every image is moved, none made again,
