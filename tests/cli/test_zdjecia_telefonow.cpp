@@ -162,6 +162,20 @@ TEST_F(ZdjeciaTelefonow, OpisyZMetadanych)
     EXPECT_EQ(CzytajBajty(zrodla_ + QStringLiteral("opisy.txt")), opisyPrzed);
 }
 
+// A caption from the photo reads the same in the pages for phones' ALT as on the page: escaped once.
+TEST_F(ZdjeciaTelefonow, OpisZMetadanychWAltStronTelefonow)
+{
+    Jpeg(QStringLiteral("a.jpg"), {.xmp = PakietXmpZOpisem({{"x-default", "Tom & Jerry <3"}})});
+    const Wynik wynik = Kadrel({"--opisy-z-metadanych", "--strony-responsywne", "--ustaw", "PokazOpisZdjecia=T"});
+    ASSERT_EQ(wynik.kod, 0) << wynik.bledy.toStdString();
+    for (const char* strona : {"index.html", "zdj1.htm", "ani1.htm"}) {
+        SCOPED_TRACE(strona);
+        const QByteArray bajty = Strona(QString::fromLatin1(strona));
+        EXPECT_TRUE(bajty.contains(R"( ALT="Tom &amp; Jerry &lt;3")")) << bajty.constData();
+        EXPECT_FALSE(bajty.contains("&amp;amp;"));
+    }
+}
+
 TEST_F(ZdjeciaTelefonow, DaneZdjeciaPodZdjeciem)
 {
     Jpeg(QStringLiteral("a.jpg"), {.exif = ExifAparatu()});

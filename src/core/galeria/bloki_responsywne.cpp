@@ -56,8 +56,8 @@ QString ObrazDwuGestosci(const QString& obraz, const QString& obraz2x, const Wym
 {
     return QStringLiteral(R"(<IMG SRC=")") + AdresPliku(obraz) + QStringLiteral(R"(" SRCSET=")")
            + ZbiorGestosci(obraz, obraz2x) + QStringLiteral(R"(" WIDTH=")") + QString::number(wymiary.szerokosc)
-           + QStringLiteral(R"(" HEIGHT=")") + QString::number(wymiary.wysokosc) + QStringLiteral(R"(" ALT=")")
-           + TekstAtrybutu(alt) + u'"' + dodatki + u'>';
+           + QStringLiteral(R"(" HEIGHT=")") + QString::number(wymiary.wysokosc) + QStringLiteral(R"(" ALT=")") + alt
+           + u'"' + dodatki + u'>';
 }
 
 QStringList LinieObrazuResponsywnego(const UstawieniaGalerii& u, const QString& opis, const ObrazStronyResponsywnej& o,
@@ -89,7 +89,7 @@ QString LiniaObrazuZawczasu(const QString& zdjecie)
 QString TekstAlternatywny(const UstawieniaGalerii& u, const QString& opis, const QString& zdjecie)
 {
     const QString przyciety = Przytnij(opis);
-    return u.PokazOpisZdjecia && !przyciety.isEmpty() ? przyciety : zdjecie;
+    return u.PokazOpisZdjecia && !przyciety.isEmpty() ? AtrybutZTresci(przyciety) : TekstAtrybutu(zdjecie);
 }
 
 QString PrzyciskNawigacji(const QString& cel, const QString& znak, const QString& id, const QString& nazwa)

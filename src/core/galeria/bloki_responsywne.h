@@ -31,15 +31,16 @@ QStringList LinieGlowyResponsywnej(const UstawieniaGalerii& u, const QString& ty
                                    const QStringList& naglowkiHttp, const QStringList& zasoby,
                                    const QStringList& reguly);
 
-// An image and its twice-the-box twin: SRC, SRCSET with 1x and 2x, WIDTH and HEIGHT, ALT.
-// dodatki are further attributes, each with its leading blank.
+// An image and its twice-the-box twin: SRC, SRCSET with 1x and 2x, WIDTH and HEIGHT, ALT (alt
+// already escaped for the attribute). dodatki are further attributes, each with its leading blank.
 QString ObrazDwuGestosci(const QString& obraz, const QString& obraz2x, const Wymiary& wymiary, const QString& alt,
                          const QString& dodatki = {});
 
 // A photo's large image loaded ahead at the density the screen takes, for the page that comes next.
 QString LiniaObrazuZawczasu(const QString& zdjecie);
 
-// The photo's description when the pages show descriptions and it has one, else its name.
+// The photo's description when the pages show descriptions and it has one, else its name, as
+// the ALT attribute holds it.
 QString TekstAlternatywny(const UstawieniaGalerii& u, const QString& opis, const QString& zdjecie);
 
 // A link whose text is a sign: it is named for screen readers and the mouse, and ID lets the

@@ -98,7 +98,7 @@ QString LiniaKomorkiAlbumuResponsywnej(const UstawieniaGalerii& u, const Komorka
     if (!album.okladka.isEmpty())
         okladka = QStringLiteral(R"(<A HREF=")") + indeks + QStringLiteral(R"(">)")
                   + ObrazDwuGestosci(MiniaturaOkladki(album), MiniaturaOkladki(album, true), album.wymiaryOkladki,
-                                     album.nazwa)
+                                     TekstAtrybutu(album.nazwa))
                   + QStringLiteral("</A>");
     return Wciecie(6) + QStringLiteral(R"(<DIV CLASS="komorka album">)") + okladka
            + CzcionkaNapisow(u, Przytnij(u.RozmiarNumeracji)) + QStringLiteral(R"(<A HREF=")") + indeks

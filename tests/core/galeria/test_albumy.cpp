@@ -337,6 +337,24 @@ TEST_F(AlbumyTest, SciezkaNaTrzecimPoziomieINazwaZeZnakamiAdresu)
                          + QStringList{KomorkaZdjecia(1, QStringLiteral("q.jpg"))} + OgonIndeksu(3)));
 }
 
+// A browser drops the blanks at either end of an address, so they are written encoded.
+TEST_F(AlbumyTest, NazwaAlbumuZeSpacjamiNaKrancach)
+{
+    Zdjecie(QStringLiteral(" przod/p.jpg"));
+    Zdjecie(QStringLiteral("tyl /t.jpg"));
+    for (const bool responsywne : {false, true}) {
+        SCOPED_TRACE(responsywne);
+        responsywne_ = responsywne;
+        Generuj();
+        const QByteArray indeks = Strona(QStringLiteral("index.html"));
+        EXPECT_TRUE(indeks.contains(R"(<A HREF="%20przod/index.html">)")) << indeks.constData();
+        EXPECT_TRUE(indeks.contains(R"(<IMG SRC="%20przod/maly_p.jpg")"));
+        EXPECT_TRUE(indeks.contains(R"(<A HREF="tyl /index.html">)")) << "a blank inside stays";
+        EXPECT_FALSE(indeks.contains(R"(HREF=" )"));
+        EXPECT_FALSE(indeks.contains(R"(SRC=" )"));
+    }
+}
+
 TEST_F(AlbumyTest, DwaKatalogiOJednejNazwieAlbumuOdrzucone)
 {
     Drzewo();
