@@ -22,11 +22,13 @@ void SprawdzNazwyAlbumow(const DrzewoKatalogow& drzewo, const UstawieniaGalerii&
         for (const int podkatalog : katalog.podkatalogi) {
             const KatalogDrzewa& album = drzewo.katalogi[podkatalog];
             const QString folder = FolderAlbumu(album.nazwa);
-            if (const QString poprzedni = zajete.value(folder); !poprzedni.isEmpty())
+            // A file system that normalises names (as some do) would make the two one folder.
+            const QString klucz = folder.normalized(QString::NormalizationForm_C);
+            if (const QString poprzedni = zajete.value(klucz); !poprzedni.isEmpty())
                 throw Blad(QStringLiteral("Katalogi „%1” i „%2” w %3 miałyby w galerii ten sam katalog albumu „%4”. "
                                           "Zmień nazwę jednego z nich.")
                                .arg(poprzedni, album.nazwa, katalog.sciezka, folder));
-            zajete.insert(folder, album.nazwa);
+            zajete.insert(klucz, album.nazwa);
             if (folder == NazwaIndeksu() || folder == tlo || NazwaWzoruGalerii(folder))
                 throw Blad(QStringLiteral("Katalog %1 nie może być albumem: galeria zapisuje pod nazwą „%2” swój plik. "
                                           "Zmień nazwę tego katalogu.")

@@ -355,18 +355,34 @@ TEST_F(AlbumyTest, NazwaAlbumuZeSpacjamiNaKrancach)
     }
 }
 
+// Names that differ in letter case, or only in how Unicode composes a letter (a file system
+// that normalises names makes them one), would be one album folder.
 TEST_F(AlbumyTest, DwaKatalogiOJednejNazwieAlbumuOdrzucone)
 {
-    Drzewo();
-    Zdjecie(QStringLiteral("Zima/z1.jpg"));
-    Zdjecie(QStringLiteral("zima/z2.jpg"));
-    try {
-        Generuj();
-        FAIL() << "no error";
-    } catch (const Blad& blad) {
-        EXPECT_TRUE(blad.Komunikat().contains(QStringLiteral("„Zima” i „zima”"))) << blad.Komunikat().toStdString();
+    const QString zlozone = QStringLiteral("Żuraw");
+    const QString rozlozone = zlozone.normalized(QString::NormalizationForm_D);
+    ASSERT_NE(zlozone, rozlozone);
+    const struct {
+        QString pierwszy;
+        QString drugi;
+    } przypadki[] = {{QStringLiteral("Zima"), QStringLiteral("zima")}, {zlozone, rozlozone}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.drugi.toStdString());
+        QDir(zrodla_).removeRecursively();
+        QDir().mkpath(zrodla_);
+        Drzewo();
+        Zdjecie(p.pierwszy + QStringLiteral("/z1.jpg"));
+        Zdjecie(p.drugi + QStringLiteral("/z2.jpg"));
+        try {
+            Generuj();
+            ADD_FAILURE() << "no error";
+        } catch (const Blad& blad) {
+            EXPECT_TRUE(blad.Komunikat().contains(QStringLiteral("„%1” i „%2”").arg(p.pierwszy, p.drugi))
+                        || blad.Komunikat().contains(QStringLiteral("„%1” i „%2”").arg(p.drugi, p.pierwszy)))
+                << blad.Komunikat().toStdString();
+        }
+        EXPECT_FALSE(QFile::exists(cel_)) << "refused before anything was written";
     }
-    EXPECT_FALSE(QFile::exists(cel_)) << "refused before anything was written";
 }
 
 TEST_F(AlbumyTest, NazwaPlikuGaleriiNieJestAlbumem)
