@@ -292,6 +292,27 @@ void PamiecGalerii::ZapamietajAlbumy(const QStringList& albumy)
     albumy_ = albumy;
 }
 
+void PamiecGalerii::ZapowiedzAlbumy(const QStringList& albumy)
+{
+    QStringList znane = poprzednieAlbumy_;
+    for (const QString& album : albumy) {
+        if (!znane.contains(album))
+            znane.append(album);
+    }
+    if (plik_.isEmpty() || znane == poprzednieAlbumy_)
+        return;
+    // The record as the earlier run left it, its albums with these.
+    QByteArray dane = kNaglowek + '\n';
+    for (const QString& nazwa : Klucze(poprzednieLinie_))
+        dane.append(poprzednieLinie_[nazwa]).append('\n');
+    for (const QString& nazwa : Klucze(poprzednieStrony_))
+        dane.append(LiniaStrony(nazwa, poprzednieStrony_[nazwa])).append('\n');
+    for (const QString& album : znane)
+        dane.append(kAlbum + '\t' + Pole(album)).append('\n');
+    Zapisz(dane);
+    poprzednieAlbumy_ = znane;
+}
+
 void PamiecGalerii::Zapisz() const
 {
     if (plik_.isEmpty())
@@ -306,6 +327,11 @@ void PamiecGalerii::Zapisz() const
         dane.append(LiniaStrony(nazwa, biezaceStrony_[nazwa])).append('\n');
     for (const QString& album : albumy_)
         dane.append(kAlbum + '\t' + Pole(album)).append('\n');
+    Zapisz(dane);
+}
+
+void PamiecGalerii::Zapisz(const QByteArray& dane) const
+{
     // Losing the record only costs the next run its shortcut; it never fails a gallery.
     try {
         QDir().mkpath(KatalogZeSciezki(plik_));

@@ -109,8 +109,13 @@ public:
     // ("2024/tatry/"): those the earlier run knew, and those this run leaves.
     const QStringList& Albumy() const { return poprzednieAlbumy_; }
     void ZapamietajAlbumy(const QStringList& albumy);
+    // Albums a run is about to make, written into the record at once beside those it knew, so
+    // that the next run knows them even when this one is killed before its end.
+    void ZapowiedzAlbumy(const QStringList& albumy);
 
 private:
+    void Zapisz(const QByteArray& dane) const;
+
     QString plik_;
     QHash<QString, WpisPamieci> poprzednie_;
     QHash<QString, WpisPamieci> biezace_;

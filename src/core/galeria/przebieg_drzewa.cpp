@@ -140,14 +140,27 @@ void PrzebiegDrzewa::SprawdzPrzedZapisem()
                [this](int i) { albumy_[static_cast<std::size_t>(i)].przebieg->SprawdzPrzedZapisem(); });
 }
 
-// The gallery's folder first, so its lock holds before any album's folder is made.
+// The gallery's folder first, so its lock holds before any album's folder is made, and the
+// albums are in its record before the first of them is: a run killed after it wrote a new album
+// leaves that album known to the next, which tidies it away when its folder is gone.
 void PrzebiegDrzewa::ZajmijGalerie()
 {
     ZapewnijOtwarteKatalogi(static_cast<int>(albumy_.size()) - 1);
-    for (int k = 0; k < static_cast<int>(drzewo_.katalogi.size()); ++k) {
-        const int rodzic = drzewo_.katalogi[k].rodzic;
-        AlbumKatalogu(k).przebieg->ZajmijGalerie(rodzic < 0 ? nullptr : &AlbumKatalogu(rodzic).przebieg->Galeria());
+    Glowny().przebieg->ZajmijGalerie(nullptr);
+    if (albumy_.size() > 1) {
+        Glowny().przebieg->WczytajPamiec();
+        Glowny().przebieg->Pamiec().ZapowiedzAlbumy(SciezkiAlbumow());
     }
+    for (int k = 1; k < static_cast<int>(drzewo_.katalogi.size()); ++k)
+        AlbumKatalogu(k).przebieg->ZajmijGalerie(&AlbumKatalogu(drzewo_.katalogi[k].rodzic).przebieg->Galeria());
+}
+
+QStringList PrzebiegDrzewa::SciezkiAlbumow() const
+{
+    QStringList albumy;
+    for (int k = 1; k < static_cast<int>(drzewo_.katalogi.size()); ++k)
+        albumy << AlbumKatalogu(k).przebieg->Miejsce().sciezka;
+    return albumy;
 }
 
 void PrzebiegDrzewa::WczytajPamiec()
@@ -174,6 +187,8 @@ void PrzebiegDrzewa::OtworzStareAlbumy()
         StaryAlbum& stary = stare_.emplace_back();
         stary.sciezka = sciezka;
         stary.galeria.emplace(std::move(*folder));
+        // What a run killed while it wrote there left, whether or not the album is tidied.
+        stary.galeria->UsunPozostalosci();
         stary.pamiec.emplace(opcje_.katalogPamieci, stary.galeria->SciezkaRzeczywista());
     }
     // An album before the albums above it, so an emptied folder can go before its parent.
@@ -284,9 +299,7 @@ void PrzebiegDrzewa::SprzatajStary(StaryAlbum& stary)
 // and out; the gallery's own record keeps the albums, for the next run to find those it leaves.
 void PrzebiegDrzewa::ZapiszPamiec()
 {
-    QStringList albumy;
-    for (int k = 1; k < static_cast<int>(drzewo_.katalogi.size()); ++k)
-        albumy << AlbumKatalogu(k).przebieg->Miejsce().sciezka;
+    QStringList albumy = SciezkiAlbumow();
     for (const StaryAlbum& stary : stare_) {
         if (!stary.usuniety)
             albumy << stary.sciezka;

@@ -59,6 +59,8 @@ private:
     void UlozAlbumy();
     void SprawdzPrzedZapisem();
     void ZajmijGalerie();
+    // Every album's folder below the gallery's own, in the order of the tree.
+    QStringList SciezkiAlbumow() const;
     void WczytajPamiec();
     void OtworzStareAlbumy();
     void PrzeniesObrazy();

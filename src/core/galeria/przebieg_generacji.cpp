@@ -101,7 +101,8 @@ ObrazyZdjecia PrzebiegGeneracji::Gotowe(const ZadanieZdjecia& zadanie, ObrazyZdj
 
 void PrzebiegGeneracji::WczytajPamiec()
 {
-    pamiec_.emplace(opcje_.katalogPamieci, galeria_->SciezkaRzeczywista());
+    if (!pamiec_)
+        pamiec_.emplace(opcje_.katalogPamieci, galeria_->SciezkaRzeczywista());
 }
 
 void PrzebiegGeneracji::ZbierzGotowe()

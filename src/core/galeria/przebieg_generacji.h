@@ -46,6 +46,7 @@ public:
     void SprawdzPrzedZapisem();
     // nadrzedna: the folder of the album above; none for the gallery's own.
     void ZajmijGalerie(const GaleriaNaDysku* nadrzedna);
+    // Reads the record once, when it is not read yet.
     void WczytajPamiec();
     // The photos whose images the record says are in the gallery still, taken here and not by
     // the pool, so that a re-run hardly wakes its workers; the others are left to it.
