@@ -292,7 +292,7 @@ void PamiecGalerii::ZapamietajAlbumy(const QStringList& albumy)
     albumy_ = albumy;
 }
 
-void PamiecGalerii::ZapowiedzAlbumy(const QStringList& albumy)
+QString PamiecGalerii::ZapowiedzAlbumy(const QStringList& albumy)
 {
     QStringList znane = poprzednieAlbumy_;
     for (const QString& album : albumy) {
@@ -300,7 +300,7 @@ void PamiecGalerii::ZapowiedzAlbumy(const QStringList& albumy)
             znane.append(album);
     }
     if (plik_.isEmpty() || znane == poprzednieAlbumy_)
-        return;
+        return {};
     // The record as the earlier run left it, its albums with these.
     QByteArray dane = kNaglowek + '\n';
     for (const QString& nazwa : Klucze(poprzednieLinie_))
@@ -309,17 +309,17 @@ void PamiecGalerii::ZapowiedzAlbumy(const QStringList& albumy)
         dane.append(LiniaStrony(nazwa, poprzednieStrony_[nazwa])).append('\n');
     for (const QString& album : znane)
         dane.append(kAlbum + '\t' + Pole(album)).append('\n');
-    Zapisz(dane);
     poprzednieAlbumy_ = znane;
+    return Zapisz(dane);
 }
 
-void PamiecGalerii::Zapisz() const
+QString PamiecGalerii::Zapisz() const
 {
     if (plik_.isEmpty())
-        return;
+        return {};
     if (!zmieniony_ && biezace_.size() == poprzednieLinie_.size() && biezaceStrony_.size() == wczytanychStron_
         && albumy_ == poprzednieAlbumy_)
-        return;
+        return {};
     QByteArray dane = kNaglowek + '\n';
     for (const QString& nazwa : Klucze(biezace_))
         dane.append(Linia(biezace_[nazwa])).append('\n');
@@ -327,15 +327,17 @@ void PamiecGalerii::Zapisz() const
         dane.append(LiniaStrony(nazwa, biezaceStrony_[nazwa])).append('\n');
     for (const QString& album : albumy_)
         dane.append(kAlbum + '\t' + Pole(album)).append('\n');
-    Zapisz(dane);
+    return Zapisz(dane);
 }
 
-void PamiecGalerii::Zapisz(const QByteArray& dane) const
+// Losing the record costs the next run its shortcut; it never fails a gallery.
+QString PamiecGalerii::Zapisz(const QByteArray& dane) const
 {
-    // Losing the record only costs the next run its shortcut; it never fails a gallery.
     try {
         QDir().mkpath(KatalogZeSciezki(plik_));
         ZapiszAtomowo(plik_, dane, PoZapisie::DoZapisu);
-    } catch (const Blad&) {
+    } catch (const Blad& blad) {
+        return blad.Komunikat();
     }
+    return {};
 }

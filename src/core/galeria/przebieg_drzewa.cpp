@@ -149,7 +149,8 @@ void PrzebiegDrzewa::ZajmijGalerie()
     Glowny().przebieg->ZajmijGalerie(nullptr);
     if (albumy_.size() > 1) {
         Glowny().przebieg->WczytajPamiec();
-        Glowny().przebieg->Pamiec().ZapowiedzAlbumy(SciezkiAlbumow());
+        if (const QString blad = Glowny().przebieg->Pamiec().ZapowiedzAlbumy(SciezkiAlbumow()); !blad.isEmpty())
+            bledyPamieci_ << blad;
     }
     for (int k = 1; k < static_cast<int>(drzewo_.katalogi.size()); ++k)
         AlbumKatalogu(k).przebieg->ZajmijGalerie(&AlbumKatalogu(drzewo_.katalogi[k].rodzic).przebieg->Galeria());
@@ -311,15 +312,28 @@ void PrzebiegDrzewa::ZapiszPamiec()
             album.przebieg->Pamiec().ZapamietajAlbumy(albumy);
         if (!album.rozpoczety)
             album.przebieg->Pamiec().ZachowajPoprzednie();
-        album.przebieg->ZapiszPamiec();
+        if (const QString blad = album.przebieg->ZapiszPamiec(); !blad.isEmpty())
+            bledyPamieci_ << blad;
     }
     for (StaryAlbum& stary : stare_) {
         if (!stary.pamiec)
             continue;
         if (!stary.sprzatany)
             stary.pamiec->ZachowajPoprzednie();
-        stary.pamiec->Zapisz();
+        if (const QString blad = stary.pamiec->Zapisz(); !blad.isEmpty())
+            bledyPamieci_ << blad;
     }
+}
+
+QString PrzebiegDrzewa::OstrzezeniePamieci() const
+{
+    if (bledyPamieci_.isEmpty())
+        return {};
+    const QString ile = bledyPamieci_.size() == 1
+                            ? QString()
+                            : QStringLiteral(" (plików pamięci, których nie zapisano: %1)").arg(bledyPamieci_.size());
+    return QStringLiteral("Nie zapisano pamięci galerii%1, więc następne generowanie zrobi jej obrazy od nowa. %2")
+        .arg(ile, bledyPamieci_.front());
 }
 
 WynikGeneracji PrzebiegDrzewa::Wynik() const
@@ -328,12 +342,17 @@ WynikGeneracji PrzebiegDrzewa::Wynik() const
     WynikGeneracji wynik{glowny.Galeria().Sciezka(), {}, usunieteStare_, przerwany_, {}, NazwaTla(ustawienia_),
                          glowny.UsunieteZTla(), {}, ostrzezenia_};
     for (const Album& album : albumy_) {
+        // Every album copies the one background: a reason they share is told once.
+        if (const QString& tlo = album.przebieg->BladTla(); !tlo.isEmpty() && !wynik.ostrzezenia.contains(tlo))
+            wynik.ostrzezenia << tlo;
         wynik.pominiete << album.przebieg->Pominiete();
         wynik.uszkodzone << album.przebieg->Uszkodzone();
         for (const QString& nazwa : album.przebieg->Usuniete())
             wynik.usuniete << album.przebieg->Miejsce().sciezka + nazwa;
     }
     std::sort(wynik.usuniete.begin(), wynik.usuniete.end());
+    if (const QString pamiec = OstrzezeniePamieci(); !pamiec.isEmpty())
+        wynik.ostrzezenia << pamiec;
     for (int k = 1; k < static_cast<int>(drzewo_.katalogi.size()); ++k) {
         const Album& album = AlbumKatalogu(k);
         if (!album.zapisany)

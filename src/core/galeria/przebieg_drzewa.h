@@ -69,6 +69,8 @@ private:
     void Sprzataj();
     void SprzatajStary(StaryAlbum& stary);
     void ZapiszPamiec();
+    // What the report says of the records that could not be written; empty when all were.
+    QString OstrzezeniePamieci() const;
     WynikGeneracji Wynik() const;
 
     Album& AlbumKatalogu(int katalog) { return albumy_[albumKatalogu_[katalog]]; }
@@ -87,6 +89,7 @@ private:
     std::vector<int> albumKatalogu_; // each folder's album
     std::vector<StaryAlbum> stare_;
     QStringList ostrzezenia_;
+    QStringList bledyPamieci_; // why records could not be written
     QStringList usunieteStare_;
     bool przerwany_ = false;
 };

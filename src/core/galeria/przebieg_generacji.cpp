@@ -85,10 +85,11 @@ void PrzebiegGeneracji::ZajmijGalerie(const GaleriaNaDysku* nadrzedna)
     const QString tlo = Przytnij(ustawienia_.TloStrony);
     if (tlo.isEmpty())
         return;
+    // A page whose background is missing is still a page: the run goes on and says so.
     try {
         usunieteZTla_ = KopiujTlo(tlo, galeria_->Folder(), NazwaTla(ustawienia_));
-    } catch (const Blad&) {
-        // A page whose background is missing is still a page; the copy fails without a word.
+    } catch (const Blad& blad) {
+        bladTla_ = QStringLiteral("Nie skopiowano tła strony do galerii. %1").arg(blad.Komunikat());
     }
 }
 
@@ -221,10 +222,9 @@ void PrzebiegGeneracji::Sprzataj()
     usuniete_ = galeria_->Sprzataj(zapisane);
 }
 
-void PrzebiegGeneracji::ZapiszPamiec()
+QString PrzebiegGeneracji::ZapiszPamiec()
 {
-    if (pamiec_)
-        pamiec_->Zapisz();
+    return pamiec_ ? pamiec_->Zapisz() : QString();
 }
 
 QList<PominieteZdjecie> PrzebiegGeneracji::Pominiete() const

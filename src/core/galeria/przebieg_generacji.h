@@ -58,7 +58,8 @@ public:
     // on; podalbumy are the cells its index begins with. False when the user stopped the run.
     bool UtworzObrazyIStrony(PotokZdjec& potok, int pierwszy, const QList<KomorkaAlbumu>& podalbumy);
     void Sprzataj();
-    void ZapiszPamiec();
+    // Why the record could not be written; empty when it was, or when there is none.
+    [[nodiscard]] QString ZapiszPamiec();
 
     const QList<ZadanieZdjecia>& Zadania() const { return zadania_; }
     const MiejsceAlbumu& Miejsce() const { return miejsce_; }
@@ -78,6 +79,8 @@ public:
     const QList<UszkodzoneZdjecie>& Uszkodzone() const { return uszkodzone_; }
     const QStringList& Usuniete() const { return usuniete_; }
     const UsunieteDaneTla& UsunieteZTla() const { return usunieteZTla_; }
+    // Why the background could not be copied into the album's folder; empty when it was.
+    const QString& BladTla() const { return bladTla_; }
 
 private:
     void PominZaDlugieNazwy();
@@ -111,4 +114,5 @@ private:
     bool przerwany_ = false;
     QList<UszkodzoneZdjecie> uszkodzone_;
     UsunieteDaneTla usunieteZTla_;
+    QString bladTla_;
 };

@@ -257,7 +257,13 @@ void NowyPlik::Dopisz(const QByteArray& dane)
 
 void NowyPlik::UstawPrawa(mode_t prawa)
 {
-    ::fchmod(deskryptor_, prawa);
+    const QString sciezka = katalog_.Sciezka() + nazwa_;
+    int blad = WstrzyknietaAwaria(OperacjaPliku::UstawPrawa, sciezka);
+    if (blad == 0 && ::fchmod(deskryptor_, prawa) != 0)
+        blad = errno;
+    if (blad != 0)
+        throw Blad(QStringLiteral("Nie można ustawić praw dostępu do pliku %1 (%2): %3")
+                       .arg(sciezka, QString::number(prawa, 8), OpisBleduPolski(blad)));
 }
 
 void NowyPlik::Synchronizuj()

@@ -80,6 +80,7 @@ public:
 
     // Throws Blad when not every byte reached the file.
     void Dopisz(const QByteArray& dane);
+    // Throws Blad when the mode cannot be set: the file is then not put in place.
     void UstawPrawa(mode_t prawa);
     // Puts what was written on the disk, so a crash after Umiesc leaves the whole file. Throws Blad.
     void Synchronizuj();

@@ -117,6 +117,17 @@ bool JestZwyklymPlikiem(const QString& sciezka)
     return !sciezka.isEmpty() && ::stat(BajtySciezki(sciezka).constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+QString PowodNieczytelnosci(const QString& sciezka)
+{
+    if (!JestZwyklymPlikiem(sciezka))
+        return {};
+    const int deskryptor = ::open(BajtySciezki(sciezka).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (deskryptor < 0)
+        return OpisBleduPolski(errno);
+    ::close(deskryptor);
+    return {};
+}
+
 bool TenSamWpis(const QString& a, const QString& b)
 {
     struct stat infoA {}, infoB {};
