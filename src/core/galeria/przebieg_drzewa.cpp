@@ -72,6 +72,8 @@ WynikGeneracji PrzebiegDrzewa::Wykonaj()
         OtworzStareAlbumy();
         PrzeniesObrazy();
         UtworzObrazyIStrony();
+        if (!przerwany_)
+            SprawdzMiejscaAlbumow();
         Sprzataj();
     } catch (...) {
         ZapiszPamiec();
@@ -255,6 +257,27 @@ QList<KomorkaAlbumu> PrzebiegDrzewa::Podalbumy(const Album& album) const
                         podalbum.wymiaryOkladki, podalbum.zdjecWDrzewie});
     }
     return komorki;
+}
+
+// Someone who may write in the gallery can move an album's folder away while the run writes it:
+// the run went on writing there through its descriptor, so the gallery misses that album. Its
+// files are not tidied either, as they no longer stand in the gallery.
+void PrzebiegDrzewa::SprawdzMiejscaAlbumow() const
+{
+    QStringList przeniesione;
+    if (!Glowny().przebieg->Galeria().Folder().NaMiejscu())
+        przeniesione << Glowny().przebieg->Galeria().Sciezka();
+    for (int k = 1; k < static_cast<int>(drzewo_.katalogi.size()); ++k) {
+        const PrzebiegGeneracji& album = *AlbumKatalogu(k).przebieg;
+        const Katalog& nadrzedny = AlbumKatalogu(drzewo_.katalogi[k].rodzic).przebieg->Galeria().Folder();
+        if (!nadrzedny.Zawiera(album.Miejsce().folder, album.Galeria().Folder()))
+            przeniesione << album.Galeria().Sciezka();
+    }
+    if (!przeniesione.isEmpty())
+        throw Blad(QStringLiteral("W czasie generowania ktoś przeniósł albo usunął %1 %2, więc galeria jest niepełna. "
+                                  "Wygeneruj ją ponownie.")
+                       .arg(przeniesione.size() == 1 ? QStringLiteral("katalog") : QStringLiteral("katalogi"),
+                            przeniesione.join(QStringLiteral(", "))));
 }
 
 void PrzebiegDrzewa::Sprzataj()

@@ -66,6 +66,8 @@ private:
     void PrzeniesObrazy();
     void UtworzObrazyIStrony();
     QList<KomorkaAlbumu> Podalbumy(const Album& album) const;
+    // Throws Blad when the gallery's folder or an album's no longer stands at its name.
+    void SprawdzMiejscaAlbumow() const;
     void Sprzataj();
     void SprzatajStary(StaryAlbum& stary);
     void ZapiszPamiec();

@@ -210,6 +210,29 @@ bool Katalog::Przenies(const QString& nazwa, const Katalog& cel, const QString& 
            == 0;
 }
 
+namespace {
+
+bool TenSamWezel(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+} // namespace
+
+bool Katalog::Zawiera(const QString& nazwa, const Katalog& podkatalog) const
+{
+    struct stat wlasny {};
+    const auto wpis = Stan(nazwa);
+    return wpis && ::fstat(podkatalog.deskryptor_, &wlasny) == 0 && TenSamWezel(*wpis, wlasny);
+}
+
+bool Katalog::NaMiejscu() const
+{
+    struct stat wlasny {}, podSciezka {};
+    return ::fstat(deskryptor_, &wlasny) == 0 && ::stat(BajtySciezki(sciezka_).constData(), &podSciezka) == 0
+           && TenSamWezel(wlasny, podSciezka);
+}
+
 bool Katalog::Zablokuj() const
 {
     if (::flock(deskryptor_, LOCK_EX | LOCK_NB) == 0)

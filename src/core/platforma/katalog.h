@@ -56,6 +56,11 @@ public:
     // whatever stands there; tells whether it moved.
     bool Przenies(const QString& nazwa, const Katalog& cel, const QString& nowaNazwa) const;
 
+    // The entry of that name, not through a symlink, is that very folder: nobody moved it away.
+    bool Zawiera(const QString& nazwa, const Katalog& podkatalog) const;
+    // Its path still names this folder.
+    bool NaMiejscu() const;
+
     // An exclusive lock on the folder itself, held while this object lives: any path or symlink
     // that names this folder meets the same lock. False when another process holds it; throws
     // Blad when no lock can be taken at all.

@@ -460,7 +460,12 @@ namespace {
 
 class ZapisPostepu : public PostepGeneracji {
 public:
-    void PokazZdjecie(const QString& sciezka, const ObrazRgb&) override { pokazane << NazwaZeSciezki(sciezka); }
+    void PokazZdjecie(const QString& sciezka, const ObrazRgb&) override
+    {
+        pokazane << NazwaZeSciezki(sciezka);
+        if (przyZdjeciu)
+            przyZdjeciu(pokazane.back());
+    }
     void UstawPozycje(int pozycja) override { pozycje.push_back(pozycja); }
     void PrzepuscKomunikaty() override {}
     bool Przerwano() const override { return przerwijPo >= 0 && pokazane.size() >= przerwijPo; }
@@ -472,9 +477,42 @@ public:
     std::vector<int> pozycje;
     int zamkniec = 0;
     qsizetype przerwijPo = -1;
+    std::function<void(const QString&)> przyZdjeciu;
 };
 
 } // namespace
+
+// Someone who may write in the gallery moves a folder of it away while the run writes the
+// gallery's last photo: the run says which, and tidies nothing in a folder outside the gallery.
+TEST_F(AlbumyTest, KatalogPrzeniesionyWCzasiePrzebiegu)
+{
+    Drzewo();
+    sprzataj_ = true;
+    for (const char* folder : {"2024/morze/", ""}) {
+        SCOPED_TRACE(folder);
+        QDir(cel_).removeRecursively();
+        QDir(katalog_.path() + QStringLiteral("/gdzie indziej")).removeRecursively();
+        Generuj();
+        ZapiszBajty(Galeria() + QString::fromLatin1(folder) + QStringLiteral("maly_stary.jpg"), "ze starej galerii");
+        const QString przeniesiony = Galeria() + QString::fromLatin1(folder);
+        const QString cel = katalog_.path() + QStringLiteral("/gdzie indziej");
+        ZapisPostepu postep;
+        postep.przyZdjeciu = [&](const QString& nazwa) {
+            if (nazwa == QStringLiteral("a.jpg")) {
+                ASSERT_TRUE(QDir().rename(przeniesiony, cel));
+            }
+        };
+        try {
+            Generuj(postep);
+            ADD_FAILURE() << "no error";
+        } catch (const Blad& blad) {
+            EXPECT_EQ(blad.Komunikat(), QStringLiteral("W czasie generowania ktoś przeniósł albo usunął katalog %1, więc "
+                                                       "galeria jest niepełna. Wygeneruj ją ponownie.")
+                                            .arg(przeniesiony));
+        }
+        EXPECT_TRUE(QFile::exists(cel + QStringLiteral("/maly_stary.jpg"))) << "nothing outside the gallery is tidied";
+    }
+}
 
 // Every photo of the tree is counted once, album after album, each album after those below it.
 TEST_F(AlbumyTest, PostepIRaportObejmujaCaleDrzewo)
