@@ -75,6 +75,12 @@ WynikGeneracji PrzebiegDrzewa::Wykonaj()
         if (!przerwany_)
             SprawdzMiejscaAlbumow();
         Sprzataj();
+    } catch (const Blad& blad) {
+        ZapiszPamiec();
+        const QStringList ostrzezenia = Ostrzezenia();
+        if (ostrzezenia.isEmpty())
+            throw;
+        throw Blad(blad.Komunikat() + QStringLiteral("\n\n") + ostrzezenia.join(u'\n'));
     } catch (...) {
         ZapiszPamiec();
         throw;
@@ -222,30 +228,86 @@ void PrzebiegDrzewa::UtworzObrazyIStrony()
         pierwsze.push_back(static_cast<int>(zadania.size()));
         zadania << album.przebieg->DoZrobienia();
     }
-    PotokZdjec potok(zadania, {opcje_.watki, opcje_.budzetPamieci},
-                     [this](const ZadanieZdjecia& zadanie, Przydzial& przydzial) {
-                         return albumy_[static_cast<std::size_t>(zadanie.album)].przebieg->ZrobObrazy(zadanie, przydzial);
-                     });
-    for (std::size_t i = 0; i < albumy_.size(); ++i) {
-        Album& album = albumy_[i];
-        album.rozpoczety = true;
-        if (!album.przebieg->UtworzObrazyIStrony(potok, pierwsze[i], Podalbumy(album))) {
-            przerwany_ = true;
-            return;
-        }
-        album.zapisany = true;
-        album.zdjecWDrzewie = album.przebieg->Zapisanych();
-        album.okladka = album.przebieg->PierwszeZapisane();
-        album.wymiaryOkladki = album.przebieg->WymiaryPierwszego();
-        for (const int podkatalog : drzewo_.katalogi[album.katalog].podkatalogi) {
-            const Album& podalbum = AlbumKatalogu(podkatalog);
-            album.zdjecWDrzewie += podalbum.zdjecWDrzewie;
-            if (album.okladka.isEmpty() && !podalbum.okladka.isEmpty()) {
-                album.okladka = podalbum.przebieg->Miejsce().folder + u'/' + podalbum.okladka;
-                album.wymiaryOkladki = podalbum.wymiaryOkladki;
+    std::optional<Blad> blad;
+    std::size_t i = 0;
+    {
+        PotokZdjec potok(zadania, {opcje_.watki, opcje_.budzetPamieci},
+                         [this](const ZadanieZdjecia& zadanie, Przydzial& przydzial) {
+                             return albumy_[static_cast<std::size_t>(zadanie.album)].przebieg->ZrobObrazy(zadanie, przydzial);
+                         });
+        for (; i < albumy_.size() && !blad; ++i) {
+            try {
+                if (!ZatwierdzAlbum(albumy_[i], &potok, pierwsze[i])) {
+                    przerwany_ = true;
+                    return;
+                }
+            } catch (const Blad& b) {
+                blad = b;
             }
         }
     }
+    if (!blad)
+        return;
+    // The albums after the one that failed, and above it, show what the gallery holds already,
+    // so every index and page of the tree is whole; none of them makes an image.
+    for (; i < albumy_.size(); ++i) {
+        try {
+            ZatwierdzAlbum(albumy_[i], nullptr, 0);
+        } catch (const Blad&) {
+            // What it could not make whole it tells in its BladZamkniecia.
+        }
+    }
+    throw Blad(blad->Komunikat() + StanPoBledzie());
+}
+
+// Commits one album and keeps what the index above it shows of it, also after its failure,
+// which is thrown on.
+bool PrzebiegDrzewa::ZatwierdzAlbum(Album& album, PotokZdjec* potok, int pierwszy)
+{
+    album.rozpoczety = true;
+    std::optional<Blad> blad;
+    try {
+        if (!album.przebieg->UtworzObrazyIStrony(potok, pierwszy, Podalbumy(album)))
+            return false;
+    } catch (const Blad& b) {
+        blad = b;
+    }
+    album.zapisany = true;
+    album.zdjecWDrzewie = album.przebieg->Zapisanych();
+    album.okladka = album.przebieg->PierwszeZapisane();
+    album.wymiaryOkladki = album.przebieg->WymiaryPierwszego();
+    for (const int podkatalog : drzewo_.katalogi[album.katalog].podkatalogi) {
+        const Album& podalbum = AlbumKatalogu(podkatalog);
+        album.zdjecWDrzewie += podalbum.zdjecWDrzewie;
+        if (album.okladka.isEmpty() && !podalbum.okladka.isEmpty()) {
+            album.okladka = podalbum.przebieg->Miejsce().folder + u'/' + podalbum.okladka;
+            album.wymiaryOkladki = podalbum.wymiaryOkladki;
+        }
+    }
+    if (blad)
+        throw *blad;
+    return true;
+}
+
+// What the gallery is after a failure, for its message.
+QString PrzebiegDrzewa::StanPoBledzie() const
+{
+    const QString galeria = Glowny().przebieg->Galeria().Sciezka();
+    int zapisanych = 0;
+    int wszystkich = 0;
+    for (const Album& album : albumy_) {
+        if (!album.przebieg->BladZamkniecia().isEmpty())
+            return QStringLiteral("\n\nGaleria %1 jest niepełna: nie udało się dokończyć jej stron. %2")
+                .arg(galeria, album.przebieg->BladZamkniecia());
+        zapisanych += album.przebieg->Zapisanych();
+        wszystkich += static_cast<int>(album.przebieg->Zadania().size());
+    }
+    return QStringLiteral("\n\nGaleria %1 jest cała, ale ma %2 z %3: te zapisane przed błędem%4. Usuń przyczynę błędu i "
+                          "wygeneruj galerię ponownie.")
+        .arg(galeria)
+        .arg(zapisanych)
+        .arg(LiczbaSlownie(wszystkich, QStringLiteral("zdjęcia"), QStringLiteral("zdjęć"), QStringLiteral("zdjęć")),
+             albumy_.size() > 1 ? QStringLiteral(" i te, które zostały w niej z poprzedniego generowania") : QString());
 }
 
 QList<KomorkaAlbumu> PrzebiegDrzewa::Podalbumy(const Album& album) const
@@ -359,23 +421,31 @@ QString PrzebiegDrzewa::OstrzezeniePamieci() const
         .arg(ile, bledyPamieci_.front());
 }
 
+QStringList PrzebiegDrzewa::Ostrzezenia() const
+{
+    QStringList ostrzezenia = ostrzezenia_;
+    for (const Album& album : albumy_) {
+        // Every album copies the one background: a reason they share is told once.
+        if (const QString& tlo = album.przebieg->BladTla(); !tlo.isEmpty() && !ostrzezenia.contains(tlo))
+            ostrzezenia << tlo;
+    }
+    if (const QString pamiec = OstrzezeniePamieci(); !pamiec.isEmpty())
+        ostrzezenia << pamiec;
+    return ostrzezenia;
+}
+
 WynikGeneracji PrzebiegDrzewa::Wynik() const
 {
     const PrzebiegGeneracji& glowny = *Glowny().przebieg;
     WynikGeneracji wynik{glowny.Galeria().Sciezka(), {}, usunieteStare_, przerwany_, {}, NazwaTla(ustawienia_),
-                         glowny.UsunieteZTla(), {}, ostrzezenia_};
+                         glowny.UsunieteZTla(), {}, Ostrzezenia()};
     for (const Album& album : albumy_) {
-        // Every album copies the one background: a reason they share is told once.
-        if (const QString& tlo = album.przebieg->BladTla(); !tlo.isEmpty() && !wynik.ostrzezenia.contains(tlo))
-            wynik.ostrzezenia << tlo;
         wynik.pominiete << album.przebieg->Pominiete();
         wynik.uszkodzone << album.przebieg->Uszkodzone();
         for (const QString& nazwa : album.przebieg->Usuniete())
             wynik.usuniete << album.przebieg->Miejsce().sciezka + nazwa;
     }
     std::sort(wynik.usuniete.begin(), wynik.usuniete.end());
-    if (const QString pamiec = OstrzezeniePamieci(); !pamiec.isEmpty())
-        wynik.ostrzezenia << pamiec;
     for (int k = 1; k < static_cast<int>(drzewo_.katalogi.size()); ++k) {
         const Album& album = AlbumKatalogu(k);
         if (!album.zapisany)

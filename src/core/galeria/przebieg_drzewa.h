@@ -65,6 +65,8 @@ private:
     void OtworzStareAlbumy();
     void PrzeniesObrazy();
     void UtworzObrazyIStrony();
+    bool ZatwierdzAlbum(Album& album, PotokZdjec* potok, int pierwszy);
+    QString StanPoBledzie() const;
     QList<KomorkaAlbumu> Podalbumy(const Album& album) const;
     // Throws Blad when the gallery's folder or an album's no longer stands at its name.
     void SprawdzMiejscaAlbumow() const;
@@ -73,6 +75,8 @@ private:
     void ZapiszPamiec();
     // What the report says of the records that could not be written; empty when all were.
     QString OstrzezeniePamieci() const;
+    // What the lists left out and what failed beside the gallery, for the report or the error.
+    QStringList Ostrzezenia() const;
     WynikGeneracji Wynik() const;
 
     Album& AlbumKatalogu(int katalog) { return albumy_[albumKatalogu_[katalog]]; }

@@ -129,15 +129,39 @@ std::optional<ObrazyZdjecia> PrzebiegGeneracji::ZrobObrazy(const ZadanieZdjecia&
 
 // The photos are made on the workers and committed here in list order: the images put in place,
 // then the pages. An error stops the run where a one-photo-at-a-time run would stop.
-bool PrzebiegGeneracji::UtworzObrazyIStrony(PotokZdjec& potok, int pierwszy, const QList<KomorkaAlbumu>& podalbumy)
+bool PrzebiegGeneracji::UtworzObrazyIStrony(PotokZdjec* potok, int pierwszy, const QList<KomorkaAlbumu>& podalbumy)
 {
-    const bool pomijaj = opcje_.przelaczniki.pominUszkodzone;
+    const bool pomijaj = opcje_.przelaczniki.pominUszkodzone && potok;
+    doStron_.clear();
+    for (int i = 0; i < static_cast<int>(zadania_.size()); ++i) {
+        if (potok || gotowe_[static_cast<std::size_t>(i)])
+            doStron_.append(zadania_[i]);
+    }
     // Left-out photos are known only once decoded, and with them M.
     strony_.emplace(ustawienia_, *galeria_, dzien_,
-                    pomijaj ? std::nullopt : std::optional<int>(static_cast<int>(zadania_.size())), zadania_,
+                    pomijaj ? std::nullopt : std::optional<int>(static_cast<int>(doStron_.size())), doStron_,
                     opcje_.przelaczniki.stronyResponsywne,
-                    AlbumWStronach{miejsce_.liniaSciezki, podalbumy, zadania_.isEmpty()}, &*pamiec_);
-    strony_->Rozpocznij();
+                    AlbumWStronach{miejsce_.liniaSciezki, podalbumy, doStron_.isEmpty()}, &*pamiec_);
+    // A failure leaves what was committed a whole gallery, not pages that count photos to come.
+    try {
+        strony_->Rozpocznij();
+        if (!ZatwierdzZdjecia(potok, pierwszy))
+            return false;
+        strony_->Zakoncz([this] { postep_.PrzepuscKomunikaty(); });
+    } catch (const Blad&) {
+        try {
+            strony_->ZakonczNaDodanych([this] { postep_.PrzepuscKomunikaty(); });
+        } catch (const Blad& blad) {
+            bladZamkniecia_ = blad.Komunikat();
+        }
+        throw;
+    }
+    return true;
+}
+
+bool PrzebiegGeneracji::ZatwierdzZdjecia(PotokZdjec* potok, int pierwszy)
+{
+    const bool pomijaj = opcje_.przelaczniki.pominUszkodzone;
     const auto przepusc = [this] {
         postep_.PrzepuscKomunikaty();
         return !postep_.Przerwano();
@@ -145,11 +169,13 @@ bool PrzebiegGeneracji::UtworzObrazyIStrony(PotokZdjec& potok, int pierwszy, con
     int wPotoku = pierwszy;
     for (int i = 0; i < static_cast<int>(zadania_.size()); ++i) {
         const ZadanieZdjecia& zadanie = zadania_[i];
-        postep_.UstawPozycje(miejsce_.przedNim + zadanie.pozycja - 1);
         std::optional<ObrazyZdjecia>& gotowe = gotowe_[static_cast<std::size_t>(i)];
+        if (!potok && !gotowe)
+            continue;
+        postep_.UstawPozycje(miejsce_.przedNim + zadanie.pozycja - 1);
         std::optional<ObrazyZdjecia> obrazy;
         if (!postep_.Przerwano())
-            obrazy = gotowe ? Gotowe(zadanie, std::move(*gotowe)) : potok.Odbierz(wPotoku++, przepusc);
+            obrazy = gotowe ? Gotowe(zadanie, std::move(*gotowe)) : potok->Odbierz(wPotoku++, przepusc);
         gotowe.reset();
         // Stopped: the photos in work are finished by the pool and thrown away, what was
         // committed stays and is remembered, so the next run takes up from here.
@@ -165,7 +191,6 @@ bool PrzebiegGeneracji::UtworzObrazyIStrony(PotokZdjec& potok, int pierwszy, con
             Zatwierdz(zadanie, *obrazy);
         postep_.PrzepuscKomunikaty();
     }
-    strony_->Zakoncz([this] { postep_.PrzepuscKomunikaty(); });
     return true;
 }
 

@@ -56,7 +56,12 @@ public:
     std::optional<ObrazyZdjecia> ZrobObrazy(const ZadanieZdjecia& zadanie, Przydzial& przydzial) const;
     // Commits the album's photos, those the pool makes (DoZrobienia) from its position pierwszy
     // on; podalbumy are the cells its index begins with. False when the user stopped the run.
-    bool UtworzObrazyIStrony(PotokZdjec& potok, int pierwszy, const QList<KomorkaAlbumu>& podalbumy);
+    // Without a pool (after another album failed), only the photos found in the gallery. On a
+    // failure the album's pages are written again over what was committed before it
+    // (BladZamkniecia says why that too failed), then the failure is thrown on.
+    bool UtworzObrazyIStrony(PotokZdjec* potok, int pierwszy, const QList<KomorkaAlbumu>& podalbumy);
+    // Why the album's pages could not be made whole after a failure; empty when they were.
+    const QString& BladZamkniecia() const { return bladZamkniecia_; }
     void Sprzataj();
     // Why the record could not be written; empty when it was, or when there is none.
     [[nodiscard]] QString ZapiszPamiec();
@@ -84,6 +89,7 @@ public:
 
 private:
     void PominZaDlugieNazwy();
+    bool ZatwierdzZdjecia(PotokZdjec* potok, int pierwszy);
     void Zatwierdz(const ZadanieZdjecia& zadanie, ObrazyZdjecia& obrazy);
     // A photo found in the gallery, with its thumbnail for a window that shows it.
     ObrazyZdjecia Gotowe(const ZadanieZdjecia& zadanie, ObrazyZdjecia obrazy) const;
@@ -101,6 +107,7 @@ private:
     QList<ZadanieZdjecia> zadania_;
     std::vector<std::optional<ObrazyZdjecia>> gotowe_; // one per photo, those found in the gallery
     QList<ZadanieZdjecia> doZrobienia_;
+    QList<ZadanieZdjecia> doStron_; // the photos the pages are meant to show
     QList<std::pair<int, PominieteZdjecie>> pominiete_; // with their list positions
 
     std::optional<GaleriaNaDysku> galeria_;
@@ -115,4 +122,5 @@ private:
     QList<UszkodzoneZdjecie> uszkodzone_;
     UsunieteDaneTla usunieteZTla_;
     QString bladTla_;
+    QString bladZamkniecia_;
 };

@@ -9,6 +9,7 @@
 #include "core/galeria/strona_zdjecia_responsywna.h"
 #include "core/galeria/wartosci_ustawien.h"
 #include "core/galeria/tekst_strony.h"
+#include "core/platforma/blad.h"
 #include "core/platforma/tekst.h"
 
 StronyGalerii::StronyGalerii(const UstawieniaGalerii& ustawienia, const GaleriaNaDysku& galeria, const QDate& dzien,
@@ -22,14 +23,14 @@ StronyGalerii::StronyGalerii(const UstawieniaGalerii& ustawienia, const GaleriaN
       responsywne_(responsywne),
       album_(std::move(album)),
       pamiec_(pamiec),
-      skrotUstawien_(pamiec ? SkrotUstawien(ustawienia, responsywne) : QByteArray()),
-      indeks_(ustawienia, galeria.Folder(), IloscKolumnLiczba(ustawienia), responsywne, album_)
+      skrotUstawien_(pamiec ? SkrotUstawien(ustawienia, responsywne) : QByteArray())
 {
+    indeks_.emplace(ustawienia, galeria.Folder(), IloscKolumnLiczba(ustawienia), responsywne, album_);
 }
 
 void StronyGalerii::Rozpocznij()
 {
-    indeks_.ZapiszNaglowekIndeksu(dzien_);
+    indeks_->ZapiszNaglowekIndeksu(dzien_);
     if (liczbaZdjec_)
         ZapiszPodalbumy(*liczbaZdjec_);
 }
@@ -38,35 +39,57 @@ void StronyGalerii::Rozpocznij()
 void StronyGalerii::ZapiszPodalbumy(int m)
 {
     for (qsizetype i = 0; i < album_.podalbumy.size(); ++i)
-        indeks_.DodajAlbum(album_.podalbumy[i], i + 1 < album_.podalbumy.size() || m > 0);
+        indeks_->DodajAlbum(album_.podalbumy[i], i + 1 < album_.podalbumy.size() || m > 0);
 }
 
 // While M is known, every photo of the run is written in its order or the run ends, so the
 // photo after the n-th is the run's (n+1)-th.
 void StronyGalerii::Dodaj(const ZadanieZdjecia& zadanie, const WymiaryObrazow& wymiary)
 {
-    ++dodane_;
-    if (!liczbaZdjec_) {
-        czekajace_.append({zadanie, wymiary});
+    dodane_.append({zadanie, wymiary});
+    if (!liczbaZdjec_)
         return;
-    }
+    const int n = static_cast<int>(dodane_.size());
     const auto nazwa = [this](int i) { return i < static_cast<int>(zdjecia_.size()) ? zdjecia_[i].nazwa : QString(); };
-    Zapisz({zadanie, wymiary}, dodane_, *liczbaZdjec_, nazwa(dodane_), nazwa(0));
+    // A photo whose pages could not be written is none of the gallery's.
+    try {
+        Zapisz(dodane_.back(), n, *liczbaZdjec_, nazwa(n), nazwa(0));
+    } catch (const Blad&) {
+        dodane_.removeLast();
+        throw;
+    }
+    zapisanych_ = n;
 }
 
 void StronyGalerii::Zakoncz(const std::function<void()>& czekanie)
 {
     if (!liczbaZdjec_)
-        ZapiszPodalbumy(dodane_);
-    const int m = static_cast<int>(czekajace_.size());
-    for (int i = 0; i < m; ++i) {
-        Zapisz(czekajace_[i], i + 1, dodane_, i + 1 < m ? czekajace_[i + 1].zadanie.nazwa : QString(),
-               czekajace_.front().zadanie.nazwa);
+        ZapiszPodalbumy(static_cast<int>(dodane_.size()));
+    ZapiszDodane(zapisanych_, czekanie);
+    indeks_->ZakonczIndeks(liczbaZdjec_.value_or(static_cast<int>(dodane_.size())));
+}
+
+void StronyGalerii::ZakonczNaDodanych(const std::function<void()>& czekanie)
+{
+    const int m = static_cast<int>(dodane_.size());
+    AlbumWStronach album = album_;
+    album.bezZdjec = m == 0;
+    indeks_.emplace(ustawienia_, galeria_.Folder(), IloscKolumnLiczba(ustawienia_), responsywne_, std::move(album));
+    indeks_->ZapiszNaglowekIndeksu(dzien_);
+    ZapiszPodalbumy(m);
+    ZapiszDodane(0, czekanie);
+    indeks_->ZakonczIndeks(m);
+}
+
+void StronyGalerii::ZapiszDodane(int od, const std::function<void()>& czekanie)
+{
+    const int m = static_cast<int>(dodane_.size());
+    for (int i = od; i < m; ++i) {
+        Zapisz(dodane_[i], i + 1, m, i + 1 < m ? dodane_[i + 1].zadanie.nazwa : QString(), dodane_.front().zadanie.nazwa);
         if (i % 64 == 63)
             czekanie();
     }
-    czekajace_.clear();
-    indeks_.ZakonczIndeks(liczbaZdjec_.value_or(dodane_));
+    zapisanych_ = m;
 }
 
 // A page the earlier run wrote from the same inputs, whose file stands as it left it, is that
@@ -118,5 +141,5 @@ void StronyGalerii::Zapisz(const Zdjecie& zdjecie, int n, int m, const QString& 
         return responsywne_ ? StronaPokazuResponsywna(ustawienia_, dane, slajd, czas, dzien_)
                             : StronaPokazu(ustawienia_, dane, czas, dzien_);
     });
-    indeks_.DodajMiniature(n, zadanie.nazwa, m, zadanie.opis, zdjecie.wymiary.maly);
+    indeks_->DodajMiniature(n, zadanie.nazwa, m, zadanie.opis, zdjecie.wymiary.maly);
 }

@@ -482,6 +482,43 @@ public:
 
 } // namespace
 
+// An album's photo cannot be read: that album keeps what it wrote before it, the albums after it
+// and above it what the gallery holds already, and every index of the tree is whole.
+TEST_F(AlbumyTest, NieudanyPrzebiegZostawiaCaleAlbumy)
+{
+    const struct {
+        bool poPierwszym;
+        const char* zostaje;
+    } przypadki[] = {{false, "ma 3 z 6 zdjęć"}, {true, "ma 5 z 6 zdjęć"}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.poPierwszym);
+        QDir(katalog_.path()).removeRecursively();
+        QDir().mkpath(zrodla_);
+        Drzewo();
+        if (p.poPierwszym)
+            Generuj();
+        ZapiszBajty(zrodla_ + QStringLiteral("2024/Tatry/t2.jpg"), "to nie jest JPEG");
+        try {
+            Generuj();
+            ADD_FAILURE() << "no error";
+        } catch (const Blad& blad) {
+            EXPECT_TRUE(blad.Komunikat().contains(QStringLiteral("\n\nGaleria %1 jest cała, ale %2: te zapisane przed błędem i "
+                                                                 "te, które zostały w niej z poprzedniego generowania.")
+                                                      .arg(Galeria(), QString::fromUtf8(p.zostaje))))
+                << blad.Komunikat().toStdString();
+        }
+        for (const char* album : {"", "2024/", "2024/morze/", "2024/tatry/", "2024/tatry/dzień 1/", "a#b%c/"}) {
+            SCOPED_TRACE(album);
+            EXPECT_TRUE(Strona(QString::fromUtf8(album) + QStringLiteral("index.html")).endsWith("</HTML>\r\n"));
+        }
+        const QByteArray tatry = Strona(QStringLiteral("2024/tatry/index.html"));
+        EXPECT_TRUE(tatry.contains("maly_t1.jpg"));
+        EXPECT_FALSE(tatry.contains("zdj2.htm"));
+        EXPECT_EQ(Strona(QStringLiteral("index.html")).contains("maly_a.jpg"), p.poPierwszym);
+        EXPECT_TRUE(Strona(QStringLiteral("index.html")).contains(R"(<A HREF="2024/index.html">)"));
+    }
+}
+
 // Someone who may write in the gallery moves a folder of it away while the run writes the
 // gallery's last photo: the run says which, and tidies nothing in a folder outside the gallery.
 TEST_F(AlbumyTest, KatalogPrzeniesionyWCzasiePrzebiegu)

@@ -139,6 +139,27 @@ TEST_F(Awarie, NiepowodzeniaObokGaleriiSaWRaporcie)
     }
 }
 
+// A run that fails says also what failed beside the gallery: the record it could not keep.
+TEST_F(Awarie, BladPrzebieguMowiIOPamieci)
+{
+    ZapiszBajty(zrodla_ + QStringLiteral("b.jpg"), "to nie jest JPEG");
+    OpcjeGeneracji opcje;
+    opcje.katalogPamieci = katalog_.path() + QStringLiteral("/pamiec/");
+    BezPostepu postep;
+    const WstrzyknietaAwariaTestu awaria(Przy(OperacjaPliku::Utworz, "/pamiec/galerie/", ENOSPC));
+    try {
+        GenerujGalerieZWynikiem(UstawieniaGalerii{}, lista_, zrodla_, katalog_.path() + QStringLiteral("/cel/"), postep, opcje);
+        ADD_FAILURE() << "no error";
+    } catch (const Blad& blad) {
+        const QStringList czesci = blad.Komunikat().split(QStringLiteral("\n\n"));
+        ASSERT_EQ(czesci.size(), 3) << blad.Komunikat().toStdString();
+        EXPECT_TRUE(czesci[0].startsWith(QStringLiteral("JPEG error #")));
+        EXPECT_TRUE(czesci[1].startsWith(QStringLiteral("Galeria %1 jest cała, ale ma 1 z 3 zdjęć").arg(Galeria())));
+        EXPECT_TRUE(czesci[2].startsWith(QStringLiteral("Nie zapisano pamięci galerii, więc następne generowanie zrobi jej "
+                                                        "obrazy od nowa.")));
+    }
+}
+
 TEST_F(Awarie, PelnyDyskPrzyZapisiePlikowUzytkownikaNicNieNiszczy)
 {
     lista_.Pozycje[0].Opis = QStringLiteral("Nowy opis");
