@@ -83,6 +83,8 @@ int Uruchom(const ArgumentyCli& argumenty)
                : DrzewoKatalogow{};
     for (const QString& ostrzezenie : drzewo.Ostrzezenia)
         Wypisz(stderr, QStringLiteral("kadrel-cli: ") + ostrzezenie + u'\n');
+    if (!drzewo.Niedokonczone.isEmpty())
+        throw Blad(drzewo.Niedokonczone);
     const int liczbaZdjec = albumy ? drzewo.LiczbaZdjec() : lista.LiczbaZdjec();
     const QString brak = PierwszyBrak(argumenty.ustawienia, liczbaZdjec);
     if (brak == QLatin1String("LiczbaZdjec"))

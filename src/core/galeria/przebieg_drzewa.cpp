@@ -57,6 +57,8 @@ PrzebiegDrzewa::PrzebiegDrzewa(const UstawieniaGalerii& ustawienia, const ListaP
         drzewo_ = *drzewo;
     else
         drzewo_.katalogi.append(KatalogDrzewa{});
+    if (drzewo)
+        drzewo_.Niedokonczone = drzewo->Niedokonczone;
     // The gallery's own album reads the folder as given, as the gallery of one folder always has.
     drzewo_.katalogi.front().sciezka = katalogZrodlowy;
 }
@@ -129,6 +131,8 @@ void PrzebiegDrzewa::UlozAlbumy()
 
 void PrzebiegDrzewa::SprawdzPrzedZapisem()
 {
+    if (!drzewo_.Niedokonczone.isEmpty())
+        throw Blad(drzewo_.Niedokonczone);
     int liczbaZdjec = 0;
     for (const Album& album : albumy_)
         liczbaZdjec += album.wlasnaLista ? album.wlasnaLista->LiczbaZdjec() : lista_.LiczbaZdjec();
