@@ -33,7 +33,8 @@ PrzebiegGeneracji::PrzebiegGeneracji(const UstawieniaGalerii& ustawienia, const 
               postep.ChcePodgladu(),
               opcje.przelaczniki.heif,
               opcje.przelaczniki.daneZdjecia,
-              opcje.przelaczniki.podkatalogiJakoAlbumy}
+              opcje.przelaczniki.podkatalogiJakoAlbumy,
+              ustawienia.KolorTlaStrony}
 {
 }
 
@@ -212,8 +213,9 @@ void PrzebiegGeneracji::Zatwierdz(const ZadanieZdjecia& zadanie, ObrazyZdjecia& 
         if (obrazy_.dwukrotne)
             obrazy.wpis.dwukrotne = StanDwukrotnych{galeria_->Stan(nazwy[2]), galeria_->Stan(nazwy[3])};
     }
-    // A damaged photo is decoded again by every run, so that every run names it.
-    if (obrazy.uszkodzenie.isEmpty())
+    // A damaged photo is decoded again by every run, so that every run names it; a transparent
+    // one, so that its images take the background the settings give now.
+    if (obrazy.uszkodzenie.isEmpty() && !obrazy.przezroczyste)
         pamiec_->Zapamietaj(obrazy.wpis);
     else
         uszkodzone_.append({zadanie.sciezkaZrodla, obrazy.uszkodzenie});

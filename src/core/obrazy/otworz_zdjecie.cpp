@@ -29,14 +29,28 @@ MetadaneZdjecia MetadaneZHeif(const QString& sciezka)
     return {heif.exif, heif.xmp, {}};
 }
 
+bool NazwaHeif(const QString& sciezka)
+{
+    return sciezka.endsWith(QLatin1String(".heic"), Qt::CaseInsensitive)
+           || sciezka.endsWith(QLatin1String(".heif"), Qt::CaseInsensitive);
+}
+
 } // namespace
 
 OtwarteZdjecie OtworzZdjecie(const QString& sciezka, const LimityDekodowania& limity, bool zHeif)
 {
     OtwarteZdjecie zdjecie;
-    if (zHeif && WygladaNaHeif(CzytajPoczatekPliku(sciezka))) {
-        zdjecie.dekoder = std::make_unique<DekoderHeif>(sciezka, limity);
-        return zdjecie;
+    if (zHeif) {
+        const QByteArray poczatek = CzytajPoczatekPliku(sciezka);
+        if (WygladaNaHeif(poczatek)) {
+            zdjecie.dekoder = std::make_unique<DekoderHeif>(sciezka, limity);
+            return zdjecie;
+        }
+        // A JPEG under a HEIC name is a JPEG; anything else so named is told as the HEIF it is not.
+        if (NazwaHeif(sciezka) && !poczatek.startsWith("\xFF\xD8"))
+            throw Blad(QStringLiteral("Zdjęcie %1 nie jest poprawnym plikiem HEIF: %2.")
+                           .arg(sciezka, poczatek.isEmpty() ? QStringLiteral("plik jest pusty")
+                                                            : QStringLiteral("nie zaczyna się od opisu rodzaju pliku")));
     }
     zdjecie.orientacja = OdczytajOrientacjePliku(sciezka);
     zdjecie.dekoder = std::make_unique<DekoderJpeg>(sciezka, limity);
