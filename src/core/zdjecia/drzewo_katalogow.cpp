@@ -23,6 +23,11 @@ namespace {
 
 using Wezel = std::pair<quint64, quint64>;
 
+// The kernel's own magic numbers of the file systems linux/magic.h leaves out.
+constexpr unsigned long kMqueue = 0x19800202;
+constexpr unsigned long kConfigfs = 0x62656570;
+constexpr unsigned long kFusectl = 0x65735543;
+
 std::optional<Wezel> WezelKatalogu(const QString& sciezka)
 {
     struct stat info {};
@@ -57,6 +62,9 @@ QString SystemStanu(const Katalog& folder)
     case NSFS_MAGIC: return QStringLiteral("nsfs");
     case RDTGROUP_SUPER_MAGIC: return QStringLiteral("resctrl");
     case USBDEVICE_SUPER_MAGIC: return QStringLiteral("usbfs");
+    case kMqueue: return QStringLiteral("mqueue");
+    case kConfigfs: return QStringLiteral("configfs");
+    case kFusectl: return QStringLiteral("fusectl");
     default: return {};
     }
 }

@@ -13,7 +13,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <optional>
 #include <thread>
 
 TfrmPrzeszukiwanieDrzewa::TfrmPrzeszukiwanieDrzewa(Dialogi& dialogi, QWidget* rodzic)
@@ -45,17 +44,17 @@ DrzewoKatalogow TfrmPrzeszukiwanieDrzewa::Przejdz(const QString& katalog, const 
     Label1->setText(QStringLiteral("Przeszukiwanie drzewa katalogów %1").arg(SciezkaDoPokazania(katalog)));
     przerwanie_ = std::stop_source();
     pokazane_ = pokazywane_ = zakonczone_ = false;
-    std::optional<DrzewoKatalogow> drzewo;
+    DrzewoKatalogow drzewo;
     QEventLoop petla;
     {
         const std::stop_token przerwanie = przerwanie_.get_token();
+        // The tree is read only once the thread has ended.
         const std::jthread watek([&, przerwanie] {
-            DrzewoKatalogow wynik = PrzejdzDrzewo(katalog, rozszerzenia, pominiete,
-                                                  {przerwanie, [&](int katalogow) { Postep(katalogow, przerwanie); }});
+            drzewo = PrzejdzDrzewo(katalog, rozszerzenia, pominiete,
+                                   {przerwanie, [&](int katalogow) { Postep(katalogow, przerwanie); }});
             QMetaObject::invokeMethod(
                 this,
-                [&, wynik = std::move(wynik)]() mutable {
-                    drzewo = std::move(wynik);
+                [this, &petla] {
                     zakonczone_ = true;
                     petla.quit();
                     if (isVisible())
@@ -66,8 +65,10 @@ DrzewoKatalogow TfrmPrzeszukiwanieDrzewa::Przejdz(const QString& katalog, const 
         QTimer::singleShot(kCzasDoOknaMs, &petla, [this] { Pokaz(); });
         // Until the window shows, the main window takes no clicks or keys: they wait.
         petla.exec(QEventLoop::ExcludeUserInputEvents);
+        // The loop may also end as the program does: the walk is not waited for to its end then.
+        przerwanie_.request_stop();
     }
-    return std::move(*drzewo);
+    return drzewo;
 }
 
 void TfrmPrzeszukiwanieDrzewa::Postep(int katalogow, const std::stop_token& przerwanie)
