@@ -23,7 +23,7 @@ namespace {
 constexpr std::size_t kNajwiekszyBlok = 4 << 20;
 // A file cut short is filled out to where its data should end, as long as that is a photo's size
 // and not many times what the file holds: a hostile one could claim terabytes.
-constexpr qint64 kNajwiecejPoUzupelnieniu = qint64{1} << 30;
+constexpr qint64 kNajwiecejPoUzupelnieniu = qint64{256} << 20;
 constexpr qint64 kNajwiecejRazyWiecej = 16;
 
 struct ZwolnijNclx {
@@ -174,8 +174,9 @@ std::int64_t DekoderHeif::PamiecDekodowania() const
     const std::int64_t bajtyProbki = bity > 0 && bity <= 8 ? 1 : 2;
     // Every plane of all that is decoded at full resolution, as for 4:4:4, and the RGB picture
     // (RGBA for a photo with an alpha plane).
+    // And the file's bytes, when they are held here (a file cut short, filled out).
     const bool alfa = heif_image_handle_has_alpha_channel(stan_->uchwyt) != 0;
-    return std::max(piksele, stan_->praca) * 3 * bajtyProbki + piksele * (alfa ? 4 : 3);
+    return std::max(piksele, stan_->praca) * 3 * bajtyProbki + piksele * (alfa ? 4 : 3) + stan_->dane.size();
 }
 
 QByteArray DekoderHeif::ProfilIcc() const
