@@ -134,6 +134,54 @@ TEST_F(ZdjeciaTelefonow, UszkodzonyHeicPominiety)
     EXPECT_FALSE(QFile::exists(galeria_ + QStringLiteral("zdj2.htm")));
 }
 
+// A HEIC and a JPEG cut short are one case: published with what they hold and named, or left
+// out with their reason when broken photos are passed over.
+TEST_F(ZdjeciaTelefonow, UcietyHeicJakUcietyJpeg)
+{
+    const QByteArray heic = KodujHeic(WzorTestowy(64, 256));
+    ZapiszBajty(zrodla_ + QStringLiteral("a.heic"), heic.left(heic.size() * 3 / 4));
+    const QByteArray jpeg = KodujTestowy(WzorTestowy(64, 256));
+    ZapiszBajty(zrodla_ + QStringLiteral("b.jpg"), jpeg.left(jpeg.size() * 3 / 4));
+    const Wynik opublikowane = Kadrel({"--heic"});
+    ASSERT_EQ(opublikowane.kod, 0) << opublikowane.bledy.toStdString();
+    for (const char* zdjecie : {"a.heic", "b.jpg"}) {
+        SCOPED_TRACE(zdjecie);
+        EXPECT_TRUE(opublikowane.bledy.contains(QStringLiteral("kadrel-cli: Zdjęcie %1%2 jest uszkodzone (plik jest ucięty")
+                                                     .arg(zrodla_, QString::fromLatin1(zdjecie))))
+            << opublikowane.bledy.toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(galeria_ + QStringLiteral("zdj2.htm")));
+
+    const Wynik pominiete = Kadrel({"--heic", "--pomin-uszkodzone"});
+    ASSERT_EQ(pominiete.kod, 0) << pominiete.bledy.toStdString();
+    for (const char* zdjecie : {"a.heic", "b.jpg"})
+        EXPECT_TRUE(pominiete.bledy.contains(QStringLiteral("kadrel-cli: Pominięto uszkodzone zdjęcie %1%2: plik jest ucięty")
+                                                  .arg(zrodla_, QString::fromLatin1(zdjecie))))
+            << pominiete.bledy.toStdString();
+}
+
+// A transparent HEIC stands on the pages' background colour, whatever colour that is now.
+TEST_F(ZdjeciaTelefonow, PrzezroczystyHeicNaTleStron)
+{
+    OpcjeHeic opcje;
+    opcje.alfa.assign(40 * 30, 0);
+    ZapiszHeic(zrodla_ + QStringLiteral("a.heic"), WzorTestowy(40, 30), opcje);
+    const struct {
+        const char* tlo;
+        std::uint8_t rgb[3];
+    } tla[] = {{"#C0C0C0", {0xC0, 0xC0, 0xC0}}, {"#204080", {0x20, 0x40, 0x80}}};
+    for (const auto& t : tla) {
+        SCOPED_TRACE(t.tlo);
+        const Wynik wynik = Kadrel({"--heic", "--ustaw", QStringLiteral("KolorTlaStrony=") + QString::fromLatin1(t.tlo)});
+        ASSERT_EQ(wynik.kod, 0) << wynik.bledy.toStdString();
+        const ObrazRgb duzy = DekodujPlik(galeria_ + QStringLiteral("duzy_a.jpg"));
+        ObrazRgb wzor{duzy.szerokosc, duzy.wysokosc, {}};
+        for (int i = 0; i < duzy.szerokosc * duzy.wysokosc; ++i)
+            wzor.piksele.insert(wzor.piksele.end(), std::begin(t.rgb), std::end(t.rgb));
+        EXPECT_LE(NajwiekszaRoznica(duzy, wzor), 3);
+    }
+}
+
 // opisy.txt wins; a caption is text, whatever markup it holds; the file itself is left alone.
 TEST_F(ZdjeciaTelefonow, OpisyZMetadanych)
 {
@@ -162,6 +210,20 @@ TEST_F(ZdjeciaTelefonow, OpisyZMetadanych)
     EXPECT_TRUE(Strona(QStringLiteral("zdj4.htm")).contains(linia(">Mój opis</FONT>")));
     EXPECT_FALSE(Strona(QStringLiteral("zdj4.htm")).contains("Mazury"));
     EXPECT_EQ(CzytajBajty(zrodla_ + QStringLiteral("opisy.txt")), opisyPrzed);
+}
+
+// A caption from the photo reads the same in the pages for phones' ALT as on the page: escaped once.
+TEST_F(ZdjeciaTelefonow, OpisZMetadanychWAltStronTelefonow)
+{
+    Jpeg(QStringLiteral("a.jpg"), {.xmp = PakietXmpZOpisem({{"x-default", "Tom & Jerry <3"}})});
+    const Wynik wynik = Kadrel({"--opisy-z-metadanych", "--strony-responsywne", "--ustaw", "PokazOpisZdjecia=T"});
+    ASSERT_EQ(wynik.kod, 0) << wynik.bledy.toStdString();
+    for (const char* strona : {"index.html", "zdj1.htm", "ani1.htm"}) {
+        SCOPED_TRACE(strona);
+        const QByteArray bajty = Strona(QString::fromLatin1(strona));
+        EXPECT_TRUE(bajty.contains(R"( ALT="Tom &amp; Jerry &lt;3")")) << bajty.constData();
+        EXPECT_FALSE(bajty.contains("&amp;amp;"));
+    }
 }
 
 TEST_F(ZdjeciaTelefonow, DaneZdjeciaPodZdjeciem)

@@ -149,6 +149,20 @@ TEST_F(PlikiUzytkownikaWOknie, UstawieniaZEdytoraLinuksaZostajaWUtf8)
     EXPECT_TRUE(bajty.contains(QStringLiteral("Galeria.NazwaGalerii=Góry\r\n").toUtf8()));
 }
 
+TEST_F(PlikiUzytkownikaWOknie, NieczytelnyPlikUstawienNieJestZastepowany)
+{
+    ZapiszBajty(PlikUstawien(), "Opisy=Morze\r\n");
+    const BezPrawaOdczytu bezPrawa(PlikUstawien());
+    Uruchom();
+    ASSERT_EQ(dialogi_.bledy.size(), 1);
+    EXPECT_EQ(dialogi_.bledy[0], PowodNieczytaniaUstawien(PlikUstawien()));
+    EXPECT_TRUE(dialogi_.bledy[0].contains(QStringLiteral("nie zostanie zastąpiony"))) << dialogi_.bledy[0].toStdString();
+    ZapiszUstawienia();
+    ASSERT_EQ(dialogi_.bledy.size(), 2);
+    EXPECT_TRUE(dialogi_.bledy[1].contains(QStringLiteral("nie można odczytać (brak uprawnień)"))) << dialogi_.bledy[1].toStdString();
+    EXPECT_EQ(QFileInfo(PlikUstawien()).size(), 13);
+}
+
 TEST_F(PlikiUzytkownikaWOknie, ZaDuzyPlikUstawienNieJestCzytanyAniZastepowany)
 {
     ZapiszBajty(PlikUstawien(), "Opisy=Morze\r\n");

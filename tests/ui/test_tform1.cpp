@@ -331,7 +331,13 @@ TEST_F(TForm1Test, NieudanaGeneracjaPokazujeBladIWracaDoOkna)
     WybierzKatalogZrodlowy(zdjecia);
     dialogi_.okna.push_back([](QDialog* okno) { return okno->exec(); });
     Kontrolka<QPushButton>("BitBtnGGZ")->click();
-    EXPECT_EQ(dialogi_.bledy, QStringList{QStringLiteral("JPEG error #%1: to nie jest plik JPEG (%2/b.jpg)").arg(JERR_NO_SOI).arg(zdjecia)});
+    ASSERT_EQ(dialogi_.bledy.size(), 1);
+    EXPECT_TRUE(dialogi_.bledy[0].startsWith(QStringLiteral("JPEG error #%1: to nie jest plik JPEG (%2/b.jpg)\n\n")
+                                                 .arg(JERR_NO_SOI)
+                                                 .arg(zdjecia)))
+        << dialogi_.bledy[0].toStdString();
+    EXPECT_TRUE(dialogi_.bledy[0].contains(QStringLiteral("jest cała, ale ma 1 z 2 zdjęć: te zapisane przed błędem")))
+        << "the message says what the gallery is now";
     EXPECT_FALSE(postep_.isVisible()) << "the progress window closed after the error";
     EXPECT_FALSE(dialogi_.pokazane.contains(QStringLiteral("TfrmRaport"))) << "no report after a failed run";
 }

@@ -111,6 +111,7 @@ std::optional<ObrazyZdjecia> ZrobObrazy(const ZadanieZdjecia& zadanie, const Ust
     }
     OtwarteZdjecie zdjecie = OtworzZdjecie(zadanie.sciezkaZrodla, u.limity, u.heif);
     ZrodloWierszy& dekoder = *zdjecie.dekoder;
+    dekoder.UstawTlo(u.tlo);
     const std::vector<Pudelko> pudelka = PudelkaObrazow(u);
     // Every output also carries the photo's colour profile through the encoder.
     const std::int64_t profil = dekoder.ProfilIcc().size();
@@ -127,6 +128,7 @@ std::optional<ObrazyZdjecia> ZrobObrazy(const ZadanieZdjecia& zadanie, const Ust
     for (Przeskalowany& obraz : obrazy)
         wynik.jpegi.push_back(std::move(obraz.jpeg));
     wynik.uszkodzenie = dekoder.Uszkodzenie();
+    wynik.przezroczyste = dekoder.Przezroczyste();
     if (u.podglad)
         wynik.podglad = std::move(obrazy.front().obraz);
     return wynik;

@@ -4,6 +4,7 @@
 #include "core/galeria/nazwy_galerii.h"
 #include "core/galeria/skrot_strony.h"
 #include "core/galeria/tekst_strony.h"
+#include "core/platforma/blad.h"
 
 namespace kadrel {
 
@@ -18,19 +19,24 @@ StronyGalerii::StronyGalerii(const ParametryPrzebiegu& parametry, const GaleriaN
       liczbaZdjec_(liczbaZdjec),
       zdjecia_(zdjecia),
       album_(std::move(album)),
-      pamiec_(pamiec),
-      indeks_(wyglad_, galeria.Folder(),
-              {.tytul = wyglad_.nazwaGalerii,
-               .sciezkaAlbumu = album_.sciezka,
-               .kolumny = wyglad_.kolumny,
-               .pokaz = !album_.bezZdjec,
-               .podalbumy = !album_.podalbumy.isEmpty()})
+      pamiec_(pamiec)
 {
+    OtworzIndeks(album_);
+}
+
+void StronyGalerii::OtworzIndeks(const AlbumWStronach& album)
+{
+    indeks_.emplace(wyglad_, galeria_.Folder(),
+                    ModelIndeksu{.tytul = wyglad_.nazwaGalerii,
+                                 .sciezkaAlbumu = album.sciezka,
+                                 .kolumny = wyglad_.kolumny,
+                                 .pokaz = !album.bezZdjec,
+                                 .podalbumy = !album.podalbumy.isEmpty()});
 }
 
 void StronyGalerii::Rozpocznij()
 {
-    indeks_.ZapiszNaglowekIndeksu(dzien_);
+    indeks_->ZapiszNaglowekIndeksu(dzien_);
     if (liczbaZdjec_)
         ZapiszPodalbumy(*liczbaZdjec_);
 }
@@ -39,35 +45,57 @@ void StronyGalerii::Rozpocznij()
 void StronyGalerii::ZapiszPodalbumy(int m)
 {
     for (qsizetype i = 0; i < album_.podalbumy.size(); ++i)
-        indeks_.DodajAlbum(album_.podalbumy[i], i + 1 < album_.podalbumy.size() || m > 0);
+        indeks_->DodajAlbum(album_.podalbumy[i], i + 1 < album_.podalbumy.size() || m > 0);
 }
 
 // While M is known, every photo of the run is written in its order or the run ends, so the
 // photo after the n-th is the run's (n+1)-th.
 void StronyGalerii::Dodaj(const ZadanieZdjecia& zadanie, const WymiaryObrazow& wymiary)
 {
-    ++dodane_;
-    if (!liczbaZdjec_) {
-        czekajace_.append({.zadanie = zadanie, .wymiary = wymiary});
+    dodane_.append({.zadanie = zadanie, .wymiary = wymiary});
+    if (!liczbaZdjec_)
         return;
-    }
+    const int n = static_cast<int>(dodane_.size());
     const auto nazwa = [this](int i) { return i < static_cast<int>(zdjecia_.size()) ? zdjecia_[i].nazwa : QString(); };
-    Zapisz({.zadanie = zadanie, .wymiary = wymiary}, dodane_, *liczbaZdjec_, nazwa(dodane_), nazwa(0));
+    // A photo whose pages could not be written is none of the gallery's.
+    try {
+        Zapisz(dodane_.back(), n, *liczbaZdjec_, nazwa(n), nazwa(0));
+    } catch (const Blad&) {
+        dodane_.removeLast();
+        throw;
+    }
+    zapisanych_ = n;
 }
 
 void StronyGalerii::Zakoncz(const std::function<void()>& czekanie)
 {
     if (!liczbaZdjec_)
-        ZapiszPodalbumy(dodane_);
-    const int m = static_cast<int>(czekajace_.size());
-    for (int i = 0; i < m; ++i) {
-        Zapisz(czekajace_[i], i + 1, dodane_, i + 1 < m ? czekajace_[i + 1].zadanie.nazwa : QString(),
-               czekajace_.front().zadanie.nazwa);
+        ZapiszPodalbumy(static_cast<int>(dodane_.size()));
+    ZapiszDodane(zapisanych_, czekanie);
+    indeks_->ZakonczIndeks();
+}
+
+void StronyGalerii::ZakonczNaDodanych(const std::function<void()>& czekanie)
+{
+    const int m = static_cast<int>(dodane_.size());
+    AlbumWStronach album = album_;
+    album.bezZdjec = m == 0;
+    OtworzIndeks(album);
+    indeks_->ZapiszNaglowekIndeksu(dzien_);
+    ZapiszPodalbumy(m);
+    ZapiszDodane(0, czekanie);
+    indeks_->ZakonczIndeks();
+}
+
+void StronyGalerii::ZapiszDodane(int od, const std::function<void()>& czekanie)
+{
+    const int m = static_cast<int>(dodane_.size());
+    for (int i = od; i < m; ++i) {
+        Zapisz(dodane_[i], i + 1, m, i + 1 < m ? dodane_[i + 1].zadanie.nazwa : QString(), dodane_.front().zadanie.nazwa);
         if (i % 64 == 63)
             czekanie();
     }
-    czekajace_.clear();
-    indeks_.ZakonczIndeks();
+    zapisanych_ = m;
 }
 
 // A page the earlier run wrote from the same inputs, whose file stands as it left it, is that
@@ -122,7 +150,7 @@ void StronyGalerii::Zapisz(const Zdjecie& zdjecie, int n, int m, const QString& 
     if (n == m && m > 1)
         dane.zestaw.nastepne = pierwsze;
     ZapiszStrone(QStringLiteral("ani"), dane, pisarz_.stronaPokazu);
-    indeks_.DodajMiniature({.n = n, .nazwa = zadanie.nazwa, .opis = zadanie.opis, .wymiary = zdjecie.wymiary.maly},
+    indeks_->DodajMiniature({.n = n, .nazwa = zadanie.nazwa, .opis = zadanie.opis, .wymiary = zdjecie.wymiary.maly},
                            n < m);
 }
 

@@ -50,12 +50,19 @@ struct ZwolnijExif {
     void operator()(ExifData* dane) const { exif_data_unref(dane); }
 };
 
+// The entries as the photo holds them: libexif's mending by the standard would, among others,
+// put "ASCII" before a comment of a code it does not know and so make its bytes a caption.
 std::unique_ptr<ExifData, ZwolnijExif> DaneExif(const QByteArray& exif)
 {
     if (exif.isEmpty())
         return {};
-    return std::unique_ptr<ExifData, ZwolnijExif>(exif_data_new_from_data(
-        reinterpret_cast<const unsigned char*>(exif.constData()), static_cast<unsigned int>(exif.size())));
+    std::unique_ptr<ExifData, ZwolnijExif> dane(exif_data_new());
+    if (!dane)
+        return {};
+    exif_data_unset_option(dane.get(), EXIF_DATA_OPTION_FOLLOW_SPECIFICATION);
+    exif_data_load_data(dane.get(), reinterpret_cast<const unsigned char*>(exif.constData()),
+                        static_cast<unsigned int>(exif.size()));
+    return dane;
 }
 
 QByteArray BajtyWpisu(ExifData* dane, ExifIfd ifd, ExifTag znacznik)
@@ -169,7 +176,8 @@ QString KomentarzExif(const QByteArray& exif)
         }
         QStringDecoder jis("EUC-JP");
         tekst = jis.isValid() ? jis(tresc) : QString();
-    } else if (kod == QByteArray("ASCII\0\0\0", 8) || kod == QByteArray(8, '\0')) {
+    } else if (kod == QByteArray("ASCII\0\0\0", 8) || kod.startsWith('\0')) {
+        // An undefined code is eight zeros, or a zero and seven bytes of rubbish from some programs.
         tekst = BezKodowania(tresc);
     }
     tekst.truncate(tekst.indexOf(QChar(0)) < 0 ? tekst.size() : tekst.indexOf(QChar(0)));

@@ -212,6 +212,29 @@ bool Katalog::Przenies(const QString& nazwa, const Katalog& cel, const QString& 
            == 0;
 }
 
+namespace {
+
+bool TenSamWezel(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+} // namespace
+
+bool Katalog::Zawiera(const QString& nazwa, const Katalog& podkatalog) const
+{
+    struct stat wlasny {};
+    const auto wpis = Stan(nazwa);
+    return wpis && ::fstat(podkatalog.deskryptor_, &wlasny) == 0 && TenSamWezel(*wpis, wlasny);
+}
+
+bool Katalog::NaMiejscu() const
+{
+    struct stat wlasny {}, podSciezka {};
+    return ::fstat(deskryptor_, &wlasny) == 0 && ::stat(BajtySciezki(sciezka_).constData(), &podSciezka) == 0
+           && TenSamWezel(wlasny, podSciezka);
+}
+
 bool Katalog::Zablokuj() const
 {
     if (::flock(deskryptor_, LOCK_EX | LOCK_NB) == 0)
@@ -259,7 +282,13 @@ void NowyPlik::Dopisz(const QByteArray& dane)
 
 void NowyPlik::UstawPrawa(mode_t prawa)
 {
-    ::fchmod(deskryptor_, prawa);
+    const QString sciezka = katalog_.Sciezka() + nazwa_;
+    int blad = WstrzyknietaAwaria(OperacjaPliku::UstawPrawa, sciezka);
+    if (blad == 0 && ::fchmod(deskryptor_, prawa) != 0)
+        blad = errno;
+    if (blad != 0)
+        throw Blad(QStringLiteral("Nie można ustawić praw dostępu do pliku %1 (%2): %3")
+                       .arg(sciezka, QString::number(prawa, 8), OpisBleduPolski(blad)));
 }
 
 void NowyPlik::Synchronizuj()
@@ -386,20 +415,21 @@ long NajdluzszaNazwaPliku(const QString& katalog)
     return NAME_MAX;
 }
 
-void ZapewnijOtwarteKatalogi(int ile)
+void ZapewnijOtwarteKatalogi(int albumow)
 {
     // What the rest of the run opens besides: the files being written, the decoders' files, Qt's own.
     constexpr rlim_t kZapas = 256;
     struct rlimit limit {};
     if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
         return;
-    const rlim_t potrzeba = static_cast<rlim_t>(ile) + kZapas;
+    const rlim_t potrzeba = static_cast<rlim_t>(albumow) + 1 + kZapas;
     if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= potrzeba)
         return;
     if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < potrzeba)
-        throw Blad(QStringLiteral("Galeria ma %1 albumów, a system pozwala temu programowi otworzyć najwyżej %2 plików naraz.")
-                       .arg(ile)
-                       .arg(static_cast<qulonglong>(limit.rlim_max)));
+        throw Blad(QStringLiteral("Galeria ma %1, a system pozwala temu programowi otworzyć najwyżej %2 naraz.")
+                       .arg(LiczbaSlownie(albumow, QStringLiteral("album"), QStringLiteral("albumy"), QStringLiteral("albumów")),
+                            LiczbaSlownie(static_cast<qint64>(limit.rlim_max), QStringLiteral("plik"),
+                                          QStringLiteral("pliki"), QStringLiteral("plików"))));
     limit.rlim_cur = potrzeba;
     ::setrlimit(RLIMIT_NOFILE, &limit);
 }

@@ -34,8 +34,8 @@ void WczytajOpisyListy(ListaPlikow& lista, const QString& katalog, const QDate& 
     const QString plikOpisow = PlikOpisow(katalog);
     if (!JestZwyklymPlikiem(plikOpisow))
         return;
-    if (PlikOpisowZaDuzy(plikOpisow)) {
-        lista.Ostrzezenia.append(KomunikatOZaDuzymPlikuOpisow(plikOpisow));
+    if (const QString powod = PowodNieczytaniaOpisow(plikOpisow); !powod.isEmpty()) {
+        lista.Ostrzezenia.append(powod);
         return;
     }
     QString bladKopii;

@@ -68,6 +68,18 @@ bool PlikOpisowZaDuzy(const QString& sciezka)
     return RozmiarPliku(sciezka) > kNajwiekszyPlikOpisow;
 }
 
+QString PowodNieczytaniaOpisow(const QString& sciezka)
+{
+    if (PlikOpisowZaDuzy(sciezka))
+        return KomunikatOZaDuzymPlikuOpisow(sciezka);
+    const QString powod = PowodNieczytelnosci(sciezka);
+    if (powod.isEmpty())
+        return {};
+    return QStringLiteral("Pliku opisów %1 nie można odczytać (%2), więc opisy nie zostały wczytane, a plik nie "
+                          "zostanie zastąpiony. Nadaj sobie prawo jego odczytu albo go przenieś.")
+        .arg(sciezka, powod);
+}
+
 QString KomunikatOZaDuzymPlikuOpisow(const QString& sciezka)
 {
     return QStringLiteral("Plik opisów %1 jest większy niż 16 MiB, więc nie został wczytany i nie zostanie "
@@ -129,8 +141,8 @@ void ZapiszOpisy(const ListaPlikow& lista, const QString& plikOpisow)
     const QString plik = Przytnij(plikOpisow);
     if (plik.isEmpty())
         return;
-    if (PlikOpisowZaDuzy(plik))
-        throw Blad(KomunikatOZaDuzymPlikuOpisow(plik));
+    if (const QString powod = PowodNieczytaniaOpisow(PlikZaDowiazaniami(plik)); !powod.isEmpty())
+        throw Blad(powod);
     const QStringList linie = LinieOpisow(lista);
     if (linie.isEmpty()) {
         UsunPlik(PlikZaDowiazaniami(plik));

@@ -36,6 +36,10 @@ constexpr qint64 kNajwiekszyPlikOpisow = qint64{16} << 20;
 
 bool PlikOpisowZaDuzy(const QString& sciezka);
 QString KomunikatOZaDuzymPlikuOpisow(const QString& sciezka);
+// Why the descriptions file that stands there is neither read nor replaced: too large, or one
+// the user may not read (a save would lose every description in it). Empty for a file that is
+// read, and for none at all.
+QString PowodNieczytaniaOpisow(const QString& sciezka);
 
 // The descriptions file's bytes (Windows-1250 or UTF-8, as ZdekodujPlik tells; any line ends).
 OpisyZPliku OpisyZBajtow(const QByteArray& bajty, const QStringList& klucze);

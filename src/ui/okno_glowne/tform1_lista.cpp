@@ -6,6 +6,7 @@
 #include "core/platforma/blad.h"
 #include "core/platforma/pliki.h"
 #include "core/platforma/tekst.h"
+#include "ui/dialogi/tfrm_przeszukiwanie_drzewa.h"
 #include "ui/dialogi/tfrm_wybierz_katalog.h"
 #include "ui/widzety/siatka.h"
 #include "ui/widzety/tfejpeg.h"
@@ -78,15 +79,19 @@ void TForm1::WczytajDrzewo()
 {
     const PrzelacznikiGeneracji przelaczniki = Opcje().Generacja;
     const bool albumy = przelaczniki.podkatalogiJakoAlbumy && !KatalogZrodlowy().isEmpty();
-    drzewo_ = albumy ? PrzejdzDrzewo(KatalogZrodlowy(), RozszerzeniaZdjec(przelaczniki.heif),
-                                     {KatalogGalerii(ParametryZUstawien(Ustawienia(), {}).wyglad, KatalogDocelowy()), KatalogDocelowy()})
+    drzewo_ = albumy ? TfrmPrzeszukiwanieDrzewa(dialogi_, this)
+                           .Przejdz(KatalogZrodlowy(), RozszerzeniaZdjec(przelaczniki.heif),
+                                    {KatalogGalerii(ParametryZUstawien(Ustawienia(), {}).wyglad, KatalogDocelowy()),
+                                     KatalogDocelowy()})
                      : DrzewoKatalogow{};
     LabelDrzewo->setVisible(albumy);
-    LabelDrzewo->setText(QStringLiteral("W drzewie katalogów: %1 i %2.")
-                             .arg(LiczbaSlownie(drzewo_.LiczbaAlbumow(), QStringLiteral("album"), QStringLiteral("albumy"),
-                                                QStringLiteral("albumów")),
-                                  LiczbaSlownie(drzewo_.LiczbaZdjec(), QStringLiteral("zdjęcie"), QStringLiteral("zdjęcia"),
-                                                QStringLiteral("zdjęć"))));
+    LabelDrzewo->setText(!drzewo_.Niedokonczone.isEmpty()
+                             ? drzewo_.Niedokonczone
+                             : QStringLiteral("W drzewie katalogów: %1 i %2.")
+                                   .arg(LiczbaSlownie(drzewo_.LiczbaAlbumow(), QStringLiteral("album"),
+                                                      QStringLiteral("albumy"), QStringLiteral("albumów")),
+                                        LiczbaSlownie(drzewo_.LiczbaZdjec(), QStringLiteral("zdjęcie"),
+                                                      QStringLiteral("zdjęcia"), QStringLiteral("zdjęć"))));
 }
 
 int TForm1::LiczbaZdjecGalerii() const

@@ -334,8 +334,8 @@ void TForm1::WczytajUstawienia()
 {
     PokazOpcje(kadrel::WczytajUstawienia(PlikUstawien, DomyslnyKatalogDocelowy()));
     kodowanieUstawien_ = KodowanieUstawien(PlikUstawien);
-    if (PlikUstawienZaDuzy(PlikUstawien))
-        dialogi_.PokazBlad(this, KomunikatOZaDuzymPlikuUstawien(PlikUstawien));
+    if (const QString powod = PowodNieczytaniaUstawien(PlikUstawien); !powod.isEmpty())
+        dialogi_.PokazBlad(this, powod);
 }
 
 void TForm1::BitBtnOpcjeZapiszUstawieniaClick()

@@ -204,13 +204,21 @@ TEST_F(GenerujGalerieTest, BrakRodzicaKataloguDocelowego)
     EXPECT_EQ(postep_.zamkniec, 0);
 }
 
+// The photo whose page cannot be written is left out of what stays a whole gallery.
 TEST_F(GenerujGalerieTest, StronaKtorejNieMoznaZapisacKonczyPrzebieg)
 {
     Zdjecie("a.jpg");
     Zdjecie("b.jpg");
     QDir().mkpath(Galeria() + QStringLiteral("zdj2.htm"));
-    EXPECT_THROW(Generuj(Lista()), Blad);
-    EXPECT_FALSE(CzytajBajty(Galeria() + QStringLiteral("index.html")).contains("</HTML>"));
+    try {
+        Generuj(Lista());
+        ADD_FAILURE() << "no error";
+    } catch (const Blad& blad) {
+        EXPECT_TRUE(blad.Komunikat().contains(QStringLiteral("Galeria %1 jest cała, ale ma 1 z 2 zdjęć").arg(Galeria())))
+            << blad.Komunikat().toStdString();
+    }
+    EXPECT_TRUE(CzytajBajty(Galeria() + QStringLiteral("index.html")).endsWith("</HTML>\r\n"));
+    EXPECT_FALSE(CzytajBajty(Galeria() + QStringLiteral("index.html")).contains("zdj2.htm"));
     EXPECT_EQ(NazwyWKatalogu(Galeria()).filter(QStringLiteral(".tmp")), QStringList());
 }
 
@@ -242,7 +250,11 @@ TEST_F(GenerujGalerieTest, ZleZdjecieZostawiaToCoPrzebiegSekwencyjny)
                 Generuj(lista, warianty[w].watki, warianty[w].katalogPamieci);
                 ADD_FAILURE() << "no error";
             } catch (const Blad& blad) {
-                EXPECT_EQ(blad.Komunikat(), QStringLiteral("JPEG error #%1: to nie jest plik JPEG (%2z03.jpg)").arg(JERR_NO_SOI).arg(zrodla_));
+                EXPECT_EQ(blad.Komunikat(),
+                          QStringLiteral("JPEG error #%1: to nie jest plik JPEG (%2z03.jpg)\n\nGaleria %3 jest cała, ale ma 2 z 8 "
+                                         "zdjęć: te zapisane przed błędem. Usuń przyczynę błędu i wygeneruj galerię ponownie.")
+                              .arg(JERR_NO_SOI)
+                              .arg(zrodla_, Galeria()));
             }
         }
         galerie[w] = ZawartoscKatalogu(Galeria());
@@ -251,7 +263,32 @@ TEST_F(GenerujGalerieTest, ZleZdjecieZostawiaToCoPrzebiegSekwencyjny)
                                               "index.html", "maly_z01.jpg", "maly_z02.jpg", "zdj1.htm", "zdj2.htm"}));
     EXPECT_EQ(galerie[0], galerie[1]) << "one worker and eight leave the same files";
     EXPECT_EQ(galerie[0], galerie[2]) << "and so does a re-run";
-    EXPECT_FALSE(galerie[0].value(QStringLiteral("index.html")).contains("</CENTER>")) << "the index has no tail";
+    EXPECT_TRUE(galerie[0].value(QStringLiteral("index.html")).endsWith("</HTML>\r\n")) << "a whole index of what was written";
+}
+
+// A re-run into a whole gallery meets a photo it cannot read: what it leaves is the gallery of
+// the photos before that one, byte for byte, not pages that count photos to come.
+TEST_F(GenerujGalerieTest, NieudanyPrzebiegZostawiaCalaGalerieTegoCoZapisal)
+{
+    ustawienia_.PokazNumerZdjecia = true;
+    for (const char* nazwa : {"a.jpg", "b.jpg", "c.jpg", "d.jpg"})
+        Zdjecie(nazwa);
+    Generuj(Lista());
+    ZapiszBajty(zrodla_ + QStringLiteral("bb.jpg"), "to nie jest JPEG");
+    Zdjecie("e.jpg");
+    EXPECT_THROW(Generuj(Lista()), Blad);
+
+    const QString wzorZrodla = katalog_.path() + QStringLiteral("/wzór/");
+    QDir().mkpath(wzorZrodla);
+    for (const char* nazwa : {"a.jpg", "b.jpg"})
+        QFile::copy(zrodla_ + QString::fromLatin1(nazwa), wzorZrodla + QString::fromLatin1(nazwa));
+    const QString wzorCel = katalog_.path() + QStringLiteral("/wzór cel/");
+    GenerujGalerie(ustawienia_, WczytajListe(wzorZrodla, QDate::currentDate()), wzorZrodla, wzorCel, postep_);
+    const QString wzor = wzorCel + QStringLiteral("galeria zdjęć/");
+    for (const char* strona : {"index.html", "zdj1.htm", "zdj2.htm", "ani1.htm", "ani2.htm"}) {
+        SCOPED_TRACE(strona);
+        EXPECT_EQ(CzytajBajty(Galeria() + QString::fromLatin1(strona)), CzytajBajty(wzor + QString::fromLatin1(strona)));
+    }
 }
 
 TEST_F(GenerujGalerieTest, JedenWatekIWieleDajaTeSameBajty)
