@@ -164,6 +164,7 @@ private:
     DrzewoKatalogow drzewo_; // empty unless the folders are albums
     // How kadrel.ini was read, so that a save writes it back the same way.
     Kodowanie kodowanieUstawien_ = Kodowanie::Cp1250;
+    KonceLinii konceUstawien_ = KonceLinii::CrLf;
     // Told once, not again at every reload that finds the same.
     QStringList pokazaneOstrzezenia_;
     QSet<QString> zgloszoneZdjecia_; // photos that could not be shown since the list was loaded

@@ -319,7 +319,7 @@ void TForm1::EditOpcjeOpcjeKatalogDocelowyChange()
 void TForm1::ZapiszUstawienia()
 {
     try {
-        ::ZapiszUstawienia(PlikUstawien, Opcje(), Ustawienia(), kodowanieUstawien_);
+        ::ZapiszUstawienia(PlikUstawien, Opcje(), Ustawienia(), kodowanieUstawien_, konceUstawien_);
     } catch (const Blad& blad) {
         BitBtnOpcjeZapiszUstawienia->setEnabled(true); // the options on the tab are not the file's
         throw Blad(KomunikatBleduZapisuUstawien(PlikUstawien, blad.Komunikat()));
@@ -331,6 +331,7 @@ void TForm1::WczytajUstawienia()
 {
     PokazOpcje(::WczytajUstawienia(PlikUstawien, DomyslnyKatalogDocelowy()));
     kodowanieUstawien_ = KodowanieUstawien(PlikUstawien);
+    konceUstawien_ = KonceLiniiUstawien(PlikUstawien);
     if (PlikUstawienZaDuzy(PlikUstawien))
         dialogi_.PokazBlad(this, KomunikatOZaDuzymPlikuUstawien(PlikUstawien));
 }
