@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStorageInfo>
 #include <QStyle>
 
@@ -129,7 +128,8 @@ void TfrmWybierzKatalog::OtworzKatalog(const QString& katalog)
     otwarty->setFont(gruba);
     DirectoryListBox1->setCurrentItem(otwarty);
     // Hidden folders (a leading dot) are the programs' own, as a file manager hides them.
-    QStringList podkatalogi = Podkatalogi(otwarty_).filter(QRegularExpression(QStringLiteral(R"(\A[^.])")));
+    QStringList podkatalogi = Podkatalogi(otwarty_);
+    podkatalogi.removeIf([](const QString& nazwa) { return nazwa.startsWith(u'.'); });
     SortujNaturalnie(podkatalogi);
     for (const QString& podkatalog : podkatalogi) {
         auto* wpis = new QListWidgetItem(style()->standardIcon(QStyle::SP_DirClosedIcon), SciezkaDoPokazania(podkatalog),

@@ -193,6 +193,8 @@ void TForm1::BitBtnZamknijClick()
 
 void TForm1::BitBtnGGZClick()
 {
+    if (!KatalogZrodlowyIstnieje())
+        return;
     // The tree as it stands now, under the gallery's name as it stands now.
     WczytajDrzewo();
     if (!SprawdzUstawienia(Ustawienia(), LiczbaZdjecGalerii()))

@@ -101,6 +101,8 @@ private:
     void PokazListe();
     void StringGrid1Click();
     QString ZglosZdjecie(const QString& nazwa, const QString& powod);
+    // A source folder removed or unmounted while the program runs is said, never met in silence.
+    bool KatalogZrodlowyIstnieje();
     void ButtonListaPlikowPrzegladajClick();
     void BitBtnOdswiezClick();
     void PrzelacznikListyClick();

@@ -4,6 +4,7 @@
 #include "core/galeria/generuj_galerie.h"
 #include "core/platforma/blad.h"
 #include "core/platforma/pliki.h"
+#include "core/platforma/sciezki.h"
 #include "core/platforma/tekst.h"
 #include "ui/dialogi/tfrm_wybierz_katalog.h"
 #include "ui/widzety/siatka.h"
@@ -68,6 +69,17 @@ void TForm1::WczytajListe()
         dialogi_.PokazBlad(this, ostrzezenia.join(u'\n'));
     pokazaneOstrzezenia_ = ostrzezenia;
     EditPSngChange();
+    KatalogZrodlowyIstnieje();
+}
+
+bool TForm1::KatalogZrodlowyIstnieje()
+{
+    if (KatalogZrodlowy().isEmpty() || KatalogIstnieje(KatalogZrodlowy()))
+        return true;
+    dialogi_.PokazBlad(this, QStringLiteral("Katalog źródłowy „%1” nie istnieje: został usunięty, przeniesiony albo "
+                                            "odłączony. Wybierz katalog zdjęć ponownie przyciskiem „...”.")
+                                 .arg(SciezkaDoPokazania(KatalogZrodlowy())));
+    return false;
 }
 
 // The gallery, and the folder it is made in, may stand inside the tree: neither is an album.
