@@ -6,7 +6,6 @@
 #include "ui/widzety/naglowek_okna.h"
 #include "ui/widzety/ramki_okien.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -53,6 +52,7 @@ void TfrmRaport::showEvent(QShowEvent* zdarzenie)
 
 void TfrmRaport::FormShow()
 {
+    ZamknijProgram = false;
     Memo1->clear();
     Memo1->setReadOnly(true);
     Memo1->setFocusPolicy(Qt::NoFocus);
@@ -85,8 +85,8 @@ void TfrmRaport::BitBtnUruchomClick()
 
 void TfrmRaport::BitBtnZamknijClick()
 {
+    ZamknijProgram = true;
     done(QDialog::Rejected);
-    QCoreApplication::quit();
 }
 
 // The dialog has no cancel button: Esc does nothing.

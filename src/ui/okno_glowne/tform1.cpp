@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -133,6 +134,7 @@ void TForm1::FormShow()
     PageControl1Change();
     WczytajUstawienia();
     PokazGalerie(::WczytajGalerie(PlikUstawien));
+    zapisaneUstawienia_ = LinieUstawien(Opcje(), Ustawienia());
     EditPSngChange();
     BitBtnOdswiezClick();
     StringGrid1Click();
@@ -188,6 +190,17 @@ void TForm1::PominUkrytaZakladke()
 
 void TForm1::BitBtnZamknijClick()
 {
+    close();
+}
+
+// "Zamknij", the close box and the report's "Zamknij program" all end here.
+void TForm1::closeEvent(QCloseEvent* zdarzenie)
+{
+    bool mozna = false;
+    Chron(dialogi_, this, [&] { mozna = MoznaZamknac(); });
+    if (!mozna)
+        return zdarzenie->ignore();
+    zdarzenie->accept();
     QApplication::quit();
 }
 
@@ -256,4 +269,6 @@ void TForm1::PokazRaport(const WynikGeneracji& wynik)
     raport.Przerwany = wynik.przerwany;
     raport.Uwagi = LinieWyniku(wynik);
     dialogi_.PokazModalnie(&raport);
+    if (raport.ZamknijProgram)
+        close();
 }

@@ -63,6 +63,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* zdarzenie) override;
+    void closeEvent(QCloseEvent* zdarzenie) override;
     void resizeEvent(QResizeEvent* zdarzenie) override;
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
@@ -150,6 +151,10 @@ private:
     void BitBtnOpcjeZapiszUstawieniaClick();
     void ZapiszUstawienia();
     void WczytajUstawienia();
+    // Whether the options and the look on the tabs differ from what kadrel.ini holds since it was
+    // last read or written; before the program ends such changes are asked about.
+    bool NiezapisaneUstawienia() const;
+    bool MoznaZamknac();
 
     // The generate command: the run, with the progress window as its view, then the report.
     void BitBtnGGZClick();
@@ -171,6 +176,7 @@ private:
     QStringList pokazaneOstrzezenia_;
     QSet<QString> zgloszoneZdjecia_; // photos that could not be shown since the list was loaded
     QColor ostatniKolor_ = Qt::black;
+    QStringList zapisaneUstawienia_; // the lines of kadrel.ini as last read or written
     bool pokazane_ = false;
     int poprzedniaZakladka_ = 0;
 
@@ -235,6 +241,7 @@ private:
 
     // Autor / Opcje programu
     QPushButton* BitBtnOpcjeZapiszUstawienia;
+    QLabel* LabelZapisano;
     QLineEdit* EditOpcjeOpcjeKatalogDocelowy;
     QPushButton* ButtonOpcjeKatalogDocelowy;
     QComboBox* ComboBoxOpcjeOpisy;

@@ -316,6 +316,12 @@ QWidget* TForm1::ZbudujZakladkeOpcji()
     baner->setPixmap(Baner());
     BitBtnOpcjeZapiszUstawienia = Przycisk(z, QStringLiteral("BitBtnOpcjeZapiszUstawienia"), QStringLiteral("Zapisz ustawienia"),
                                            560, 95, 200, 36, QStyle::SP_DialogSaveButton);
+    // Tells that the save was made: the button, disabled by it, says nothing more.
+    LabelZapisano = new QLabel(z);
+    LabelZapisano->setObjectName(QStringLiteral("LabelZapisano"));
+    LabelZapisano->setGeometry(340, 103, 210, 20);
+    LabelZapisano->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LabelZapisano->hide();
 
     QGroupBox* cel = Grupa(z, QStringLiteral("Katalog docelowy galerii"), 15, 135, 746, 81);
     Etykieta(cel, QStringLiteral("Katalog:"), 20, 34);

@@ -5,6 +5,7 @@
 #include "core/zdjecia/opisy.h"
 #include "core/platforma/blad.h"
 #include "core/platforma/pliki.h"
+#include "core/platforma/sciezki.h"
 #include "core/platforma/tekst.h"
 #include "core/ustawienia/miejsce_ustawien.h"
 #include "core/ustawienia/ustawienia_programu.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QTime>
 #include <QToolButton>
 
 namespace {
@@ -324,7 +326,31 @@ void TForm1::ZapiszUstawienia()
         BitBtnOpcjeZapiszUstawienia->setEnabled(true); // the options on the tab are not the file's
         throw Blad(KomunikatBleduZapisuUstawien(PlikUstawien, blad.Komunikat()));
     }
+    zapisaneUstawienia_ = LinieUstawien(Opcje(), Ustawienia());
     ZapiszOpisy(lista_, PlikOpisow);
+}
+
+bool TForm1::NiezapisaneUstawienia() const
+{
+    return LinieUstawien(Opcje(), Ustawienia()) != zapisaneUstawienia_;
+}
+
+// Nothing is saved at the end unless the user says so; a save that fails keeps the program open.
+bool TForm1::MoznaZamknac()
+{
+    if (!NiezapisaneUstawienia())
+        return true;
+    switch (dialogi_.PytanieOZapis(this, NazwaProgramu,
+                                   QStringLiteral("Ustawienia galerii lub programu zostały zmienione i nie są zapisane. "
+                                                  "Zapisać je przed zamknięciem programu?"))) {
+    case 1:
+        ZapiszUstawienia();
+        return true;
+    case 2:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TForm1::WczytajUstawienia()
@@ -339,6 +365,9 @@ void TForm1::WczytajUstawienia()
 void TForm1::BitBtnOpcjeZapiszUstawieniaClick()
 {
     ZapiszUstawienia();
+    LabelZapisano->setText(QStringLiteral("Zapisano o %1.").arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
+    LabelZapisano->setToolTip(QStringLiteral("Ustawienia zapisano w pliku %1.").arg(SciezkaDoPokazania(PlikUstawien)));
+    LabelZapisano->show();
     BitBtnOpcjeZapiszUstawienia->setEnabled(false);
     WczytajListe();
     WczytajUstawienia();
