@@ -147,3 +147,23 @@ TEST_F(OpcjeGenerowaniaOkno, StronyResponsywneZPolaGalerii)
     EXPECT_EQ(DekodujPlik(Galeria() + QStringLiteral("duzy2x_a.jpg")).szerokosc, 1040);
     EXPECT_TRUE(CzytajBajty(Galeria() + QStringLiteral("index.html")).contains(R"(<META NAME="viewport")"));
 }
+
+// With "Również zdjęcia HEIC i pliki .jpeg", a .jpeg or .jpe photo's images keep its extension;
+// when the photo goes, tidying takes them away as it does those of a .jpg.
+TEST_F(OpcjeGenerowaniaOkno, SprzatanieUsuwaObrazyZdjecJpeg)
+{
+    const QString zdjecia = Zdjecia();
+    for (const char* nazwa : {"a.jpg", "b.jpeg", "c.jpe"})
+        ZapiszTestowy(zdjecia + u'/' + QString::fromLatin1(nazwa), 48, 36);
+    Kliknij("CheckBoxOpcjeHeic");
+    Kliknij("CheckBoxOpcjeSprzataj");
+    Generuj(zdjecia);
+    ASSERT_TRUE(NazwyWKatalogu(Galeria()).contains(QStringLiteral("duzy_b.jpeg")));
+    QFile::remove(zdjecia + QStringLiteral("/b.jpeg"));
+    QFile::remove(zdjecia + QStringLiteral("/c.jpe"));
+    const QStringList memo = Generuj(zdjecia).split(u'\n');
+    EXPECT_TRUE(dialogi_.bledy.isEmpty()) << dialogi_.bledy.join(u'\n').toStdString();
+    EXPECT_EQ(NazwyWKatalogu(Galeria()), (QStringList{"ani1.htm", "duzy_a.jpg", "index.html", "maly_a.jpg", "zdj1.htm"}));
+    for (const char* usuniety : {"duzy_b.jpeg", "maly_b.jpeg", "duzy_c.jpe", "maly_c.jpe"})
+        EXPECT_TRUE(memo.contains(QStringLiteral("Usunięto stary plik galerii: ") + QString::fromLatin1(usuniety))) << usuniety;
+}

@@ -410,3 +410,29 @@ TEST_F(OpisyWOknie, PodgladPoPrzywroceniuMaNormalnyRozmiarNaSrodku)
         EXPECT_LE((przywrocone[i].center() - srodek).manhattanLength(), 2);
     }
 }
+
+// Ctrl+A selects the whole description, with the completion on or off, and typing replaces it.
+TEST(TCompletingComboBox, CtrlAZaznaczaCalyOpis)
+{
+    for (const bool uzupelniaj : {false, true}) {
+        SCOPED_TRACE(uzupelniaj ? "completion on" : "completion off");
+        DialogiTestowe dialogi;
+        TfrmDodajOpis dialog(dialogi);
+        dialog.Szablony = {QStringLiteral("Morskie Oko"), QStringLiteral("Morze")};
+        dialog.Uzupelniaj = uzupelniaj;
+        dialog.NowyOpis = false;
+        dialog.Pole()->setEditText(QStringLiteral("Morze o zachodzie"));
+        dialog.show();
+        Aktywuj(&dialog);
+        QLineEdit* pole = dialog.Pole()->lineEdit();
+        Nacisnij(Qt::Key_End);
+        Nacisnij(QKeyCombination(Qt::ControlModifier, Qt::Key_A));
+        EXPECT_EQ(pole->selectedText().toStdString(), "Morze o zachodzie");
+        Wpisz(QStringLiteral("Las"));
+        EXPECT_EQ(pole->text().toStdString(), "Las");
+
+        pole->setText(QStringLiteral("Morze"));
+        Nacisnij(QKeyCombination(Qt::ControlModifier, Qt::Key_A));
+        EXPECT_EQ(pole->selectedText().toStdString(), "Morze") << "a text that is a template";
+    }
+}
