@@ -77,6 +77,7 @@ void TForm1::Podlacz()
     pola.insert(pola.end(), PolaPrzelacznikow.begin(), PolaPrzelacznikow.end());
     for (QCheckBox* pole : pola)
         Podlacz(pole, &QCheckBox::clicked, &TForm1::EditOpcjeOpcjeKatalogDocelowyChange);
+    Podlacz(CheckBoxOpcjeOpisyPokazOpisZdj, &QCheckBox::clicked, &TForm1::CheckBoxOpcjeOpisyPokazOpisZdjClick);
     for (std::size_t i = 0; i < PolaPrzelacznikow.size(); ++i) {
         if (OpisyPrzelacznikow()[i].zmieniaListe)
             Podlacz(PolaPrzelacznikow[i], &QCheckBox::clicked, &TForm1::PrzelacznikListyClick);

@@ -107,6 +107,7 @@ private:
     void ButtonListaPlikowPrzegladajClick();
     void BitBtnOdswiezClick();
     void PrzelacznikListyClick();
+    void CheckBoxOpcjeOpisyPokazOpisZdjClick();
     void FEJpegzdjecieDblClick();
     void Zakoncz();
 

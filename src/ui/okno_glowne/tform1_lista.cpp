@@ -211,6 +211,17 @@ void TForm1::PrzelacznikListyClick()
     Zakoncz();
 }
 
+// The descriptions' column, their buttons and the grid's menu follow the option at once, as every
+// reader of an option does; the descriptions were loaded whether it was on or off.
+void TForm1::CheckBoxOpcjeOpisyPokazOpisZdjClick()
+{
+    const int wiersz = std::max(StringGrid1->currentRow(), 0);
+    PokazListe();
+    StringGrid1->setCurrentCell(wiersz, 0);
+    PodlaczMenu(Opcje().OpisZdjecia);
+    StringGrid1Click();
+}
+
 void TForm1::BitBtnOdswiezClick()
 {
     WczytajListe();
