@@ -70,7 +70,7 @@ TEST_F(TForm1Test, StanPoUruchomieniu)
     EXPECT_EQ(Kontrolka<QTableWidget>("StringGrid1")->rowCount(), 1) << "one empty row";
     EXPECT_EQ(okno_->Ustawienia(), UstawieniaGalerii{}) << "every control holds its default";
     okno_->resize(1000, 700);
-    EXPECT_EQ(okno_->size(), QSize(863, 568));
+    EXPECT_EQ(okno_->size(), QSize(1000, 700)) << "the window may be enlarged";
 }
 
 TEST_F(TForm1Test, ZasadyZakladek)
@@ -123,7 +123,7 @@ TEST_F(TForm1Test, PokazOpisZdjeciaDzialaOdRazu)
     }
 }
 
-// "Lista plików" and "Autor / Opcje programu" show all they hold within the fixed window, with
+// "Lista plików" and "Autor / Opcje programu" show all they hold at the size the window opens with, with
 // no scroll bar; the gallery settings scroll.
 TEST_F(TForm1Test, ZakladkiBezPrzewijania)
 {

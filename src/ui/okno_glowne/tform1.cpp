@@ -11,6 +11,7 @@
 #include "ui/widzety/panel_koloru.h"
 #include "ui/widzety/ramki_okien.h"
 #include "ui/widzety/tfejpeg.h"
+#include "ui/widzety/uklad_kotwic.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,13 +25,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
-
-namespace {
-
-constexpr int kSzerokosc = 863;
-constexpr int kWysokosc = 568;
-
-} // namespace
 
 TForm1::TForm1(Dialogi& dialogi, OknaPomocnicze okna, const QString& katalogRoboczy, QWidget* rodzic)
     : QWidget(rodzic, RamkaOknaGlownego), dialogi_(dialogi), okna_(okna), KatalogStartowy(ZUkosnikiem(Przytnij(katalogRoboczy)))
@@ -87,19 +81,13 @@ void TForm1::Podlacz()
 
 void TForm1::FormCreate()
 {
-    setFixedSize(kSzerokosc, kWysokosc);
+    // The size it opens with, which the user may enlarge.
+    resize(kOkno);
     setWindowTitle(NazwaProgramu + QStringLiteral(" (") + DataWydania + u')');
     // The task bar's text. An application display name would do it too, but every window's
     // caption would then carry it as a suffix.
     setWindowIconText(NazwaProgramu);
     PlikUstawien = ::PlikUstawien(KatalogStartowy);
-}
-
-void TForm1::resizeEvent(QResizeEvent* zdarzenie)
-{
-    QWidget::resizeEvent(zdarzenie);
-    if (width() != kSzerokosc || height() != kWysokosc)
-        resize(kSzerokosc, kWysokosc);
 }
 
 void TForm1::showEvent(QShowEvent* zdarzenie)
@@ -108,6 +96,11 @@ void TForm1::showEvent(QShowEvent* zdarzenie)
     if (pokazane_)
         return;
     pokazane_ = true;
+    // The tab widget's frame and tab row are the style's: a tab's content is designed for what
+    // they leave of the tabs' designed size.
+    const QSize strona = kZakladki - (PageControl1->size() - PageControl1->currentWidget()->size());
+    ukladListy_->UstawProjekt(strona);
+    ukladOpcji_->UstawProjekt(strona);
     Chron(dialogi_, this, [this] { FormShow(); });
 }
 

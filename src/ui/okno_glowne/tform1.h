@@ -9,6 +9,7 @@
 #include "ui/dialogi/dialogi.h"
 
 #include <QColor>
+#include <QSize>
 #include <QSet>
 #include <QWidget>
 
@@ -30,6 +31,7 @@ class QTabWidget;
 class QTableWidget;
 class QToolButton;
 class TFEJpeg;
+class UkladKotwic;
 class TfrmDodajOpis;
 class TfrmKadrelZdjec;
 class TfrmPodgladObrazow;
@@ -52,6 +54,10 @@ class TForm1 : public QWidget {
 public:
     TForm1(Dialogi& dialogi, OknaPomocnicze okna, const QString& katalogRoboczy, QWidget* rodzic = nullptr);
 
+    // The size the window opens with, and that of its tabs in it.
+    static constexpr QSize kOkno{863, 568};
+    static constexpr QSize kZakladki{816, 491};
+
     UstawieniaGalerii Ustawienia() const;
     UstawieniaProgramu Opcje() const;
     const ListaPlikow& Lista() const { return lista_; }
@@ -64,7 +70,6 @@ public:
 protected:
     void showEvent(QShowEvent* zdarzenie) override;
     void closeEvent(QCloseEvent* zdarzenie) override;
-    void resizeEvent(QResizeEvent* zdarzenie) override;
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
@@ -100,6 +105,7 @@ private:
     // The photos a run would write: the list's, or the whole tree's.
     int LiczbaZdjecGalerii() const;
     void PokazListe();
+    void DopasujKolumny();
     void StringGrid1Click();
     QString ZglosZdjecie(const QString& nazwa, const QString& powod);
     // A source folder removed or unmounted while the program runs is said, never met in silence.
@@ -180,6 +186,9 @@ private:
     QStringList zapisaneUstawienia_; // the lines of kadrel.ini as last read or written
     bool pokazane_ = false;
     int poprzedniaZakladka_ = 0;
+
+    UkladKotwic* ukladListy_ = nullptr;
+    UkladKotwic* ukladOpcji_ = nullptr;
 
     QTabWidget* PageControl1;
     QWidget* TabSheet1;

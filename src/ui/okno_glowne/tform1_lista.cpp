@@ -122,8 +122,6 @@ void TForm1::PokazListe()
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->setColumnWidth(0, 44);
     const bool opisy = Opcje().OpisZdjecia;
-    StringGrid1->setColumnWidth(1, opisy ? 244 : 599);
-    StringGrid1->setColumnWidth(2, 366);
     StringGrid1->setColumnHidden(2, !opisy);
     for (QPushButton* przycisk : {BitBtnDodajOpis, BitBtnEdycjaOpisu, BitBtnUsunOpis, BitBtnUsunWszystkieOpisy})
         przycisk->setVisible(opisy);
@@ -137,6 +135,29 @@ void TForm1::PokazListe()
     }
     DopelnijTabele(StringGrid1);
     StringGrid1->setCurrentCell(0, 0);
+    DopasujKolumny();
+}
+
+// The names take the room: alone, the whole width; beside the descriptions, as much as the
+// longest name needs, leaving the descriptions a column of their own that takes the rest.
+void TForm1::DopasujKolumny()
+{
+    if (StringGrid1->columnCount() < 3)
+        return; // the list has not been shown yet
+    QHeaderView* naglowek = StringGrid1->horizontalHeader();
+    naglowek->setSectionResizeMode(0, QHeaderView::Fixed);
+    if (StringGrid1->isColumnHidden(2)) {
+        naglowek->setSectionResizeMode(1, QHeaderView::Stretch);
+        return;
+    }
+    int nazwy = 0;
+    for (const PozycjaListy& pozycja : lista_.Pozycje)
+        nazwy = std::max(nazwy, StringGrid1->fontMetrics().horizontalAdvance(pozycja.NazwaPliku));
+    constexpr int kNajwezszaNazw = 244, kNajwezszyOpis = 200, kMargines = 16;
+    const int miejsce = StringGrid1->viewport()->width() - StringGrid1->columnWidth(0) - kNajwezszyOpis;
+    naglowek->setSectionResizeMode(1, QHeaderView::Interactive);
+    naglowek->setSectionResizeMode(2, QHeaderView::Stretch);
+    StringGrid1->setColumnWidth(1, std::max(kNajwezszaNazw, std::min(nazwy + kMargines, miejsce)));
 }
 
 void TForm1::StringGrid1Click()

@@ -296,6 +296,8 @@ void TForm1::SpeedButtonOpcjeOpisyUClick()
 
 bool TForm1::eventFilter(QObject* obiekt, QEvent* zdarzenie)
 {
+    if (obiekt == StringGrid1->viewport() && zdarzenie->type() == QEvent::Resize)
+        DopasujKolumny();
     if (obiekt == StringGrid1 && zdarzenie->type() == QEvent::KeyPress) {
         const int klawisz = static_cast<QKeyEvent*>(zdarzenie)->key();
         if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) {
