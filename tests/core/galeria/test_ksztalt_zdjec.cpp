@@ -9,11 +9,13 @@
 #include "wspolne/postep_testowy.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace {
 
@@ -45,11 +47,12 @@ protected:
                           {.orientacja = z.orientacja});
     }
 
-    QString Generuj(bool wygladzanie, bool responsywne)
+    QString Generuj(bool wygladzanie, bool responsywne, const QString& pamiec = {})
     {
         OpcjeGeneracji opcje;
         opcje.przelaczniki.wygladzanie = wygladzanie;
         opcje.przelaczniki.stronyResponsywne = responsywne;
+        opcje.katalogPamieci = pamiec;
         const QString cel = katalog_.path() + QStringLiteral("/cel%1%2/").arg(wygladzanie).arg(responsywne);
         BezPostepu postep;
         return GenerujGalerieZWynikiem(UstawieniaGalerii{}, WczytajListe(zrodla_, QDate::currentDate()), zrodla_, cel,
@@ -131,4 +134,30 @@ TEST_F(KsztaltZdjec, Zdjecie43WypelniaPudelko)
         const ObrazRgb obraz = DekodujPlik(galeria + QString::fromLatin1(p.obraz));
         EXPECT_EQ(std::pair(obraz.szerokosc, obraz.wysokosc), std::pair(p.szerokosc, p.wysokosc));
     }
+}
+
+// Images an earlier program stretched to their box are made again by the first run after it: its
+// record of them is no record of images this run would make.
+TEST_F(KsztaltZdjec, RekordWczesniejszegoProgramuNieWystarcza)
+{
+    const QString pamiec = katalog_.path() + QStringLiteral("/pamiec/");
+    const QString galeria = Generuj(false, false, pamiec);
+    const QString obraz = galeria + QStringLiteral("duzy_aparat_3_2.jpg");
+    struct stat przed {};
+    ASSERT_EQ(::stat(QFile::encodeName(obraz).constData(), &przed), 0);
+    Generuj(false, false, pamiec);
+    struct stat po {};
+    ASSERT_EQ(::stat(QFile::encodeName(obraz).constData(), &po), 0);
+    ASSERT_EQ(po.st_ino, przed.st_ino) << "the record of this program holds";
+
+    const QString rekordy = pamiec + QStringLiteral("galerie/");
+    const QStringList zapisy = NazwyWKatalogu(rekordy);
+    ASSERT_EQ(zapisy.size(), 1);
+    QByteArray rekord = CzytajBajty(rekordy + zapisy.first());
+    ASSERT_TRUE(rekord.startsWith("kadrel-pamiec "));
+    rekord.replace(0, rekord.indexOf('\n'), "kadrel-pamiec 2");
+    ZapiszBajty(rekordy + zapisy.first(), rekord);
+    Generuj(false, false, pamiec);
+    ASSERT_EQ(::stat(QFile::encodeName(obraz).constData(), &po), 0);
+    EXPECT_NE(po.st_ino, przed.st_ino) << "made again";
 }
