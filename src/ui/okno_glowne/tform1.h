@@ -54,9 +54,11 @@ class TForm1 : public QWidget {
 public:
     TForm1(Dialogi& dialogi, OknaPomocnicze okna, const QString& katalogRoboczy, QWidget* rodzic = nullptr);
 
-    // The size the window opens with, and that of its tabs in it.
+    // The size the window opens with, and that of its tabs in it; smaller than that it may be
+    // made down to kNajmniejsze, the tabs scrolling what they hold.
     static constexpr QSize kOkno{863, 568};
     static constexpr QSize kZakladki{816, 491};
+    static constexpr QSize kNajmniejsze{640, 420};
 
     UstawieniaGalerii Ustawienia() const;
     UstawieniaProgramu Opcje() const;

@@ -158,8 +158,7 @@ void TForm1::ZbudujOkno()
         PageControl1->addTab(zakladka, QString());
     BitBtnZamknij = Przycisk(this, QStringLiteral("BitBtnZamknij"), QStringLiteral("Zamknij"), 675, 10, 151, 36,
                              QStyle::SP_DialogCloseButton);
-    // Below the size it opens with, the tabs scroll.
-    Kotwice(this, {{PageControl1, kCaly}, {BitBtnZamknij, kPrawoGora}}, kOkno)->UstawNajmniejszy(QSize(640, 420));
+    Kotwice(this, {{PageControl1, kCaly}, {BitBtnZamknij, kPrawoGora}}, kOkno)->UstawNajmniejszy(kNajmniejsze);
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
 }
