@@ -47,12 +47,10 @@ protected:
     QString galeria_;
 };
 
-// The box filter of the full-size decode of a photo, upright, into its turned or plain box.
+// The box filter of the full-size decode of a photo, upright, fitted into its turned or plain box.
 ObrazRgb Wzorzec(const QString& zdjecie, int orientacja, int szerokosc, int wysokosc)
 {
-    const ObrazRgb prosty = ObrocWedlugExif(DekodujPlik(zdjecie), orientacja);
-    const bool poziomy = prosty.szerokosc > prosty.wysokosc;
-    return UsrednijObszarami(prosty, poziomy ? szerokosc : wysokosc, poziomy ? wysokosc : szerokosc);
+    return DopasujUsrednieniem(ObrocWedlugExif(DekodujPlik(zdjecie), orientacja), szerokosc, wysokosc);
 }
 
 } // namespace

@@ -100,11 +100,10 @@ TEST_F(ZdjeciaTelefonow, HeicIJpegTylkoZOpcja)
     // picture libheif stores.
     const ObrazRgb zapisany = DekodujHeicBezObrotu(heic);
     const ObrazRgb maly = DekodujPlik(galeria_ + QStringLiteral("maly_a.jpg"));
-    ASSERT_EQ(maly.szerokosc, 75);
-    ASSERT_EQ(maly.wysokosc, 100);
+    ASSERT_EQ((RozmiarTestowy{maly.szerokosc, maly.wysokosc}), RozmiarWPudelku(20, 36, 100, 75));
     // The image was re-encoded at quality 90, so it is told by which turning it is nearest to.
     const auto roznica = [&](int orientacja) {
-        return SredniaRoznica(maly, RozciagnijNajblizszym(ObrocWedlugExif(zapisany, orientacja), 75, 100));
+        return SredniaRoznica(maly, DopasujNajblizszym(ObrocWedlugExif(zapisany, orientacja), 100, 75));
     };
     for (const int inna : {5, 7, 8})
         EXPECT_LT(roznica(6), roznica(inna) / 2) << inna;

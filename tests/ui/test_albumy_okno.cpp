@@ -150,4 +150,30 @@ TEST_F(AlbumyOkno, PrzeszukiwanieDrzewaWOsobnymWatku)
     EXPECT_TRUE(dialogi_.bledy.isEmpty()) << dialogi_.bledy.join(u'\n').toStdString();
 }
 
+
+// With the folders as albums, a tree removed while the program runs is said at "Generuj galerię
+// zdjęć", instead of nothing happening at all; no run starts.
+TEST_F(AlbumyOkno, ZnikniecieDrzewaZgloszonePrzyGenerowaniu)
+{
+    KliknijAlbumy();
+    WybierzKatalogZrodlowy(zdjecia_);
+    auto* generuj = Kontrolka<QPushButton>("BitBtnGGZ");
+    ASSERT_TRUE(generuj->isEnabled());
+    ASSERT_TRUE(QDir(zdjecia_).removeRecursively());
+    dialogi_.bledy.clear();
+    dialogi_.pokazane.clear();
+    generuj->click();
+    EXPECT_EQ(dialogi_.bledy.join(u'|').toStdString(),
+              QStringLiteral("Katalog źródłowy „%1” nie istnieje: został usunięty, przeniesiony albo odłączony. Wybierz "
+                             "katalog zdjęć ponownie przyciskiem „...”.")
+                  .arg(zdjecia_)
+                  .toStdString());
+    EXPECT_TRUE(dialogi_.pokazane.isEmpty()) << "no progress window, no report";
+    EXPECT_FALSE(QDir(Galeria()).exists());
+    dialogi_.bledy.clear();
+    Kontrolka<QPushButton>("BitBtnOdswiez")->click();
+    EXPECT_EQ(dialogi_.bledy.size(), 1) << dialogi_.bledy.join(u'|').toStdString();
+    EXPECT_EQ(Kontrolka<QLabel>("LabelDrzewo")->text().toStdString(), "W drzewie katalogów: 0 albumów i 0 zdjęć.");
+}
+
 } // namespace kadrel

@@ -19,6 +19,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <libexif/exif-data.h>
+
 namespace kadrel {
 
 namespace {
@@ -130,6 +132,21 @@ TEST_F(ZdjeciaWOknie, OpisZMetadanychWidocznyIDodawany)
     EXPECT_EQ(wDialogu, QStringLiteral("Sopot"));
     EXPECT_EQ(CzytajBajty(zdjecia_ + QStringLiteral("opisy.txt")), QByteArray("a.jpg#Sopot\r\nb.jpg#Mewy\r\n"));
     EXPECT_FALSE(siatka_->item(0, 2)->font().italic());
+}
+
+// A cataloguing program that left only the language of its empty caption ("x-default") in XMP
+// does not hide the caption the camera's EXIF holds.
+TEST_F(ZdjeciaWOknie, OpisXmpZSamymJezykiemUstepujeExif)
+{
+    const SegmentyTestowe segmenty{.exif = BlokExifZWpisami({WpisTekstu(EXIF_IFD_0, EXIF_TAG_IMAGE_DESCRIPTION, "Giewont o świcie")}),
+                                   .xmp = PakietXmpZOpisem({{"x-default", "x-default"}})};
+    ZapiszBajty(zdjecia_ + QStringLiteral("a.jpg"), ZSegmentami(KodujTestowy(WzorTestowy(32, 24)), segmenty));
+    Zaznacz("CheckBoxOpcjeOpisyPokazOpisZdj");
+    Zaznacz("CheckBoxOpcjeOpisyZMetadanych");
+    WybierzKatalogZrodlowy(zdjecia_);
+    ASSERT_NE(siatka_->item(0, 2), nullptr);
+    EXPECT_EQ(siatka_->item(0, 2)->text().toStdString(), "Giewont o świcie");
+    EXPECT_TRUE(siatka_->item(0, 2)->font().italic()) << "shown as the photo's own caption";
 }
 
 // Each switch has its own row in the options group, inside it and clear of the others.

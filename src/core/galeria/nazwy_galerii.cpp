@@ -82,7 +82,7 @@ bool NazwaTymczasowaProgramu(const QString& nazwa)
 bool NazwaWzoruGalerii(const QString& nazwa)
 {
     static const QRegularExpression wzor(
-        QStringLiteral(R"(\A(?:(?:maly|duzy)(?:2x)?_.+\.jpg|(?:zdj|ani)[1-9][0-9]*\.htm)\z)"),
+        QStringLiteral(R"(\A(?:(?:maly|duzy)(?:2x)?_.+\.(?:jpg|jpeg|jpe)|(?:zdj|ani)[1-9][0-9]*\.htm)\z)"),
         QRegularExpression::DotMatchesEverythingOption);
     return wzor.match(nazwa).hasMatch() || NazwaTymczasowaProgramu(nazwa);
 }

@@ -22,7 +22,7 @@ namespace {
 // Bumped whenever the images of a default run could change for the same inputs. When only the
 // averaged images change, the mark of averaged entries changes instead: an entry with an older
 // mark is no entry, so those images are made again while default galleries keep their record.
-const QByteArray kNaglowek = "kadrel-pamiec 2";
+const QByteArray kNaglowek = "kadrel-pamiec 3";
 const QByteArray kZnakUsrednionych = "usrednianie-444-2x";
 const QByteArray kDwukrotne = "dwukrotne";
 const QByteArray kWezel = "wezel";

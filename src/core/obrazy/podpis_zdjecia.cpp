@@ -4,6 +4,7 @@
 #include "core/platforma/kodowanie.h"
 #include "core/platforma/tekst.h"
 
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 
@@ -35,6 +36,18 @@ QString BezKodowania(const QByteArray& bajty)
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString tekst = utf8(bajty);
     return utf8.hasError() ? ZCp1250(bajty) : tekst;
+}
+
+// What a cataloguing program leaves of an alternative it did not fill: its language as its text,
+// bare ("x-default", or the item's own language) or in the form a metadata tool prints one
+// ('lang="x-default"'), which may also stand before a caption.
+QString BezZnacznikaJezyka(const QString& tekst, const QString& jezyk)
+{
+    static const QRegularExpression znacznik(QStringLiteral(R"(\Alang="[A-Za-z0-9-]*"\s*)"));
+    const QString reszta = QString(tekst).remove(znacznik);
+    if (reszta.compare(u"x-default", Qt::CaseInsensitive) == 0 || (!jezyk.isEmpty() && reszta.compare(jezyk, Qt::CaseInsensitive) == 0))
+        return {};
+    return reszta;
 }
 
 bool Wypelniacz(const QString& opis)
@@ -95,7 +108,7 @@ QString OpisXmp(const QByteArray& xmp)
         }
         const QStringView atrybut = czytnik.attributes().value(kDc, QStringLiteral("description"));
         if (!atrybut.isEmpty() && pierwszy.isEmpty())
-            pierwszy = JednaLinia(atrybut.toString());
+            pierwszy = BezZnacznikaJezyka(JednaLinia(atrybut.toString()), {});
         if (czytnik.namespaceUri() == kDc && czytnik.name() == u"description") {
             wOpisie = true;
             continue;
@@ -103,7 +116,7 @@ QString OpisXmp(const QByteArray& xmp)
         if (!wOpisie || czytnik.namespaceUri() != kRdf || czytnik.name() != u"li")
             continue;
         const QString jezyk = czytnik.attributes().value(QStringLiteral("xml:lang")).toString().toLower();
-        const QString tekst = JednaLinia(czytnik.readElementText(QXmlStreamReader::IncludeChildElements));
+        const QString tekst = BezZnacznikaJezyka(JednaLinia(czytnik.readElementText(QXmlStreamReader::IncludeChildElements)), jezyk);
         if (tekst.isEmpty())
             continue;
         if (jezyk == u"pl" || jezyk.startsWith(u"pl-"))

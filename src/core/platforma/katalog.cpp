@@ -318,6 +318,29 @@ void NowyPlik::Umiesc()
     umieszczony_ = true;
 }
 
+void NowyPlik::UmiescBezZastepowania()
+{
+    const QString sciezka = katalog_.Sciezka() + nazwa_;
+    const QByteArray z = BajtySciezki(tymczasowa_);
+    const QByteArray na = BajtySciezki(nazwa_);
+    int blad = WstrzyknietaAwaria(OperacjaPliku::ZmienNazwe, sciezka);
+    if (blad == 0 && ::renameat2(katalog_.Deskryptor(), z.constData(), katalog_.Deskryptor(), na.constData(), RENAME_NOREPLACE) != 0) {
+        blad = errno;
+        // A file system that knows no such rename still refuses a link over a name that is taken.
+        if (blad == EINVAL && ::linkat(katalog_.Deskryptor(), z.constData(), katalog_.Deskryptor(), na.constData(), 0) == 0) {
+            katalog_.Usun(tymczasowa_);
+            blad = 0;
+        } else if (blad == EINVAL) {
+            blad = errno;
+        }
+    }
+    if (blad == EEXIST)
+        throw Blad(QStringLiteral("Plik %1 już istnieje.").arg(sciezka));
+    if (blad != 0)
+        BladZapisu(sciezka, blad);
+    umieszczony_ = true;
+}
+
 void ZapiszWKatalogu(const Katalog& katalog, const QString& nazwa, const QByteArray& dane)
 {
     NowyPlik plik(katalog, nazwa);

@@ -94,6 +94,9 @@ public:
     // Renames the file over its final name, replacing whatever stands there; the file stays open,
     // so the rest of it can still be appended. Throws Blad.
     void Umiesc();
+    // Puts the file under its final name only while that name is free, in one step, so a file
+    // that someone put there meanwhile is never replaced. Throws Blad ("… już istnieje") when taken.
+    void UmiescBezZastepowania();
     // The final name holds this file: nobody sharing the folder put something else under the
     // temporary name before Umiesc moved it, nor in its place since.
     bool NaMiejscu() const;

@@ -230,6 +230,11 @@ Kodowanie KodowanieUstawien(const QString& plikUstawien)
     return ZdekodujPlik(CzytajBajty(plikUstawien)).kodowanie;
 }
 
+KonceLinii KonceLiniiUstawien(const QString& plikUstawien)
+{
+    return ZdekodujPlik(CzytajBajty(plikUstawien)).konce;
+}
+
 void SprawdzZapisywalnoscKataloguDocelowego(const QString& katalog)
 {
     if (!SciezkaJestTekstem(katalog))
@@ -240,13 +245,13 @@ void SprawdzZapisywalnoscKataloguDocelowego(const QString& katalog)
 }
 
 void ZapiszUstawienia(const QString& plikUstawien, const UstawieniaProgramu& ustawienia, const UstawieniaGalerii& galeria,
-                      Kodowanie kodowanie)
+                      Kodowanie kodowanie, KonceLinii konce)
 {
     SprawdzZapisywalnoscKataloguDocelowego(ustawienia.KatalogDocelowy);
     const QString plik = Przytnij(plikUstawien);
     if (const QString powod = PowodNieczytaniaUstawien(PlikZaDowiazaniami(plik)); !powod.isEmpty())
         throw Blad(powod);
-    ZapiszAtomowo(PlikZaDowiazaniami(plik), ZakodujLinie(LinieUstawien(ustawienia, galeria), kodowanie), PoZapisie::TylkoDoOdczytu);
+    ZapiszAtomowo(PlikZaDowiazaniami(plik), ZakodujLinie(LinieUstawien(ustawienia, galeria), kodowanie, konce), PoZapisie::TylkoDoOdczytu);
 }
 
 } // namespace kadrel

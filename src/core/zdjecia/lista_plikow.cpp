@@ -51,6 +51,7 @@ void WczytajOpisyListy(ListaPlikow& lista, const QString& katalog, const QDate& 
     for (PozycjaListy& pozycja : lista.Pozycje)
         pozycja.Opis = opisy.ZnajdzOpis(pozycja.NazwaPliku + u'#');
     lista.KodowanieOpisow = opisy.KodowaniePliku();
+    lista.KonceOpisow = opisy.KonceLiniiPliku();
 }
 
 void UzupelnijPodpisy(ListaPlikow& lista, const QString& katalog, const std::function<QString(const QString&)>& podpis)

@@ -35,6 +35,7 @@ struct ListaPlikow {
     QStringList Ostrzezenia;
     // How "opisy.txt" was read, so that a save writes it back the same way.
     Kodowanie KodowanieOpisow = Kodowanie::Cp1250;
+    KonceLinii KonceOpisow = KonceLinii::CrLf;
 
     int LiczbaZdjec() const { return static_cast<int>(Pozycje.size()); }
 };

@@ -25,7 +25,8 @@ bool Przed(const QString& a, const QString& b)
 
 } // namespace
 
-OpisyZPliku::OpisyZPliku(const QStringList& klucze, Kodowanie kodowanie) : kodowanie_(kodowanie)
+OpisyZPliku::OpisyZPliku(const QStringList& klucze, Kodowanie kodowanie, KonceLinii konce)
+    : kodowanie_(kodowanie), konce_(konce)
 {
     for (const QString& klucz : klucze)
         klucze_.push_back(klucz.toLower());
@@ -90,7 +91,7 @@ QString KomunikatOZaDuzymPlikuOpisow(const QString& sciezka)
 OpisyZPliku OpisyZBajtow(const QByteArray& bajty, const QStringList& klucze)
 {
     const TekstPliku plik = ZdekodujPlik(bajty);
-    OpisyZPliku opisy(klucze, plik.kodowanie);
+    OpisyZPliku opisy(klucze, plik.kodowanie, plik.konce);
     const QStringView tekst = plik.tekst;
     qsizetype poczatek = 0;
     for (qsizetype i = 0; i < tekst.size(); ++i) {
@@ -148,7 +149,7 @@ void ZapiszOpisy(const ListaPlikow& lista, const QString& plikOpisow)
         UsunPlik(PlikZaDowiazaniami(plik));
         return;
     }
-    ZapiszAtomowo(PlikZaDowiazaniami(plik), ZakodujLinie(linie, lista.KodowanieOpisow), PoZapisie::TylkoDoOdczytu);
+    ZapiszAtomowo(PlikZaDowiazaniami(plik), ZakodujLinie(linie, lista.KodowanieOpisow, lista.KonceOpisow), PoZapisie::TylkoDoOdczytu);
 }
 
 } // namespace kadrel

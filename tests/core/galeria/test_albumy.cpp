@@ -443,10 +443,10 @@ TEST_F(AlbumyTest, AlbumyNaStronachResponsywnych)
     EXPECT_TRUE(indeks.contains(BajtyLinii({
         QStringLiteral(R"(    <DIV CLASS="miniatury">)"),
         QStringLiteral(R"(      <DIV CLASS="komorka album"><A HREF="2024/index.html"><IMG SRC="2024/morze/maly_m.jpg" )"
-                       R"(SRCSET="2024/morze/maly_m.jpg 1x, 2024/morze/maly2x_m.jpg 2x" WIDTH="100" HEIGHT="75" ALT="2024"></A>)"
+                       R"(SRCSET="2024/morze/maly_m.jpg 1x, 2024/morze/maly2x_m.jpg 2x" WIDTH="100" HEIGHT="67" ALT="2024"></A>)"
                        R"(<FONT FACE="Verdana" SIZE="3"><A HREF="2024/index.html" CLASS="odnosnik" TITLE="2024">2024</A><BR>4 zdjęcia</FONT></DIV>)"),
         QStringLiteral(R"(      <DIV CLASS="komorka album"><A HREF="a%23b%25c/index.html"><IMG SRC="a%23b%25c/maly_q.jpg" )"
-                       R"(SRCSET="a%23b%25c/maly_q.jpg 1x, a%23b%25c/maly2x_q.jpg 2x" WIDTH="100" HEIGHT="75" ALT="a#b%c"></A>)"
+                       R"(SRCSET="a%23b%25c/maly_q.jpg 1x, a%23b%25c/maly2x_q.jpg 2x" WIDTH="100" HEIGHT="67" ALT="a#b%c"></A>)"
                        R"(<FONT FACE="Verdana" SIZE="3"><A HREF="a%23b%25c/index.html" CLASS="odnosnik" TITLE="a#b%c">a#b%c</A><BR>1 zdjęcie</FONT></DIV>)"),
     })));
     const QByteArray album = Strona(QStringLiteral("2024/index.html"));

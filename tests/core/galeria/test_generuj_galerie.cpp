@@ -103,9 +103,9 @@ TEST_F(GenerujGalerieTest, TrzyZdjeciaZUstawieniamiDomyslnymi)
     EXPECT_EQ(CzytajBajty(Galeria() + QStringLiteral("index.html")), BajtyLinii(indeks));
 
     const ObrazRgb maly = DekodujPlik(Galeria() + QStringLiteral("maly_pierwsze.jpg"));
-    EXPECT_EQ(std::pair(maly.szerokosc, maly.wysokosc), std::pair(100, 75));
+    EXPECT_EQ(std::pair(maly.szerokosc, maly.wysokosc), std::pair(100, 67)) << "a 3:2 photo keeps its shape";
     const ObrazRgb duzy = DekodujPlik(Galeria() + QStringLiteral("duzy_trzecie.jpg"));
-    EXPECT_EQ(std::pair(duzy.szerokosc, duzy.wysokosc), std::pair(390, 520)) << "a square photo gets the turned box";
+    EXPECT_EQ(std::pair(duzy.szerokosc, duzy.wysokosc), std::pair(390, 390)) << "a square photo stays square in the turned box";
 
     EXPECT_EQ(postep_.pokazane, (QStringList{"drugie.jpg", "Pierwsze.JPG", "trzecie.jpg"}));
     EXPECT_EQ(postep_.pozycje, (std::vector<int>{0, 1, 2}));
@@ -398,7 +398,7 @@ TEST_F(PonownyPrzebieg, BezPodgladuNieMaMiniatur)
 TEST_F(PonownyPrzebieg, ZmienioneWejscieLubWyjscieJestRobioneOdNowa)
 {
     ZapiszBajty(Galeria() + QStringLiteral("maly_a.jpg"), "cudzy plik");
-    ZapiszTestowy(zrodla_ + QStringLiteral("c.jpg"), 64, 96);
+    ZapiszTestowy(zrodla_ + QStringLiteral("c.jpg"), 72, 96);
     Generuj(Lista(), 2, pamiec_);
     EXPECT_EQ(CzytajBajty(Galeria() + QStringLiteral("maly_a.jpg")), pelny_.value(QStringLiteral("maly_a.jpg")));
     EXPECT_EQ(DekodujPlik(Galeria() + QStringLiteral("duzy_c.jpg")).szerokosc, 390) << "the edited photo is upright now";
@@ -547,7 +547,7 @@ TEST_F(GenerujGalerieTest, WpisyKtoreNieSaZdjeciamiSaPomijane)
 TEST_F(PonownyPrzebieg, ZdjeciePodmienioneZPrzywroconymCzasemJestRobioneOdNowa)
 {
     // Edited in place, then given back its size and modification time, as touch -r does.
-    ObrazRgb pionowy{64, 96, std::vector<std::uint8_t>(64 * 96 * 3, 90)};
+    ObrazRgb pionowy{72, 96, std::vector<std::uint8_t>(72 * 96 * 3, 90)};
     PodmienZachowujacStan("b.jpg", KodujTestowy(pionowy));
     Generuj(Lista(), 2, pamiec_);
     const ObrazRgb duzy = DekodujPlik(Galeria() + QStringLiteral("duzy_b.jpg"));

@@ -103,6 +103,18 @@ INSTANTIATE_TEST_SUITE_P(
                                                      QByteArray("ASCII\0\0\0komentarz", 17)}})},
                          "opis"},
         PrzypadekPodpisu{"lines become one", {.xmp = PakietXmpZOpisem({{"x-default", "  Morze\r\nBałtyk\t "}})}, "Morze Bałtyk"},
+        PrzypadekPodpisu{"an XMP one of only its language gives way to ImageDescription",
+                         {.exif = BlokExifZWpisami({WpisTekstu(kIfd0, EXIF_TAG_IMAGE_DESCRIPTION, "Tatry")}),
+                          .xmp = PakietXmpZOpisem({{"x-default", "x-default"}})},
+                         "Tatry"},
+        PrzypadekPodpisu{"XMP: a language printed as a tool prints it is no caption",
+                         {.exif = BlokExifZWpisami({WpisTekstu(kIfd0, EXIF_TAG_IMAGE_DESCRIPTION, "Tatry")}),
+                          .xmp = PakietXmpZOpisem({{"x-default", R"(lang="x-default")"}, {"en-US", "en-US"}})},
+                         "Tatry"},
+        PrzypadekPodpisu{"XMP: the caption after such a language",
+                         {.xmp = PakietXmpZOpisem({{"x-default", R"(lang="x-default" Morskie Oko)"}})}, "Morskie Oko"},
+        PrzypadekPodpisu{"XMP: a word that is no language stays",
+                         {.xmp = PakietXmpZOpisem({{"x-default", "Las"}})}, "Las"},
         PrzypadekPodpisu{"nothing at all", {}, ""}));
 
 // Hostile blocks: sizes that point past the end, a packet that is not XML; nothing is read

@@ -20,7 +20,7 @@ protected:
 
 TEST_F(SkalujObrazTest, ObrocenePudelkoIZastapienieCeluTylkoDoOdczytu)
 {
-    ZapiszTestowy(Sciezka("pion.jpg"), 40, 60);
+    ZapiszTestowy(Sciezka("pion.jpg"), 45, 60);
     ZapiszBajty(Sciezka("cel.jpg"), "stary");
     UstawTylkoDoOdczytu(Sciezka("cel.jpg"));
     SkalujObraz(64, 48, Sciezka("pion.jpg"), Sciezka("cel.jpg"));
