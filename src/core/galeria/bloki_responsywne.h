@@ -19,6 +19,10 @@ namespace kadrel {
 // screen and as high as it; then the description line when the look shows one.
 QStringList LinieObrazuResponsywnego(const WygladStron& w, const DaneStrony& d, int wciecie);
 
+// The STYLE attribute that keeps a picture of this size as high as the screen at most; none
+// for a size of no height.
+QString StylWysokosciEkranu(const Wymiary& wymiary);
+
 // From "<!DOCTYPE html>" to the "<BODY ...>" line. naglowkiHttp stand right after the viewport
 // (a slideshow's refresh), and after the title the large image of the photo the page loads
 // ahead (DaneStrony::zestaw), reguly at the end of the style sheet.

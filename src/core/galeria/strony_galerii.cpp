@@ -5,6 +5,9 @@
 #include "core/galeria/skrot_strony.h"
 #include "core/galeria/tekst_strony.h"
 #include "core/platforma/blad.h"
+#include "core/zdjecia/lista_plikow.h"
+
+#include <algorithm>
 
 namespace kadrel {
 
@@ -31,7 +34,10 @@ void StronyGalerii::OtworzIndeks(const AlbumWStronach& album)
                                  .sciezkaAlbumu = album.sciezka,
                                  .kolumny = wyglad_.kolumny,
                                  .pokaz = !album.bezZdjec,
-                                 .podalbumy = !album.podalbumy.isEmpty()});
+                                 .podalbumy = !album.podalbumy.isEmpty(),
+                                 .filmy = std::any_of(zdjecia_.cbegin(), zdjecia_.cend(), [](const ZadanieZdjecia& z) {
+                                     return NazwaFilmu(z.sciezkaZrodla);
+                                 })});
 }
 
 void StronyGalerii::Rozpocznij()
@@ -50,9 +56,9 @@ void StronyGalerii::ZapiszPodalbumy(int m)
 
 // While M is known, every photo of the run is written in its order or the run ends, so the
 // photo after the n-th is the run's (n+1)-th.
-void StronyGalerii::Dodaj(const ZadanieZdjecia& zadanie, const WymiaryObrazow& wymiary)
+void StronyGalerii::Dodaj(const ZadanieZdjecia& zadanie, const WymiaryObrazow& wymiary, std::optional<double> dlugoscFilmu)
 {
-    dodane_.append({.zadanie = zadanie, .wymiary = wymiary});
+    dodane_.append({.zadanie = zadanie, .wymiary = wymiary, .dlugoscFilmu = dlugoscFilmu});
     if (!liczbaZdjec_)
         return;
     const int n = static_cast<int>(dodane_.size());
@@ -143,15 +149,24 @@ void StronyGalerii::Zapisz(const Zdjecie& zdjecie, int n, int m, const QString& 
                     .zestaw = {.zdjecie = zadanie.nazwa,
                                .wymiary = zdjecie.wymiary.duzy,
                                .nastepne = n < m ? nastepne : QString()}};
+    if (zdjecie.dlugoscFilmu)
+        dane.film = FilmStrony{.plik = NazwaFilmuWGalerii(zadanie.nazwa),
+                               .wymiary = zdjecie.wymiary.duzy,
+                               .dlugosc = *zdjecie.dlugoscFilmu};
     ZapiszStrone(QStringLiteral("zdj"), dane, pisarz_.stronaZdjecia);
     dane.sciezka = NazwaStronyPokazu(n);
     dane.stronaPowiazana = NazwaStronyZdjecia(n);
     dane.daneZdjecia.clear();
+    dane.film.reset();
     if (n == m && m > 1)
         dane.zestaw.nastepne = pierwsze;
     ZapiszStrone(QStringLiteral("ani"), dane, pisarz_.stronaPokazu);
-    indeks_->DodajMiniature({.n = n, .nazwa = zadanie.nazwa, .opis = zadanie.opis, .wymiary = zdjecie.wymiary.maly},
-                           n < m);
+    indeks_->DodajMiniature({.n = n,
+                             .nazwa = zadanie.nazwa,
+                             .opis = zadanie.opis,
+                             .wymiary = zdjecie.wymiary.maly,
+                             .dlugoscFilmu = zdjecie.dlugoscFilmu},
+                            n < m);
 }
 
 } // namespace kadrel

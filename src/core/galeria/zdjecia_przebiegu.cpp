@@ -88,7 +88,10 @@ QList<ZaDlugaNazwa> ZaDlugieNazwy(const QList<ZadanieZdjecia>& zadania, long naj
 {
     QList<ZaDlugaNazwa> za;
     for (int i = 0; i < static_cast<int>(zadania.size()); ++i) {
-        for (const QString& nazwa : NazwyObrazow(zadania[i].nazwa, dwukrotne)) {
+        QStringList nazwy = NazwyObrazow(zadania[i].nazwa, dwukrotne);
+        if (NazwaFilmu(zadania[i].sciezkaZrodla))
+            nazwy << NazwaFilmuWGalerii(zadania[i].nazwa);
+        for (const QString& nazwa : nazwy) {
             const qsizetype dlugosc = BajtySciezki(nazwa).size();
             if (dlugosc <= najdluzszaNazwa)
                 continue;

@@ -367,7 +367,7 @@ QWidget* TForm1::ZbudujZakladkeOpcji()
     ButtonOpcjeKatalogDocelowy = Przycisk(cel, QStringLiteral("ButtonOpcjeKatalogDocelowy"), QString(), 700, 30, 26, 28);
 
     // The descriptions and the run's options side by side, so all is seen without scrolling;
-    // the run's column takes up to seven check boxes.
+    // the run's column takes up to eight check boxes.
     QGroupBox* opisy = Grupa(z, QStringLiteral("Opisy zdjęć"), 15, 220, 440, 216);
     QLabel* szablony = Etykieta(opisy, QStringLiteral("Szablony mają za zadanie ułatwienie opisywania zdjęć."), 20, 35,
                                 QStringLiteral("Label2"));
@@ -403,8 +403,10 @@ QWidget* TForm1::ZbudujZakladkeOpcji()
     QGroupBox* generowanie = Grupa(z, QStringLiteral("Generowanie galerii"), 465, 220, 296, 216);
     generowanie->setObjectName(QStringLiteral("GroupBoxGenerowanie"));
     DodajPolaPrzelacznikow(generowanie, ZakladkaPrzelacznika::OpcjeProgramu);
-    // Seven switches fit the group's height, so the tab still needs no scrolling.
-    generowanie->layout()->setSpacing(2);
+    // Eight switches fit the group's height, each as high as it asks, so the tab still needs no
+    // scrolling.
+    generowanie->layout()->setSpacing(0);
+    generowanie->layout()->setContentsMargins(20, 26, 10, 4);
 
     // The folder and the templates' field widen with the window; the save button and the run's
     // options keep to the right edge.

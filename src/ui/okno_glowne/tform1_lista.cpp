@@ -92,7 +92,7 @@ void TForm1::WczytajDrzewo()
     const PrzelacznikiGeneracji przelaczniki = Opcje().Generacja;
     const bool albumy = przelaczniki.podkatalogiJakoAlbumy && !KatalogZrodlowy().isEmpty();
     drzewo_ = albumy ? TfrmPrzeszukiwanieDrzewa(dialogi_, this)
-                           .Przejdz(KatalogZrodlowy(), RozszerzeniaZdjec(przelaczniki.heif),
+                           .Przejdz(KatalogZrodlowy(), RozszerzeniaZdjec(przelaczniki.heif, przelaczniki.filmy),
                                     {KatalogGalerii(ParametryZUstawien(Ustawienia(), {}).wyglad, KatalogDocelowy()),
                                      KatalogDocelowy()})
                      : DrzewoKatalogow{};

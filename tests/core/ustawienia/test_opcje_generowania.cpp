@@ -35,6 +35,7 @@ TEST(OpcjeGenerowania, LinieTylkoDlaWlaczonych)
         {&PrzelacznikiGeneracji::daneZdjecia, "DaneZdjecia=T"},
         {&PrzelacznikiGeneracji::podkatalogiJakoAlbumy, "PodkatalogiJakoAlbumy=T"},
         {&PrzelacznikiGeneracji::wedlugDaty, "KolejnoscWedlugDaty=T"},
+        {&PrzelacznikiGeneracji::filmy, "Filmy=T"},
     };
     const UstawieniaProgramu domyslne;
     const UstawieniaGalerii galeria;
