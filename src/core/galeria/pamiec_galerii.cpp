@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QUrl>
 
+#include <cmath>
 #include <initializer_list>
 #include <vector>
 #include <sys/stat.h>
@@ -26,6 +27,7 @@ const QByteArray kNaglowek = "kadrel-pamiec 3";
 const QByteArray kZnakUsrednionych = "usrednianie-444-2x";
 const QByteArray kDwukrotne = "dwukrotne";
 const QByteArray kWezel = "wezel";
+const QByteArray kFilm = "film";
 // A name is percent-encoded, so no entry of a photo begins with "@".
 const QByteArray kAlbum = "@album";
 const QByteArray kStrona = "@strona";
@@ -55,6 +57,11 @@ QByteArray Linia(const WpisPamieci& w)
         pola.append(kZnakUsrednionych);
     if (w.wezelZrodla.numer != 0)
         pola << kWezel << QByteArray::number(w.wezelZrodla.urzadzenie) << QByteArray::number(w.wezelZrodla.numer);
+    if (const auto& f = w.film) {
+        pola.append(kFilm);
+        liczby({f->stan.rozmiar, f->stan.czasNs, f->stan.czasZmianyNs, f->najdluzszyBok, std::llround(f->dlugosc * 1000),
+                w.wymiary.maly.szerokosc, w.wymiary.maly.wysokosc, w.wymiary.duzy.szerokosc, w.wymiary.duzy.wysokosc});
+    }
     return pola.join('\t');
 }
 
@@ -115,6 +122,15 @@ std::optional<WpisPamieci> Wpis(const QByteArray& linia)
             return std::nullopt;
         wpis.wezelZrodla = {static_cast<quint64>((*w)[0]), static_cast<quint64>((*w)[1])};
         i += 3;
+    }
+    if (i < pola.size() && pola[i] == kFilm) {
+        constexpr qsizetype kLiczbFilmu = 9;
+        const auto f = Liczby(pola, i + 1, kLiczbFilmu);
+        if (!f)
+            return std::nullopt;
+        wpis.film = WpisFilmu{{(*f)[0], (*f)[1], (*f)[2]}, Bok((*f)[3]), static_cast<double>((*f)[4]) / 1000};
+        wpis.wymiary = {{Bok((*f)[5]), Bok((*f)[6])}, {Bok((*f)[7]), Bok((*f)[8])}};
+        i += 1 + kLiczbFilmu;
     }
     if (i != pola.size())
         return std::nullopt;
@@ -194,7 +210,7 @@ bool WpisPamieci::operator==(const WpisPamieci& inny) const
            && maly.szerokosc == inny.maly.szerokosc && maly.wysokosc == inny.maly.wysokosc
            && duzy.szerokosc == inny.duzy.szerokosc && duzy.wysokosc == inny.duzy.wysokosc
            && stanMalego == inny.stanMalego && stanDuzego == inny.stanDuzego && filtr == inny.filtr
-           && dwukrotne == inny.dwukrotne;
+           && dwukrotne == inny.dwukrotne && film == inny.film;
 }
 
 PamiecGalerii::PamiecGalerii(const QString& katalogPamieci, const QString& katalogGalerii)
@@ -236,7 +252,8 @@ const WpisPamieci* PamiecGalerii::Aktualny(const WpisPamieci& biezacy) const
     const bool saPliki = biezacy.stanZrodla.rozmiar >= 0 && biezacy.stanMalego.rozmiar >= 0
                          && biezacy.stanDuzego.rozmiar >= 0
                          && (!biezacy.dwukrotne
-                             || (biezacy.dwukrotne->maly.rozmiar >= 0 && biezacy.dwukrotne->duzy.rozmiar >= 0));
+                             || (biezacy.dwukrotne->maly.rozmiar >= 0 && biezacy.dwukrotne->duzy.rozmiar >= 0))
+                         && (!biezacy.film || biezacy.film->stan.rozmiar >= 0);
     return saPliki && *it == biezacy ? &*it : nullptr;
 }
 
