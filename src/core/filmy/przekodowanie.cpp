@@ -216,7 +216,7 @@ private:
         AVFrame* doKodera = DoKodera(ramka);
         std::int64_t czas = ramka->best_effort_timestamp;
         if (czas != AV_NOPTS_VALUE)
-            czas -= av_rescale_q(poczatek_, AV_TIME_BASE_Q, wejscie_.Obraz()->time_base);
+            czas -= av_rescale_q(poczatek_, av_get_time_base_q(), wejscie_.Obraz()->time_base);
         if (ostatniCzasObrazu_ != AV_NOPTS_VALUE && (czas == AV_NOPTS_VALUE || czas <= ostatniCzasObrazu_))
             czas = ostatniCzasObrazu_ + 1;
         else if (czas == AV_NOPTS_VALUE)
@@ -235,7 +235,7 @@ private:
     {
         if (nastepnaProbka_ == AV_NOPTS_VALUE) {
             const std::int64_t czas = ramka->best_effort_timestamp == AV_NOPTS_VALUE ? 0 : ramka->best_effort_timestamp;
-            nastepnaProbka_ = av_rescale_q(czas - av_rescale_q(poczatek_, AV_TIME_BASE_Q, wejscie_.Dzwiek()->time_base),
+            nastepnaProbka_ = av_rescale_q(czas - av_rescale_q(poczatek_, av_get_time_base_q(), wejscie_.Dzwiek()->time_base),
                                            wejscie_.Dzwiek()->time_base, koderDzwieku_->time_base);
         }
         Przelicz(const_cast<const std::uint8_t**>(ramka->extended_data), ramka->nb_samples);

@@ -35,7 +35,7 @@ WynikPublikacji Przepakuj(WejscieFilmu& wejscie, int deskryptor, const OpcjePubl
             av_packet_unref(pakiet.get());
             continue;
         }
-        const std::int64_t przesuniecie = av_rescale_q(poczatek, AV_TIME_BASE_Q, z->time_base);
+        const std::int64_t przesuniecie = av_rescale_q(poczatek, av_get_time_base_q(), z->time_base);
         if (pakiet->pts != AV_NOPTS_VALUE)
             pakiet->pts -= przesuniecie;
         if (pakiet->dts != AV_NOPTS_VALUE)
