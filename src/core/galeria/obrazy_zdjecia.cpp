@@ -84,6 +84,14 @@ std::vector<Pudelko> PudelkaObrazow(const UstawieniaObrazow& u)
     return pudelka;
 }
 
+int NajdluzszyBokFilmu(const UstawieniaObrazow& u)
+{
+    int bok = 0;
+    for (const Pudelko& pudelko : PudelkaObrazow(u))
+        bok = std::max({bok, pudelko.szerokosc, pudelko.wysokosc});
+    return bok;
+}
+
 std::optional<ObrazyZdjecia> ObrazyZPamieci(const ZadanieZdjecia& zadanie, const UstawieniaObrazow& u,
                                             const GaleriaNaDysku& galeria, const PamiecGalerii& pamiec)
 {

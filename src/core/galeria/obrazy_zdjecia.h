@@ -44,6 +44,9 @@ Pudelko Dwukrotne(const Pudelko& pudelko);
 // Every box a photo's images are made in, in the order of NazwyObrazow.
 std::vector<Pudelko> PudelkaObrazow(const UstawieniaObrazow& ustawienia);
 
+// The longest side of a video transcoded for the gallery: that of its largest image.
+int NajdluzszyBokFilmu(const UstawieniaObrazow& ustawienia);
+
 // A photo whose images in the gallery the record says are still its own, as a worker would hand it
 // over without making anything; nothing when they must be made.
 std::optional<ObrazyZdjecia> ObrazyZPamieci(const ZadanieZdjecia& zadanie, const UstawieniaObrazow& ustawienia,

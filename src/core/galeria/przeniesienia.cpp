@@ -39,23 +39,35 @@ bool TeSamePudelka(const Pudelko& a, const Pudelko& b)
     return a.szerokosc == b.szerokosc && a.wysokosc == b.wysokosc;
 }
 
-// How the entry's images stood when they were written, in the order of NazwyObrazow.
-QList<StanPliku> StanyObrazow(const WpisPamieci& wpis)
+// Every file of the entry: its images in the order of NazwyObrazow, then a video's published file.
+QStringList NazwyPlikow(const WpisPamieci& wpis, const QString& nazwa)
+{
+    QStringList nazwy = NazwyObrazow(nazwa, wpis.dwukrotne.has_value());
+    if (wpis.film)
+        nazwy << NazwaFilmuWGalerii(nazwa);
+    return nazwy;
+}
+
+// How those files stood when they were written.
+QList<StanPliku> StanyPlikow(const WpisPamieci& wpis)
 {
     QList<StanPliku> stany{wpis.stanMalego, wpis.stanDuzego};
     if (wpis.dwukrotne)
         stany << wpis.dwukrotne->maly << wpis.dwukrotne->duzy;
+    if (wpis.film)
+        stany << wpis.film->stan;
     return stany;
 }
 
-// The entry's images would be this run's and are on disk as that run left them.
+// The entry's files would be this run's and are on disk as that run left them.
 bool PasujaObrazy(const WpisPamieci& wpis, const Katalog& folder, const UstawieniaObrazow& u)
 {
     if (!TeSamePudelka(wpis.maly, u.maly) || !TeSamePudelka(wpis.duzy, u.duzy) || wpis.filtr != u.filtr
-        || wpis.dwukrotne.has_value() != u.dwukrotne)
+        || wpis.dwukrotne.has_value() != u.dwukrotne
+        || (wpis.film && wpis.film->najdluzszyBok != NajdluzszyBokFilmu(u)))
         return false;
-    const QStringList nazwy = NazwyObrazow(wpis.nazwa, u.dwukrotne);
-    const QList<StanPliku> stany = StanyObrazow(wpis);
+    const QStringList nazwy = NazwyPlikow(wpis, wpis.nazwa);
+    const QList<StanPliku> stany = StanyPlikow(wpis);
     for (qsizetype i = 0; i < nazwy.size(); ++i) {
         if (stany[i].rozmiar < 0 || StanPlikuZ(folder.Stan(nazwy[i])) != stany[i])
             return false;
@@ -84,9 +96,8 @@ QMultiHash<Klucz, Wolne> WolneObrazy(const std::vector<AlbumZObrazami>& albumy)
 bool Przenies(const AlbumZObrazami& z, const WpisPamieci& wpis, const AlbumZObrazami& dokad,
               const ZadanieZdjecia& zadanie)
 {
-    const bool dwukrotne = wpis.dwukrotne.has_value();
-    const QStringList stare = NazwyObrazow(wpis.nazwa, dwukrotne);
-    const QStringList nowe = NazwyObrazow(zadanie.nazwa, dwukrotne);
+    const QStringList stare = NazwyPlikow(wpis, wpis.nazwa);
+    const QStringList nowe = NazwyPlikow(wpis, zadanie.nazwa);
     qsizetype przeniesione = 0;
     while (przeniesione < stare.size() && z.folder.Przenies(stare[przeniesione], dokad.folder, nowe[przeniesione]))
         ++przeniesione;
@@ -102,8 +113,10 @@ bool Przenies(const AlbumZObrazami& z, const WpisPamieci& wpis, const AlbumZObra
     przeniesiony.zrodlo = zadanie.sciezkaZrodla;
     przeniesiony.stanMalego = stany[0];
     przeniesiony.stanDuzego = stany[1];
-    if (dwukrotne)
+    if (wpis.dwukrotne)
         przeniesiony.dwukrotne = StanDwukrotnych{stany[2], stany[3]};
+    if (wpis.film)
+        przeniesiony.film->stan = stany.back();
     dokad.pamiec.Przyjmij(przeniesiony);
     return true;
 }
