@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/okno_glowne/tform1.h"
+#include "ui/widzety/dlugosc_filmu_w_komorce.h"
 #include "ui/widzety/kolko_z_fokusem.h"
 #include "ui/widzety/panel_koloru.h"
 #include "ui/widzety/tfejpeg.h"
@@ -191,6 +192,7 @@ QWidget* TForm1::ZbudujZakladkeListy()
     StringGrid1->setTabKeyNavigation(false);
     StringGrid1->installEventFilter(this);
     StringGrid1->viewport()->installEventFilter(this); // the names' column follows its width
+    StringGrid1->setItemDelegateForColumn(1, new DlugoscFilmuWKomorce(StringGrid1));
 
     PanelZdjecie1 = new QFrame(grupa5);
     PanelZdjecie1->setObjectName(QStringLiteral("PanelZdjecie1"));
