@@ -14,4 +14,6 @@ fi
 przypiety="$(node -p 'require("./package-lock.json").packages["node_modules/playwright-core"].version')"
 zainstalowany="$(node -p 'try { require("./node_modules/playwright-core/package.json").version } catch { "" }')"
 [ "$zainstalowany" = "$przypiety" ] || npm ci --no-audit --no-fund --silent
-KADREL_CLI="$(realpath ../../build-testy/src/kadrel-cli)" node --test galeria.test.mjs ekrany.test.mjs
+KADREL_CLI="$(realpath ../../build-testy/src/kadrel-cli)" \
+  KADREL_KODER_FILMU="$(realpath ../../build-testy/tests/wspolne/kadrel-koder-filmu)" \
+  node --test galeria.test.mjs ekrany.test.mjs filmy.test.mjs
