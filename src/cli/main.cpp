@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/argumenty.h"
 #include "cli/postep_terminala.h"
+#include "core/filmy/film.h"
 #include "core/galeria/generuj_galerie.h"
 #include "core/galeria/nazwy_galerii.h"
 #include "core/zdjecia/drzewo_katalogow.h"
@@ -127,6 +128,7 @@ int main(int argc, char* argv[])
 {
     using namespace kadrel;
     ZabezpieczStandardoweDeskryptory();
+    WyciszBibliotekiFilmow();
     QCoreApplication aplikacja(argc, argv);
     PrzechwycPrzerwanie();
     QCoreApplication::setApplicationName(QStringLiteral("kadrel"));

@@ -13,10 +13,13 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
 
-// Stored size, turn and what the page's player shows: the turned one upright.
+// Stored size and turn; the picture as shown, the turned one upright; the player, of the large
+// image's size in the default box of 520 × 390, turned for an upright picture.
 const FILMY = [
-  { plik: 'b.mp4', kodek: 'h264', kontener: 'mp4', szer: 320, wys: 240, obrot: 0, dzwiek: '1', widac: [320, 240] },
-  { plik: 'c.mov', kodek: 'hevc', kontener: 'mov', szer: 320, wys: 240, obrot: 90, dzwiek: '0', widac: [240, 320] },
+  { plik: 'b.mp4', kodek: 'h264', kontener: 'mp4', szer: 320, wys: 240, obrot: 0, dzwiek: '1', widac: [320, 240],
+    odtwarzacz: [520, 390] },
+  { plik: 'c.mov', kodek: 'hevc', kontener: 'mov', szer: 320, wys: 240, obrot: 90, dzwiek: '0', widac: [240, 320],
+    odtwarzacz: [390, 520] },
 ];
 const KLATEK = 75; // 3 seconds at 25 a second
 
@@ -76,7 +79,7 @@ for (const rodzaj of ['klasyczne', 'telefony']) {
       assert.equal(przed.stan, 0, `${f.plik}: nothing is loaded before the user starts it`);
       assert.equal(przed.zrodlo, `film_${f.plik}.mp4`);
       assert.equal(przed.plakat, `duzy_${f.plik}.jpg`);
-      assert.deepEqual([przed.szer, przed.wys], f.widac, `${f.plik}: the player has the still's size`);
+      assert.deepEqual([przed.szer, przed.wys], f.odtwarzacz, `${f.plik}: the player has the large image's size`);
       assert.ok((await strona.textContent('body')).includes('Długość filmu: 0:03'));
       const gra = await strona.$eval('video', async (v) => {
         v.muted = true;

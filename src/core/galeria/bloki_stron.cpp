@@ -176,13 +176,12 @@ QStringList LinieKoncaZdjecia(const WygladStron& w, const DaneStrony& d)
 QStringList LinieFilmu(const WygladStron& w, const DaneStrony& d, int wciecie, const QString& dodatki)
 {
     const FilmStrony& film = *d.film;
-    const QString adres = AdresPliku(film.plik);
     QStringList linie{Wciecie(wciecie) + QStringLiteral("<!-- Wyświetl film -->"),
                       Wciecie(wciecie) + QStringLiteral(R"(<P ALIGN="center"><VIDEO CONTROLS PRELOAD="none" POSTER=")")
                           + AdresPliku(d.obraz) + QStringLiteral(R"(" WIDTH=")") + QString::number(film.wymiary.szerokosc)
                           + QStringLiteral(R"(" HEIGHT=")") + QString::number(film.wymiary.wysokosc) + u'"' + dodatki
-                          + QStringLiteral(R"(><SOURCE SRC=")") + adres + QStringLiteral(R"(" TYPE="video/mp4">)")
-                          + Odnosnik(adres, TekstAtrybutu(film.plik)) + QStringLiteral("</VIDEO></P>"),
+                          + QStringLiteral(R"(><SOURCE SRC=")") + AdresPliku(film.plik)
+                          + QStringLiteral(R"(" TYPE="video/mp4"></VIDEO></P>)"),
                       LiniaOpisu(w, QStringLiteral("Długość filmu: ") + DlugoscFilmuTekstem(film.dlugosc))};
     if (w.pokazOpis && !d.opis.isEmpty())
         linie << LiniaOpisu(w, d.opis);

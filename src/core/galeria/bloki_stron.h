@@ -90,10 +90,9 @@ QStringList LinieZdjecia(const WygladStron& w, const DaneStrony& d, int wciecie)
 QStringList LinieKoncaZdjecia(const WygladStron& w, const DaneStrony& d);
 
 // A video's player on its photo page (DaneStrony::film), centred: nothing loaded before the user
-// starts it, its still frame (the large image) shown meanwhile, at the large image's size; a link
-// to the file for a browser without a player. dodatki are further attributes of the player, each
-// with its leading blank. Then the line of its length and the description line when the look
-// shows one.
+// starts it, its still frame (the large image) shown meanwhile, at the large image's size.
+// dodatki are further attributes of the player, each with its leading blank. Then the line of its
+// length and the description line when the look shows one.
 QStringList LinieFilmu(const WygladStron& w, const DaneStrony& d, int wciecie, const QString& dodatki = {});
 
 // The mark on a video's thumbnail in the index: a play sign and its length.

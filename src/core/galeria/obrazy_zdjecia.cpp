@@ -6,6 +6,7 @@
 #include "core/obrazy/otworz_zdjecie.h"
 #include "core/obrazy/wczytaj_obraz.h"
 #include "core/platforma/blad.h"
+#include "core/zdjecia/lista_plikow.h"
 
 #include <algorithm>
 #include <limits>
@@ -31,6 +32,9 @@ ObrazyZdjecia WpisZdjecia(const ZadanieZdjecia& zadanie, const UstawieniaObrazow
         wynik.wpis.wezelZrodla = wezelZrodla;
     if (u.dwukrotne)
         wynik.wpis.dwukrotne = StanDwukrotnych{galeria.Stan(nazwy[2]), galeria.Stan(nazwy[3])};
+    if (NazwaFilmu(zadanie.sciezkaZrodla))
+        wynik.wpis.film = WpisFilmu{.stan = galeria.Stan(NazwaFilmuWGalerii(zadanie.nazwa)),
+                                    .najdluzszyBok = NajdluzszyBokFilmu(u)};
     return wynik;
 }
 
@@ -44,8 +48,10 @@ bool ZPamieci(ObrazyZdjecia& wynik, const ZadanieZdjecia& zadanie, const Ustawie
         return false;
     wynik.zPamieci = true;
     wynik.wpis.wymiary = poprzedni->wymiary;
+    if (wynik.wpis.film)
+        wynik.wpis.film->dlugosc = poprzedni->film->dlugosc;
     // The pages are written anew, the line with them.
-    if (u.daneZdjecia)
+    if (u.daneZdjecia && !wynik.wpis.film)
         wynik.daneZdjecia = LiniaDanychZdjecia(CzytajMetadane(zadanie.sciezkaZrodla, u.heif).exif);
     return true;
 }
@@ -105,7 +111,7 @@ std::optional<ObrazyZdjecia> ObrazyZPamieci(const ZadanieZdjecia& zadanie, const
 
 std::optional<ObrazyZdjecia> ZrobObrazy(const ZadanieZdjecia& zadanie, const UstawieniaObrazow& u,
                                         const GaleriaNaDysku& galeria, const PamiecGalerii& pamiec,
-                                        Przydzial& przydzial)
+                                        Przydzial& przydzial, const SygnalyPracy& sygnaly)
 {
     ObrazyZdjecia wynik = WpisZdjecia(zadanie, u, galeria);
     if (ZPamieci(wynik, zadanie, u, pamiec)) {
@@ -117,6 +123,11 @@ std::optional<ObrazyZdjecia> ZrobObrazy(const ZadanieZdjecia& zadanie, const Ust
         }
         return wynik;
     }
+    if (wynik.wpis.film)
+        return ZrobObrazyFilmu(zadanie,
+                               {.pudelka = PudelkaObrazow(u), .filtr = u.filtr, .podglad = u.podglad,
+                                .najdluzszyBok = NajdluzszyBokFilmu(u)},
+                               galeria.Folder(), std::move(wynik), przydzial, sygnaly);
     OtwarteZdjecie zdjecie = OtworzZdjecie(zadanie.sciezkaZrodla, u.limity, u.heif);
     ZrodloWierszy& dekoder = *zdjecie.dekoder;
     dekoder.UstawTlo(u.tlo);

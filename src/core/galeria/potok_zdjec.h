@@ -3,6 +3,7 @@
 
 #include "core/galeria/pamiec_galerii.h"
 #include "core/obrazy/obraz_rgb.h"
+#include "core/platforma/katalog.h"
 
 #include <QByteArray>
 #include <QList>
@@ -11,6 +12,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <queue>
@@ -43,6 +45,7 @@ struct ObrazyZdjecia {
     WpisPamieci wpis;              // what the images are made from
     QString daneZdjecia;           // the photo-data line, when the run writes one
     bool przezroczyste = false;    // laid over the pages' background, so the images follow its colour
+    std::shared_ptr<NowyPlik> film; // a video's published file, under its temporary name until committed
 };
 
 // What a worker holds of the memory budget for its photo. The photo at the commit point runs

@@ -104,8 +104,7 @@ TEST(StronaFilmu, KlasycznaOdtwarzaFilmWMiejscuObrazu)
     EXPECT_EQ(zmiana.na,
               (QStringList{QStringLiteral("    <!-- Wyświetl film -->"),
                            QStringLiteral(R"(    <P ALIGN="center"><VIDEO CONTROLS PRELOAD="none" POSTER="duzy_spacer.mov.jpg" WIDTH="520" HEIGHT="292">)"
-                                          R"(<SOURCE SRC="film_spacer.mov.mp4" TYPE="video/mp4">)"
-                                          R"(<A HREF="film_spacer.mov.mp4" CLASS="odnosnik">film_spacer.mov.mp4</A></VIDEO></P>)"),
+                                          R"(<SOURCE SRC="film_spacer.mov.mp4" TYPE="video/mp4"></VIDEO></P>)"),
                            QStringLiteral(R"(    <P ALIGN="center" STYLE="margin-top: 0; margin-bottom: 0"><FONT FACE="Verdana" COLOR = "#800000" SIZE="3">Długość filmu: 1:23</FONT></P>)")}));
 }
 
@@ -122,8 +121,7 @@ TEST(StronaFilmu, DlaTelefonowOdtwarzaczNieWyzszyOdEkranu)
     EXPECT_EQ(dlaTelefonow.count(QStringLiteral("    <!-- Wyświetl film -->")), 1);
     EXPECT_TRUE(dlaTelefonow.contains(
         QStringLiteral(R"(    <P ALIGN="center"><VIDEO CONTROLS PRELOAD="none" POSTER="duzy_spacer.mov.jpg" WIDTH="520" HEIGHT="292")"
-                       R"x( STYLE="max-width: min(100%, 178.08svh)"><SOURCE SRC="film_spacer.mov.mp4" TYPE="video/mp4">)x"
-                       R"(<A HREF="film_spacer.mov.mp4" CLASS="odnosnik">film_spacer.mov.mp4</A></VIDEO></P>)")));
+                       R"x( STYLE="max-width: min(100%, 178.08svh)"><SOURCE SRC="film_spacer.mov.mp4" TYPE="video/mp4"></VIDEO></P>)x")));
     EXPECT_TRUE(dlaTelefonow.contains(QStringLiteral(
         R"(    <P ALIGN="center" STYLE="margin-top: 0; margin-bottom: 0"><FONT FACE="Verdana" COLOR = "#800000" SIZE="3">Długość filmu: 1:23</FONT></P>)")));
     EXPECT_FALSE(dlaTelefonow.join(u'\n').contains(QStringLiteral("<IMG")));
@@ -190,7 +188,6 @@ TEST(StronaFilmu, NazwaZeZnakamiWAdresach)
     const QString strona = LinieStronyZdjecia(Wyglad(), film, kDzien).join(u'\n');
     EXPECT_TRUE(strona.contains(QStringLiteral(R"(POSTER="duzy_a &quot;b&quot; %231.mov.jpg")"))) << strona.toStdString();
     EXPECT_TRUE(strona.contains(QStringLiteral(R"(<SOURCE SRC="film_a &quot;b&quot; %231.mov.mp4" TYPE="video/mp4">)")));
-    EXPECT_TRUE(strona.contains(QStringLiteral(R"(<A HREF="film_a &quot;b&quot; %231.mov.mp4" CLASS="odnosnik">film_a &quot;b&quot; #1.mov.mp4</A>)")));
 }
 
 } // namespace kadrel
