@@ -59,7 +59,7 @@ public:
             opis->close();
             return QDialog::Rejected;
         }
-        if (okno->inherits("TfrmRaport")) {
+        if (qobject_cast<TfrmRaport*>(okno)) {
             okno->show();
             Zapisz(okno, QStringLiteral("raport.png"));
             const QSize otwarty = okno->size();
@@ -69,17 +69,11 @@ public:
             okno->close();
             return QDialog::Rejected;
         }
-        const struct {
-            const char* klasa;
-            const char* plik;
-        } proste[] = {{"TfrmPodgladObrazow", "podglad.png"}};
-        for (const auto& p : proste) {
-            if (okno->inherits(p.klasa)) {
-                okno->show();
-                Zapisz(okno, QString::fromLatin1(p.plik));
-                okno->close();
-                return QDialog::Rejected;
-            }
+        if (qobject_cast<TfrmPodgladObrazow*>(okno)) {
+            okno->show();
+            Zapisz(okno, QStringLiteral("podglad.png"));
+            okno->close();
+            return QDialog::Rejected;
         }
         QTimer::singleShot(600, okno, [this, okno] { Zapisz(okno, QStringLiteral("postep.png")); });
         return okno->exec();
