@@ -32,8 +32,8 @@ const std::vector<OpisPrzelacznika>& OpisyPrzelacznikow()
          QStringLiteral("Sprzataj"), QStringLiteral("sprzataj"),
          QStringLiteral("CheckBoxOpcjeSprzataj"), QStringLiteral("Usuń z galerii stare pliki"),
          QStringLiteral("po udanym przebiegu usuwa z katalogu galerii stare pliki programu (maly_*, duzy_*, maly2x_*, "
-                        "duzy2x_*, zdjN.htm, aniN.htm, pliki tymczasowe), których ten przebieg nie zapisał; każdy usunięty plik jest "
-                        "wypisywany na standardowe wyjście błędów")},
+                        "duzy2x_*, film_*.mp4, zdjN.htm, aniN.htm, pliki tymczasowe), których ten przebieg nie zapisał; każdy "
+                        "usunięty plik jest wypisywany na standardowe wyjście błędów")},
         {&PrzelacznikiGeneracji::stronyResponsywne, ZakladkaPrzelacznika::UstawieniaGalerii,
          QStringLiteral("StronyResponsywne"), QStringLiteral("strony-responsywne"),
          QStringLiteral("CheckBoxStronyResponsywne"), QStringLiteral("Strony dla telefonów i ekranów o dużej gęstości"),
@@ -78,8 +78,8 @@ const std::vector<OpisPrzelacznika>& OpisyPrzelacznikow()
          QStringLiteral("lista i galeria obejmują też filmy *.mp4, *.m4v i *.mov, numerowane razem ze zdjęciami: "
                         "miniatura i duży obraz to klatka z filmu, strona zdjęcia odtwarza film (film_*.mp4); film "
                         "H.264 z dźwiękiem AAC trafia do galerii bez ponownego kodowania, każdy inny jest "
-                        "przekodowywany do H.264 (x264, CRF 23) i AAC, z dłuższym bokiem najwyżej takim jak "
-                        "największy obraz galerii; filmy nie niosą do galerii położenia ani innych metadanych"),
+                        "przekodowywany do H.264 (x264, CRF 23) i AAC, z dłuższym bokiem najwyżej takim jak dłuższy "
+                        "bok największego obrazu galerii; filmy nie niosą do galerii położenia ani innych metadanych"),
          true},
     };
     return opisy;
