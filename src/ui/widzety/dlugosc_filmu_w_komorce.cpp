@@ -35,6 +35,7 @@ void DlugoscFilmuWKomorce::paint(QPainter* malarz, const QStyleOptionViewItem& o
     const int szerokosc = Szerokosc(opcjeKomorki.fontMetrics, dlugosc);
     QStyleOptionViewItem nazwa = opcjeKomorki;
     nazwa.rect.setRight(opcjeKomorki.rect.right() - szerokosc);
+    nazwa.state &= ~QStyle::State_HasFocus; // the cell's focus frame is the whole cell's, drawn with its background
     styl->drawControl(QStyle::CE_ItemViewItem, &nazwa, malarz, opcjeKomorki.widget);
     const bool wybrana = opcjeKomorki.state & QStyle::State_Selected;
     malarz->save();
