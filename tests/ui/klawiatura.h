@@ -33,6 +33,5 @@ inline void Wpisz(const QString& tekst)
 inline void Aktywuj(QWidget* okno)
 {
     okno->activateWindow();
-    QApplication::setActiveWindow(okno);
-    QApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(okno)) << "the window did not become the active one";
 }
