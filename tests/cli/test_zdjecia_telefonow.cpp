@@ -95,8 +95,8 @@ TEST_F(ZdjeciaTelefonow, HeicIJpegTylkoZOpcja)
                            "duzy_d.jpg", "index.html", "maly_a.jpg", "maly_b.jpeg", "maly_c.jpe", "maly_d.jpg", "zdj1.htm",
                            "zdj2.htm", "zdj3.htm", "zdj4.htm"}));
     // Turned upright as the phone said: a portrait photo in the turned box, sampled from the
-    // picture libheif stores.
-    const ObrazRgb zapisany = DekodujHeicBezObrotu(heic);
+    // picture the phone took.
+    const ObrazRgb zapisany = WzorTestowy(36, 20);
     const ObrazRgb maly = DekodujPlik(galeria_ + QStringLiteral("maly_a.jpg"));
     ASSERT_EQ(maly.szerokosc, 75);
     ASSERT_EQ(maly.wysokosc, 100);
