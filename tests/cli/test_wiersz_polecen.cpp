@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -33,9 +32,10 @@ protected:
         cel_ = katalog_.filePath(QStringLiteral("cel"));
     }
 
-    Wynik Kadrel(const QStringList& argumenty, const std::function<void()>& przygotuj = {}) const
+    Wynik Kadrel(const QStringList& argumenty, const std::function<void()>& przygotuj = {},
+                 Sigpipe sigpipe = Sigpipe::Domyslny) const
     {
-        return UruchomW(katalog_.path(), argumenty, katalog_.path(), przygotuj);
+        return UruchomW(katalog_.path(), argumenty, katalog_.path(), przygotuj, sigpipe);
     }
 
     QTemporaryDir katalog_;
@@ -131,7 +131,7 @@ void NaWyjscie(const char* plik)
     ::close(deskryptor);
 }
 
-// A pipe whose reader is gone, with SIGPIPE ignored as some shells and services leave it.
+// A pipe whose reader is gone.
 void DoZamknietegoPotoku()
 {
     int potok[2];
@@ -140,7 +140,6 @@ void DoZamknietegoPotoku()
     ::close(potok[0]);
     ::dup2(potok[1], STDOUT_FILENO);
     ::close(potok[1]);
-    std::signal(SIGPIPE, SIG_IGN);
 }
 
 } // namespace
@@ -152,16 +151,18 @@ TEST_F(WierszPolecen, WyjscieKtoregoNieMoznaZapisacToBlad)
     const struct {
         const char* nazwa;
         std::function<void()> przygotuj;
+        Sigpipe sigpipe;
         QString powod;
     } wyjscia[] = {
-        {"/dev/full", [] { NaWyjscie("/dev/full"); }, QStringLiteral("brak miejsca na dysku")},
-        {"zamknięte", [] { ::close(STDOUT_FILENO); }, QStringLiteral("wyjście jest zamknięte")},
-        {"potok bez odbiorcy", DoZamknietegoPotoku, QStringLiteral("odbiorca zamknął potok")},
+        {"/dev/full", [] { NaWyjscie("/dev/full"); }, Sigpipe::Domyslny, QStringLiteral("brak miejsca na dysku")},
+        {"zamknięte", [] { ::close(STDOUT_FILENO); }, Sigpipe::Domyslny, QStringLiteral("wyjście jest zamknięte")},
+        // As some shells and services leave SIGPIPE: ignored, so the write itself fails.
+        {"potok bez odbiorcy", DoZamknietegoPotoku, Sigpipe::Zignorowany, QStringLiteral("odbiorca zamknął potok")},
     };
     for (const auto& w : wyjscia) {
         for (const QStringList& argumenty : {QStringList{"--help"}, QStringList{"-V"}, QStringList{"--cel", cel_, "zdjecia"}}) {
             SCOPED_TRACE(std::string(w.nazwa) + " " + argumenty.join(u' ').toStdString());
-            const Wynik wynik = Kadrel(argumenty, w.przygotuj);
+            const Wynik wynik = Kadrel(argumenty, w.przygotuj, w.sigpipe);
             EXPECT_EQ(wynik.kod, kBladPrzebiegu);
             EXPECT_EQ(wynik.bledy,
                       QStringLiteral("kadrel-cli: Nie można pisać na standardowe wyjście: %1.\n").arg(w.powod));
