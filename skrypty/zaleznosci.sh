@@ -3,7 +3,7 @@
 # Installs the Debian packages that building and running the program need, when any is missing:
 #   skrypty/zaleznosci.sh [--testy] [PAKIET]...
 # --testy adds what the tests need (GoogleTest, ImageMagick for their photos, libheif's examples
-# for their HEIC files, exiftool to read a gallery's metadata); further package
+# and HEVC encoder for their HEIC files, exiftool to read a gallery's metadata); further package
 # names given as arguments are installed with them.
 set -euo pipefail
 
@@ -12,26 +12,46 @@ pakiety=(
   qt6-base-dev qt6-translations-l10n libqt6svg6
   libjpeg62-turbo-dev libexif-dev libheif-dev liblcms2-dev
 )
+testy=false
 if [ "${1:-}" = --testy ]; then
   shift
+  testy=true
   pakiety+=(libgtest-dev libgmock-dev imagemagick libheif-examples libimage-exiftool-perl)
 fi
 pakiety+=("$@")
 
+zainstalowany() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
+# From libheif 1.17 on (Debian 13) the HEVC encoder that makes the tests' HEIC files is a plug-in
+# of its own, which libheif only recommends; in older releases it is inside libheif.
+wtyczka=libheif-plugin-x265
+potrzebna_wtyczka() {
+  $testy && ! zainstalowany "$wtyczka" || return 1
+  local wersja
+  wersja="$(dpkg-query -W -f='${Version}' libheif1 2>/dev/null || true)"
+  if [ -n "$wersja" ]; then
+    dpkg --compare-versions "$wersja" ge 1.17
+  else
+    apt-cache show "$wtyczka" > /dev/null 2>&1
+  fi
+}
+
 brakujace=()
 for pakiet in "${pakiety[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$pakiet" 2>/dev/null | grep -q 'install ok installed'; then
-    brakujace+=("$pakiet")
-  fi
+  zainstalowany "$pakiet" || brakujace+=("$pakiet")
 done
-[ ${#brakujace[@]} -eq 0 ] && exit 0
+if [ ${#brakujace[@]} -eq 0 ] && ! potrzebna_wtyczka; then
+  exit 0
+fi
 
 jako_root=()
 if [ "$(id -u)" -ne 0 ]; then
   jako_root=(sudo)
 fi
-echo "Instaluję: ${brakujace[*]}"
 # Another install running at the same moment is waited for rather than failed on.
 czekaj=(-o DPkg::Lock::Timeout=600)
 "${jako_root[@]}" apt-get "${czekaj[@]}" update -q
+if potrzebna_wtyczka; then
+  brakujace+=("$wtyczka")
+fi
+echo "Instaluję: ${brakujace[*]}"
 DEBIAN_FRONTEND=noninteractive "${jako_root[@]}" apt-get "${czekaj[@]}" install -y -q --no-install-recommends "${brakujace[@]}"
