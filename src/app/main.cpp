@@ -2,6 +2,7 @@
 #include "app/ekran.h"
 #include "app/wiersz_programu.h"
 #include "core/platforma/wiersz_polecen.h"
+#include "core/platforma/lokale.h"
 #include "core/ustawienia/miejsce_ustawien.h"
 #include "core/platforma/sciezki.h"
 #include "ui/dialogi/dialogi.h"
@@ -64,6 +65,7 @@ QString KatalogStartowy(const ArgumentyProgramu& argumenty)
 int main(int argc, char* argv[])
 {
     ZabezpieczStandardoweDeskryptory();
+    WybierzLokaleUtf8();
     ArgumentyProgramu argumenty;
     if (const std::optional<int> kod = Odpowiedz(argc, argv, argumenty))
         return *kod;

@@ -5,6 +5,7 @@
 #include "core/zdjecia/drzewo_katalogow.h"
 #include "core/zdjecia/lista_plikow.h"
 #include "core/platforma/blad.h"
+#include "core/platforma/lokale.h"
 #include "core/platforma/pliki.h"
 #include "core/platforma/sciezki.h"
 #include "core/platforma/tekst.h"
@@ -112,6 +113,7 @@ int Uruchom(const ArgumentyCli& argumenty)
 int main(int argc, char* argv[])
 {
     ZabezpieczStandardoweDeskryptory();
+    WybierzLokaleUtf8();
     QCoreApplication aplikacja(argc, argv);
     PrzechwycPrzerwanie();
     QCoreApplication::setApplicationName(QStringLiteral("kadrel"));

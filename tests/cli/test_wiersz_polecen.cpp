@@ -110,6 +110,44 @@ TEST_F(WierszPolecen, WersjaZPrawamiILicencja)
     EXPECT_TRUE(linie[2].startsWith(QStringLiteral("Licencja MIT"))) << linie[2].toStdString();
 }
 
+// Started as cron and many scripts start it, without a locale or in plain C: no word from Qt
+// about the locale, and the Polish letters of the gallery's path as they are.
+TEST_F(WierszPolecen, BezLokaleUtf8NicNaBledach)
+{
+    const struct {
+        const char* nazwa;
+        QStringList zmienne; // NAZWA=WARTOŚĆ
+    } srodowiska[] = {
+        {"bez LANG", {}},
+        {"LANG=C", {"LANG=C"}},
+        {"LC_ALL=C przed LANG", {"LANG=pl_PL.UTF-8", "LC_ALL=C"}},
+        {"lokale, którego system nie ma", {"LANG=xx_YY.UTF-8"}},
+    };
+    for (const auto& s : srodowiska) {
+        for (const QStringList& argumenty : {QStringList{"--help"}, QStringList{"--cel", cel_, "zdjecia"}}) {
+            SCOPED_TRACE(std::string(s.nazwa) + " " + argumenty.join(u' ').toStdString());
+            QProcessEnvironment srodowisko = Srodowisko(katalog_.path());
+            for (const QString& nazwa : srodowisko.keys()) {
+                if (nazwa == QLatin1String("LANG") || nazwa == QLatin1String("LANGUAGE") || nazwa.startsWith(QLatin1String("LC_")))
+                    srodowisko.remove(nazwa);
+            }
+            for (const QString& zmienna : s.zmienne)
+                srodowisko.insert(zmienna.section(u'=', 0, 0), zmienna.section(u'=', 1));
+            QProcess proces;
+            proces.setProcessEnvironment(srodowisko);
+            proces.setWorkingDirectory(katalog_.path());
+            proces.start(QStringLiteral(KADREL_CLI), argumenty);
+            ASSERT_TRUE(proces.waitForFinished(60000));
+            EXPECT_EQ(proces.exitCode(), kDobrze);
+            EXPECT_EQ(QString::fromUtf8(proces.readAllStandardError()), QString());
+            const QString wyjscie = QString::fromUtf8(proces.readAllStandardOutput());
+            EXPECT_TRUE(argumenty.size() == 1 ? wyjscie.startsWith(QStringLiteral("Użycie: kadrel-cli"))
+                                              : wyjscie == cel_ + QStringLiteral("/galeria zdjęć/\n"))
+                << wyjscie.toStdString();
+        }
+    }
+}
+
 TEST_F(WierszPolecen, PomocWymieniaKodyWyjsciaIMiesciSieW80Kolumnach)
 {
     const Wynik wynik = Kadrel({"--help"});
