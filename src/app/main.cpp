@@ -42,7 +42,7 @@ std::optional<int> Odpowiedz(int argc, char* argv[], ArgumentyProgramu& argument
             return 0;
         }
     } catch (const BladUzycia& blad) {
-        Wypisz(stderr, QStringLiteral("kadrel: ") + blad.Komunikat() + u'\n');
+        Wypisz(stderr, QStringLiteral("kadrel: ") + blad.Komunikat() + QStringLiteral(" Pomoc: kadrel --help\n"));
         return 2;
     } catch (const Blad& blad) {
         Wypisz(stderr, QStringLiteral("kadrel: ") + blad.Komunikat() + u'\n');

@@ -125,7 +125,7 @@ int main(int argc, char* argv[])
         }
         return Uruchom(argumenty);
     } catch (const BladUzycia& blad) {
-        Wypisz(stderr, QStringLiteral("kadrel-cli: ") + blad.Komunikat() + u'\n');
+        Wypisz(stderr, QStringLiteral("kadrel-cli: ") + blad.Komunikat() + QStringLiteral(" Pomoc: kadrel-cli --help\n"));
         return 2;
     } catch (const Blad& blad) {
         Wypisz(stderr, QStringLiteral("kadrel-cli: ") + blad.Komunikat() + u'\n');

@@ -73,6 +73,8 @@ TEST_F(WierszPolecen, TabelaWierszyPolecen)
         {{"--cel=", "zdjecia"}, kBladUzycia, {}, QStringLiteral("Opcja --cel wymaga wartości.")},
         {{"--wygladzanie=T", "zdjecia"}, kBladUzycia, {}, QStringLiteral("Opcja --wygladzanie nie przyjmuje wartości.")},
         {{"--watki", "0", "zdjecia"}, kBladUzycia, {}, QStringLiteral("Opcja --watki oczekuje liczby dodatniej")},
+        {{"--watki=abc", "zdjecia"}, kBladUzycia, {}, QStringLiteral("Opcja --watki oczekuje liczby dodatniej, podano „abc”.")},
+        {{"--ustaw", "KolorTlaStrony=zz", "zdjecia"}, kBladUzycia, {}, QStringLiteral("„zz” pola KolorTlaStrony")},
         {{"--cel", cel_, "--pamiec=64", "zdjecia"}, kDobrze, cel_ + galeria, {}},
         {{"--pamiec", "0", "zdjecia"}, kBladUzycia, {}, QStringLiteral("Opcja --pamiec oczekuje liczby MiB od 1 do 1048576, podano „0”.")},
         {{"--pamiec", "1048577", "zdjecia"}, kBladUzycia, {}, QStringLiteral("Opcja --pamiec oczekuje liczby MiB")},
@@ -95,6 +97,9 @@ TEST_F(WierszPolecen, TabelaWierszyPolecen)
             EXPECT_EQ(wynik.bledy, QString());
         else
             EXPECT_TRUE(wynik.bledy.contains(p.wBledach)) << wynik.bledy.toStdString();
+        if (p.kod == kBladUzycia) {
+            EXPECT_TRUE(wynik.bledy.endsWith(QStringLiteral(". Pomoc: kadrel-cli --help\n"))) << wynik.bledy.toStdString();
+        }
     }
     EXPECT_FALSE(QFile::exists(katalog_.filePath(QStringLiteral("usun_galerie")))) << "no run took the default target";
 }
@@ -154,9 +159,11 @@ TEST_F(WierszPolecen, PomocWymieniaKodyWyjsciaIMiesciSieW80Kolumnach)
     ASSERT_EQ(wynik.kod, kDobrze);
     for (const QString& linia : wynik.wyjscie.split(u'\n'))
         EXPECT_LE(linia.size(), 80) << linia.toStdString();
-    EXPECT_TRUE(wynik.wyjscie.contains(QStringLiteral("2, gdy wiersz polecenia jest błędny")));
-    for (const char* opcja : {"--ustawienia PLIK", "--cel KATALOG", "--ustaw POLE=WARTOŚĆ", "--watki N", "-h, --help",
-                              "-V, --version"})
+    for (const char* kod : {"0, gdy galeria została", "1, gdy przebieg", "2, gdy wiersz polecenia jest błędny",
+                            "130 albo 143, gdy przebieg\nprzerwały Ctrl-C albo SIGTERM"})
+        EXPECT_TRUE(wynik.wyjscie.contains(QString::fromUtf8(kod))) << kod;
+    for (const char* opcja : {"--ustawienia PLIK", "--cel KATALOG", "--ustaw POLE=WARTOŚĆ", "--watki N", "-h, --help, --pomoc",
+                              "-V, --version, --wersja"})
         EXPECT_TRUE(wynik.wyjscie.contains(QString::fromUtf8(opcja))) << opcja;
 }
 
