@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages that building and running the program need, when any is missing:
-#   skrypty/zaleznosci.sh [--testy] [PAKIET]...
+#   skrypty/zaleznosci.sh [--wypisz] [--testy] [PAKIET]...
 # --testy adds what the tests need (GoogleTest, ImageMagick for their photos, libheif's examples
 # and HEVC encoder for their HEIC files, exiftool to read a gallery's metadata); further package
-# names given as arguments are installed with them.
+# names given as arguments are installed with them. --wypisz prints the names instead, one a line
+# (debian/control's Build-Depends are checked against them).
 set -euo pipefail
+wypisz=false
+if [ "${1:-}" = --wypisz ]; then
+  shift
+  wypisz=true
+fi
 
 pakiety=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkgconf
   qt6-base-dev qt6-translations-l10n libqt6svg6
-  libjpeg62-turbo-dev libexif-dev libheif-dev liblcms2-dev
+  libjpeg-dev libexif-dev libheif-dev liblcms2-dev
 )
 testy=false
 if [ "${1:-}" = --testy ]; then
@@ -19,6 +25,10 @@ if [ "${1:-}" = --testy ]; then
   pakiety+=(libgtest-dev libgmock-dev imagemagick libheif-examples libimage-exiftool-perl)
 fi
 pakiety+=("$@")
+if $wypisz; then
+  printf '%s\n' "${pakiety[@]}"
+  exit 0
+fi
 
 zainstalowany() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 # From libheif 1.17 on (Debian 13) the HEVC encoder that makes the tests' HEIC files is a plug-in
