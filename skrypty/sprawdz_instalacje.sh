@@ -141,7 +141,7 @@ set +e
 kod=$?
 set -e
 [ "$kod" -eq 124 ] || blad "kadrel ended with $kod instead of running"
-grep -F "$(qtpaths6 --query QT_INSTALL_TRANSLATIONS)/qtbase_pl.qm" "$tymczasowy/otwarte.txt" | grep -v ENOENT > /dev/null \
+grep -F "$(LC_ALL=C.UTF-8 qtpaths6 --query QT_INSTALL_TRANSLATIONS)/qtbase_pl.qm" "$tymczasowy/otwarte.txt" | grep -v ENOENT > /dev/null \
   || blad "kadrel did not open Qt's Polish texts"
 grep -F "$tymczasowy/konfiguracja/kadrel/kadrel.ini" "$tymczasowy/otwarte.txt" | grep -v ENOENT > /dev/null \
   || blad "kadrel started by its desktop entry did not read its settings from the configuration folder"
@@ -183,7 +183,7 @@ Version: $wersja" ] || blad "package name or version"
 [ -n "$(dpkg-deb -f "$pakiet" Maintainer)" ] || blad "no maintainer"
 dpkg-deb -f "$pakiet" Description | awk 'length > 80 { exit 1 }' || blad "a description line is longer than 80 columns"
 zaleznosci="$(dpkg-deb -f "$pakiet" Depends)"
-for biblioteka in qt6-translations-l10n libqt6svg6 libqt6widgets6 libqt6core6 libjpeg62-turbo libexif12 libheif1 liblcms2-2; do
+for biblioteka in qt6-translations-l10n "qt6-svg-plugins | libqt6svg6" libqt6widgets6 libqt6core6 libjpeg62-turbo libexif12 libheif1 liblcms2-2; do
   [[ "$zaleznosci" == *"$biblioteka"* ]] || blad "Depends lacks $biblioteka: $zaleznosci"
 done
 w_pakiecie="$(dpkg-deb --fsys-tarfile "$pakiet" | tar -t | grep -v '/$' | sed 's|^\./usr/||' | LC_ALL=C sort)"

@@ -31,25 +31,27 @@ if $wypisz; then
 fi
 
 zainstalowany() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
-# From libheif 1.17 on (Debian 13) the HEVC encoder that makes the tests' HEIC files is a plug-in
-# of its own, which libheif only recommends; in older releases it is inside libheif.
-wtyczka=libheif-plugin-x265
-potrzebna_wtyczka() {
-  $testy && ! zainstalowany "$wtyczka" || return 1
-  local wersja
-  wersja="$(dpkg-query -W -f='${Version}' libheif1 2>/dev/null || true)"
-  if [ -n "$wersja" ]; then
-    dpkg --compare-versions "$wersja" ge 1.17
-  else
-    apt-cache show "$wtyczka" > /dev/null 2>&1
-  fi
+# Plug-ins that newer releases (Debian 13) keep in packages of their own and older ones hold
+# inside the library: Qt's SVG plug-ins, which draw the window's icon, and, for the tests,
+# libheif's HEVC encoder, which makes their HEIC files. Installed where the release has them.
+wtyczki=(qt6-svg-plugins)
+if $testy; then
+  wtyczki+=(libheif-plugin-x265)
+fi
+brakujace_wtyczki() {
+  local wtyczka
+  for wtyczka in "${wtyczki[@]}"; do
+    if ! zainstalowany "$wtyczka" && apt-cache show "$wtyczka" > /dev/null 2>&1; then
+      echo "$wtyczka"
+    fi
+  done
 }
 
 brakujace=()
 for pakiet in "${pakiety[@]}"; do
   zainstalowany "$pakiet" || brakujace+=("$pakiet")
 done
-if [ ${#brakujace[@]} -eq 0 ] && ! potrzebna_wtyczka; then
+if [ ${#brakujace[@]} -eq 0 ] && [ -z "$(brakujace_wtyczki)" ]; then
   exit 0
 fi
 
@@ -60,8 +62,6 @@ fi
 # Another install running at the same moment is waited for rather than failed on.
 czekaj=(-o DPkg::Lock::Timeout=600)
 "${jako_root[@]}" apt-get "${czekaj[@]}" update -q
-if potrzebna_wtyczka; then
-  brakujace+=("$wtyczka")
-fi
+mapfile -t -O "${#brakujace[@]}" brakujace < <(brakujace_wtyczki)
 echo "Instaluję: ${brakujace[*]}"
 DEBIAN_FRONTEND=noninteractive "${jako_root[@]}" apt-get "${czekaj[@]}" install -y -q --no-install-recommends "${brakujace[@]}"
