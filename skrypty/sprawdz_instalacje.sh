@@ -106,6 +106,7 @@ uzupelnij() {
     uzupelnij "$prefiks/share/bash-completion/completions/kadrel-cli" "$@"
 }
 [ "$(uzupelnij kadrel-cli --us | sort | tr '\n' ' ')" = "--ustaw --ustawienia " ] || blad "completion of --us: $(uzupelnij kadrel-cli --us)"
+[ "$(uzupelnij kadrel-cli --pom | sort | tr '\n' ' ')" = "--pomin-uszkodzone --pomoc " ] || blad "completion of --pom: $(uzupelnij kadrel-cli --pom)"
 uzupelnij kadrel-cli --ustaw Kolor | grep -x 'KolorTlaStrony=' > /dev/null || blad "completion of the fields of --ustaw"
 mkdir -p "$tymczasowy/Zdjęcia"
 [ "$(uzupelnij kadrel-cli --cel "$tymczasowy/Zdj")" = "$tymczasowy/Zdjęcia" ] || blad "completion of folders"
