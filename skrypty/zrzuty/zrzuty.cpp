@@ -52,8 +52,8 @@ public:
             // Typed as a person types, into the focus widget, so the completion shows.
             opis->show();
             opis->activateWindow();
-            QApplication::setActiveWindow(opis);
-            QApplication::processEvents();
+            if (!QTest::qWaitForWindowActive(opis))
+                qWarning("the description dialog did not become the active window: its picture may lack the completion");
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_M);
             Zapisz(opis, QStringLiteral("opis.png"));
             opis->close();
