@@ -52,14 +52,17 @@ for rodzaj in klasyczne telefony; do
   echo "| $rodzaj, the same again (nothing to make) | $w | $m |"
 done
 
-# Ctrl-C once the transcode has gone on for 5 s: how long until the program has ended.
-rm -rf "$wyniki/cel-przerwany"
-HOME="$wyniki" "$cli" --watki "${WATKI:-6}" --filmy --cel "$wyniki/cel-przerwany" "$wyniki/filmy" >/dev/null 2>&1 &
+# Ctrl-C 4 s into a run for phones, when the photos, the remux and the stills are done and the
+# transcode is under way: how long until the program has ended.
+HOME="$wyniki" "$cli" --watki "${WATKI:-6}" --filmy --strony-responsywne --cel "$wyniki/cel-przerwany" \
+  "$wyniki/filmy" >/dev/null 2>&1 &
 pid=$!
-sleep 8
+sleep 4
 poczatek=$(date +%s.%N)
 kill -INT "$pid"
 wait "$pid" || true
 koniec=$(date +%s.%N)
 echo
-echo "Ctrl-C 8 s into the run (the transcode under way): the program ended $(echo "$koniec - $poczatek" | bc -l | xargs printf '%.2f') s later."
+echo "Ctrl-C 4 s into the run for phones (the transcode under way): the program ended $(echo "$koniec - $poczatek" | bc -l | xargs printf '%.2f') s later."
+echo "Published videos in the stopped gallery: $(ls "$wyniki/cel-przerwany/galeria zdjęć/" | grep 'film_' || true)"
+echo "Its temporary files: $(ls -A "$wyniki/cel-przerwany/galeria zdjęć/" | grep -c '\.tmp$' || true)"
