@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/obrazy/probkowanie.h"
+
+#include <QList>
+
+namespace kadrel::nowoczesne {
+
+// The long sides of the large images and of the thumbnails these pages offer. Neighbouring steps
+// are close enough that the file a browser picks for the screens of today is within about 10 %
+// of the pixels it shows.
+const QList<int>& DlugosciObrazow();
+const QList<int>& DlugosciMiniatur();
+
+// The sizes made of a photo of the given upright size: every step shorter than its long side,
+// then the photo's own size when it is below the largest step (a step within 15 % of it gives
+// way to it); never larger than the photo. Each keeps the photo's shape: its long side the step,
+// the other side rounded to the nearest pixel.
+QList<Wymiary> Szczeble(const Wymiary& zrodlo, const QList<int>& dlugosci);
+
+} // namespace kadrel::nowoczesne
