@@ -14,7 +14,8 @@ d.addEventListener("touchstart",function(e){var v=window.visualViewport;x=e.touc
 d.addEventListener("touchend",function(e){if(x===null)return;var t=e.changedTouches[0],dx=t.clientX-x,dy=t.clientY-y;x=null;if(Math.abs(dx)>50&&Math.abs(dx)>2*Math.abs(dy))idz(dx<0?K.nastepne:K.poprzednie)});
 var o=d.getElementById("obraz");
 function zaladowany(f){if(!o)return;if(o.complete)f();else{o.addEventListener("load",f);o.addEventListener("error",f)}}
-zaladowany(function(){var z=o.getAttribute("data-nastepny");if(!z)return;var i=new Image();i.sizes=o.getAttribute("data-nastepny-sizes");i.srcset=z});
+function potem(){var z=o&&o.getAttribute("data-nastepny");if(!z)return;var i=new Image();i.sizes=o.getAttribute("data-nastepny-sizes");i.srcset=z}
+if(d.readyState=="complete")potem();else window.addEventListener("load",potem);
 )";
 
 const char* const kZdjecie = R"(var K={nastepne:"nastepne",poprzednie:"poprzednie"},klawisze={ArrowLeft:"poprzednie",ArrowRight:"nastepne",Home:"pierwsze",End:"ostatnie",Escape:"galeria"};

@@ -6,9 +6,10 @@
 namespace kadrel::nowoczesne {
 
 // The photo page's script: ← → Home End Esc and a sideways swipe follow the links of those IDs
-// (pierwsze, poprzednie, nastepne, ostatnie, galeria); once the photo (ID obraz) has loaded, the
-// next photo is fetched at the width this screen takes, from the photo's data-nastepny and
-// data-nastepny-sizes. The page works the same without it.
+// (pierwsze, poprzednie, nastepne, ostatnie, galeria); once the page with its photo (ID obraz)
+// has loaded, the next photo is fetched at the width this screen takes, from the photo's
+// data-nastepny and data-nastepny-sizes, so it never holds up this one. The page works the same
+// without it.
 QString SkryptZdjecia();
 
 // The slideshow page's script: it moves on to the link nastepny CzasPrzejscia seconds after the

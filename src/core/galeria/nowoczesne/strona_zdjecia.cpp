@@ -52,14 +52,13 @@ QString Rycina(const DaneZdjecia& d)
         return {};
     const Plik& najwiekszy = d.obraz.last();
     const int linie = LiniePodpisu(d);
-    QString html = QStringLiteral(R"(<figure style="--podpis:)") + QString::number(WysokoscPodpisu(linie))
-                   + QStringLiteral(R"(px">)") + QStringLiteral(R"(<a href=")") + Adres(najwiekszy.adres)
+    QString html = QStringLiteral(R"(<figure style=")") + Ksztalt(d.obraz) + QStringLiteral(";--podpis:")
+                   + QString::number(WysokoscPodpisu(linie)) + QStringLiteral(R"(px"><a href=")") + Adres(najwiekszy.adres)
                    + QStringLiteral(R"(" title="Pełny rozmiar: %1 × %2 px">)")
                          .arg(najwiekszy.wymiary.szerokosc)
                          .arg(najwiekszy.wymiary.wysokosc)
                    + Obraz(d.obraz, d.alt, RozmiaryZdjecia(najwiekszy.wymiary, linie),
-                           QStringLiteral(R"( id="obraz" style=")") + Ksztalt(d.obraz)
-                               + QStringLiteral(R"(" fetchpriority="high")") + Nastepny(d))
+                           QStringLiteral(R"( id="obraz" fetchpriority="high")") + Nastepny(d))
                    + QStringLiteral("</a>");
     if (linie > 0) {
         html += QStringLiteral("\n<figcaption>");

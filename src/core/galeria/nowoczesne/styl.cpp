@@ -21,6 +21,8 @@ img{background:var(--powierzchnia)}
 .sciezka a{display:inline-flex;align-items:center;min-width:24px;min-height:24px;text-decoration:none}
 .sciezka a:hover{text-decoration:underline}
 svg{display:block;fill:currentColor}
+figure{margin:0}
+[hidden]{display:none!important}
 )";
 
 const char* const kIndeks = R"(.glowa{display:flex;flex-wrap:wrap;align-items:flex-end;justify-content:space-between;gap:12px 24px;padding:clamp(16px,4vw,40px) clamp(12px,3vw,40px) 16px}
@@ -31,7 +33,7 @@ h1{margin:0;font-size:clamp(1.75rem,1.2rem + 2vw,2.75rem);line-height:1.1;font-w
 .uruchom svg{width:18px;height:18px}
 .siatka{display:flex;flex-wrap:wrap;gap:4px;list-style:none;margin:0;padding:0 clamp(4px,1vw,12px) 32px}
 .siatka::after{content:"";flex:1000 1 0}
-.siatka li{position:relative;flex:var(--a) 1 calc(var(--a) * var(--wiersz));min-width:0}
+.siatka li{position:relative;flex:var(--a) 1 calc(var(--a) * var(--wiersz));min-width:0;max-width:calc(var(--a) * var(--wiersz) * 1.6)}
 .siatka a{display:block;color:inherit;border-radius:3px;overflow:hidden}
 .siatka a:focus-visible{outline-offset:-3px}
 .siatka img{display:block;width:100%;height:auto}
@@ -44,25 +46,27 @@ h1{margin:0;font-size:clamp(1.75rem,1.2rem + 2vw,2.75rem);line-height:1.1;font-w
 )";
 
 const char* const kZdjecie = R"(html{overscroll-behavior-x:none}
-body.zdjecie{display:grid;grid-template-columns:minmax(0,1fr) auto;grid-template-rows:var(--pasek) auto auto;min-height:100svh}
+body.zdjecie{display:grid;grid-template-columns:minmax(0,1fr) auto;grid-template-rows:var(--pasek) auto auto;align-content:start;min-height:100svh}
 .zdjecie>.sciezka{grid-area:1/1;display:flex;align-items:center;min-width:0;padding:0 8px 0 12px;overflow:hidden;white-space:nowrap}
 .zdjecie>.sciezka ol{flex-wrap:nowrap}
 .zdjecie>.sciezka a{min-height:44px}
 .sterowanie{grid-area:1/2;display:flex;align-items:center;justify-content:flex-end;gap:2px;padding:0 4px}
-.sterowanie a,.sterowanie .brak{display:inline-flex;align-items:center;justify-content:center;min-width:44px;height:44px;border-radius:12px;font-size:1.55rem;line-height:1;text-decoration:none}
-.sterowanie a:hover{background:var(--powierzchnia)}
+.sterowanie a,.sterowanie .brak{display:inline-flex;align-items:center;justify-content:center;min-width:44px;height:44px;border-radius:12px;color:var(--tekst);font-size:1.55rem;line-height:1;text-decoration:none}
+.sterowanie a:hover{background:var(--powierzchnia);color:var(--akcent-aktywny)}
+.sterowanie #galeria{padding-top:.3em}
+.sterowanie #pokaz{color:var(--akcent)}
 .sterowanie .brak{color:var(--cichy);opacity:.4}
 .sterowanie svg{width:20px;height:20px}
 .licznik{margin:0 10px 0 6px;color:var(--numeracja);white-space:nowrap;font-variant-numeric:tabular-nums}
 .zdjecie main{grid-area:2/1/3/3;min-width:0}
-figure{margin:0;display:flex;flex-direction:column;align-items:center}
-figure a{display:block;cursor:zoom-in}
-figure img{display:block;width:min(100%,var(--w),(100svh - var(--pasek) - var(--podpis)) * var(--a));height:auto}
+figure{display:flex;flex-direction:column;align-items:center}
+figure a{display:block;width:min(100%,var(--w),(100svh - var(--pasek) - var(--podpis)) * var(--a));cursor:zoom-in}
+figure a img{display:block;width:100%;height:auto}
 figcaption{max-width:min(100%,75ch);padding:6px 12px;text-align:center;font-size:.95rem;line-height:@LINIA@px}
 figcaption p{margin:0}
 .opis{color:var(--opis)}
 .dane{color:var(--cichy)}
-@media (max-height:@NISKI@px){figure img{width:min(100%,var(--w),(100svh - var(--pasek)) * var(--a))}}
+@media (max-height:@NISKI@px){figure a{width:min(100%,var(--w),(100svh - var(--pasek)) * var(--a))}}
 @media (max-width:@WASKI@px){body.zdjecie{grid-template-columns:100%}.sterowanie{grid-area:1/1;justify-content:space-between}.licznik{margin:0 auto 0 8px}.zdjecie main{grid-area:2/1}.zdjecie>.sciezka{grid-area:3/1;padding:8px 12px 16px;white-space:normal}.zdjecie>.sciezka ol{flex-wrap:wrap}}
 )";
 

@@ -8,7 +8,7 @@ namespace kadrel::nowoczesne {
 
 const QList<int>& DlugosciObrazow()
 {
-    static const QList<int> dlugosci{640, 1024, 1280, 1600, 2400};
+    static const QList<int> dlugosci{640, 1024, 1280, 1600, 2000, 2400};
     return dlugosci;
 }
 

@@ -9,7 +9,7 @@ namespace kadrel::nowoczesne {
 
 // The long sides of the large images and of the thumbnails these pages offer. Neighbouring steps
 // are close enough that the file a browser picks for the screens of today is within about 10 %
-// of the pixels it shows.
+// of the width it shows and at most half as wide again.
 const QList<int>& DlugosciObrazow();
 const QList<int>& DlugosciMiniatur();
 
