@@ -141,7 +141,7 @@ for (const ekran of EKRANY) {
         const z = await strona.evaluate(stanZdjecia);
         if (z) {
           sprawdzZdjecie(plik, ekran, z);
-          wyniki.push({ ekran: ekran.nazwa, schemat, plik, ...z });
+          wyniki.push({ ekran: ekran.nazwa, gestosc: ekran.gestosc, schemat, plik, ...z });
         } else {
           assert.ok(!/(zdj|ani)\d+\.htm$/.test(plik), `${plik}: no photo`);
         }
@@ -317,6 +317,6 @@ test('ALT is the description, else the name; every image of every page loads', a
 
 after(() => {
   const tabela = wyniki.filter((w) => /^zdj\d/.test(w.plik) && w.schemat === 'light')
-    .map((w) => `#   ${w.ekran.padEnd(15)} ${w.plik.padEnd(8)} ${Math.round(w.w)}×${Math.round(w.h)} shown at ${w.ekran === 'monitor' ? 1 : ''}x, file ${w.pobrany} w`);
+    .map((w) => `#   ${w.ekran.padEnd(15)} ${w.plik.padEnd(8)} ${Math.round(w.w)}×${Math.round(w.h)} CSS px at ${w.gestosc}x, file ${w.pobrany} px wide`);
   if (tabela.length) console.log(tabela.join('\n'));
 });
