@@ -14,8 +14,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace kadrel {
+
+
+} // namespace kadrel
+
 int main(int argc, char* argv[])
 {
+    using namespace kadrel;
     if (argc != 5)
         return 2;
     const QByteArray bomba = BombaSkanow(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]));

@@ -7,8 +7,14 @@
 
 #include <cstdio>
 
+namespace kadrel {
+
+
+} // namespace kadrel
+
 int main()
 {
+    using namespace kadrel;
     const PamiecMaszyny pamiec = OdczytajPamiecMaszyny(QString());
     std::printf("%lld %lld ", static_cast<long long>(BudzetPamieci(pamiec) >> 20),
                 static_cast<long long>(pamiec.fizyczna.value_or(0) >> 20));

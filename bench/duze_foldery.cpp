@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cstdio>
 
+namespace kadrel {
+
 namespace {
 
 class ZegarKomunikatow : public PostepGeneracji {
@@ -60,8 +62,11 @@ double Ms(const QElapsedTimer& zegar) { return static_cast<double>(zegar.nsecsEl
 
 } // namespace
 
+} // namespace kadrel
+
 int main(int argc, char* argv[])
 {
+    using namespace kadrel;
     QCoreApplication aplikacja(argc, argv);
     if (argc < 3) {
         std::fputs("kadrel-bench-duze KATALOG_ROBOCZY N...\n", stderr);

@@ -15,6 +15,8 @@
 #include <chrono>
 #include <cstdio>
 
+namespace kadrel {
+
 namespace {
 
 // The whole path, or with samoDekodowanie only the open and the decoder's own work.
@@ -38,8 +40,11 @@ double NajlepszyCzas(const QString& sciezka, int powtorzen, bool samoDekodowanie
 
 } // namespace
 
+} // namespace kadrel
+
 int main(int argc, char** argv)
 {
+    using namespace kadrel;
     QCoreApplication aplikacja(argc, argv);
     const QStringList argumenty = aplikacja.arguments();
     if (argumenty.size() < 3) {

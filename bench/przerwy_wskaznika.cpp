@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cstdio>
 
+namespace kadrel {
+
 namespace {
 
 class ZegarWskaznika : public PostepGeneracji {
@@ -38,8 +40,11 @@ private:
 
 } // namespace
 
+} // namespace kadrel
+
 int main(int argc, char* argv[])
 {
+    using namespace kadrel;
     QCoreApplication aplikacja(argc, argv);
     if (argc != 3)
         return 2;

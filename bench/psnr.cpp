@@ -29,6 +29,8 @@
 #include <thread>
 #include <vector>
 
+namespace kadrel {
+
 namespace {
 
 const std::vector<Pudelko> kPudelka{{100, 75}, {520, 390}};
@@ -229,8 +231,11 @@ void Zmierz(Pomiar& p, const QString& zrodla, const QString& domyslna, const QSt
 
 } // namespace
 
+} // namespace kadrel
+
 int main(int argc, char* argv[])
 {
+    using namespace kadrel;
     if (argc != 5) {
         std::fputs("kadrel-bench-psnr WATKI KATALOG_ZDJEC GALERIA_DOMYSLNA GALERIA_GLADKA\n", stderr);
         return 2;

@@ -16,6 +16,8 @@
 
 #include <cstdio>
 
+namespace kadrel {
+
 namespace {
 
 void SkalujObrazPierwotnie(int szerokosc, int wysokosc, const QString& zrodlo, const QString& cel)
@@ -39,8 +41,11 @@ bool Pudelko(const char* tekst, int& szerokosc, int& wysokosc)
 
 } // namespace
 
+} // namespace kadrel
+
 int main(int argc, char* argv[])
 {
+    using namespace kadrel;
     int mw = 0, mh = 0, ow = 0, oh = 0;
     if (argc < 5 || !Pudelko(argv[1], mw, mh) || !Pudelko(argv[2], ow, oh)) {
         std::fputs("kadrel-bench-sekwencyjny 100x75 520x390 KATALOG_WYJSCIA PLIK...\n", stderr);

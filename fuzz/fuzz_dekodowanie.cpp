@@ -6,8 +6,14 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace kadrel {
+
+
+} // namespace kadrel
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar)
 {
+    using namespace kadrel;
     const QByteArray jpeg(reinterpret_cast<const char*>(dane), static_cast<qsizetype>(rozmiar));
     // Small limits keep each input fast; the limits themselves are what is exercised.
     LimityDekodowania limity;

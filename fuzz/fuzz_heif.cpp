@@ -10,8 +10,14 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace kadrel {
+
+
+} // namespace kadrel
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar)
 {
+    using namespace kadrel;
     const QByteArray heif(reinterpret_cast<const char*>(dane), static_cast<qsizetype>(rozmiar));
     // A small limit keeps each input fast; the limit itself is what is exercised.
     LimityDekodowania limity;

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace kadrel {
+
 namespace {
 
 QString Skanuj(const QStringList& linie, const QString& klucz)
@@ -22,8 +24,11 @@ QString Skanuj(const QStringList& linie, const QString& klucz)
 
 } // namespace
 
+} // namespace kadrel
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar)
 {
+    using namespace kadrel;
     const QByteArray bajty(reinterpret_cast<const char*>(dane), static_cast<qsizetype>(rozmiar));
     const QStringList linie = PodzielNaLinie(ZdekodujPlik(bajty).tekst);
     // Keys as long as file names can be, and few enough that the plain scan stays quick.

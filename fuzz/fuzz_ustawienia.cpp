@@ -7,8 +7,14 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace kadrel {
+
+
+} // namespace kadrel
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar)
 {
+    using namespace kadrel;
     const QByteArray bajty(reinterpret_cast<const char*>(dane), static_cast<qsizetype>(rozmiar));
     const QString domyslny = QStringLiteral("/home/ala/usun_galerie/");
     const UstawieniaProgramu przeczytane = UstawieniaZBajtow(bajty, domyslny);

@@ -30,6 +30,8 @@
 #include <QTranslator>
 #include <QTreeView>
 
+namespace kadrel {
+
 namespace {
 
 // Answers every dialog at once, after taking its picture.
@@ -105,8 +107,11 @@ private:
 
 } // namespace
 
+} // namespace kadrel
+
 int main(int argc, char* argv[])
 {
+    using namespace kadrel;
     QApplication aplikacja(argc, argv);
     if (argc != 3)
         return 2;

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+namespace kadrel {
+
 namespace {
 
 // What Qt says while it connects to the display; shown only once it has connected.
@@ -54,3 +56,5 @@ std::unique_ptr<QApplication> AplikacjaNaEkranie(int& argc, char** argv)
         std::fputs((tekst + u'\n').toLocal8Bit().constData(), stderr);
     return aplikacja;
 }
+
+} // namespace kadrel

@@ -22,6 +22,8 @@
 #include <cstdio>
 #include <optional>
 
+namespace kadrel {
+
 namespace {
 
 void Wypisz(std::FILE* wyjscie, const QString& tekst)
@@ -61,8 +63,11 @@ QString KatalogStartowy(const ArgumentyProgramu& argumenty)
 
 } // namespace
 
+} // namespace kadrel
+
 int main(int argc, char* argv[])
 {
+    using namespace kadrel;
     ZabezpieczStandardoweDeskryptory();
     ArgumentyProgramu argumenty;
     if (const std::optional<int> kod = Odpowiedz(argc, argv, argumenty))

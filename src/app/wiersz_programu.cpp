@@ -7,6 +7,8 @@
 
 #include <QCommandLineParser>
 
+namespace kadrel {
+
 namespace {
 
 const std::vector<OpisOpcji>& Opcje()
@@ -55,3 +57,5 @@ QString TekstPomocyProgramu()
                             "Błędy programu zgłaszaj na stronie %1\n")
                  .arg(AdresBledow);
 }
+
+} // namespace kadrel

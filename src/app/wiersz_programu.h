@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace kadrel {
+
 struct ArgumentyProgramu {
     bool pomoc = false;
     bool wersja = false;
@@ -17,3 +19,5 @@ struct ArgumentyProgramu {
 ArgumentyProgramu CzytajArgumentyProgramu(const QStringList& argumenty);
 
 QString TekstPomocyProgramu();
+
+} // namespace kadrel

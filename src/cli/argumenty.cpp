@@ -9,6 +9,8 @@
 
 #include <QCommandLineParser>
 
+namespace kadrel {
+
 namespace {
 
 const QString kProgram = QStringLiteral("kadrel-cli");
@@ -130,7 +132,6 @@ ArgumentyCli CzytajArgumenty(const QStringList& argumenty)
         Ustaw(wynik.ustawienia, przypisanie);
     if (parser.isSet(QStringLiteral("cel")))
         wynik.katalogDocelowy = Wartosc(parser, QStringLiteral("cel"));
-    wynik.ustawienia.IloscKolumn = OgraniczKolumny(wynik.ustawienia.IloscKolumn);
     return wynik;
 }
 
@@ -154,3 +155,5 @@ QString TekstPomocy()
                             "Błędy programu zgłaszaj na stronie %1\n")
                  .arg(AdresBledow);
 }
+
+} // namespace kadrel

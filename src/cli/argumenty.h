@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace kadrel {
+
 struct ArgumentyCli {
     QString katalogZrodlowy;
     QString katalogDocelowy; // empty: the default target folder
@@ -26,3 +28,5 @@ struct ArgumentyCli {
 ArgumentyCli CzytajArgumenty(const QStringList& argumenty);
 
 QString TekstPomocy();
+
+} // namespace kadrel

@@ -2,6 +2,7 @@
 #include "cli/argumenty.h"
 #include "cli/postep_terminala.h"
 #include "core/galeria/generuj_galerie.h"
+#include "core/galeria/nazwy_galerii.h"
 #include "core/zdjecia/drzewo_katalogow.h"
 #include "core/zdjecia/lista_plikow.h"
 #include "core/platforma/blad.h"
@@ -17,6 +18,8 @@
 #include <csignal>
 #include <cstdio>
 #include <unistd.h>
+
+namespace kadrel {
 
 namespace {
 
@@ -77,28 +80,29 @@ int Uruchom(const ArgumentyCli& argumenty)
         Wypisz(stderr, QStringLiteral("kadrel-cli: ") + ostrzezenie + u'\n');
     const QString cel = argumenty.katalogDocelowy.isEmpty() ? DomyslnyKatalogDocelowy()
                                                             : KatalogBezwzgledny(argumenty.katalogDocelowy);
+    OpcjeGeneracji opcje = OpcjeUzytkownika(p);
+    opcje.watki = argumenty.watki;
+    if (argumenty.pamiecMiB > 0)
+        opcje.budzetPamieci = std::int64_t{argumenty.pamiecMiB} << 20;
+    const ParametryPrzebiegu parametry = ParametryZUstawien(argumenty.ustawienia, opcje);
     const bool albumy = p.podkatalogiJakoAlbumy;
     const DrzewoKatalogow drzewo =
-        albumy ? PrzejdzDrzewo(zrodla, RozszerzeniaZdjec(p.heif), {KatalogGalerii(argumenty.ustawienia, cel), cel})
+        albumy ? PrzejdzDrzewo(zrodla, RozszerzeniaZdjec(p.heif), {KatalogGalerii(parametry.wyglad, cel), cel})
                : DrzewoKatalogow{};
     for (const QString& ostrzezenie : drzewo.Ostrzezenia)
         Wypisz(stderr, QStringLiteral("kadrel-cli: ") + ostrzezenie + u'\n');
     const int liczbaZdjec = albumy ? drzewo.LiczbaZdjec() : lista.LiczbaZdjec();
-    const QString brak = PierwszyBrak(argumenty.ustawienia, liczbaZdjec);
-    if (brak == QLatin1String("LiczbaZdjec"))
-        throw Blad((p.heif ? QStringLiteral("W katalogu %1%2 nie ma zdjęć .jpg, .jpeg, .jpe, .heic ani .heif.")
-                           : QStringLiteral("W katalogu %1%2 nie ma zdjęć .jpg."))
-                       .arg(zrodla, albumy ? QStringLiteral(" ani w jego podkatalogach") : QString()));
-    if (!brak.isEmpty())
-        throw Blad(QStringLiteral("Brak wartości pola %1 (ustaw je opcją --ustaw %1=...).").arg(brak));
+    if (const std::optional<BrakUstawien> brak = PierwszyBrak(parametry.kontrola, liczbaZdjec)) {
+        if (brak->rodzaj == BrakUstawien::Rodzaj::BrakZdjec)
+            throw Blad((p.heif ? QStringLiteral("W katalogu %1%2 nie ma zdjęć .jpg, .jpeg, .jpe, .heic ani .heif.")
+                               : QStringLiteral("W katalogu %1%2 nie ma zdjęć .jpg."))
+                           .arg(zrodla, albumy ? QStringLiteral(" ani w jego podkatalogach") : QString()));
+        throw Blad(QStringLiteral("Brak wartości pola %1 (ustaw je opcją --ustaw %1=...).").arg(brak->pole));
+    }
 
     PostepPrzerywany postep(liczbaZdjec, stderr, ::isatty(STDERR_FILENO) == 1);
-    OpcjeGeneracji opcje = OpcjeUzytkownika(argumenty.przelaczniki);
-    opcje.watki = argumenty.watki;
-    if (argumenty.pamiecMiB > 0)
-        opcje.budzetPamieci = std::int64_t{argumenty.pamiecMiB} << 20;
-    const WynikGeneracji wynik = GenerujGalerieZWynikiem(argumenty.ustawienia, lista, zrodla, cel, postep, opcje,
-                                                         albumy ? &drzewo : nullptr);
+    const WynikGeneracji wynik =
+        GenerujGalerieZWynikiem(parametry, lista, zrodla, cel, postep, albumy ? &drzewo : nullptr);
     for (const QString& linia : LinieWyniku(wynik))
         Wypisz(stderr, QStringLiteral("kadrel-cli: ") + linia + u'\n');
     if (wynik.przerwany)
@@ -109,8 +113,11 @@ int Uruchom(const ArgumentyCli& argumenty)
 
 } // namespace
 
+} // namespace kadrel
+
 int main(int argc, char* argv[])
 {
+    using namespace kadrel;
     ZabezpieczStandardoweDeskryptory();
     QCoreApplication aplikacja(argc, argv);
     PrzechwycPrzerwanie();

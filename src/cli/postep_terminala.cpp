@@ -7,6 +7,8 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+namespace kadrel {
+
 namespace {
 
 QString CzasMinuty(qint64 sekundy)
@@ -81,3 +83,5 @@ void PostepTerminala::Rysuj(int zrobione)
     std::fflush(wyjscie_);
     liniaOtwarta_ = true;
 }
+
+} // namespace kadrel

@@ -7,6 +7,8 @@
 
 #include <cstdio>
 
+namespace kadrel {
+
 // A progress bar with the count and the time left, drawn on a terminal only, within its width.
 class PostepTerminala : public PostepGeneracji {
 public:
@@ -33,3 +35,5 @@ private:
     qsizetype dlugoscOstatniej_ = 0;
     QElapsedTimer zegar_;
 };
+
+} // namespace kadrel

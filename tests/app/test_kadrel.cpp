@@ -9,6 +9,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace kadrel {
+
 namespace {
 
 struct Wynik {
@@ -104,3 +106,5 @@ TEST(Kadrel, WersjaNaPelneUrzadzenieToBlad)
     EXPECT_EQ(wynik.kod, 1);
     EXPECT_EQ(wynik.bledy, QStringLiteral("kadrel: Nie można pisać na standardowe wyjście: brak miejsca na dysku.\n"));
 }
+
+} // namespace kadrel

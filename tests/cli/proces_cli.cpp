@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "proces_cli.h"
 
+namespace kadrel {
+
 QProcessEnvironment Srodowisko(const QString& dom)
 {
     QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
@@ -48,3 +50,5 @@ std::unique_ptr<QProcess> Rozpocznij(const QStringList& argumenty, const QString
     proces->start(QStringLiteral(KADREL_CLI), argumenty);
     return proces;
 }
+
+} // namespace kadrel

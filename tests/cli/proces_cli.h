@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+namespace kadrel {
+
 struct Wynik {
     int kod = -1;
     QString wyjscie;
@@ -22,3 +24,5 @@ Wynik Uruchom(const QStringList& argumenty, const QString& dom, const QString& p
 Wynik UruchomW(const QString& katalogRoboczy, const QStringList& argumenty, const QString& dom,
                const std::function<void()>& przygotuj = {});
 std::unique_ptr<QProcess> Rozpocznij(const QStringList& argumenty, const QString& dom);
+
+} // namespace kadrel

@@ -27,6 +27,8 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+namespace kadrel {
+
 namespace {
 
 class KadrelCli : public testing::Test {
@@ -549,3 +551,5 @@ TEST_F(PrzebiegiProcesow, SygnalPrzerywaPrzebieg)
         EXPECT_TRUE(TakJakPrzebiegWzorcowy());
     }
 }
+
+} // namespace kadrel

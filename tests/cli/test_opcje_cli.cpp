@@ -2,6 +2,7 @@
 #include "core/galeria/opcje_generacji.h"
 #include "core/ustawienia/ustawienia_programu.h"
 #include "wspolne/jpeg_testowy.h"
+#include "wspolne/metadane_testowe.h"
 #include "wspolne/pliki_testowe.h"
 #include "proces_cli.h"
 
@@ -12,8 +13,13 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <libexif/exif-tag.h>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
+
+namespace kadrel {
 
 namespace {
 
@@ -204,56 +210,85 @@ TEST_F(OpcjeCli, PomocOpisujeNoweOpcje)
 {
     const Wynik wynik = Uruchom({"--help"}, katalog_.path());
     ASSERT_EQ(wynik.kod, 0);
-    for (const char* opcja : {"--wygladzanie", "--pomin-uszkodzone", "--sprzataj", "--strony-responsywne", "--heic",
-                              "--opisy-z-metadanych", "--dane-zdjecia"})
-        EXPECT_TRUE(wynik.wyjscie.contains(QString::fromLatin1(opcja) + QStringLiteral("  "))) << opcja;
+    const char* const flagi[] = {"--wygladzanie", "--pomin-uszkodzone", "--sprzataj", "--strony-responsywne", "--heic",
+                                 "--opisy-z-metadanych", "--dane-zdjecia", "--podkatalogi-jako-albumy"};
+    // A flag too long for the column stands on a line of its own.
+    for (const char* opcja : flagi)
+        EXPECT_TRUE(wynik.wyjscie.contains(QString::fromLatin1(opcja) + QStringLiteral("  "))
+                    || wynik.wyjscie.contains(QString::fromLatin1(opcja) + u'\n'))
+            << opcja;
+    for (const OpisPrzelacznika& opis : OpisyPrzelacznikow())
+        EXPECT_NE(std::find(std::begin(flagi), std::end(flagi), "--" + opis.flaga.toStdString()), std::end(flagi))
+            << opis.flaga.toStdString() << " is a switch of the table this help is not checked for";
     EXPECT_TRUE(wynik.wyjscie.contains(QStringLiteral("--pamiec MiB  ")));
     // Every switch of the table with its help.
     for (const OpisPrzelacznika& opis : OpisyPrzelacznikow())
         EXPECT_TRUE(wynik.wyjscie.simplified().contains(opis.pomoc.simplified())) << opis.flaga.toStdString();
 }
 
-// A switch the window saved in kadrel.ini works in kadrel-cli --ustawienia as its flag does, and
-// the flag turns it on over a file that has it off.
+// Each switch of the table, saved by the window in kadrel.ini, works in kadrel-cli --ustawienia as
+// its flag does, the flag turns it on over a file that has it off, and it changes a gallery made
+// for it: every row of the table has such a gallery here.
 TEST_F(OpcjeCli, ZapisanyPrzelacznikDzialaJakFlaga)
 {
+    const auto zJpegiem = [](const char* nazwa, const SegmentyTestowe& segmenty) {
+        return [=](const QString& zrodla) {
+            ZapiszBajty(zrodla + QString::fromLatin1(nazwa), ZSegmentami(KodujTestowy(WzorTestowy(64, 48)), segmenty));
+        };
+    };
     const struct {
         bool PrzelacznikiGeneracji::*pole;
-        bool uszkodzoneZdjecie; // without one, skipping broken photos changes nothing
-    } przypadki[] = {{&PrzelacznikiGeneracji::wygladzanie, false},
-                     {&PrzelacznikiGeneracji::pominUszkodzone, true},
-                     {&PrzelacznikiGeneracji::sprzataj, false},
-                     {&PrzelacznikiGeneracji::stronyResponsywne, false}};
-    for (const auto& p : przypadki) {
-        const auto opis = std::find_if(OpisyPrzelacznikow().begin(), OpisyPrzelacznikow().end(),
-                                       [&](const OpisPrzelacznika& o) { return o.pole == p.pole; });
-        ASSERT_NE(opis, OpisyPrzelacznikow().end());
-        SCOPED_TRACE(opis->klucz.toStdString());
+        std::function<void(const QString&)> zdjecia; // what makes this gallery differ with the switch
+        QStringList argumenty{};
+    } przypadki[] = {
+        {&PrzelacznikiGeneracji::wygladzanie, [](const QString&) {}},
+        {&PrzelacznikiGeneracji::pominUszkodzone,
+         [](const QString& zrodla) { ZapiszBajty(zrodla + QStringLiteral("b.jpg"), "nie JPEG"); }},
+        {&PrzelacznikiGeneracji::sprzataj, [](const QString&) {}},
+        {&PrzelacznikiGeneracji::stronyResponsywne, [](const QString&) {}},
+        {&PrzelacznikiGeneracji::heif, [](const QString& zrodla) { ZapiszTestowy(zrodla + QStringLiteral("c.jpeg"), 64, 48); }},
+        {&PrzelacznikiGeneracji::opisyZMetadanych,
+         zJpegiem("d.jpg", {.xmp = PakietXmpZOpisem({{QStringLiteral("x-default"), QStringLiteral("Molo w Sopocie")}})}),
+         {QStringLiteral("--ustaw"), QStringLiteral("PokazOpisZdjecia=T")}},
+        {&PrzelacznikiGeneracji::daneZdjecia,
+         zJpegiem("e.jpg", {.exif = BlokExifZWpisami({WpisTekstu(1, EXIF_TAG_DATE_TIME_ORIGINAL, "2026:12:24 14:05:33")})})},
+        {&PrzelacznikiGeneracji::podkatalogiJakoAlbumy,
+         [](const QString& zrodla) {
+             QDir().mkpath(zrodla + QStringLiteral("Lato"));
+             ZapiszTestowy(zrodla + QStringLiteral("Lato/g.jpg"), 64, 48);
+         }},
+    };
+    for (const OpisPrzelacznika& opis : OpisyPrzelacznikow()) {
+        SCOPED_TRACE(opis.klucz.toStdString());
+        const auto p = std::find_if(std::begin(przypadki), std::end(przypadki),
+                                    [&](const auto& przypadek) { return przypadek.pole == opis.pole; });
+        ASSERT_NE(p, std::end(przypadki)) << "a switch of the table without a gallery it changes";
         QTemporaryDir katalog;
         const QString zrodla = katalog.filePath(QStringLiteral("zdjecia/"));
         QDir().mkpath(zrodla);
         ZapiszTestowy(zrodla + QStringLiteral("a.jpg"), WzorPierscieni(800, 600));
-        if (p.uszkodzoneZdjecie)
-            ZapiszBajty(zrodla + QStringLiteral("b.jpg"), "nie JPEG");
+        p->zdjecia(zrodla);
 
-        const auto przebieg = [&](const QString& nazwa, bool wlaczony, QStringList argumenty) {
+        const auto przebieg = [&](const QString& nazwa, bool wlaczony, const QStringList& flagi) {
             const QString cel = katalog.filePath(nazwa) + u'/';
             QDir().mkpath(cel + QStringLiteral("galeria zdjęć"));
             ZapiszBajty(cel + QStringLiteral("galeria zdjęć/zdj9.htm"), "strona z dawnego przebiegu");
             UstawieniaProgramu ustawienia;
             ustawienia.KatalogDocelowy = cel;
-            ustawienia.Generacja.*p.pole = wlaczony;
+            ustawienia.Generacja.*p->pole = wlaczony;
             const QString plik = katalog.filePath(nazwa + QStringLiteral(".ini"));
             ZapiszUstawienia(plik, ustawienia, UstawieniaGalerii{});
-            const Wynik wynik = Uruchom(QStringList{"--ustawienia", plik} + argumenty + QStringList{zrodla}, katalog.path());
+            const Wynik wynik = Uruchom(QStringList{"--ustawienia", plik} + p->argumenty + flagi + QStringList{zrodla},
+                                        katalog.path());
             return std::pair{wynik.kod, ZawartoscKatalogu(cel + QStringLiteral("galeria zdjęć/"))};
         };
         const auto zPliku = przebieg(QStringLiteral("plik"), true, {});
-        const auto zFlagi = przebieg(QStringLiteral("flaga"), false, {QStringLiteral("--") + opis->flaga});
+        const auto zFlagi = przebieg(QStringLiteral("flaga"), false, {QStringLiteral("--") + opis.flaga});
         const auto domyslny = przebieg(QStringLiteral("domyslny"), false, {});
         EXPECT_EQ(zPliku, zFlagi);
         EXPECT_NE(zPliku, domyslny) << "the switch changes this gallery";
     }
+    EXPECT_EQ(OpisyPrzelacznikow().size(), std::size(przypadki)) << "every case a switch of the table";
 }
 
 // The folders as albums from the command line: the tree's warnings and the albums written on the
@@ -284,3 +319,5 @@ TEST_F(OpcjeCli, PodkatalogiJakoAlbumy)
     EXPECT_TRUE(QFile::exists(galeria_ + QStringLiteral("lato/góry/zdj1.htm")));
     EXPECT_TRUE(CzytajBajty(galeria_ + QStringLiteral("index.html")).contains("<A HREF=\"lato/index.html\">"));
 }
+
+} // namespace kadrel

@@ -15,6 +15,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace kadrel {
+
 namespace {
 
 constexpr int kDobrze = 0;
@@ -229,3 +231,5 @@ TEST_F(WierszPolecen, PasekPostepuMiesciSieWSzerokosciTerminala)
         EXPECT_EQ(linie[1], cel_ + QString::number(p.kolumny) + QStringLiteral("/galeria zdjęć/")) << "one line for the bar";
     }
 }
+
+} // namespace kadrel

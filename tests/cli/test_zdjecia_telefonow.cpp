@@ -18,6 +18,8 @@
 #include <libexif/exif-format.h>
 #include <libexif/exif-tag.h>
 
+namespace kadrel {
+
 namespace {
 
 constexpr int kIfd0 = 0;
@@ -245,3 +247,5 @@ TEST_F(ZdjeciaTelefonow, ZwykleZdjeciaBezZmian)
         po.insert(nazwa, Strona(nazwa));
     EXPECT_EQ(po, przed);
 }
+
+} // namespace kadrel

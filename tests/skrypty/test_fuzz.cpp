@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kadrel {
+
 namespace {
 
 // A stand-in for a libFuzzer target: fed files it "executes" each as libFuzzer does; fuzzing,
@@ -99,3 +101,5 @@ TEST_F(UruchomCel, ZachowaneRegresjeBiegnaNajpierw)
     EXPECT_EQ(wynik.kod, 1);
     EXPECT_TRUE(wynik.wyjscie.contains(QStringLiteral("a kept regression input fails again"))) << wynik.wyjscie.toStdString();
 }
+
+} // namespace kadrel

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kadrel {
+
 namespace {
 
 struct Wynik {
@@ -103,3 +105,5 @@ TEST_F(UruchomSh, BezEkranuMowiPoPolskuCoZrobic)
     EXPECT_TRUE(wynik.bledy.contains(QStringLiteral("--cel ~/galerie ~/Zdjęcia"))) << wynik.bledy.toStdString();
     EXPECT_EQ(NazwyWKatalogu(repo_), QStringList{"skrypty"}) << "nothing installed or built first";
 }
+
+} // namespace kadrel

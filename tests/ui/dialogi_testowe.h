@@ -13,6 +13,8 @@
 #include <functional>
 #include <optional>
 
+namespace kadrel {
+
 // Answers for the person at the screen, in the order the test queued them, and remembers
 // what the program showed.
 class DialogiTestowe : public Dialogi {
@@ -66,3 +68,5 @@ private:
         return wartosc;
     }
 };
+
+} // namespace kadrel

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kadrel {
+
 // Keys as a keyboard gives them: to the widget that holds the focus, never to a child of it
 // that the test happens to know.
 inline QWidget* Fokus()
@@ -36,3 +38,5 @@ inline void Aktywuj(QWidget* okno)
     QApplication::setActiveWindow(okno);
     QApplication::processEvents();
 }
+
+} // namespace kadrel

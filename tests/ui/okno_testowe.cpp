@@ -3,6 +3,8 @@
 
 #include <QPushButton>
 
+namespace kadrel {
+
 void OknoTestowe::WybierzKatalogPrzyNastepnymPokazaniu(const QString& katalog)
 {
     dialogi_.okna.push_back([katalog](QDialog* okno) {
@@ -19,3 +21,5 @@ void OknoTestowe::WybierzKatalogZrodlowy(const QString& katalog)
     WybierzKatalogPrzyNastepnymPokazaniu(katalog);
     Kontrolka<QPushButton>("ButtonListaPlikowPrzegladaj")->click();
 }
+
+} // namespace kadrel

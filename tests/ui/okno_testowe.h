@@ -15,6 +15,8 @@
 
 #include <memory>
 
+namespace kadrel {
+
 // A main window with its dialogs, started in a working folder of its own.
 class OknoTestowe : public testing::Test {
 protected:
@@ -53,3 +55,5 @@ protected:
     TfrmRaport raport_{dialogi_};
     std::unique_ptr<TForm1> okno_;
 };
+
+} // namespace kadrel

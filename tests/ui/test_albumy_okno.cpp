@@ -17,6 +17,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+namespace kadrel {
+
 namespace {
 
 class AlbumyOkno : public OknoTestowe {
@@ -114,3 +116,5 @@ TEST_F(AlbumyOkno, GeneracjaDrzewaZOkna)
     EXPECT_TRUE(CzytajBajty(Galeria() + QStringLiteral("index.html")).contains(R"(<A HREF="2024/index.html">)"));
     EXPECT_FALSE(QFile::exists(Galeria() + QStringLiteral("pusty")));
 }
+
+} // namespace kadrel

@@ -19,6 +19,8 @@
 
 #include <cerrno>
 
+namespace kadrel {
+
 namespace {
 
 // What the core says of a photo it cannot decode.
@@ -188,3 +190,5 @@ TEST(OknoKomunikatu, PodpisMiesciSieNaPaskuTytulu)
         EXPECT_GE(szerokosc, QFontMetrics(gruba).horizontalAdvance(podpis) + kIkonaITrzyPrzyciski + kMarginesy);
     }
 }
+
+} // namespace kadrel

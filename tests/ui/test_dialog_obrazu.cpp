@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kadrel {
+
 namespace {
 
 const QStringList kFiltry{QStringLiteral("All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf)"), QStringLiteral("JPEG Image File (*.jpg)")};
@@ -97,3 +99,5 @@ TEST(DialogObrazu, PolskieKolumnyIPodgladWybranegoObrazu)
         << "the whole picture, its sides kept in proportion";
     EXPECT_EQ(widok.wymiary, QStringLiteral("640 × 480"));
 }
+
+} // namespace kadrel

@@ -14,6 +14,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+namespace kadrel {
+
 namespace {
 
 QString Nazwa(const QWidget* kontrolka)
@@ -231,3 +233,5 @@ TEST_F(WyborKataloguKlawiatura, AkceptujZwracaOtwartyNiePodswietlony)
     Nacisnij(Qt::Key_Space);
     EXPECT_EQ(wybor_.WybranyKatalog.toStdString(), (korzen_ + u'/').toStdString());
 }
+
+} // namespace kadrel

@@ -11,6 +11,8 @@
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
 
+namespace kadrel {
+
 namespace {
 
 QScrollArea* PrzewijanieNad(QWidget* kontrolka)
@@ -78,3 +80,5 @@ TEST_F(KolkoMyszy, ListaZFokusemBierzeKolko)
 
     EXPECT_EQ(lista->currentIndex(), 1);
 }
+
+} // namespace kadrel

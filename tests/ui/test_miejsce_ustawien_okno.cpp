@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+namespace kadrel {
+
 namespace {
 
 class MiejsceUstawien : public OknoTestowe {};
@@ -41,3 +43,5 @@ TEST(KatalogUstawienUzytkownika, ZXdgConfigHomeAlboZKataloguDomowego)
     EXPECT_EQ(KatalogUstawienUzytkownika(), QDir::homePath() + QStringLiteral("/.config/kadrel/"));
     qputenv("XDG_CONFIG_HOME", przed);
 }
+
+} // namespace kadrel

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kadrel {
+
 TEST(TfrmWybierzKatalog, AkceptujZwracaOtwartyKatalogZUkosnikiem)
 {
     QTemporaryDir katalog;
@@ -151,3 +153,5 @@ TEST(TFEJpeg, RozszerzeniaPlikowDoWyswietlenia)
         }
     }
 }
+
+} // namespace kadrel

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "okno_testowe.h"
 
+#include "core/galeria/opcje_generacji.h"
 #include "core/obrazy/skaluj_obraz.h"
 #include "wspolne/jpeg_testowy.h"
 #include "wspolne/pliki_testowe.h"
@@ -13,6 +14,11 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
+
+#include <algorithm>
+#include <iterator>
+
+namespace kadrel {
 
 namespace {
 
@@ -62,41 +68,53 @@ protected:
 
 } // namespace
 
+// Every switch of the table has its check box on its tab, off by default, clicked by the mouse,
+// saved and read back when the program starts again.
 TEST_F(OpcjeGenerowaniaOkno, PolaZapisaneIOdczytanePoPonownymUruchomieniu)
 {
     auto* zapisz = Kontrolka<QPushButton>("BitBtnOpcjeZapiszUstawienia");
     zapisz->click();
     ASSERT_FALSE(zapisz->isEnabled());
     const struct {
+        bool PrzelacznikiGeneracji::*przelacznik;
         const char* pole;
         const char* tekst;
         int zakladka;
-    } pola[] = {{"CheckBoxOpcjeWygladzanie", "Wygładzaj zmniejszone zdjęcia", 3},
-                {"CheckBoxOpcjePomijajUszkodzone", "Pomijaj uszkodzone zdjęcia", 3},
-                {"CheckBoxOpcjeSprzataj", "Usuń z galerii stare pliki", 3},
-                {"CheckBoxStronyResponsywne", "Strony dla telefonów i ekranów o dużej gęstości", 1},
-                {"CheckBoxPodkatalogiJakoAlbumy", "Podkatalogi jako albumy", 1}};
-    for (const auto& p : pola) {
-        SCOPED_TRACE(p.pole);
-        EXPECT_EQ(Kontrolka<QCheckBox>(p.pole)->text(), QString::fromUtf8(p.tekst));
-        EXPECT_FALSE(Kontrolka<QCheckBox>(p.pole)->isChecked()) << "off by default";
-        EXPECT_TRUE(Kontrolka<QTabWidget>("PageControl1")->widget(p.zakladka)->isAncestorOf(Kontrolka<QCheckBox>(p.pole)))
+    } pola[] = {{&PrzelacznikiGeneracji::wygladzanie, "CheckBoxOpcjeWygladzanie", "Wygładzaj zmniejszone zdjęcia", 3},
+                {&PrzelacznikiGeneracji::pominUszkodzone, "CheckBoxOpcjePomijajUszkodzone", "Pomijaj uszkodzone zdjęcia", 3},
+                {&PrzelacznikiGeneracji::sprzataj, "CheckBoxOpcjeSprzataj", "Usuń z galerii stare pliki", 3},
+                {&PrzelacznikiGeneracji::stronyResponsywne, "CheckBoxStronyResponsywne",
+                 "Strony dla telefonów i ekranów o dużej gęstości", 1},
+                {&PrzelacznikiGeneracji::heif, "CheckBoxOpcjeHeic", "Również zdjęcia HEIC i pliki .jpeg", 3},
+                {&PrzelacznikiGeneracji::opisyZMetadanych, "CheckBoxOpcjeOpisyZMetadanych", "Opisy z metadanych zdjęć", 3},
+                {&PrzelacznikiGeneracji::daneZdjecia, "CheckBoxOpcjeDaneZdjecia", "Dane zdjęcia pod zdjęciem", 3},
+                {&PrzelacznikiGeneracji::podkatalogiJakoAlbumy, "CheckBoxPodkatalogiJakoAlbumy", "Podkatalogi jako albumy", 1}};
+    for (const OpisPrzelacznika& opis : OpisyPrzelacznikow()) {
+        SCOPED_TRACE(opis.klucz.toStdString());
+        const auto p = std::find_if(std::begin(pola), std::end(pola),
+                                    [&](const auto& pole) { return pole.przelacznik == opis.pole; });
+        ASSERT_NE(p, std::end(pola)) << "a switch of the table without its check box here";
+        EXPECT_EQ(Kontrolka<QCheckBox>(p->pole)->text(), QString::fromUtf8(p->tekst));
+        EXPECT_FALSE(Kontrolka<QCheckBox>(p->pole)->isChecked()) << "off by default";
+        EXPECT_TRUE(Kontrolka<QTabWidget>("PageControl1")->widget(p->zakladka)->isAncestorOf(Kontrolka<QCheckBox>(p->pole)))
             << "on its tab";
-        Kliknij(p.pole, p.zakladka);
-        const QCheckBox* pole = Kontrolka<QCheckBox>(p.pole);
+        Kliknij(p->pole, p->zakladka);
+        const QCheckBox* pole = Kontrolka<QCheckBox>(p->pole);
         EXPECT_TRUE(pole->parentWidget()->rect().contains(pole->geometry())) << "inside its group";
         EXPECT_GE(pole->height(), pole->sizeHint().height()) << "not cut off";
-        EXPECT_TRUE(Kontrolka<QCheckBox>(p.pole)->isChecked());
+        EXPECT_TRUE(Kontrolka<QCheckBox>(p->pole)->isChecked());
         EXPECT_TRUE(zapisz->isEnabled()) << "a click marks the options unsaved";
         zapisz->click();
     }
+    EXPECT_EQ(OpisyPrzelacznikow().size(), std::size(pola)) << "every check box a switch of the table";
     EXPECT_TRUE(CzytajBajty(katalog_.filePath(QStringLiteral("kadrel.ini")))
                     .endsWith("\r\nWygladzanie=T\r\nPomijajUszkodzone=T\r\nSprzataj=T\r\nStronyResponsywne=T\r\n"
-                              "PodkatalogiJakoAlbumy=T\r\n"));
+                              "ZdjeciaHeic=T\r\nOpisyZMetadanych=T\r\nDaneZdjecia=T\r\nPodkatalogiJakoAlbumy=T\r\n"));
     Uruchom();
-    const UstawieniaProgramu opcje = okno_->Opcje();
-    EXPECT_TRUE(opcje.Generacja.wygladzanie && opcje.Generacja.pominUszkodzone && opcje.Generacja.sprzataj
-                && opcje.Generacja.stronyResponsywne && opcje.Generacja.podkatalogiJakoAlbumy);
+    PrzelacznikiGeneracji wszystkie;
+    for (const auto& p : pola)
+        wszystkie.*p.przelacznik = true;
+    EXPECT_EQ(okno_->Opcje().Generacja, wszystkie);
     for (const auto& p : pola)
         EXPECT_TRUE(Kontrolka<QCheckBox>(p.pole)->isChecked()) << p.pole;
 }
@@ -147,3 +165,5 @@ TEST_F(OpcjeGenerowaniaOkno, StronyResponsywneZPolaGalerii)
     EXPECT_EQ(DekodujPlik(Galeria() + QStringLiteral("duzy2x_a.jpg")).szerokosc, 1040);
     EXPECT_TRUE(CzytajBajty(Galeria() + QStringLiteral("index.html")).contains(R"(<META NAME="viewport")"));
 }
+
+} // namespace kadrel

@@ -22,6 +22,8 @@
 #include <QTest>
 #include <QToolButton>
 
+namespace kadrel {
+
 class OpisyWOknie : public OknoTestowe {
 protected:
     void SetUp() override
@@ -363,3 +365,5 @@ TEST_F(OpisyWOknie, PodgladPoPrzywroceniuMaNormalnyRozmiarNaSrodku)
         EXPECT_LE((przywrocone[i].center() - srodek).manhattanLength(), 2);
     }
 }
+
+} // namespace kadrel

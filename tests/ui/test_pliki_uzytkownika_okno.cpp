@@ -21,6 +21,8 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+namespace kadrel {
+
 namespace {
 
 class PlikiUzytkownikaWOknie : public OknoTestowe {
@@ -158,3 +160,5 @@ TEST_F(PlikiUzytkownikaWOknie, ZaDuzyPlikUstawienNieJestCzytanyAniZastepowany)
     EXPECT_EQ(dialogi_.bledy.size(), 2);
     EXPECT_EQ(QFileInfo(PlikUstawien()).size(), kNajwiekszyPlikUstawien + 1);
 }
+
+} // namespace kadrel

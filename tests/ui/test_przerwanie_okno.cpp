@@ -17,6 +17,8 @@
 
 #include <functional>
 
+namespace kadrel {
+
 namespace {
 
 class PrzerwanieOkno : public OknoTestowe {
@@ -104,3 +106,5 @@ TEST_F(PrzerwanieOkno, PrzerwanyPrzebiegUzupelniaNastepny)
                 << nazwa.toStdString();
     }
 }
+
+} // namespace kadrel

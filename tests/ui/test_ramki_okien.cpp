@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+namespace kadrel {
+
 namespace {
 
 struct Przyciski {
@@ -139,3 +141,5 @@ TEST_F(RamkiOkien, OknaGeneracjiWzgledemRamkiOknaGlownego)
         EXPECT_EQ(raport, glowne.topLeft() + QPoint(70, 150));
     }
 }
+
+} // namespace kadrel

@@ -13,6 +13,8 @@
 #include <ftw.h>
 #include <sys/stat.h>
 
+namespace kadrel {
+
 namespace {
 
 // A folder of an old Windows-1250 name ("zdjęcia" with "ę" as the byte 0xEA) with one photo; Qt
@@ -74,3 +76,5 @@ TEST_F(KatalogSpozaUtf8, ZdjeciaZNiegoSaNaLiscieAlboJestOdrzuconyJakoDocelowy)
     EXPECT_TRUE(dialogi_.bledy.front().contains(QStringLiteral("zdj\\xEAcia"))) << dialogi_.bledy.front().toStdString();
     EXPECT_EQ(Kontrolka<QLineEdit>("EditOpcjeOpcjeKatalogDocelowy")->text(), przed);
 }
+
+} // namespace kadrel

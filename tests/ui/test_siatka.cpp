@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kadrel {
+
 namespace {
 
 void Wypelnij(QTableWidget& siatka, int wierszy)
@@ -103,3 +105,5 @@ TEST(StylKadrela, PodpowiedziPo100msNa10s)
     EXPECT_EQ(styl.styleHint(QStyle::SH_ToolTip_WakeUpDelay), 100);
     EXPECT_EQ(styl.styleHint(QStyle::SH_ToolTip_FallAsleepDelay), 10000);
 }
+
+} // namespace kadrel

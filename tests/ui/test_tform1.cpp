@@ -27,6 +27,8 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
+namespace kadrel {
+
 namespace {
 
 QStringList WidoczneZakladki(const QTabWidget* zakladki)
@@ -357,3 +359,5 @@ TEST_F(TForm1Test, PominieteNazwyPokazaneRazNaKatalog)
     Kontrolka<QPushButton>("BitBtnOdswiez")->click();
     EXPECT_EQ(dialogi_.bledy.size(), 1) << "the same finding is not told at every reload";
 }
+
+} // namespace kadrel

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kadrel {
+
 namespace {
 
 QStringList TekstyPrzyciskow()
@@ -44,3 +46,5 @@ TEST(PolskieTeksty, ZKataloguQt)
 {
     EXPECT_EQ(KatalogiTlumaczen(), QStringList{QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
 }
+
+} // namespace kadrel

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace kadrel {
+
 namespace {
 
 // QTest's key clicks know only ASCII; a Polish keyboard's letters arrive as key events carrying text.
@@ -136,3 +138,5 @@ TEST_F(WygladWOknie, ProgramWierszaPolecenTworzyTeSameBajtyZZapisanychUstawien)
     }
     EXPECT_TRUE(CzytajBajty(zOkna + QStringLiteral("/zdj1.htm")).contains(">Brzeg rzeki<")) << "descriptions were on";
 }
+
+} // namespace kadrel

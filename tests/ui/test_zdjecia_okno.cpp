@@ -19,6 +19,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+namespace kadrel {
+
 namespace {
 
 class ZdjeciaWOknie : public OknoTestowe {
@@ -149,3 +151,5 @@ TEST_F(ZdjeciaWOknie, PolaPrzelacznikowWGrupie)
         }
     }
 }
+
+} // namespace kadrel

@@ -13,6 +13,8 @@
 #include <memory>
 #include <stdexcept>
 
+namespace kadrel {
+
 namespace {
 
 void Sprawdz(const heif_error& blad)
@@ -76,3 +78,5 @@ ObrazRgb DekodujHeicBezObrotu(const QByteArray& heic)
                     piksele + static_cast<std::ptrdiff_t>(krok) * y, static_cast<std::size_t>(wynik.szerokosc) * 3);
     return wynik;
 }
+
+} // namespace kadrel

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace kadrel {
+
 // Test HEIC files made with libheif's encoder (x265), as a phone stores them: the picture, its
 // rotation and mirroring as transform boxes, a colour description and metadata blocks.
 struct OpcjeHeic {
@@ -26,3 +28,5 @@ void ZapiszHeic(const QString& sciezka, const ObrazRgb& obraz, const OpcjeHeic& 
 // The picture as stored in the file, its transforms not applied: the reference that the turning
 // of the program's decoder is checked against.
 ObrazRgb DekodujHeicBezObrotu(const QByteArray& heic);
+
+} // namespace kadrel

@@ -12,6 +12,8 @@
 
 #include <jpeglib.h>
 
+namespace kadrel {
+
 namespace {
 
 // A minimal little-endian TIFF block with one IFD entry: Orientation (0x0112), SHORT, 1 value.
@@ -316,3 +318,5 @@ QByteArray BombaSkanow(int szerokosc, int wysokosc, int powtorzen)
         bomba.append(skan);
     return bomba.append("\xFF\xD9", 2);
 }
+
+} // namespace kadrel

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace kadrel {
+
 // Test photographs made with libjpeg directly, and the straightforward reference the program's
 // streaming scaler must agree with: a full-size decode, turned upright, sampled pixel by pixel.
 // The tests and the bench share it; it needs no test framework.
@@ -63,3 +65,5 @@ double SredniaRoznica(const ObrazRgb& a, const ObrazRgb& b);
 // Every output pixel the mean of the source area it covers, border pixels weighted by the part
 // inside: the box filter the averaging scaler is measured against.
 ObrazRgb UsrednijObszarami(const ObrazRgb& obraz, int szerokosc, int wysokosc);
+
+} // namespace kadrel

@@ -3,6 +3,8 @@
 
 #include <QByteArray>
 
+namespace kadrel {
+
 // The gallery's look at its defaults, as "kadrel.ini" holds it after the program's options.
 inline const QByteArray kDomyslneLinieGalerii = "Galeria.NazwaGalerii=Galeria zdj\xEA\xE6\r\n"
                                                 "Galeria.PodtytulGalerii=\r\n"
@@ -28,3 +30,5 @@ inline const QByteArray kDomyslneLinieGalerii = "Galeria.NazwaGalerii=Galeria zd
                                                 "Galeria.TekstGalerii=Galeria\r\n"
                                                 "Galeria.TekstPrzegladania=[] Stop\r\n"
                                                 "Galeria.CzasPrzejscia=3\r\n";
+
+} // namespace kadrel

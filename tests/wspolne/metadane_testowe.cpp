@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace kadrel {
+
 namespace {
 
 QByteArray Segment(unsigned char znacznik, const QByteArray& tresc)
@@ -112,3 +114,5 @@ QByteArray ZSegmentami(const QByteArray& jpeg, const SegmentyTestowe& s)
     const qsizetype poApp0 = 4 + ((qsizetype{static_cast<unsigned char>(jpeg[4])} << 8) | static_cast<unsigned char>(jpeg[5]));
     return jpeg.left(poApp0) + wstawka + jpeg.mid(poApp0);
 }
+
+} // namespace kadrel

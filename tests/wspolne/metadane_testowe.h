@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace kadrel {
+
 // Metadata blocks as other programs write them into photos, made with libexif and by hand.
 struct WpisExif {
     int ifd;          // 0: IFD0, 1: the Exif IFD, 2: GPS
@@ -33,3 +35,5 @@ struct SegmentyTestowe {
     QByteArray komentarz{};
 };
 QByteArray ZSegmentami(const QByteArray& jpeg, const SegmentyTestowe& segmenty);
+
+} // namespace kadrel

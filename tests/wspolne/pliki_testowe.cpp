@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace kadrel {
+
 QByteArray CzytajBajty(const QString& sciezka)
 {
     QFile plik(sciezka);
@@ -93,3 +95,5 @@ QMap<QString, QByteArray> ZawartoscKatalogu(const QString& katalog)
     }
     return pliki;
 }
+
+} // namespace kadrel

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace kadrel {
+
 QByteArray CzytajBajty(const QString& sciezka);
 void ZapiszBajty(const QString& sciezka, const QByteArray& dane);
 
@@ -46,3 +48,5 @@ private:
 
 // A named pipe: opening it for reading waits for a writer, for ever if none comes.
 void UtworzFifo(const QString& sciezka);
+
+} // namespace kadrel

@@ -3,6 +3,8 @@
 
 #include "core/galeria/postep_generacji.h"
 
+namespace kadrel {
+
 // A run's progress that nobody watches.
 struct BezPostepu : PostepGeneracji {
     void PokazZdjecie(const QString&, const ObrazRgb&) override {}
@@ -10,3 +12,5 @@ struct BezPostepu : PostepGeneracji {
     void PrzepuscKomunikaty() override {}
     void Zamknij() override {}
 };
+
+} // namespace kadrel

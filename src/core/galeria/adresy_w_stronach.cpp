@@ -3,6 +3,8 @@
 
 #include <QList>
 
+namespace kadrel {
+
 namespace {
 
 bool ZmieniaAdres(char32_t punkt)
@@ -44,3 +46,5 @@ QString AdresPliku(const QString& nazwa)
     }
     return TekstAtrybutu(adres);
 }
+
+} // namespace kadrel

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+namespace kadrel {
+
 // File names are the user's data and may hold any character; where one stands in a page it must
 // stay one name.
 
@@ -14,3 +16,5 @@ QString TekstAtrybutu(const QString& tekst);
 // the backslash and control characters) percent-encoded as UTF-8, then escaped for the
 // attribute. An ordinary name comes out unchanged.
 QString AdresPliku(const QString& nazwa);
+
+} // namespace kadrel

@@ -5,8 +5,9 @@
 #include "core/galeria/nazwy_galerii.h"
 #include "core/galeria/adresy_w_stronach.h"
 #include "core/galeria/tekst_strony.h"
-#include "core/galeria/wartosci_ustawien.h"
 #include "core/platforma/tekst.h"
+
+namespace kadrel {
 
 namespace {
 
@@ -25,17 +26,18 @@ QString ZbiorGestosci(const QString& obraz, const QString& obraz2x)
     return AdresKandydata(obraz) + QStringLiteral(" 1x, ") + AdresKandydata(obraz2x) + QStringLiteral(" 2x");
 }
 
-} // namespace
-
-QStringList LinieGlowyResponsywnej(const UstawieniaGalerii& u, const QString& tytul, const QDate& data,
-                                   const QStringList& naglowkiHttp, const QStringList& zasoby,
-                                   const QStringList& reguly)
+// A photo's large image loaded ahead at the density the screen takes, for the page that comes next.
+QString LiniaObrazuZawczasu(const QString& zdjecie)
 {
-    QStringList linie{QStringLiteral("<!DOCTYPE html>"), QStringLiteral(R"(<HTML LANG="pl">)")};
-    linie << LinieMetryczki(data) << QStringLiteral("<HEAD>") << LinieMetaJezyka()
-          << Wciecie(2) + QStringLiteral(R"(<META NAME="viewport" CONTENT="width=device-width, initial-scale=1">)")
-          << naglowkiHttp << Wciecie(2) + QStringLiteral("<TITLE>") + tytul + QStringLiteral("</TITLE>") << zasoby
-          << Wciecie(2) + QStringLiteral(R"(<STYLE TYPE="text/css">)") << Wciecie(2) + QStringLiteral("<!--");
+    const QString obraz = NazwaObrazu(zdjecie);
+    return Wciecie(2) + QStringLiteral(R"(<LINK REL="preload" AS="image" HREF=")") + AdresPliku(obraz)
+           + QStringLiteral(R"(" IMAGESRCSET=")") + ZbiorGestosci(obraz, NazwaObrazuDwukrotnego(zdjecie))
+           + QStringLiteral(R"(" FETCHPRIORITY="low">)");
+}
+
+QStringList Glowa(const WygladStron& w, const QString& tytul, const QDate& data, const QStringList& naglowkiHttp,
+                  const QStringList& zasoby, const QStringList& reguly)
+{
     const QStringList wspolne{
         QStringLiteral("body { overflow-wrap: anywhere; }"),
         QStringLiteral("img { max-width: 100%; height: auto; }"),
@@ -44,11 +46,28 @@ QStringList LinieGlowyResponsywnej(const UstawieniaGalerii& u, const QString& ty
         QStringLiteral(".niewidoczne { position: absolute; width: 1px; height: 1px; overflow: hidden; "
                        "clip: rect(0 0 0 0); white-space: nowrap; }"),
     };
-    for (const QString& regula : RegulyOdnosnikow(u) + wspolne + reguly)
-        linie << Wciecie(4) + regula;
-    linie << Wciecie(2) + QStringLiteral("//-->") << Wciecie(2) + QStringLiteral("</STYLE>") << QStringLiteral("</HEAD>")
-          << LiniaBody(u);
-    return linie;
+    const QString widok = Wciecie(2) + QStringLiteral(R"(<META NAME="viewport" CONTENT="width=device-width, initial-scale=1">)");
+    return LinieGlowyStrony(w, tytul, data,
+                            {.poczatek = {QStringLiteral("<!DOCTYPE html>"), QStringLiteral(R"(<HTML LANG="pl">)")},
+                             .poMeta = QStringList{widok} + naglowkiHttp,
+                             .poTytule = zasoby,
+                             .reguly = wspolne + reguly});
+}
+
+} // namespace
+
+QStringList LinieGlowyResponsywnej(const WygladStron& w, const DaneStrony& d, const QDate& data,
+                                   const QStringList& naglowkiHttp, const QStringList& reguly)
+{
+    const QString& nastepne = d.zestaw.nastepne;
+    return Glowa(w, d.tytul, data, naglowkiHttp,
+                 nastepne.isEmpty() ? QStringList() : QStringList{LiniaObrazuZawczasu(nastepne)}, reguly);
+}
+
+QStringList LinieGlowyIndeksuResponsywnego(const WygladStron& w, const QString& tytul, const QDate& data,
+                                           const QStringList& reguly)
+{
+    return Glowa(w, tytul, data, {}, {}, reguly);
 }
 
 QString ObrazDwuGestosci(const QString& obraz, const QString& obraz2x, const Wymiary& wymiary, const QString& alt,
@@ -60,9 +79,9 @@ QString ObrazDwuGestosci(const QString& obraz, const QString& obraz2x, const Wym
            + TekstAtrybutu(alt) + u'"' + dodatki + u'>';
 }
 
-QStringList LinieObrazuResponsywnego(const UstawieniaGalerii& u, const QString& opis, const ObrazStronyResponsywnej& o,
-                                     int wciecie)
+QStringList LinieObrazuResponsywnego(const WygladStron& w, const DaneStrony& d, int wciecie)
 {
+    const ZestawObrazow& o = d.zestaw;
     // As high as the screen at most: the width that gives that height, in units of its height.
     const QString wysokosc = o.wymiary.wysokosc > 0
                                  ? QStringLiteral(R"x( STYLE="max-width: min(100%, %1svh)")x")
@@ -71,25 +90,17 @@ QStringList LinieObrazuResponsywnego(const UstawieniaGalerii& u, const QString& 
     QStringList linie{Wciecie(wciecie) + QStringLiteral("<!-- Wyświetl zdjęcie -->"),
                       Wciecie(wciecie) + QStringLiteral(R"(<P ALIGN="center">)")
                           + ObrazDwuGestosci(NazwaObrazu(o.zdjecie), NazwaObrazuDwukrotnego(o.zdjecie), o.wymiary,
-                                             TekstAlternatywny(u, opis, o.zdjecie), wysokosc)
+                                             TekstAlternatywny(w, d.opis, o.zdjecie), wysokosc)
                           + QStringLiteral("</P>")};
-    if (u.PokazOpisZdjecia && !opis.isEmpty())
-        linie << LiniaOpisu(u, opis);
+    if (w.pokazOpis && !d.opis.isEmpty())
+        linie << LiniaOpisu(w, d.opis);
     return linie;
 }
 
-QString LiniaObrazuZawczasu(const QString& zdjecie)
-{
-    const QString obraz = NazwaObrazu(zdjecie);
-    return Wciecie(2) + QStringLiteral(R"(<LINK REL="preload" AS="image" HREF=")") + AdresPliku(obraz)
-           + QStringLiteral(R"(" IMAGESRCSET=")") + ZbiorGestosci(obraz, NazwaObrazuDwukrotnego(zdjecie))
-           + QStringLiteral(R"(" FETCHPRIORITY="low">)");
-}
-
-QString TekstAlternatywny(const UstawieniaGalerii& u, const QString& opis, const QString& zdjecie)
+QString TekstAlternatywny(const WygladStron& w, const QString& opis, const QString& zdjecie)
 {
     const QString przyciety = Przytnij(opis);
-    return u.PokazOpisZdjecia && !przyciety.isEmpty() ? przyciety : zdjecie;
+    return w.pokazOpis && !przyciety.isEmpty() ? przyciety : zdjecie;
 }
 
 QString PrzyciskNawigacji(const QString& cel, const QString& znak, const QString& id, const QString& nazwa)
@@ -99,12 +110,11 @@ QString PrzyciskNawigacji(const QString& cel, const QString& znak, const QString
            + QStringLiteral(R"(">)") + znak + QStringLiteral("</A>");
 }
 
-QString LiniaNumeruResponsywna(const UstawieniaGalerii& u, int n, int m, const QString& poczatek)
+QString LiniaNumeruResponsywna(const WygladStron& w, int n, int m, const QString& poczatek)
 {
-    return poczatek + QStringLiteral(R"( STYLE="margin-top: 0; margin-bottom: 0"><FONT FACE=")") + Przytnij(u.Czcionka)
-           + QStringLiteral(R"(" COLOR = ")") + KolorHtml(u.KolorNumeracji) + QStringLiteral(R"(" SIZE=")")
-           + Przytnij(u.RozmiarNumeracji) + QStringLiteral(R"("><SPAN CLASS="niewidoczne">Zdjęcie </SPAN>)")
-           + QString::number(n) + QStringLiteral(" z ") + QString::number(m) + QStringLiteral("</FONT></P>");
+    return AkapitBezMarginesow(w, poczatek, w.kolorNumeracji, w.rozmiarNumeracji,
+                               QStringLiteral(R"(<SPAN CLASS="niewidoczne">Zdjęcie </SPAN>)") + QString::number(n)
+                                   + QStringLiteral(" z ") + QString::number(m));
 }
 
 QStringList LinieSkryptuKlawiszy(int wciecie)
@@ -142,3 +152,5 @@ QStringList LinieSkryptuKlawiszy(int wciecie)
         linie << Wciecie(wciecie) + linia;
     return linie;
 }
+
+} // namespace kadrel

@@ -1,24 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "core/galeria/bloki_stron.h"
 
-#include "core/galeria/wartosci_ustawien.h"
 #include "core/galeria/adresy_w_stronach.h"
+#include "core/galeria/nazwy_galerii.h"
 #include "core/galeria/tekst_strony.h"
 #include "core/platforma/daty.h"
 #include "core/platforma/tekst.h"
 #include "core/wersja.h"
 
-namespace {
-
-QString AkapitBezMarginesow(const UstawieniaGalerii& u, const QString& poczatek, KolorRgb kolor,
-                            const QString& rozmiar, const QString& tekst)
-{
-    return poczatek + QStringLiteral(R"( STYLE="margin-top: 0; margin-bottom: 0"><FONT FACE=")") + Przytnij(u.Czcionka)
-           + QStringLiteral(R"(" COLOR = ")") + KolorHtml(kolor) + QStringLiteral(R"(" SIZE=")") + rozmiar
-           + QStringLiteral(R"(">)") + tekst + QStringLiteral("</FONT></P>");
-}
-
-} // namespace
+namespace kadrel {
 
 QStringList LinieMetryczki(const QDate& data)
 {
@@ -32,54 +22,66 @@ QStringList LinieMetaJezyka()
             Wciecie(2) + QStringLiteral(R"(<META HTTP-EQUIV="Content-Type" CONTENT="text/html; charset=windows-1250">)")};
 }
 
-QStringList RegulyOdnosnikow(const UstawieniaGalerii& u)
+QStringList RegulyOdnosnikow(const WygladStron& w)
 {
-    return {QStringLiteral(".odnosnik { color: ") + KolorHtml(u.KolorPrzyciskow) + QStringLiteral("; text-decoration: none; }"),
-            QStringLiteral(".odnosnik:hover { color: ") + KolorHtml(u.KolorPrzyciskowAktywny)
+    return {QStringLiteral(".odnosnik { color: ") + KolorHtml(w.kolorPrzyciskow) + QStringLiteral("; text-decoration: none; }"),
+            QStringLiteral(".odnosnik:hover { color: ") + KolorHtml(w.kolorPrzyciskowAktywny)
                 + QStringLiteral("; text-decoration: none; }")};
 }
 
-QString LiniaBody(const UstawieniaGalerii& u)
+QString LiniaBody(const WygladStron& w)
 {
-    const QString tlo = Przytnij(u.TloStrony).isEmpty()
+    const QString tlo = w.tlo.isEmpty()
                             ? QString()
-                            : QStringLiteral(R"( BACKGROUND=")") + AdresPliku(NazwaTla(u)) + u'"';
-    return QStringLiteral(R"(<BODY BGCOLOR=")") + KolorHtml(u.KolorTlaStrony) + u'"' + tlo + u'>';
+                            : QStringLiteral(R"( BACKGROUND=")") + AdresPliku(w.nazwaTla) + u'"';
+    return QStringLiteral(R"(<BODY BGCOLOR=")") + KolorHtml(w.kolorTla) + u'"' + tlo + u'>';
 }
 
-QStringList LinieGlowyStrony(const UstawieniaGalerii& u, const QString& tytul, const QDate& data,
-                             const QString& liniaOdswiezania)
+QStringList LinieGlowyStrony(const WygladStron& w, const QString& tytul, const QDate& data, const CzesciGlowy& czesci)
 {
-    QStringList linie{QStringLiteral("<HTML>")};
-    linie << LinieMetryczki(data) << QStringLiteral("<HEAD>") << LinieMetaJezyka();
-    if (!liniaOdswiezania.isEmpty())
-        linie.append(liniaOdswiezania);
-    linie << Wciecie(2) + QStringLiteral("<TITLE>") + tytul + QStringLiteral("</TITLE>")
+    QStringList linie = czesci.poczatek;
+    linie << LinieMetryczki(data) << QStringLiteral("<HEAD>") << LinieMetaJezyka() << czesci.poMeta
+          << Wciecie(2) + QStringLiteral("<TITLE>") + tytul + QStringLiteral("</TITLE>") << czesci.poTytule
           << Wciecie(2) + QStringLiteral(R"(<STYLE TYPE="text/css">)")
           << Wciecie(2) + QStringLiteral("<!--");
-    for (const QString& regula : RegulyOdnosnikow(u))
+    for (const QString& regula : RegulyOdnosnikow(w) + czesci.reguly)
         linie << Wciecie(4) + regula;
     linie << Wciecie(2) + QStringLiteral("//-->")
           << Wciecie(2) + QStringLiteral("</STYLE>")
           << QStringLiteral("</HEAD>")
-          << LiniaBody(u);
+          << LiniaBody(w);
     return linie;
 }
 
-QString CzcionkaNaglowka(const UstawieniaGalerii& u, const QString& rozmiar)
+QString LiniaOdswiezania(const WygladStron& w, const DaneStrony& d)
 {
-    return QStringLiteral(R"(<FONT FACE=")") + Przytnij(u.Czcionka) + QStringLiteral(R"(" COLOR =")")
-           + KolorHtml(u.KolorCzcionki) + QStringLiteral(R"(" SIZE=")") + rozmiar + QStringLiteral(R"(">)");
+    return Wciecie(2) + QStringLiteral(R"(<META HTTP-EQUIV="refresh" CONTENT=")") + QString::number(w.czasPrzejscia)
+           + QStringLiteral("; URL=") + d.kolejnySlajd + QStringLiteral(R"(">)");
 }
 
-QString LiniaOpisu(const UstawieniaGalerii& u, const QString& opis)
+QString AkapitBezMarginesow(const WygladStron& w, const QString& poczatek, KolorRgb kolor,
+                            const QString& rozmiar, const QString& tekst)
 {
-    return Wciecie(4) + AkapitBezMarginesow(u, QStringLiteral(R"(<P ALIGN="center")"), u.KolorOpisu, Przytnij(u.RozmiarOpisu), opis);
+    return poczatek + QStringLiteral(R"( STYLE="margin-top: 0; margin-bottom: 0"><FONT FACE=")") + w.czcionka
+           + QStringLiteral(R"(" COLOR = ")") + KolorHtml(kolor) + QStringLiteral(R"(" SIZE=")") + rozmiar
+           + QStringLiteral(R"(">)") + tekst + QStringLiteral("</FONT></P>");
 }
 
-QString CzcionkaNapisow(const UstawieniaGalerii& u, const QString& rozmiar)
+
+QString CzcionkaNaglowka(const WygladStron& w, const QString& rozmiar)
 {
-    return QStringLiteral(R"(<FONT FACE=")") + Przytnij(u.Czcionka) + QStringLiteral(R"(" SIZE=")") + rozmiar
+    return QStringLiteral(R"(<FONT FACE=")") + w.czcionka + QStringLiteral(R"(" COLOR =")")
+           + KolorHtml(w.kolorCzcionki) + QStringLiteral(R"(" SIZE=")") + rozmiar + QStringLiteral(R"(">)");
+}
+
+QString LiniaOpisu(const WygladStron& w, const QString& opis)
+{
+    return Wciecie(4) + AkapitBezMarginesow(w, QStringLiteral(R"(<P ALIGN="center")"), w.kolorOpisu, w.rozmiarOpisu, opis);
+}
+
+QString CzcionkaNapisow(const WygladStron& w, const QString& rozmiar)
+{
+    return QStringLiteral(R"(<FONT FACE=")") + w.czcionka + QStringLiteral(R"(" SIZE=")") + rozmiar
            + QStringLiteral(R"(">)");
 }
 
@@ -88,34 +90,86 @@ QString Odnosnik(const QString& cel, const QString& tekst)
     return QStringLiteral(R"(<A HREF=")") + cel + QStringLiteral(R"(" CLASS="odnosnik">)") + tekst + QStringLiteral("</A>");
 }
 
-QStringList LinieNazwy(const UstawieniaGalerii& u, const QString& naglowek, int wciecie, const QString& znacznik,
+QStringList LinieNazwy(const WygladStron& w, const QString& naglowek, int wciecie, const QString& znacznik,
                        int wcieciePodtytulu)
 {
-    const QString podtytul = Przytnij(u.PodtytulGalerii);
+    const QString podtytul = w.podtytul;
     const QString zamkniecie = QStringLiteral("</") + znacznik + u'>';
     QStringList linie{Wciecie(wciecie) + u'<' + znacznik + QStringLiteral(R"( ALIGN="center">)")
-                      + CzcionkaNaglowka(u, Przytnij(u.RozmiarCzcionki)) + QStringLiteral("<B>") + naglowek
+                      + CzcionkaNaglowka(w, w.rozmiarCzcionki) + QStringLiteral("<B>") + naglowek
                       + QStringLiteral("</B></FONT>")};
     if (podtytul.isEmpty())
         linie << Wciecie(wciecie) + zamkniecie;
     else
-        linie << Wciecie(wcieciePodtytulu) + QStringLiteral("<BR>") + CzcionkaNaglowka(u, RozmiarPodtytulu(u)) + podtytul
+        linie << Wciecie(wcieciePodtytulu) + QStringLiteral("<BR>") + CzcionkaNaglowka(w, QString::number(w.rozmiarPodtytulu)) + podtytul
                      + QStringLiteral("</FONT>") + zamkniecie;
     return linie;
 }
 
-QString LiniaNumeru(const UstawieniaGalerii& u, const DaneStrony& d, const QString& poczatek)
+QString LiniaSciezkiAlbumu(const WygladStron& w, const QStringList& albumy)
 {
-    return AkapitBezMarginesow(u, poczatek, u.KolorNumeracji, Przytnij(u.RozmiarNumeracji),
+    if (albumy.isEmpty())
+        return {};
+    const qsizetype glebokosc = albumy.size();
+    QStringList ogniwa{Odnosnik(QStringLiteral("../").repeated(glebokosc) + NazwaIndeksu(), w.nazwaGalerii)};
+    for (qsizetype i = 1; i < glebokosc; ++i)
+        ogniwa.append(Odnosnik(QStringLiteral("../").repeated(glebokosc - i) + NazwaIndeksu(), TekstAtrybutu(albumy[i - 1])));
+    ogniwa.append(TekstAtrybutu(albumy.back()));
+    return QStringLiteral(R"(<P ALIGN="center">)") + CzcionkaNapisow(w, w.rozmiarNapisow)
+           + ogniwa.join(QStringLiteral(" › ")) + QStringLiteral("</FONT></P>");
+}
+
+QStringList BlokSciezkiAlbumu(const WygladStron& w, const QStringList& albumy, int wciecie)
+{
+    if (albumy.isEmpty())
+        return {};
+    return {Wciecie(wciecie) + QStringLiteral("<!-- Album -->"), Wciecie(wciecie) + LiniaSciezkiAlbumu(w, albumy), QString()};
+}
+
+QStringList LiniePoczatkuTresci(const WygladStron& w, const QString& komentarz, const QString& naglowek,
+                                const QStringList& sciezkaAlbumu, int wcieciePodtytulu, const QString& dalej)
+{
+    return QStringList{QString(), Wciecie(2) + QStringLiteral("<!-- ") + komentarz + QStringLiteral(" -->"),
+                       Wciecie(2) + QStringLiteral("<CENTER>"), QString(), Wciecie(4) + QStringLiteral("<!-- Nazwa -->"),
+                       Wciecie(4) + QStringLiteral("<BR><BR>")}
+           + LinieNazwy(w, naglowek, 4, QStringLiteral("DIV"), wcieciePodtytulu) + QStringList{QString()}
+           + BlokSciezkiAlbumu(w, sciezkaAlbumu, 4)
+           + QStringList{Wciecie(4) + QStringLiteral("<!-- ") + dalej + QStringLiteral(" -->"),
+                         Wciecie(4) + QStringLiteral("<BR><BR>")};
+}
+
+QStringList LinieNazwyPokazu(const WygladStron& w, const DaneStrony& d, const QString& liniaNumeru)
+{
+    QStringList linie = QStringList{QString(), Wciecie(6) + QStringLiteral("<!-- Nazwa -->"), Wciecie(6) + QStringLiteral("<BR>")}
+                        + LinieNazwy(w, d.naglowek, 6, QStringLiteral("P"), 23) + QStringList{QString()}
+                        + BlokSciezkiAlbumu(w, d.sciezkaAlbumu, 6);
+    if (w.pokazNumer)
+        linie << QString() << Wciecie(6) + QStringLiteral("<!-- Podaj numer aktualnego zdjęcia -->") << liniaNumeru;
+    return linie;
+}
+
+QString LiniaNumeru(const WygladStron& w, const DaneStrony& d, const QString& poczatek)
+{
+    return AkapitBezMarginesow(w, poczatek, w.kolorNumeracji, w.rozmiarNumeracji,
                                QString::number(d.N) + QStringLiteral(" z ") + QString::number(d.M));
 }
 
-QStringList LinieZdjecia(const UstawieniaGalerii& u, const DaneStrony& d, int wciecie)
+QStringList LinieZdjecia(const WygladStron& w, const DaneStrony& d, int wciecie)
 {
     QStringList linie{Wciecie(wciecie) + QStringLiteral("<!-- Wyświetl zdjęcie -->"),
                       Wciecie(wciecie) + QStringLiteral(R"(<P ALIGN="center"><IMG SRC=")") + AdresPliku(d.obraz)
                           + QStringLiteral(R"(" ALT=")") + TekstAtrybutu(d.obraz) + QStringLiteral(R"("></P>)")};
-    if (u.PokazOpisZdjecia && !d.opis.isEmpty())
-        linie << LiniaOpisu(u, d.opis);
+    if (w.pokazOpis && !d.opis.isEmpty())
+        linie << LiniaOpisu(w, d.opis);
     return linie;
 }
+
+QStringList LinieKoncaZdjecia(const WygladStron& w, const DaneStrony& d)
+{
+    QStringList linie;
+    if (!d.daneZdjecia.isEmpty())
+        linie << LiniaOpisu(w, d.daneZdjecia);
+    return linie << QString() << Wciecie(2) + QStringLiteral("</CENTER>");
+}
+
+} // namespace kadrel

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "core/galeria/dane_strony.h"
 
+#include "core/galeria/nazwy_galerii.h"
 #include "core/platforma/tekst.h"
+
+namespace kadrel {
 
 std::optional<DaneStrony> DopasujDaneStrony(DaneStrony dane)
 {
@@ -19,5 +22,14 @@ std::optional<DaneStrony> DopasujDaneStrony(DaneStrony dane)
         dane.naglowek = dane.tytul;
     dane.obraz = Przytnij(dane.obraz).toLower();
     dane.opis = Przytnij(dane.opis);
+    const int n = dane.N;
+    const int m = dane.M;
+    dane.sasiedzi = {.pierwsza = NazwaStronyZdjecia(1),
+                     .poprzednia = NazwaStronyZdjecia(n > 1 ? n - 1 : n),
+                     .nastepna = NazwaStronyZdjecia(n < m ? n + 1 : m),
+                     .ostatnia = NazwaStronyZdjecia(m)};
+    dane.kolejnySlajd = NazwaStronyPokazu(n < m ? n + 1 : 1);
     return dane;
 }
+
+} // namespace kadrel

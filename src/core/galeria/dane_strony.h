@@ -1,32 +1,54 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QByteArray>
+#include "core/obrazy/wymiary.h"
+
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
-// What a photo page or a slideshow page is made of. The linked page is the photo's other page:
-// its slideshow page for a photo page, its photo page for a slideshow page.
+namespace kadrel {
+
+// A photo's images as its pages offer them.
+struct ZestawObrazow {
+    QString zdjecie;  // the photo's name in the gallery, which names each of its images
+    Wymiary wymiary;  // of its large image
+    QString nastepne; // the photo whose large image the page loads ahead for the page after it; empty: none
+};
+
+// The pages the photo page's arrows lead to: nothing wraps round, the first page's previous and
+// the last page's next are the page itself.
+struct Sasiedzi {
+    QString pierwsza;
+    QString poprzednia;
+    QString nastepna;
+    QString ostatnia;
+};
+
+// The model of a photo page and of a slideshow page: what either shows of its photo. The linked
+// page is the photo's other page: its slideshow page for a photo page, its photo page for a
+// slideshow page.
 struct DaneStrony {
     QString sciezka;
     QString stronaPowiazana;
     QString tytul;
     QString naglowek;
-    QString obraz;
+    QString obraz; // the large image's name ("duzy_a.jpg")
     int N = 0;
     int M = 0;
     QString opis;
-    QString daneZdjecia{}; // the photo-data line under the photo page's image; empty: none
-    QString sciezkaAlbumu{}; // an album's path line (LiniaSciezkiAlbumu), under the heading
+    QString daneZdjecia{};       // the photo-data line under the photo page's image; empty: none
+    QStringList sciezkaAlbumu{}; // the albums an album's path line names under the heading (LiniaSciezkiAlbumu)
+    ZestawObrazow zestaw{};      // what the pages that give the images' sizes and densities show
+    // From N and M, by DopasujDaneStrony:
+    Sasiedzi sasiedzi{};
+    QString kolejnySlajd{}; // the slideshow's next page; after the last, the first
 };
 
-// A page ready to be written: its file and its bytes.
-struct GotowaStrona {
-    QString sciezka;
-    QByteArray bajty;
-};
-
-// Trims and lower-cases the names the way both writers do and fills an empty title and heading;
-// no page is written when the path or the linked page is empty.
+// Trims and lower-cases the names the way every writer takes them, fills an empty title and
+// heading and the pages that follow from N and M; no page is written when the path or the
+// linked page is empty.
 std::optional<DaneStrony> DopasujDaneStrony(DaneStrony dane);
+
+} // namespace kadrel

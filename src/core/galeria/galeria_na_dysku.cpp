@@ -11,6 +11,8 @@
 #include <climits>
 #include <cstdlib>
 
+namespace kadrel {
+
 namespace {
 
 Katalog OtworzGalerie(const QString& katalogDocelowy, const QString& nazwaFolderu)
@@ -90,3 +92,5 @@ QStringList GaleriaNaDysku::Sprzataj(const QSet<QString>& zapisane) const
     std::sort(usuniete.begin(), usuniete.end());
     return usuniete;
 }
+
+} // namespace kadrel

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace kadrel {
+
 // The gallery's folder while a run writes it: made when missing, opened once and locked for the
 // whole run, so no other run gets in, whatever path, symlink or cache folder it comes through.
 // Every file is written, replaced and removed through the one descriptor.
@@ -43,3 +45,5 @@ public:
 private:
     Katalog folder_;
 };
+
+} // namespace kadrel

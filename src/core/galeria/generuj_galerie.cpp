@@ -2,11 +2,14 @@
 #include "core/galeria/generuj_galerie.h"
 
 #include "core/galeria/przebieg_drzewa.h"
-#include "core/platforma/tekst.h"
 
-QString KatalogGalerii(const UstawieniaGalerii& ustawienia, const QString& katalogDocelowy)
+namespace kadrel {
+
+WynikGeneracji GenerujGalerieZWynikiem(const ParametryPrzebiegu& parametry, const ListaPlikow& lista,
+                                      const QString& katalogZrodlowy, const QString& katalogDocelowy,
+                                      PostepGeneracji& postep, const DrzewoKatalogow* drzewo)
 {
-    return ZUkosnikiem(katalogDocelowy) + Przytnij(ustawienia.NazwaGalerii).toLower() + u'/';
+    return PrzebiegDrzewa(parametry, lista, katalogZrodlowy, drzewo, katalogDocelowy, postep).Wykonaj();
 }
 
 WynikGeneracji GenerujGalerieZWynikiem(const UstawieniaGalerii& ustawienia, const ListaPlikow& lista,
@@ -14,7 +17,8 @@ WynikGeneracji GenerujGalerieZWynikiem(const UstawieniaGalerii& ustawienia, cons
                                       PostepGeneracji& postep, const OpcjeGeneracji& opcje,
                                       const DrzewoKatalogow* drzewo)
 {
-    return PrzebiegDrzewa(ustawienia, lista, katalogZrodlowy, drzewo, katalogDocelowy, postep, opcje).Wykonaj();
+    return GenerujGalerieZWynikiem(ParametryZUstawien(ustawienia, opcje), lista, katalogZrodlowy, katalogDocelowy,
+                                   postep, drzewo);
 }
 
 QString GenerujGalerie(const UstawieniaGalerii& ustawienia, const ListaPlikow& lista, const QString& katalogZrodlowy,
@@ -22,3 +26,5 @@ QString GenerujGalerie(const UstawieniaGalerii& ustawienia, const ListaPlikow& l
 {
     return GenerujGalerieZWynikiem(ustawienia, lista, katalogZrodlowy, katalogDocelowy, postep, opcje).katalogGalerii;
 }
+
+} // namespace kadrel

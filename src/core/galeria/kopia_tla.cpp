@@ -8,6 +8,8 @@
 
 #include <sys/stat.h>
 
+namespace kadrel {
+
 namespace {
 
 // A page's background is a picture of a few megabytes; a larger file is copied as it is.
@@ -36,3 +38,5 @@ UsunieteDaneTla KopiujTlo(const QString& zrodlo, const Katalog& katalog, const Q
     kopia.Umiesc();
     return czyste->usuniete;
 }
+
+} // namespace kadrel

@@ -7,6 +7,8 @@
 #include "core/galeria/tekst_strony.h"
 #include "core/platforma/tekst.h"
 
+namespace kadrel {
+
 QString LiczbaZdjecSlownie(int liczba)
 {
     return LiczbaSlownie(liczba, QStringLiteral("zdjęcie"), QStringLiteral("zdjęcia"), QStringLiteral("zdjęć"));
@@ -19,7 +21,7 @@ QString MiniaturaOkladki(const KomorkaAlbumu& album, bool dwukrotna)
            + (dwukrotna ? NazwaMiniaturyDwukrotnej(zdjecie) : NazwaMiniatury(zdjecie));
 }
 
-QString TrescKomorkiAlbumu(const UstawieniaGalerii& u, const KomorkaAlbumu& album)
+QString TrescKomorkiAlbumu(const WygladStron& w, const KomorkaAlbumu& album)
 {
     const QString indeks = AdresPliku(album.folder + u'/' + NazwaIndeksu());
     const QString nazwa = TekstAtrybutu(album.nazwa);
@@ -28,28 +30,8 @@ QString TrescKomorkiAlbumu(const UstawieniaGalerii& u, const KomorkaAlbumu& albu
         tresc = QStringLiteral(R"(<A HREF=")") + indeks + QStringLiteral(R"("><IMG SRC=")")
                 + AdresPliku(MiniaturaOkladki(album)) + QStringLiteral(R"(" ALT=")") + nazwa
                 + QStringLiteral(R"(" BORDER="0"></A><BR>)");
-    return tresc + CzcionkaNapisow(u, Przytnij(u.RozmiarNumeracji)) + Odnosnik(indeks, nazwa) + QStringLiteral("<BR>")
+    return tresc + CzcionkaNapisow(w, w.rozmiarNumeracji) + Odnosnik(indeks, nazwa) + QStringLiteral("<BR>")
            + LiczbaZdjecSlownie(album.liczbaZdjec) + QStringLiteral("</FONT>");
 }
 
-QString LiniaSciezkiAlbumu(const UstawieniaGalerii& u, const QStringList& nazwy)
-{
-    if (nazwy.size() < 2)
-        return {};
-    QStringList ogniwa;
-    const qsizetype glebokosc = nazwy.size() - 1;
-    for (qsizetype i = 0; i < glebokosc; ++i) {
-        const QString nazwa = i == 0 ? Przytnij(nazwy[i]) : TekstAtrybutu(nazwy[i]);
-        ogniwa.append(Odnosnik(QStringLiteral("../").repeated(glebokosc - i) + NazwaIndeksu(), nazwa));
-    }
-    ogniwa.append(TekstAtrybutu(nazwy.back()));
-    return QStringLiteral(R"(<P ALIGN="center">)") + CzcionkaNapisow(u, Przytnij(u.RozmiarNapisow))
-           + ogniwa.join(QStringLiteral(" › ")) + QStringLiteral("</FONT></P>");
-}
-
-QStringList BlokSciezkiAlbumu(const QString& linia, int wciecie)
-{
-    if (linia.isEmpty())
-        return {};
-    return {Wciecie(wciecie) + QStringLiteral("<!-- Album -->"), Wciecie(wciecie) + linia, QString()};
-}
+} // namespace kadrel

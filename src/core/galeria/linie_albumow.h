@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/galeria/ustawienia_galerii.h"
-#include "core/obrazy/probkowanie.h"
+#include "core/galeria/parametry_przebiegu.h"
+#include "core/obrazy/wymiary.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+namespace kadrel {
+
 // What the pages of a gallery of albums say of the albums: the cell of a sub-album on the index
-// of the album above it, and the line of links to the albums above a page.
+// of the album above it (the line of links to the albums above a page is a block of every page,
+// BlokSciezkiAlbumu).
 
 // A sub-album as the index of the album above it shows it.
 struct KomorkaAlbumu {
@@ -26,7 +29,7 @@ struct KomorkaAlbumu {
 // What the pages of an album carry beyond those of a gallery of one folder; nothing for the
 // gallery's own index, so its pages stay those of a gallery of one folder.
 struct AlbumWStronach {
-    QString sciezka;                // the path line (LiniaSciezkiAlbumu)
+    QStringList sciezka;            // the albums from the gallery's top down to it, as its path line names them
     QList<KomorkaAlbumu> podalbumy; // the cells its index begins with
     // An album of sub-albums alone has no slideshow for its index to start.
     bool bezZdjec = false;
@@ -41,14 +44,6 @@ QString MiniaturaOkladki(const KomorkaAlbumu& album, bool dwukrotna = false);
 
 // The cell's content: the cover linking to the album's index, under it the album's name as a link
 // and its number of photos. Album names are escaped and percent-encoded as photo names are.
-QString TrescKomorkiAlbumu(const UstawieniaGalerii& u, const KomorkaAlbumu& album);
+QString TrescKomorkiAlbumu(const WygladStron& w, const KomorkaAlbumu& album);
 
-// The line of links that leads from an album's pages up to the gallery's index: the gallery's
-// name, then every album above, each a link to its index, then the album itself as text, joined
-// by " › ". nazwy holds the albums' names from the gallery's top down to the album itself; the
-// gallery's own index has no such line, so an empty list gives an empty text.
-QString LiniaSciezkiAlbumu(const UstawieniaGalerii& u, const QStringList& nazwy);
-
-// The path line as a page holds it, under the heading: a comment, the line and an empty line;
-// nothing for an empty line.
-QStringList BlokSciezkiAlbumu(const QString& linia, int wciecie);
+} // namespace kadrel

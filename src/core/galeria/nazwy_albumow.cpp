@@ -2,21 +2,21 @@
 #include "core/galeria/nazwy_albumow.h"
 
 #include "core/galeria/nazwy_galerii.h"
-#include "core/galeria/wartosci_ustawien.h"
 #include "core/platforma/blad.h"
 #include "core/platforma/sciezki.h"
-#include "core/platforma/tekst.h"
 
 #include <QHash>
+
+namespace kadrel {
 
 QString FolderAlbumu(const QString& nazwaKatalogu)
 {
     return nazwaKatalogu.toLower();
 }
 
-void SprawdzNazwyAlbumow(const DrzewoKatalogow& drzewo, const UstawieniaGalerii& ustawienia, long najdluzszaNazwa)
+void SprawdzNazwyAlbumow(const DrzewoKatalogow& drzewo, const WygladStron& wyglad, long najdluzszaNazwa)
 {
-    const QString tlo = Przytnij(ustawienia.TloStrony).isEmpty() ? QString() : NazwaTla(ustawienia);
+    const QString& tlo = wyglad.nazwaTla;
     for (const KatalogDrzewa& katalog : drzewo.katalogi) {
         QHash<QString, QString> zajete;
         for (const int podkatalog : katalog.podkatalogi) {
@@ -40,3 +40,5 @@ void SprawdzNazwyAlbumow(const DrzewoKatalogow& drzewo, const UstawieniaGalerii&
         }
     }
 }
+
+} // namespace kadrel

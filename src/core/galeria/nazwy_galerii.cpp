@@ -1,9 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "core/galeria/nazwy_galerii.h"
 
+#include "core/galeria/parametry_przebiegu.h"
 #include "core/platforma/katalog.h"
+#include "core/platforma/tekst.h"
 
 #include <QRegularExpression>
+
+namespace kadrel {
+
+QString KatalogGalerii(const WygladStron& wyglad, const QString& katalogDocelowy)
+{
+    return ZUkosnikiem(katalogDocelowy) + wyglad.folderGalerii + u'/';
+}
 
 QString NazwaIndeksu()
 {
@@ -77,3 +86,5 @@ bool NazwaWzoruGalerii(const QString& nazwa)
         QRegularExpression::DotMatchesEverythingOption);
     return wzor.match(nazwa).hasMatch() || NazwaTymczasowaProgramu(nazwa);
 }
+
+} // namespace kadrel

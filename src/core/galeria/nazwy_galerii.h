@@ -4,6 +4,13 @@
 #include <QString>
 #include <QStringList>
 
+namespace kadrel {
+
+struct WygladStron;
+
+// The gallery's folder: the target folder + the gallery's folder name + "/".
+QString KatalogGalerii(const WygladStron& wyglad, const QString& katalogDocelowy);
+
 // The names of the files a gallery holds beside its pages' links to them; every writer and
 // every link takes them from here. A photo's name is its lower-cased list name.
 QString NazwaIndeksu();
@@ -30,3 +37,5 @@ bool NazwaTymczasowaProgramu(const QString& nazwa);
 // "duzy_", "maly2x_" or "duzy2x_" + a photo's name, the pages "zdj" / "ani" + N + ".htm", and the
 // temporary names; what a tidy run may remove.
 bool NazwaWzoruGalerii(const QString& nazwa);
+
+} // namespace kadrel

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace kadrel {
+
 namespace {
 
 // A gallery's thumbnail is small; anything larger at its name is not one of ours.
@@ -129,3 +131,5 @@ std::optional<ObrazyZdjecia> ZrobObrazy(const ZadanieZdjecia& zadanie, const Ust
         wynik.podglad = std::move(obrazy.front().obraz);
     return wynik;
 }
+
+} // namespace kadrel

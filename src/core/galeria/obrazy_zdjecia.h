@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+namespace kadrel {
+
 // How a run makes every photo's images, the thumbnail first.
 struct UstawieniaObrazow {
     Pudelko maly;
@@ -54,3 +56,5 @@ ObrazRgb MiniaturaZGalerii(const GaleriaNaDysku& galeria, const QString& nazwa, 
 std::optional<ObrazyZdjecia> ZrobObrazy(const ZadanieZdjecia& zadanie, const UstawieniaObrazow& ustawienia,
                                         const GaleriaNaDysku& galeria, const PamiecGalerii& pamiec,
                                         Przydzial& przydzial);
+
+} // namespace kadrel

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace kadrel {
+
 const std::vector<OpisPrzelacznika>& OpisyPrzelacznikow()
 {
     static const std::vector<OpisPrzelacznika> opisy{
@@ -94,3 +96,5 @@ OpcjeGeneracji OpcjeUzytkownika(const PrzelacznikiGeneracji& przelaczniki)
     opcje.katalogPamieci = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     return opcje;
 }
+
+} // namespace kadrel

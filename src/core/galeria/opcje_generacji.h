@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace kadrel {
+
 // The switches of a run that the user sets. Each is off by default, so a default gallery stays
 // as it was, and each is kept in kadrel.ini only when on.
 struct PrzelacznikiGeneracji {
@@ -78,3 +80,5 @@ OpcjeListy OpcjeListyPrzelacznikow(const PrzelacznikiGeneracji& przelaczniki);
 // The options of a run started by the user: the switches as given, the memory budget of this
 // machine, the record in the user's cache folder.
 OpcjeGeneracji OpcjeUzytkownika(const PrzelacznikiGeneracji& przelaczniki);
+
+} // namespace kadrel

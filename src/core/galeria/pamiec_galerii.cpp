@@ -15,6 +15,8 @@
 #include <vector>
 #include <sys/stat.h>
 
+namespace kadrel {
+
 namespace {
 
 // Bumped whenever the images of a default run could change for the same inputs. When only the
@@ -313,3 +315,5 @@ void PamiecGalerii::Zapisz() const
     } catch (const Blad&) {
     }
 }
+
+} // namespace kadrel

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/obrazy/probkowanie.h"
+#include "core/obrazy/wymiary.h"
 #include "core/obrazy/skaluj_obraz.h"
 
 #include <QHash>
@@ -9,6 +9,8 @@
 
 #include <optional>
 #include <sys/stat.h>
+
+namespace kadrel {
 
 // A file as a re-run compares it: its size, its modification time, and the time its inode last
 // changed, which no program can set back (touch -r restores only the first two).
@@ -126,3 +128,5 @@ private:
 
 // Where the record of a gallery is kept: one name per gallery folder.
 QString PlikGaleriiWPamieci(const QString& katalogPamieci, const QString& katalogGalerii);
+
+} // namespace kadrel

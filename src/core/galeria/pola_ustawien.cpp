@@ -8,6 +8,8 @@
 
 #include <variant>
 
+namespace kadrel {
+
 namespace {
 
 struct PoleTekstowe { QString UstawieniaGalerii::*pole; };
@@ -143,3 +145,5 @@ QStringList NazwyPol()
         nazwy.append(QString::fromLatin1(opis.nazwa));
     return nazwy;
 }
+
+} // namespace kadrel

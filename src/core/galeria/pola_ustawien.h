@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace kadrel {
+
 // Setting a field of UstawieniaGalerii by its own name, as the command line does: texts as given,
 // two-digit numbers as their text, colours as #RRGGBB, flags as T or N. Throws Blad for an
 // unknown field or a value the field cannot hold.
@@ -18,3 +20,5 @@ enum class RodzajPola { Tekst, Liczba, Kolor, Flaga };
 RodzajPola Rodzaj(const QString& nazwa);
 
 QStringList NazwyPol();
+
+} // namespace kadrel

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace kadrel {
+
 // What a run tells the window that stands while it works (or the terminal).
 class PostepGeneracji {
 public:
@@ -23,3 +25,5 @@ public:
     virtual bool Przerwano() const { return false; }
     virtual void Zamknij() = 0;
 };
+
+} // namespace kadrel

@@ -13,6 +13,8 @@
 #include <climits>
 #include <system_error>
 
+namespace kadrel {
+
 namespace {
 
 int LiczbaWatkow(int zadane)
@@ -317,3 +319,5 @@ std::optional<ObrazyZdjecia> PotokZdjec::Wykonaj(int i, Przydzial& przydzial)
     }
     return wynik;
 }
+
+} // namespace kadrel

@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+namespace kadrel {
+
 struct ZadanieZdjecia {
     int pozycja = 0;       // k, the photo's position in the list
     QString nazwa;         // the lower-cased name the gallery uses
@@ -145,3 +147,5 @@ private:
 
     std::vector<std::thread> watki_;
 };
+
+} // namespace kadrel

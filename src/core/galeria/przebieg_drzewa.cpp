@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "core/galeria/przebieg_drzewa.h"
 
-#include "core/galeria/generuj_galerie.h"
-#include "core/galeria/linie_albumow.h"
 #include "core/galeria/nazwy_albumow.h"
 #include "core/galeria/nazwy_galerii.h"
 #include "core/galeria/przeniesienia.h"
-#include "core/galeria/wartosci_ustawien.h"
 #include "core/platforma/blad.h"
 #include "core/platforma/katalog.h"
 #include "core/platforma/pliki.h"
@@ -16,6 +13,8 @@
 #include <QSet>
 
 #include <algorithm>
+
+namespace kadrel {
 
 namespace {
 
@@ -43,13 +42,13 @@ bool UsunZwyklyPlik(const Katalog& folder, const QString& nazwa)
 
 } // namespace
 
-PrzebiegDrzewa::PrzebiegDrzewa(const UstawieniaGalerii& ustawienia, const ListaPlikow& lista,
+PrzebiegDrzewa::PrzebiegDrzewa(const ParametryPrzebiegu& parametry, const ListaPlikow& lista,
                                const QString& katalogZrodlowy, const DrzewoKatalogow* drzewo,
-                               const QString& katalogDocelowy, PostepGeneracji& postep, const OpcjeGeneracji& opcje)
-    : ustawienia_(ustawienia),
+                               const QString& katalogDocelowy, PostepGeneracji& postep)
+    : parametry_(parametry),
+      opcje_(parametry.opcje),
       lista_(lista),
       postep_(postep),
-      opcje_(opcje),
       katalogDocelowy_(ZUkosnikiem(Przytnij(katalogDocelowy))),
       dzien_(QDate::currentDate())
 {
@@ -102,20 +101,18 @@ void PrzebiegDrzewa::UlozAlbumy()
         albumKatalogu_[static_cast<std::size_t>(album.katalog)] = numer;
         const KatalogDrzewa& katalog = drzewo_.katalogi[album.katalog];
         const ListaPlikow* lista = &lista_;
-        MiejsceAlbumu miejsce{FolderAlbumu(katalog.nazwa), {}, {}, numer, przedNim};
+        MiejsceAlbumu miejsce{.folder = FolderAlbumu(katalog.nazwa), .numer = numer, .przedNim = przedNim};
         if (album.katalog != 0) {
             ostrzezenia_ << album.wlasnaLista->Ostrzezenia;
             lista = album.wlasnaLista.get();
-            QStringList nazwy;
             for (int k = album.katalog; k > 0; k = drzewo_.katalogi[k].rodzic) {
-                nazwy.prepend(drzewo_.katalogi[k].nazwa);
+                miejsce.sciezkaAlbumow.prepend(drzewo_.katalogi[k].nazwa);
                 miejsce.sciezka.prepend(FolderAlbumu(drzewo_.katalogi[k].nazwa) + u'/');
             }
-            miejsce.liniaSciezki = LiniaSciezkiAlbumu(ustawienia_, QStringList{ustawienia_.NazwaGalerii} + nazwy);
         }
         przedNim += lista->LiczbaZdjec();
-        album.przebieg = std::make_unique<PrzebiegGeneracji>(ustawienia_, *lista, katalog.sciezka, katalogDocelowy_,
-                                                             postep_, opcje_, dzien_, std::move(miejsce));
+        album.przebieg = std::make_unique<PrzebiegGeneracji>(parametry_, *lista, katalog.sciezka, katalogDocelowy_,
+                                                             postep_, dzien_, std::move(miejsce));
     }
 }
 
@@ -126,8 +123,8 @@ void PrzebiegDrzewa::SprawdzPrzedZapisem()
         liczbaZdjec += album.wlasnaLista ? album.wlasnaLista->LiczbaZdjec() : lista_.LiczbaZdjec();
     Glowny().przebieg->SprawdzUstawienia(liczbaZdjec);
     if (albumy_.size() > 1) {
-        SprawdzNazwyAlbumow(drzewo_, ustawienia_, NajdluzszaNazwaPliku(katalogDocelowy_));
-        const QString galeria = KatalogGalerii(ustawienia_, katalogDocelowy_);
+        SprawdzNazwyAlbumow(drzewo_, parametry_.wyglad, NajdluzszaNazwaPliku(katalogDocelowy_));
+        const QString galeria = KatalogGalerii(parametry_.wyglad, katalogDocelowy_);
         for (qsizetype k = 1; k < drzewo_.katalogi.size(); ++k) {
             if (TenSamWpis(drzewo_.katalogi[k].sciezka, galeria))
                 throw Blad(QStringLiteral("Katalog galerii %1 leży w drzewie zdjęć jako jego katalog %2: galeria stałaby "
@@ -186,10 +183,12 @@ void PrzebiegDrzewa::PrzeniesObrazy()
     static const QList<ZadanieZdjecia> kBezZdjec;
     std::vector<AlbumZObrazami> albumy;
     for (Album& album : albumy_)
-        albumy.push_back({album.przebieg->Galeria().Folder(), album.przebieg->Pamiec(), album.przebieg->Zadania()});
+        albumy.push_back({.folder = album.przebieg->Galeria().Folder(),
+                          .pamiec = album.przebieg->Pamiec(),
+                          .zadania = album.przebieg->Zadania()});
     for (StaryAlbum& stary : stare_)
-        albumy.push_back({stary.galeria->Folder(), *stary.pamiec, kBezZdjec});
-    ::PrzeniesObrazy(albumy, Glowny().przebieg->Obrazy());
+        albumy.push_back({.folder = stary.galeria->Folder(), .pamiec = *stary.pamiec, .zadania = kBezZdjec});
+    kadrel::PrzeniesObrazy(albumy, Glowny().przebieg->Obrazy());
 }
 
 // One pool of workers for every photo of the tree, so no album waits for the last photos of the
@@ -204,7 +203,7 @@ void PrzebiegDrzewa::UtworzObrazyIStrony()
         pierwsze.push_back(static_cast<int>(zadania.size()));
         zadania << album.przebieg->DoZrobienia();
     }
-    PotokZdjec potok(zadania, {opcje_.watki, opcje_.budzetPamieci},
+    PotokZdjec potok(zadania, {.watki = opcje_.watki, .budzetPamieci = opcje_.budzetPamieci},
                      [this](const ZadanieZdjecia& zadanie, Przydzial& przydzial) {
                          return albumy_[static_cast<std::size_t>(zadanie.album)].przebieg->ZrobObrazy(zadanie, przydzial);
                      });
@@ -235,8 +234,11 @@ QList<KomorkaAlbumu> PrzebiegDrzewa::Podalbumy(const Album& album) const
     QList<KomorkaAlbumu> komorki;
     for (const int podkatalog : drzewo_.katalogi[album.katalog].podkatalogi) {
         const Album& podalbum = AlbumKatalogu(podkatalog);
-        komorki.append({podalbum.przebieg->Miejsce().folder, drzewo_.katalogi[podkatalog].nazwa, podalbum.okladka,
-                        podalbum.wymiaryOkladki, podalbum.zdjecWDrzewie});
+        komorki.append({.folder = podalbum.przebieg->Miejsce().folder,
+                        .nazwa = drzewo_.katalogi[podkatalog].nazwa,
+                        .okladka = podalbum.okladka,
+                        .wymiaryOkladki = podalbum.wymiaryOkladki,
+                        .liczbaZdjec = podalbum.zdjecWDrzewie});
     }
     return komorki;
 }
@@ -260,8 +262,8 @@ void PrzebiegDrzewa::SprzatajStary(StaryAlbum& stary)
     const Katalog& folder = stary.galeria->Folder();
     QStringList usuniete = stary.galeria->Sprzataj({});
     QStringList strony{NazwaIndeksu()};
-    if (!Przytnij(ustawienia_.TloStrony).isEmpty())
-        strony << NazwaTla(ustawienia_);
+    if (!parametry_.wyglad.tlo.isEmpty())
+        strony << parametry_.wyglad.nazwaTla;
     for (const QString& nazwa : strony) {
         if (UsunZwyklyPlik(folder, nazwa))
             usuniete << nazwa;
@@ -312,8 +314,12 @@ void PrzebiegDrzewa::ZapiszPamiec()
 WynikGeneracji PrzebiegDrzewa::Wynik() const
 {
     const PrzebiegGeneracji& glowny = *Glowny().przebieg;
-    WynikGeneracji wynik{glowny.Galeria().Sciezka(), {}, usunieteStare_, przerwany_, {}, NazwaTla(ustawienia_),
-                         glowny.UsunieteZTla(), {}, ostrzezenia_};
+    WynikGeneracji wynik{.katalogGalerii = glowny.Galeria().Sciezka(),
+                         .usuniete = usunieteStare_,
+                         .przerwany = przerwany_,
+                         .tlo = parametry_.wyglad.nazwaTla,
+                         .usunieteZTla = glowny.UsunieteZTla(),
+                         .ostrzezenia = ostrzezenia_};
     for (const Album& album : albumy_) {
         wynik.pominiete << album.przebieg->Pominiete();
         wynik.uszkodzone << album.przebieg->Uszkodzone();
@@ -325,11 +331,12 @@ WynikGeneracji PrzebiegDrzewa::Wynik() const
         const Album& album = AlbumKatalogu(k);
         if (!album.zapisany)
             continue;
-        QStringList nazwy;
-        for (int w = album.katalog; w > 0; w = drzewo_.katalogi[w].rodzic)
-            nazwy.prepend(drzewo_.katalogi[w].nazwa);
-        wynik.albumy.append({nazwy.join(QStringLiteral(" › ")), album.przebieg->Miejsce().sciezka,
-                             album.przebieg->Zapisanych()});
+        const MiejsceAlbumu& miejsce = album.przebieg->Miejsce();
+        wynik.albumy.append({.nazwa = miejsce.sciezkaAlbumow.join(QStringLiteral(" › ")),
+                             .folder = miejsce.sciezka,
+                             .zdjec = album.przebieg->Zapisanych()});
     }
     return wynik;
 }
+
+} // namespace kadrel

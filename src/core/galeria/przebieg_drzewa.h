@@ -2,11 +2,10 @@
 #pragma once
 
 #include "core/galeria/galeria_na_dysku.h"
-#include "core/galeria/opcje_generacji.h"
 #include "core/galeria/pamiec_galerii.h"
+#include "core/galeria/parametry_przebiegu.h"
 #include "core/galeria/postep_generacji.h"
 #include "core/galeria/przebieg_generacji.h"
-#include "core/galeria/ustawienia_galerii.h"
 #include "core/galeria/wynik_generacji.h"
 #include "core/zdjecia/drzewo_katalogow.h"
 #include "core/zdjecia/lista_plikow.h"
@@ -19,6 +18,8 @@
 #include <optional>
 #include <vector>
 
+namespace kadrel {
+
 // The generation of a gallery of albums: one album per folder of the tree, each written by the
 // steps of PrzebiegGeneracji, every step taken for all albums before the next: all checks before
 // anything is written, one lock on the gallery's folder for the whole tree, then every album's
@@ -29,9 +30,8 @@ class PrzebiegDrzewa {
 public:
     // drzewo: the tree of katalogZrodlowy (PrzejdzDrzewo), or none for the folder alone; lista
     // is the folder's own list in both cases.
-    PrzebiegDrzewa(const UstawieniaGalerii& ustawienia, const ListaPlikow& lista, const QString& katalogZrodlowy,
-                   const DrzewoKatalogow* drzewo, const QString& katalogDocelowy, PostepGeneracji& postep,
-                   const OpcjeGeneracji& opcje);
+    PrzebiegDrzewa(const ParametryPrzebiegu& parametry, const ListaPlikow& lista, const QString& katalogZrodlowy,
+                   const DrzewoKatalogow* drzewo, const QString& katalogDocelowy, PostepGeneracji& postep);
 
     // Runs the steps; throws Blad as GenerujGalerie says.
     WynikGeneracji Wykonaj();
@@ -74,10 +74,10 @@ private:
     Album& Glowny() { return AlbumKatalogu(0); }
     const Album& Glowny() const { return AlbumKatalogu(0); }
 
-    const UstawieniaGalerii& ustawienia_;
+    const ParametryPrzebiegu& parametry_;
+    const OpcjeGeneracji& opcje_;
     const ListaPlikow& lista_;
     PostepGeneracji& postep_;
-    const OpcjeGeneracji& opcje_;
     const QString katalogDocelowy_;
     const QDate dzien_;
     DrzewoKatalogow drzewo_;
@@ -88,3 +88,5 @@ private:
     QStringList usunieteStare_;
     bool przerwany_ = false;
 };
+
+} // namespace kadrel

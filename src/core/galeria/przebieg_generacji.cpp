@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "core/galeria/przebieg_generacji.h"
 
-#include "core/galeria/generuj_galerie.h"
 #include "core/galeria/kopia_tla.h"
 #include "core/galeria/nazwy_galerii.h"
+#include "core/galeria/rodzaje_stron.h"
 #include "core/galeria/warunki_przebiegu.h"
-#include "core/galeria/wartosci_ustawien.h"
 #include "core/galeria/zdjecia_przebiegu.h"
 #include "core/platforma/blad.h"
 #include "core/platforma/katalog.h"
@@ -13,43 +12,57 @@
 
 #include <algorithm>
 
-PrzebiegGeneracji::PrzebiegGeneracji(const UstawieniaGalerii& ustawienia, const ListaPlikow& lista,
+namespace kadrel {
+
+namespace {
+
+UstawieniaObrazow ObrazyPrzebiegu(const ParametryPrzebiegu& p, bool podglad)
+{
+    const PrzelacznikiGeneracji& przelaczniki = p.opcje.przelaczniki;
+    return {
+        .maly = p.wyglad.miniatura,
+        .duzy = p.wyglad.obraz,
+        .limity = p.opcje.limity,
+        .filtr = przelaczniki.wygladzanie ? Filtr::Usredniajacy : Filtr::Najblizszy,
+        .dwukrotne = PisarzRodzaju(p.wyglad.rodzaj).obrazyDwukrotne,
+        .podglad = podglad,
+        .heif = przelaczniki.heif,
+        .daneZdjecia = przelaczniki.daneZdjecia,
+        .wezlyZrodel = przelaczniki.podkatalogiJakoAlbumy,
+    };
+}
+
+} // namespace
+
+PrzebiegGeneracji::PrzebiegGeneracji(const ParametryPrzebiegu& parametry, const ListaPlikow& lista,
                                      const QString& katalogZrodlowy, const QString& katalogDocelowy,
-                                     PostepGeneracji& postep, const OpcjeGeneracji& opcje, const QDate& dzien,
-                                     MiejsceAlbumu miejsce)
-    : ustawienia_(ustawienia),
+                                     PostepGeneracji& postep, const QDate& dzien, MiejsceAlbumu miejsce)
+    : parametry_(parametry),
+      wyglad_(parametry.wyglad),
+      opcje_(parametry.opcje),
       lista_(lista),
       postep_(postep),
-      opcje_(opcje),
       zrodla_(ZUkosnikiem(Przytnij(katalogZrodlowy))),
       katalogDocelowy_(ZUkosnikiem(Przytnij(katalogDocelowy))),
       dzien_(dzien),
       miejsce_(std::move(miejsce)),
-      obrazy_{{SzerokoscWymiaru(ustawienia.WielkoscMiniatur), WysokoscWymiaru(ustawienia.WielkoscMiniatur)},
-              {SzerokoscWymiaru(ustawienia.WielkoscObrazu), WysokoscWymiaru(ustawienia.WielkoscObrazu)},
-              opcje.limity,
-              opcje.przelaczniki.wygladzanie ? Filtr::Usredniajacy : Filtr::Najblizszy,
-              opcje.przelaczniki.stronyResponsywne,
-              postep.ChcePodgladu(),
-              opcje.przelaczniki.heif,
-              opcje.przelaczniki.daneZdjecia,
-              opcje.przelaczniki.podkatalogiJakoAlbumy}
+      obrazy_(ObrazyPrzebiegu(parametry, postep.ChcePodgladu()))
 {
 }
 
 // Settings, boxes and names are checked before anything is written.
 void PrzebiegGeneracji::SprawdzUstawienia(int liczbaZdjec) const
 {
-    const UstawieniaGalerii& u = ustawienia_;
-    SprawdzKompletnosc(u, liczbaZdjec);
-    SprawdzNazweGalerii(Przytnij(u.NazwaGalerii));
-    SprawdzPudelka({"WielkoscMiniatur", u.WielkoscMiniatur, obrazy_.maly}, {"WielkoscObrazu", u.WielkoscObrazu, obrazy_.duzy},
-                   obrazy_.dwukrotne, opcje_.budzetPamieci, obrazy_.filtr);
+    SprawdzKompletnosc(parametry_.kontrola, liczbaZdjec);
+    SprawdzNazweGalerii(wyglad_.nazwaGalerii);
+    SprawdzPudelka({"WielkoscMiniatur", parametry_.wielkoscMiniatur, obrazy_.maly},
+                   {"WielkoscObrazu", parametry_.wielkoscObrazu, obrazy_.duzy}, obrazy_.dwukrotne, opcje_.budzetPamieci,
+                   obrazy_.filtr);
 }
 
 void PrzebiegGeneracji::SprawdzPrzedZapisem()
 {
-    SprawdzZrodloPozaGaleria(zrodla_, KatalogGalerii(ustawienia_, katalogDocelowy_) + miejsce_.sciezka);
+    SprawdzZrodloPozaGaleria(zrodla_, KatalogGalerii(wyglad_, katalogDocelowy_) + miejsce_.sciezka);
     zadania_ = IstniejaceZdjecia(lista_, zrodla_);
     for (ZadanieZdjecia& zadanie : zadania_)
         zadanie.album = miejsce_.numer;
@@ -69,7 +82,7 @@ void PrzebiegGeneracji::PominZaDlugieNazwy()
                        .arg(pierwsze.sciezkaZrodla, zaDlugie.front().powod));
     for (auto it = zaDlugie.crbegin(); it != zaDlugie.crend(); ++it) {
         const ZadanieZdjecia& zadanie = zadania_[it->indeks];
-        pominiete_.append({zadanie.pozycja, {zadanie.sciezkaZrodla, it->powod}});
+        pominiete_.append({zadanie.pozycja, {.sciezka = zadanie.sciezkaZrodla, .powod = it->powod}});
         zadania_.removeAt(it->indeks);
     }
 }
@@ -80,13 +93,12 @@ void PrzebiegGeneracji::ZajmijGalerie(const GaleriaNaDysku* nadrzedna)
     if (nadrzedna)
         galeria_.emplace(*nadrzedna, miejsce_.folder);
     else
-        galeria_.emplace(katalogDocelowy_, Przytnij(ustawienia_.NazwaGalerii).toLower());
+        galeria_.emplace(katalogDocelowy_, wyglad_.folderGalerii);
     galeria_->UsunPozostalosci();
-    const QString tlo = Przytnij(ustawienia_.TloStrony);
-    if (tlo.isEmpty())
+    if (wyglad_.tlo.isEmpty())
         return;
     try {
-        usunieteZTla_ = KopiujTlo(tlo, galeria_->Folder(), NazwaTla(ustawienia_));
+        usunieteZTla_ = KopiujTlo(wyglad_.tlo, galeria_->Folder(), wyglad_.nazwaTla);
     } catch (const Blad&) {
         // A page whose background is missing is still a page; the copy fails without a word.
     }
@@ -122,7 +134,7 @@ void PrzebiegGeneracji::ZbierzGotowe()
 
 std::optional<ObrazyZdjecia> PrzebiegGeneracji::ZrobObrazy(const ZadanieZdjecia& zadanie, Przydzial& przydzial) const
 {
-    return ::ZrobObrazy(zadanie, obrazy_, *galeria_, *pamiec_, przydzial);
+    return kadrel::ZrobObrazy(zadanie, obrazy_, *galeria_, *pamiec_, przydzial);
 }
 
 // The photos are made on the workers and committed here in list order: the images put in place,
@@ -131,10 +143,10 @@ bool PrzebiegGeneracji::UtworzObrazyIStrony(PotokZdjec& potok, int pierwszy, con
 {
     const bool pomijaj = opcje_.przelaczniki.pominUszkodzone;
     // Left-out photos are known only once decoded, and with them M.
-    strony_.emplace(ustawienia_, *galeria_, dzien_,
+    strony_.emplace(parametry_, *galeria_, dzien_,
                     pomijaj ? std::nullopt : std::optional<int>(static_cast<int>(zadania_.size())), zadania_,
-                    opcje_.przelaczniki.stronyResponsywne,
-                    AlbumWStronach{miejsce_.liniaSciezki, podalbumy, zadania_.isEmpty()}, &*pamiec_);
+                    AlbumWStronach{.sciezka = miejsce_.sciezkaAlbumow, .podalbumy = podalbumy, .bezZdjec = zadania_.isEmpty()},
+                    &*pamiec_);
     strony_->Rozpocznij();
     const auto przepusc = [this] {
         postep_.PrzepuscKomunikaty();
@@ -158,7 +170,7 @@ bool PrzebiegGeneracji::UtworzObrazyIStrony(PotokZdjec& potok, int pierwszy, con
         // A photo whose data breaks off is left out as one that cannot be read at all is.
         const QString powodPominiecia = obrazy->blad.isEmpty() ? obrazy->uszkodzenie : obrazy->powod;
         if (pomijaj && !powodPominiecia.isEmpty())
-            pominiete_.append({zadanie.pozycja, {zadanie.sciezkaZrodla, powodPominiecia}});
+            pominiete_.append({zadanie.pozycja, {.sciezka = zadanie.sciezkaZrodla, .powod = powodPominiecia}});
         else
             Zatwierdz(zadanie, *obrazy);
         postep_.PrzepuscKomunikaty();
@@ -183,13 +195,13 @@ void PrzebiegGeneracji::Zatwierdz(const ZadanieZdjecia& zadanie, ObrazyZdjecia& 
         obrazy.wpis.stanMalego = galeria_->Stan(nazwy[0]);
         obrazy.wpis.stanDuzego = galeria_->Stan(nazwy[1]);
         if (obrazy_.dwukrotne)
-            obrazy.wpis.dwukrotne = StanDwukrotnych{galeria_->Stan(nazwy[2]), galeria_->Stan(nazwy[3])};
+            obrazy.wpis.dwukrotne = StanDwukrotnych{.maly = galeria_->Stan(nazwy[2]), .duzy = galeria_->Stan(nazwy[3])};
     }
     // A damaged photo is decoded again by every run, so that every run names it.
     if (obrazy.uszkodzenie.isEmpty())
         pamiec_->Zapamietaj(obrazy.wpis);
     else
-        uszkodzone_.append({zadanie.sciezkaZrodla, obrazy.uszkodzenie});
+        uszkodzone_.append({.sciezka = zadanie.sciezkaZrodla, .powod = obrazy.uszkodzenie});
     for (const QString& nazwa : nazwy)
         zapisaneObrazy_ << nazwa;
     strony_->Dodaj(DoStron(zadanie, obrazy), obrazy.wpis.wymiary);
@@ -215,8 +227,8 @@ void PrzebiegGeneracji::Sprzataj()
         return;
     QSet<QString> zapisane = zapisaneObrazy_ + strony_->Zapisane();
     zapisane << NazwaIndeksu();
-    if (!Przytnij(ustawienia_.TloStrony).isEmpty())
-        zapisane << NazwaTla(ustawienia_);
+    if (!wyglad_.tlo.isEmpty())
+        zapisane << wyglad_.nazwaTla;
     usuniete_ = galeria_->Sprzataj(zapisane);
 }
 
@@ -236,3 +248,5 @@ QList<PominieteZdjecie> PrzebiegGeneracji::Pominiete() const
         pominiete.append(zdjecie);
     return pominiete;
 }
+
+} // namespace kadrel

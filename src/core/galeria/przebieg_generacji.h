@@ -4,12 +4,11 @@
 #include "core/galeria/galeria_na_dysku.h"
 #include "core/galeria/linie_albumow.h"
 #include "core/galeria/obrazy_zdjecia.h"
-#include "core/galeria/opcje_generacji.h"
 #include "core/galeria/pamiec_galerii.h"
+#include "core/galeria/parametry_przebiegu.h"
 #include "core/galeria/postep_generacji.h"
 #include "core/galeria/potok_zdjec.h"
 #include "core/galeria/strony_galerii.h"
-#include "core/galeria/ustawienia_galerii.h"
 #include "core/galeria/wynik_generacji.h"
 #include "core/zdjecia/lista_plikow.h"
 
@@ -21,11 +20,13 @@
 
 #include <optional>
 
+namespace kadrel {
+
 // Where an album stands in a gallery of albums. The default is the gallery itself.
 struct MiejsceAlbumu {
-    QString folder;        // its folder's name inside the folder of the album above; empty: the gallery's own
-    QString sciezka;       // its folder below the gallery's own, ending with "/" ("2024/tatry/"); empty: the gallery's own
-    QString liniaSciezki;  // the path line of its pages (LiniaSciezkiAlbumu)
+    QString folder{};        // its folder's name inside the folder of the album above; empty: the gallery's own
+    QString sciezka{};       // its folder below the gallery's own, ending with "/" ("2024/tatry/"); empty: the gallery's own
+    QStringList sciezkaAlbumow{}; // the albums from the gallery's top down to it, which its pages' path line names
     int numer = 0;         // its place in the run's order, which its photos carry (ZadanieZdjecia::album)
     int przedNim = 0;      // the photos of the tree listed before its own, for the gauge
 };
@@ -36,9 +37,9 @@ struct MiejsceAlbumu {
 // run: the album's folder with its lock, the re-run record, the pages.
 class PrzebiegGeneracji {
 public:
-    PrzebiegGeneracji(const UstawieniaGalerii& ustawienia, const ListaPlikow& lista, const QString& katalogZrodlowy,
-                      const QString& katalogDocelowy, PostepGeneracji& postep, const OpcjeGeneracji& opcje,
-                      const QDate& dzien, MiejsceAlbumu miejsce = {});
+    PrzebiegGeneracji(const ParametryPrzebiegu& parametry, const ListaPlikow& lista, const QString& katalogZrodlowy,
+                      const QString& katalogDocelowy, PostepGeneracji& postep, const QDate& dzien,
+                      MiejsceAlbumu miejsce = {});
 
     // What holds for the whole gallery: settings, boxes, name, and a photo at all in liczbaZdjec.
     void SprawdzUstawienia(int liczbaZdjec) const;
@@ -85,10 +86,11 @@ private:
     ObrazyZdjecia Gotowe(const ZadanieZdjecia& zadanie, ObrazyZdjecia obrazy) const;
     ZadanieZdjecia DoStron(ZadanieZdjecia zadanie, const ObrazyZdjecia& obrazy) const;
 
-    const UstawieniaGalerii& ustawienia_;
+    const ParametryPrzebiegu& parametry_;
+    const WygladStron& wyglad_;
+    const OpcjeGeneracji& opcje_;
     const ListaPlikow& lista_;
     PostepGeneracji& postep_;
-    const OpcjeGeneracji& opcje_;
     const QString zrodla_;
     const QString katalogDocelowy_;
     const QDate dzien_; // one date for every page, also when the run goes on past midnight
@@ -111,3 +113,5 @@ private:
     QList<UszkodzoneZdjecie> uszkodzone_;
     UsunieteDaneTla usunieteZTla_;
 };
+
+} // namespace kadrel

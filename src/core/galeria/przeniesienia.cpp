@@ -5,6 +5,7 @@
 
 #include <QHash>
 
+namespace kadrel {
 
 namespace {
 
@@ -140,3 +141,5 @@ int PrzeniesObrazy(const std::vector<AlbumZObrazami>& albumy, const UstawieniaOb
     }
     return przeniesione;
 }
+
+} // namespace kadrel

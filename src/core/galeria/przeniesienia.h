@@ -10,6 +10,8 @@
 
 #include <vector>
 
+namespace kadrel {
+
 // A folder of a gallery of albums with its re-run record: an album of the run with its photos,
 // or an album of an earlier run that the tree no longer holds (no photos).
 struct AlbumZObrazami {
@@ -26,3 +28,5 @@ struct AlbumZObrazami {
 // records follow: the images count as made by an earlier run in their new album, and no longer
 // in the old one. Returns how many photos' images moved.
 int PrzeniesObrazy(const std::vector<AlbumZObrazami>& albumy, const UstawieniaObrazow& obrazy);
+
+} // namespace kadrel

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "core/galeria/skrot_strony.h"
 
-#include "core/galeria/pola_ustawien.h"
-#include "core/wersja.h"
-
 #include <QCryptographicHash>
+
+namespace kadrel {
 
 namespace {
 
@@ -23,27 +22,17 @@ void Dodaj(QCryptographicHash& skrot, int liczba)
 
 } // namespace
 
-QByteArray SkrotUstawien(const UstawieniaGalerii& ustawienia, bool responsywne)
+QByteArray SkrotStrony(const QByteArray& skrotUstawien, const QString& rodzaj, const DaneStrony& d, const QDate& dzien)
 {
-    QCryptographicHash skrot(QCryptographicHash::Sha1);
-    Dodaj(skrot, NazwaProgramu);
-    Dodaj(skrot, responsywne ? 1 : 0);
-    for (const QString& pole : NazwyPol()) {
-        Dodaj(skrot, pole);
-        Dodaj(skrot, TekstPola(ustawienia, pole));
-    }
-    return skrot.result();
-}
-
-QByteArray SkrotStrony(const QByteArray& skrotUstawien, const QString& rodzaj, const DaneStrony& d,
-                       const ObrazStronyResponsywnej& o, const QDate& dzien)
-{
+    const ZestawObrazow& o = d.zestaw;
     QCryptographicHash skrot(QCryptographicHash::Sha1);
     skrot.addData(skrotUstawien);
     for (const QString& czesc : {rodzaj, d.sciezka, d.stronaPowiazana, d.tytul, d.naglowek, d.obraz, d.opis,
-                                 d.daneZdjecia, d.sciezkaAlbumu, o.zdjecie, o.nastepne, dzien.toString(Qt::ISODate)})
+                                 d.daneZdjecia, d.sciezkaAlbumu.join(u'/'), o.zdjecie, o.nastepne, dzien.toString(Qt::ISODate)})
         Dodaj(skrot, czesc);
     for (const int liczba : {d.N, d.M, o.wymiary.szerokosc, o.wymiary.wysokosc})
         Dodaj(skrot, liczba);
     return skrot.result();
 }
+
+} // namespace kadrel

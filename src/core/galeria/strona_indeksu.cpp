@@ -1,103 +1,81 @@
 // SPDX-License-Identifier: MIT
 #include "core/galeria/strona_indeksu.h"
 
+#include "core/galeria/adresy_w_stronach.h"
 #include "core/galeria/bloki_stron.h"
 #include "core/galeria/nazwy_galerii.h"
-#include "core/galeria/strona_indeksu_responsywna.h"
-#include "core/galeria/wartosci_ustawien.h"
-#include "core/galeria/adresy_w_stronach.h"
 #include "core/galeria/tekst_strony.h"
-#include "core/platforma/tekst.h"
 
-#include <algorithm>
+namespace kadrel {
 
 namespace {
 
-QString WierszTabeli(const UstawieniaGalerii& u)
+QString WierszTabeli(const WygladStron& w)
 {
-    return Wciecie(8) + QStringLiteral(R"(<TR HEIGHT=")") + QString::number(RozmiarKomorki(u)) + QStringLiteral(R"(">)");
+    return Wciecie(8) + QStringLiteral(R"(<TR HEIGHT=")") + QString::number(RozmiarKomorki(w)) + QStringLiteral(R"(">)");
 }
 
-QString OtwarcieKomorki(const UstawieniaGalerii& u)
+QString OtwarcieKomorki(const WygladStron& w)
 {
-    return Wciecie(10) + QStringLiteral(R"(<TD ALIGN="center" WIDTH=")") + QString::number(RozmiarKomorki(u))
+    return Wciecie(10) + QStringLiteral(R"(<TD ALIGN="center" WIDTH=")") + QString::number(RozmiarKomorki(w))
            + QStringLiteral(R"(">)");
+}
+
+QStringList LinieKomorki(const WygladStron& w, const ModelIndeksu& model, const QString& tresc,
+                         const KomorkaIndeksu& komorka)
+{
+    QStringList linie{OtwarcieKomorki(w) + tresc + QStringLiteral("</TD>")};
+    if (model.kolumny > 0 && komorka.numer % model.kolumny == 0 && komorka.dalej)
+        linie << Wciecie(8) + QStringLiteral("</TR>") << WierszTabeli(w);
+    return linie;
 }
 
 } // namespace
 
-int RozmiarKomorki(const UstawieniaGalerii& u)
+QStringList LinieNaglowkaIndeksu(const WygladStron& w, const ModelIndeksu& model, const QDate& data)
 {
-    const int w = SzerokoscWymiaru(u.WielkoscMiniatur);
-    const int h = WysokoscWymiaru(u.WielkoscMiniatur);
-    return std::max(w, h) + 15;
-}
-
-QStringList LinieNaglowkaIndeksu(const UstawieniaGalerii& u, int iloscKolumn, const QDate& data,
-                                 const AlbumWStronach& album)
-{
-    const QString nazwa = Przytnij(u.NazwaGalerii);
-    QStringList linie = LinieGlowyStrony(u, nazwa, data);
-    linie << QString()
-          << Wciecie(2) + QStringLiteral("<!-- Kadrel -->")
-          << Wciecie(2) + QStringLiteral("<CENTER>")
-          << QString()
-          << Wciecie(4) + QStringLiteral("<!-- Nazwa -->")
-          << Wciecie(4) + QStringLiteral("<BR><BR>")
-          << LinieNazwy(u, nazwa, 4, QStringLiteral("DIV"), 20)
-          << QString()
-          << BlokSciezkiAlbumu(album.sciezka, 4)
-          << Wciecie(4) + QStringLiteral("<!-- Galeria -->")
-          << Wciecie(4) + QStringLiteral("<BR><BR>")
-          << Wciecie(4) + QStringLiteral(R"(<TABLE BORDER="0" WIDTH=")")
-                 + QString::number(iloscKolumn * RozmiarKomorki(u)) + QStringLiteral(R"(">)")
+    QStringList linie = LinieGlowyStrony(w, model.tytul, data)
+                        + LiniePoczatkuTresci(w, QStringLiteral("Kadrel"), model.tytul, model.sciezkaAlbumu, 20,
+                                              QStringLiteral("Galeria"));
+    linie << Wciecie(4) + QStringLiteral(R"(<TABLE BORDER="0" WIDTH=")")
+                 + QString::number(model.kolumny * RozmiarKomorki(w)) + QStringLiteral(R"(">)")
           << Wciecie(4) + QStringLiteral("<TR><TD>")
-          << Wciecie(8) + QStringLiteral(R"(<P ALIGN="right">)") + CzcionkaNapisow(u, Przytnij(u.RozmiarNapisow));
-    if (!album.bezZdjec)
-        linie << Wciecie(10) + Odnosnik(NazwaStronyPokazu(1), Przytnij(u.TekstPokazu));
+          << Wciecie(8) + QStringLiteral(R"(<P ALIGN="right">)") + CzcionkaNapisow(w, w.rozmiarNapisow);
+    if (model.pokaz)
+        linie << Wciecie(10) + Odnosnik(NazwaStronyPokazu(1), w.tekstPokazu);
     linie << Wciecie(6) + QStringLiteral("</FONT></TD></TR>")
           << Wciecie(4) + QStringLiteral("</TABLE>")
           << QString()
           << Wciecie(4) + QStringLiteral(R"(<TABLE BORDER="1" STYLE="border-collapse: collapse" BORDERCOLOR=")")
-                 + KolorHtml(u.KolorTabelki) + QStringLiteral(R"(">)")
-          << WierszTabeli(u);
+                 + KolorHtml(w.kolorTabelki) + QStringLiteral(R"(">)")
+          << WierszTabeli(w);
     return linie;
 }
 
-QStringList LinieMiniatury(const UstawieniaGalerii& u, int n, const QString& nazwa, int m, int iloscKolumn,
-                           int& komorekWWierszu)
+QStringList LinieMiniatury(const WygladStron& w, const ModelIndeksu& model, const MiniaturaIndeksu& m,
+                           const KomorkaIndeksu& komorka)
 {
-    const QString miniatura = NazwaMiniatury(nazwa);
-    QStringList linie{OtwarcieKomorki(u) + QStringLiteral(R"(<A HREF=")") + NazwaStronyZdjecia(n)
-                      + QStringLiteral(R"("><IMG SRC=")") + AdresPliku(miniatura) + QStringLiteral(R"(" ALT=")")
-                      + TekstAtrybutu(miniatura) + QStringLiteral(R"(" BORDER="0"></A></TD>)")};
-    ++komorekWWierszu;
-    if (komorekWWierszu == iloscKolumn && n < m) {
-        linie << Wciecie(8) + QStringLiteral("</TR>") << WierszTabeli(u);
-        komorekWWierszu = 0;
-    }
-    return linie;
+    const QString miniatura = NazwaMiniatury(m.nazwa);
+    return LinieKomorki(w, model,
+                        QStringLiteral(R"(<A HREF=")") + NazwaStronyZdjecia(m.n) + QStringLiteral(R"("><IMG SRC=")")
+                            + AdresPliku(miniatura) + QStringLiteral(R"(" ALT=")") + TekstAtrybutu(miniatura)
+                            + QStringLiteral(R"(" BORDER="0"></A>)"),
+                        komorka);
 }
 
-QStringList LinieKomorkiAlbumu(const UstawieniaGalerii& u, const KomorkaAlbumu& album, bool dalej, int iloscKolumn,
-                               int& komorekWWierszu)
+QStringList LinieKomorkiAlbumu(const WygladStron& w, const ModelIndeksu& model, const KomorkaAlbumu& album,
+                               const KomorkaIndeksu& komorka)
 {
-    QStringList linie{OtwarcieKomorki(u) + TrescKomorkiAlbumu(u, album) + QStringLiteral("</TD>")};
-    ++komorekWWierszu;
-    if (komorekWWierszu == iloscKolumn && dalej) {
-        linie << Wciecie(8) + QStringLiteral("</TR>") << WierszTabeli(u);
-        komorekWWierszu = 0;
-    }
-    return linie;
+    return LinieKomorki(w, model, TrescKomorkiAlbumu(w, album), komorka);
 }
 
-QStringList LinieZakonczeniaIndeksu(const UstawieniaGalerii& u, int komorek, int iloscKolumn)
+QStringList LinieZakonczeniaIndeksu(const WygladStron& w, const ModelIndeksu& model, int komorek)
 {
     QStringList linie;
-    const int reszta = iloscKolumn > 0 ? komorek % iloscKolumn : 0;
+    const int reszta = model.kolumny > 0 ? komorek % model.kolumny : 0;
     if (reszta != 0) {
-        for (int i = 0; i < iloscKolumn - reszta; ++i)
-            linie << OtwarcieKomorki(u) + QStringLiteral("</TD>");
+        for (int i = 0; i < model.kolumny - reszta; ++i)
+            linie << OtwarcieKomorki(w) + QStringLiteral("</TD>");
     }
     linie << Wciecie(8) + QStringLiteral("</TR>")
           << Wciecie(4) + QStringLiteral("</TABLE>")
@@ -107,44 +85,4 @@ QStringList LinieZakonczeniaIndeksu(const UstawieniaGalerii& u, int komorek, int
     return linie;
 }
 
-StronaIndeksu::StronaIndeksu(const UstawieniaGalerii& ustawienia, const Katalog& galeria, int iloscKolumn,
-                             bool responsywna, AlbumWStronach album)
-    : ustawienia_(ustawienia),
-      galeria_(galeria),
-      iloscKolumn_(iloscKolumn),
-      responsywna_(responsywna),
-      album_(std::move(album))
-{
-}
-
-void StronaIndeksu::ZapiszNaglowekIndeksu(const QDate& data)
-{
-    komorekWWierszu_ = 0;
-    albumow_ = 0;
-    plik_.reset();
-    plik_.emplace(galeria_, NazwaIndeksu());
-    plik_->Dopisz(BajtyStrony(responsywna_ ? LinieNaglowkaIndeksuResponsywnego(ustawienia_, iloscKolumn_, data, album_)
-                                           : LinieNaglowkaIndeksu(ustawienia_, iloscKolumn_, data, album_)));
-    plik_->Umiesc();
-}
-
-void StronaIndeksu::DodajAlbum(const KomorkaAlbumu& album, bool dalej)
-{
-    ++albumow_;
-    plik_->Dopisz(BajtyStrony(responsywna_ ? QStringList{LiniaKomorkiAlbumuResponsywnej(ustawienia_, album)}
-                                           : LinieKomorkiAlbumu(ustawienia_, album, dalej, iloscKolumn_, komorekWWierszu_)));
-}
-
-void StronaIndeksu::DodajMiniature(int n, const QString& nazwa, int m, const QString& opis, const Wymiary& wymiary)
-{
-    plik_->Dopisz(BajtyStrony(responsywna_
-                                  ? QStringList{LiniaMiniaturyResponsywnej(ustawienia_, {n, nazwa, opis, wymiary})}
-                                  : LinieMiniatury(ustawienia_, n, nazwa, m, iloscKolumn_, komorekWWierszu_)));
-}
-
-void StronaIndeksu::ZakonczIndeks(int m)
-{
-    plik_->Dopisz(BajtyStrony(responsywna_ ? LinieZakonczeniaIndeksuResponsywnego()
-                                           : LinieZakonczeniaIndeksu(ustawienia_, albumow_ + m, iloscKolumn_)));
-    plik_.reset();
-}
+} // namespace kadrel

@@ -2,56 +2,28 @@
 #pragma once
 
 #include "core/galeria/linie_albumow.h"
-#include "core/galeria/ustawienia_galerii.h"
-#include "core/obrazy/probkowanie.h"
-#include "core/platforma/katalog.h"
+#include "core/galeria/model_indeksu.h"
+#include "core/galeria/parametry_przebiegu.h"
 
 #include <QDate>
-#include <QString>
 #include <QStringList>
 
-#include <optional>
+namespace kadrel {
 
-// The side of a square thumbnail cell: the larger side of the thumbnail box plus 15.
-int RozmiarKomorki(const UstawieniaGalerii& u);
+// The classic "index.html": a table of IloscKolumn cells in a row, each a square of the
+// thumbnail box's larger side. A model of an album of sub-albums alone has no link that starts
+// the slideshow.
+QStringList LinieNaglowkaIndeksu(const WygladStron& w, const ModelIndeksu& model, const QDate& data);
 
-// album: an album's path line under the heading; no link that starts the slideshow on the index
-// of an album of sub-albums alone.
-QStringList LinieNaglowkaIndeksu(const UstawieniaGalerii& u, int iloscKolumn, const QDate& data,
-                                 const AlbumWStronach& album = {});
+// A photo's cell; a row ends after it when it fills the row and more cells follow.
+QStringList LinieMiniatury(const WygladStron& w, const ModelIndeksu& model, const MiniaturaIndeksu& miniatura,
+                           const KomorkaIndeksu& komorka);
 
-// One photo's cell; komorekWWierszu is the index page's count of cells in the current row.
-QStringList LinieMiniatury(const UstawieniaGalerii& u, int n, const QString& nazwa, int m, int iloscKolumn,
-                           int& komorekWWierszu);
+// A sub-album's cell, before the photos' cells.
+QStringList LinieKomorkiAlbumu(const WygladStron& w, const ModelIndeksu& model, const KomorkaAlbumu& album,
+                               const KomorkaIndeksu& komorka);
 
-// A sub-album's cell, before the photos' cells; dalej: more cells follow it.
-QStringList LinieKomorkiAlbumu(const UstawieniaGalerii& u, const KomorkaAlbumu& album, bool dalej, int iloscKolumn,
-                               int& komorekWWierszu);
+// komorek: every cell of the table, the sub-albums' and the photos'; the last row is filled up.
+QStringList LinieZakonczeniaIndeksu(const WygladStron& w, const ModelIndeksu& model, int komorek);
 
-// komorek: every cell of the table, the sub-albums' and the photos'.
-QStringList LinieZakonczeniaIndeksu(const UstawieniaGalerii& u, int komorek, int iloscKolumn);
-
-// "index.html", written in three pieces as a run reaches them, the file open meanwhile. It is
-// put in place once its head is written, so a run that stops half-way leaves what it reached.
-// responsywna: the page for today's screens, whose cells also give each thumbnail's description
-// and size. album: what the index of an album says beyond a gallery's own.
-class StronaIndeksu {
-public:
-    StronaIndeksu(const UstawieniaGalerii& ustawienia, const Katalog& galeria, int iloscKolumn,
-                  bool responsywna = false, AlbumWStronach album = {});
-
-    void ZapiszNaglowekIndeksu(const QDate& data);
-    void DodajAlbum(const KomorkaAlbumu& album, bool dalej);
-    void DodajMiniature(int n, const QString& nazwa, int m, const QString& opis = {}, const Wymiary& wymiary = {});
-    void ZakonczIndeks(int m);
-
-private:
-    const UstawieniaGalerii& ustawienia_;
-    const Katalog& galeria_;
-    std::optional<NowyPlik> plik_;
-    int iloscKolumn_;
-    bool responsywna_;
-    const AlbumWStronach album_;
-    int komorekWWierszu_ = 0;
-    int albumow_ = 0;
-};
+} // namespace kadrel

@@ -4,13 +4,13 @@
 #include "core/galeria/bloki_responsywne.h"
 #include "core/galeria/bloki_stron.h"
 #include "core/galeria/nazwy_galerii.h"
-#include "core/galeria/strona_indeksu.h"
 #include "core/galeria/adresy_w_stronach.h"
 #include "core/galeria/tekst_strony.h"
-#include "core/galeria/wartosci_ustawien.h"
 #include "core/platforma/tekst.h"
 
 #include <algorithm>
+
+namespace kadrel {
 
 namespace {
 
@@ -23,22 +23,10 @@ QString Piksele(int liczba)
     return QString::number(liczba) + QStringLiteral("px");
 }
 
-} // namespace
-
-int MiniaturyPierwszegoEkranu(const UstawieniaGalerii& u)
+QStringList RegulyIndeksu(const WygladStron& w, const ModelIndeksu& model)
 {
-    const int komorka = std::max(RozmiarKomorki(u), 1);
-    const int kolumny = std::max((kSzerokoscTelefonu - kMarginesyStrony) / komorka, 1);
-    const int wiersze = (kWysokoscTelefonu + komorka - 1) / komorka;
-    return kolumny * wiersze;
-}
-
-QStringList LinieNaglowkaIndeksuResponsywnego(const UstawieniaGalerii& u, int iloscKolumn, const QDate& data,
-                                              const AlbumWStronach& album)
-{
-    const QString nazwa = Przytnij(u.NazwaGalerii);
-    const int komorka = RozmiarKomorki(u);
-    const int szerokosc = std::max(iloscKolumn, 1) * komorka;
+    const int komorka = RozmiarKomorki(w);
+    const int szerokosc = std::max(model.kolumny, 1) * komorka;
     // A cell overlaps its right and lower neighbours by the width of its border, so two cells
     // share one line as in the collapsed table.
     QStringList reguly{
@@ -48,11 +36,11 @@ QStringList LinieNaglowkaIndeksuResponsywnego(const UstawieniaGalerii& u, int il
             + QStringLiteral("; margin: 0 auto; padding: 0 1px 1px 0; }"),
         QStringLiteral(".komorka { display: flex; align-items: center; justify-content: center; box-sizing: border-box; "
                        "aspect-ratio: 1; margin: 0 -1px -1px 0; border: 1px solid ")
-            + KolorHtml(u.KolorTabelki) + QStringLiteral("; }"),
+            + KolorHtml(w.kolorTabelki) + QStringLiteral("; }"),
     };
     // The cover shrinks with its cell and leaves room for the name, two lines at most, and the
     // number under it.
-    if (!album.podalbumy.isEmpty())
+    if (model.podalbumy)
         reguly << QStringLiteral(".album { display: grid; grid-template-rows: minmax(0, 1fr) auto; justify-items: center; "
                                  "align-items: center; overflow: hidden; padding: 2px; }")
                << QStringLiteral(".album > a { display: flex; align-items: center; justify-content: center; height: 100%; "
@@ -60,38 +48,44 @@ QStringList LinieNaglowkaIndeksuResponsywnego(const UstawieniaGalerii& u, int il
                << QStringLiteral(".album img { max-height: 100%; width: auto; }")
                << QStringLiteral(".album .odnosnik { display: -webkit-inline-box; -webkit-box-orient: vertical; "
                                  "-webkit-line-clamp: 2; overflow: hidden; }");
-    QStringList linie = LinieGlowyResponsywnej(u, nazwa, data, {}, {}, reguly);
-    linie << QString()
-          << Wciecie(2) + QStringLiteral("<!-- Kadrel -->")
-          << Wciecie(2) + QStringLiteral("<CENTER>")
-          << QString()
-          << Wciecie(4) + QStringLiteral("<!-- Nazwa -->")
-          << Wciecie(4) + QStringLiteral("<BR><BR>")
-          << LinieNazwy(u, nazwa, 4, QStringLiteral("DIV"), 20)
-          << QString()
-          << BlokSciezkiAlbumu(album.sciezka, 4)
-          << Wciecie(4) + QStringLiteral("<!-- Galeria -->")
-          << Wciecie(4) + QStringLiteral("<BR><BR>");
-    if (!album.bezZdjec)
-        linie << Wciecie(4) + QStringLiteral(R"(<DIV CLASS="uruchom">)") + CzcionkaNapisow(u, Przytnij(u.RozmiarNapisow))
+    return reguly;
+}
+
+} // namespace
+
+int MiniaturyPierwszegoEkranu(const WygladStron& w)
+{
+    const int komorka = std::max(RozmiarKomorki(w), 1);
+    const int kolumny = std::max((kSzerokoscTelefonu - kMarginesyStrony) / komorka, 1);
+    const int wiersze = (kWysokoscTelefonu + komorka - 1) / komorka;
+    return kolumny * wiersze;
+}
+
+QStringList LinieNaglowkaIndeksuResponsywnego(const WygladStron& w, const ModelIndeksu& model, const QDate& data)
+{
+    QStringList linie = LinieGlowyIndeksuResponsywnego(w, model.tytul, data, RegulyIndeksu(w, model))
+                        + LiniePoczatkuTresci(w, QStringLiteral("Kadrel"), model.tytul, model.sciezkaAlbumu, 20,
+                                              QStringLiteral("Galeria"));
+    if (model.pokaz)
+        linie << Wciecie(4) + QStringLiteral(R"(<DIV CLASS="uruchom">)") + CzcionkaNapisow(w, w.rozmiarNapisow)
                      + QStringLiteral(R"(<A HREF=")") + NazwaStronyPokazu(1)
-                     + QStringLiteral(R"(" CLASS="odnosnik przycisk">)") + Przytnij(u.TekstPokazu)
+                     + QStringLiteral(R"(" CLASS="odnosnik przycisk">)") + w.tekstPokazu
                      + QStringLiteral("</A></FONT></DIV>")
               << QString();
     linie << Wciecie(4) + QStringLiteral(R"(<DIV CLASS="miniatury">)");
     return linie;
 }
 
-QString LiniaMiniaturyResponsywnej(const UstawieniaGalerii& u, const MiniaturaIndeksu& m)
+QString LiniaMiniaturyResponsywnej(const WygladStron& w, const MiniaturaIndeksu& m)
 {
-    const QString leniwie = m.n > MiniaturyPierwszegoEkranu(u) ? QStringLiteral(R"( LOADING="lazy")") : QString();
+    const QString leniwie = m.n > MiniaturyPierwszegoEkranu(w) ? QStringLiteral(R"( LOADING="lazy")") : QString();
     return Wciecie(6) + QStringLiteral(R"(<A HREF=")") + NazwaStronyZdjecia(m.n) + QStringLiteral(R"(" CLASS="komorka">)")
            + ObrazDwuGestosci(NazwaMiniatury(m.nazwa), NazwaMiniaturyDwukrotnej(m.nazwa), m.wymiary,
-                              TekstAlternatywny(u, m.opis, m.nazwa), leniwie)
+                              TekstAlternatywny(w, m.opis, m.nazwa), leniwie)
            + QStringLiteral("</A>");
 }
 
-QString LiniaKomorkiAlbumuResponsywnej(const UstawieniaGalerii& u, const KomorkaAlbumu& album)
+QString LiniaKomorkiAlbumuResponsywnej(const WygladStron& w, const KomorkaAlbumu& album)
 {
     const QString indeks = AdresPliku(album.folder + u'/' + NazwaIndeksu());
     QString okladka;
@@ -101,7 +95,7 @@ QString LiniaKomorkiAlbumuResponsywnej(const UstawieniaGalerii& u, const Komorka
                                      album.nazwa)
                   + QStringLiteral("</A>");
     return Wciecie(6) + QStringLiteral(R"(<DIV CLASS="komorka album">)") + okladka
-           + CzcionkaNapisow(u, Przytnij(u.RozmiarNumeracji)) + QStringLiteral(R"(<A HREF=")") + indeks
+           + CzcionkaNapisow(w, w.rozmiarNumeracji) + QStringLiteral(R"(<A HREF=")") + indeks
            + QStringLiteral(R"(" CLASS="odnosnik" TITLE=")") + TekstAtrybutu(album.nazwa) + QStringLiteral(R"(">)")
            + TekstAtrybutu(album.nazwa) + QStringLiteral("</A><BR>") + LiczbaZdjecSlownie(album.liczbaZdjec) + QStringLiteral("</FONT></DIV>");
 }
@@ -111,3 +105,5 @@ QStringList LinieZakonczeniaIndeksuResponsywnego()
     return {Wciecie(4) + QStringLiteral("</DIV>"), Wciecie(2) + QStringLiteral("</CENTER>"), QStringLiteral("</BODY>"),
             QStringLiteral("</HTML>")};
 }
+
+} // namespace kadrel

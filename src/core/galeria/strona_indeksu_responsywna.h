@@ -2,35 +2,32 @@
 #pragma once
 
 #include "core/galeria/linie_albumow.h"
-#include "core/galeria/ustawienia_galerii.h"
-#include "core/obrazy/probkowanie.h"
+#include "core/galeria/model_indeksu.h"
+#include "core/galeria/parametry_przebiegu.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
+
+namespace kadrel {
 
 // "index.html" for today's screens: the thumbnails in square cells of the table's size and
 // colour that wrap to the screen's width, at most IloscKolumn in a row as the table had them.
 
 // How many thumbnails a phone shows on its first screen (390 × 844 CSS pixels); those load at
 // once, the rest as they come into view.
-int MiniaturyPierwszegoEkranu(const UstawieniaGalerii& u);
+int MiniaturyPierwszegoEkranu(const WygladStron& w);
 
-// album: as on the classic index (LinieNaglowkaIndeksu); its sub-albums' cells get their style.
-QStringList LinieNaglowkaIndeksuResponsywnego(const UstawieniaGalerii& u, int iloscKolumn, const QDate& data,
-                                              const AlbumWStronach& album = {});
+// The model as on the classic index (LinieNaglowkaIndeksu); sub-albums' cells get their style.
+QStringList LinieNaglowkaIndeksuResponsywnego(const WygladStron& w, const ModelIndeksu& model, const QDate& data);
 
 // A sub-album's cell among the thumbnails, of their size and wrapping as they do: its cover at
 // both densities over its name and number of photos.
-QString LiniaKomorkiAlbumuResponsywnej(const UstawieniaGalerii& u, const KomorkaAlbumu& album);
+QString LiniaKomorkiAlbumuResponsywnej(const WygladStron& w, const KomorkaAlbumu& album);
 
 // One photo's cell: its thumbnail at both densities, linked to its photo page.
-struct MiniaturaIndeksu {
-    int n = 0;
-    QString nazwa; // the photo's gallery name
-    QString opis;
-    Wymiary wymiary; // of the thumbnail
-};
-QString LiniaMiniaturyResponsywnej(const UstawieniaGalerii& u, const MiniaturaIndeksu& miniatura);
+QString LiniaMiniaturyResponsywnej(const WygladStron& w, const MiniaturaIndeksu& miniatura);
 
 QStringList LinieZakonczeniaIndeksuResponsywnego();
+
+} // namespace kadrel

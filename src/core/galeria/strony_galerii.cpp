@@ -3,27 +3,28 @@
 
 #include "core/galeria/nazwy_galerii.h"
 #include "core/galeria/skrot_strony.h"
-#include "core/galeria/strona_pokazu.h"
-#include "core/galeria/strona_pokazu_responsywna.h"
-#include "core/galeria/strona_zdjecia.h"
-#include "core/galeria/strona_zdjecia_responsywna.h"
-#include "core/galeria/wartosci_ustawien.h"
 #include "core/galeria/tekst_strony.h"
-#include "core/platforma/tekst.h"
 
-StronyGalerii::StronyGalerii(const UstawieniaGalerii& ustawienia, const GaleriaNaDysku& galeria, const QDate& dzien,
-                             std::optional<int> liczbaZdjec, const QList<ZadanieZdjecia>& zdjecia, bool responsywne,
+namespace kadrel {
+
+StronyGalerii::StronyGalerii(const ParametryPrzebiegu& parametry, const GaleriaNaDysku& galeria, const QDate& dzien,
+                             std::optional<int> liczbaZdjec, const QList<ZadanieZdjecia>& zdjecia,
                              AlbumWStronach album, PamiecGalerii* pamiec)
-    : ustawienia_(ustawienia),
+    : parametry_(parametry),
+      wyglad_(parametry.wyglad),
+      pisarz_(PisarzRodzaju(parametry.wyglad.rodzaj)),
       galeria_(galeria),
       dzien_(dzien),
       liczbaZdjec_(liczbaZdjec),
       zdjecia_(zdjecia),
-      responsywne_(responsywne),
       album_(std::move(album)),
       pamiec_(pamiec),
-      skrotUstawien_(pamiec ? SkrotUstawien(ustawienia, responsywne) : QByteArray()),
-      indeks_(ustawienia, galeria.Folder(), IloscKolumnLiczba(ustawienia), responsywne, album_)
+      indeks_(wyglad_, galeria.Folder(),
+              {.tytul = wyglad_.nazwaGalerii,
+               .sciezkaAlbumu = album_.sciezka,
+               .kolumny = wyglad_.kolumny,
+               .pokaz = !album_.bezZdjec,
+               .podalbumy = !album_.podalbumy.isEmpty()})
 {
 }
 
@@ -47,11 +48,11 @@ void StronyGalerii::Dodaj(const ZadanieZdjecia& zadanie, const WymiaryObrazow& w
 {
     ++dodane_;
     if (!liczbaZdjec_) {
-        czekajace_.append({zadanie, wymiary});
+        czekajace_.append({.zadanie = zadanie, .wymiary = wymiary});
         return;
     }
     const auto nazwa = [this](int i) { return i < static_cast<int>(zdjecia_.size()) ? zdjecia_[i].nazwa : QString(); };
-    Zapisz({zadanie, wymiary}, dodane_, *liczbaZdjec_, nazwa(dodane_), nazwa(0));
+    Zapisz({.zadanie = zadanie, .wymiary = wymiary}, dodane_, *liczbaZdjec_, nazwa(dodane_), nazwa(0));
 }
 
 void StronyGalerii::Zakoncz(const std::function<void()>& czekanie)
@@ -66,57 +67,63 @@ void StronyGalerii::Zakoncz(const std::function<void()>& czekanie)
             czekanie();
     }
     czekajace_.clear();
-    indeks_.ZakonczIndeks(liczbaZdjec_.value_or(dodane_));
+    indeks_.ZakonczIndeks();
 }
 
 // A page the earlier run wrote from the same inputs, whose file stands as it left it, is that
 // page byte for byte: it is not built again.
-void StronyGalerii::ZapiszStrone(const QString& rodzaj, const DaneStrony& dane, const ObrazStronyResponsywnej& obraz,
-                                 const std::function<std::optional<GotowaStrona>()>& zbuduj)
+void StronyGalerii::ZapiszStrone(const QString& rodzaj, const DaneStrony& dane, Renderer renderer)
 {
-    // The classic pages take nothing of the image but its name, which the data hold.
-    const QByteArray skrot =
-        pamiec_ ? SkrotStrony(skrotUstawien_, rodzaj, dane, responsywne_ ? obraz : ObrazStronyResponsywnej{}, dzien_)
-                : QByteArray();
+    const std::optional<DaneStrony> strona = DopasujDaneStrony(dane);
+    if (!strona)
+        return;
+    QByteArray skrot;
     if (pamiec_) {
-        const StanPliku naDysku = galeria_.Stan(dane.sciezka);
-        if (pamiec_->StronaAktualna(dane.sciezka, skrot, naDysku)) {
-            pamiec_->ZapamietajStrone(dane.sciezka, skrot, naDysku);
-            zapisane_ << dane.sciezka;
+        // A kind that gives no image's size takes nothing of its images but the name the model holds.
+        DaneStrony zrodlo = *strona;
+        if (!pisarz_.obrazyDwukrotne)
+            zrodlo.zestaw = {};
+        skrot = SkrotStrony(parametry_.skrotUstawien, rodzaj, zrodlo, dzien_);
+        const StanPliku naDysku = galeria_.Stan(strona->sciezka);
+        if (pamiec_->StronaAktualna(strona->sciezka, skrot, naDysku)) {
+            pamiec_->ZapamietajStrone(strona->sciezka, skrot, naDysku);
+            zapisane_ << strona->sciezka;
             return;
         }
     }
-    const auto strona = zbuduj();
-    if (!strona)
-        return;
-    galeria_.ZapiszStrone(strona->sciezka, strona->bajty);
+    galeria_.ZapiszStrone(strona->sciezka, BajtyStrony(renderer(wyglad_, *strona, dzien_)));
     zapisane_ << strona->sciezka;
     if (pamiec_)
         pamiec_->ZapamietajStrone(strona->sciezka, skrot, galeria_.Stan(strona->sciezka));
 }
 
+// The slideshow goes round, so after the last photo comes the first, and its last slide loads the
+// first one's image ahead.
 void StronyGalerii::Zapisz(const Zdjecie& zdjecie, int n, int m, const QString& nastepne, const QString& pierwsze)
 {
     const ZadanieZdjecia& zadanie = zdjecie.zadanie;
-    const QString nazwaGalerii = Przytnij(ustawienia_.NazwaGalerii);
-    DaneStrony dane{NazwaStronyZdjecia(n), NazwaStronyPokazu(n), nazwaGalerii, nazwaGalerii,
-                    NazwaObrazu(zadanie.nazwa), n, m, zadanie.opis, zadanie.daneZdjecia, album_.sciezka};
-    // The slideshow goes round, so after the last photo comes the first.
-    const ObrazStronyResponsywnej obraz{zadanie.nazwa, zdjecie.wymiary.duzy, n < m ? nastepne : QString()};
-    ObrazStronyResponsywnej slajd = obraz;
-    if (n == m && m > 1)
-        slajd.nastepne = pierwsze;
-    ZapiszStrone(QStringLiteral("zdj"), dane, obraz, [&] {
-        return responsywne_ ? StronaZdjeciaResponsywna(ustawienia_, dane, obraz, dzien_)
-                            : StronaZdjecia(ustawienia_, dane, dzien_);
-    });
+    DaneStrony dane{.sciezka = NazwaStronyZdjecia(n),
+                    .stronaPowiazana = NazwaStronyPokazu(n),
+                    .tytul = wyglad_.nazwaGalerii,
+                    .naglowek = wyglad_.nazwaGalerii,
+                    .obraz = NazwaObrazu(zadanie.nazwa),
+                    .N = n,
+                    .M = m,
+                    .opis = zadanie.opis,
+                    .daneZdjecia = zadanie.daneZdjecia,
+                    .sciezkaAlbumu = album_.sciezka,
+                    .zestaw = {.zdjecie = zadanie.nazwa,
+                               .wymiary = zdjecie.wymiary.duzy,
+                               .nastepne = n < m ? nastepne : QString()}};
+    ZapiszStrone(QStringLiteral("zdj"), dane, pisarz_.stronaZdjecia);
     dane.sciezka = NazwaStronyPokazu(n);
     dane.stronaPowiazana = NazwaStronyZdjecia(n);
     dane.daneZdjecia.clear();
-    const int czas = CzasPrzejsciaLiczba(ustawienia_);
-    ZapiszStrone(QStringLiteral("ani"), dane, slajd, [&] {
-        return responsywne_ ? StronaPokazuResponsywna(ustawienia_, dane, slajd, czas, dzien_)
-                            : StronaPokazu(ustawienia_, dane, czas, dzien_);
-    });
-    indeks_.DodajMiniature(n, zadanie.nazwa, m, zadanie.opis, zdjecie.wymiary.maly);
+    if (n == m && m > 1)
+        dane.zestaw.nastepne = pierwsze;
+    ZapiszStrone(QStringLiteral("ani"), dane, pisarz_.stronaPokazu);
+    indeks_.DodajMiniature({.n = n, .nazwa = zadanie.nazwa, .opis = zadanie.opis, .wymiary = zdjecie.wymiary.maly},
+                           n < m);
 }
+
+} // namespace kadrel

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/galeria/bloki_responsywne.h"
 #include "core/galeria/dane_strony.h"
 #include "core/galeria/galeria_na_dysku.h"
 #include "core/galeria/linie_albumow.h"
+#include "core/galeria/parametry_przebiegu.h"
+#include "core/galeria/plik_indeksu.h"
 #include "core/galeria/potok_zdjec.h"
-#include "core/galeria/strona_indeksu.h"
-#include "core/galeria/ustawienia_galerii.h"
+#include "core/galeria/rodzaje_stron.h"
 
 #include <QDate>
 #include <QList>
@@ -17,19 +17,23 @@
 #include <functional>
 #include <optional>
 
+namespace kadrel {
+
 // The pages of a run, numbered and written in this one place: "index.html", and each photo's
-// photo page and slideshow page. While the number of photos M is known from the start, a photo's
-// pages and its cell are written as soon as its images are, so a run that stops leaves what a
-// one-photo-at-a-time run would; when photos may still be left out, they wait for the last one.
+// photo page and slideshow page, each page's model built here from the record and what the run
+// made, and written by the renderer of the record's kind of pages. While the number of photos M
+// is known from the start, a photo's pages and its cell are written as soon as its images are, so
+// a run that stops leaves what a one-photo-at-a-time run would; when photos may still be left
+// out, they wait for the last one.
 class StronyGalerii {
 public:
     // liczbaZdjec: M, or nothing when only the end of the run knows it. zdjecia: the photos the
-    // run means to write, in list order. responsywne: the pages for today's screens.
-    // album: what the pages of an album say beyond a gallery's own; pamiec: the re-run record,
-    // which keeps the pages written and spares writing those that stand as they were.
-    StronyGalerii(const UstawieniaGalerii& ustawienia, const GaleriaNaDysku& galeria, const QDate& dzien,
-                  std::optional<int> liczbaZdjec, const QList<ZadanieZdjecia>& zdjecia, bool responsywne,
-                  AlbumWStronach album = {}, PamiecGalerii* pamiec = nullptr);
+    // run means to write, in list order. album: what the pages of an album say beyond a gallery's
+    // own; pamiec: the re-run record, which keeps the pages written and spares writing those that
+    // stand as they were.
+    StronyGalerii(const ParametryPrzebiegu& parametry, const GaleriaNaDysku& galeria, const QDate& dzien,
+                  std::optional<int> liczbaZdjec, const QList<ZadanieZdjecia>& zdjecia, AlbumWStronach album = {},
+                  PamiecGalerii* pamiec = nullptr);
 
     // Writes the head of "index.html" and, once M is known, the cells of the sub-albums.
     void Rozpocznij();
@@ -51,20 +55,22 @@ private:
     // images the pages load ahead; empty when there is none.
     void Zapisz(const Zdjecie& zdjecie, int n, int m, const QString& nastepne, const QString& pierwsze);
     void ZapiszPodalbumy(int m);
-    void ZapiszStrone(const QString& rodzaj, const DaneStrony& dane, const ObrazStronyResponsywnej& obraz,
-                      const std::function<std::optional<GotowaStrona>()>& zbuduj);
+    using Renderer = QStringList (*)(const WygladStron&, const DaneStrony&, const QDate&);
+    void ZapiszStrone(const QString& rodzaj, const DaneStrony& dane, Renderer renderer);
 
-    const UstawieniaGalerii& ustawienia_;
+    const ParametryPrzebiegu& parametry_;
+    const WygladStron& wyglad_;
+    const PisarzStron& pisarz_;
     const GaleriaNaDysku& galeria_;
     const QDate dzien_;
     const std::optional<int> liczbaZdjec_;
     const QList<ZadanieZdjecia>& zdjecia_;
-    const bool responsywne_;
     const AlbumWStronach album_;
     PamiecGalerii* const pamiec_;
-    const QByteArray skrotUstawien_;
-    StronaIndeksu indeks_;
+    PlikIndeksu indeks_;
     QList<Zdjecie> czekajace_;
     int dodane_ = 0;
     QSet<QString> zapisane_;
 };
+
+} // namespace kadrel

@@ -4,6 +4,8 @@
 #include "core/platforma/kodowanie.h"
 #include "core/platforma/pliki.h"
 
+namespace kadrel {
+
 QString Wciecie(int n)
 {
     return n > 0 ? QString(n, u' ') : QString();
@@ -23,3 +25,5 @@ void ZapiszStrone(const QString& sciezka, const QStringList& linie)
 {
     ZapiszNowyPlik(sciezka, BajtyStrony(linie));
 }
+
+} // namespace kadrel

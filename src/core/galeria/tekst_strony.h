@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace kadrel {
+
 // The text of a page as its writers make it.
 
 QString Wciecie(int n); // n blanks; none for n ≤ 0
@@ -19,3 +21,5 @@ QByteArray BajtyStrony(const QStringList& linie);
 // Replaces a page file by the given lines; throws Blad when not all of it reached the file:
 // a gallery with missing lines is no gallery.
 void ZapiszStrone(const QString& sciezka, const QStringList& linie);
+
+} // namespace kadrel

@@ -2,9 +2,8 @@
 #include "core/galeria/ustawienia_galerii.h"
 
 #include "core/platforma/daty.h"
-#include "core/platforma/tekst.h"
 
-#include <utility>
+namespace kadrel {
 
 const QStringList& OfertyWielkosciMiniatur()
 {
@@ -45,45 +44,4 @@ QStringList OfertyPodtytulu(const QDate& dzis)
             FormatujDatePolska(dzis, QStringLiteral("yyyy-MM-dd"))};
 }
 
-int LiczbaPola(const QString& tekst)
-{
-    return LiczbaLubDomyslna(tekst, 0);
-}
-
-QString PierwszyBrak(const UstawieniaGalerii& u, int liczbaZdjec)
-{
-    const auto niepusty = [](const QString& tekst) { return !Przytnij(tekst).isEmpty(); };
-    const auto dodatni = [](const QString& tekst) { return LiczbaPola(tekst) > 0; };
-    const std::pair<bool, const char*> testy[] = {
-        {niepusty(u.NazwaGalerii), "NazwaGalerii"},
-        {niepusty(u.Czcionka), "Czcionka"},
-        {dodatni(u.RozmiarCzcionki), "RozmiarCzcionki"},
-        {dodatni(u.RozmiarPrzyciskow), "RozmiarPrzyciskow"},
-        {dodatni(u.IloscKolumn), "IloscKolumn"},
-        {dodatni(u.RozmiarNumeracji), "RozmiarNumeracji"},
-        {niepusty(u.WielkoscMiniatur), "WielkoscMiniatur"},
-        {niepusty(u.WielkoscObrazu), "WielkoscObrazu"},
-        {dodatni(u.RozmiarOpisu), "RozmiarOpisu"},
-        {dodatni(u.RozmiarNapisow), "RozmiarNapisow"},
-        {dodatni(u.CzasPrzejscia), "CzasPrzejscia"},
-        {liczbaZdjec > 0, "LiczbaZdjec"},
-        {niepusty(u.TekstPokazu), "TekstPokazu"},
-        {niepusty(u.TekstGalerii), "TekstGalerii"},
-        {niepusty(u.TekstPrzegladania), "TekstPrzegladania"},
-    };
-    for (const auto& [zdany, pole] : testy) {
-        if (!zdany)
-            return QString::fromLatin1(pole);
-    }
-    return {};
-}
-
-bool SprawdzUstawienia(const UstawieniaGalerii& ustawienia, int liczbaZdjec)
-{
-    return PierwszyBrak(ustawienia, liczbaZdjec).isEmpty();
-}
-
-QString OgraniczKolumny(const QString& iloscKolumn)
-{
-    return LiczbaPola(iloscKolumn) < 4 ? QStringLiteral("4") : iloscKolumn;
-}
+} // namespace kadrel

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace kadrel {
+
 // A 24-bit colour, 0xRRGGBB.
 using KolorRgb = quint32;
 
@@ -53,14 +55,4 @@ const QStringList& OfertyTekstuPrzegladania();
 // The three subtitle offers made from a date: "11 grudnia 2009r.", "piątek, 11 grudnia 2009r.", "2009-12-11".
 QStringList OfertyPodtytulu(const QDate& dzis);
 
-// The number of a two-digit field: 0 for an empty or non-numeric text.
-int LiczbaPola(const QString& tekst);
-
-// The name of the first field that keeps a gallery from being generated ("LiczbaZdjec" for an
-// empty list), or an empty text when the settings and the photo count pass.
-QString PierwszyBrak(const UstawieniaGalerii& ustawienia, int liczbaZdjec);
-
-bool SprawdzUstawienia(const UstawieniaGalerii& ustawienia, int liczbaZdjec);
-
-// The column count is never left below 4: "1" becomes "4", "04" and "12" stay.
-QString OgraniczKolumny(const QString& iloscKolumn);
+} // namespace kadrel

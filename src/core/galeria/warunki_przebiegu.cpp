@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace kadrel {
+
 namespace {
 
 // A JPEG side holds at most this many pixels.
@@ -15,13 +17,14 @@ constexpr int kNajwiekszyBokJpeg = 65500;
 
 } // namespace
 
-void SprawdzKompletnosc(const UstawieniaGalerii& u, int liczbaZdjec)
+void SprawdzKompletnosc(const KontrolaUstawien& kontrola, int liczbaZdjec)
 {
-    const QString brak = PierwszyBrak(u, liczbaZdjec);
-    if (brak == QLatin1String("LiczbaZdjec"))
+    const std::optional<BrakUstawien> brak = PierwszyBrak(kontrola, liczbaZdjec);
+    if (!brak)
+        return;
+    if (brak->rodzaj == BrakUstawien::Rodzaj::BrakZdjec)
         throw Blad(QStringLiteral("Lista zdjęć jest pusta: nie ma z czego wygenerować galerii."));
-    if (!brak.isEmpty())
-        throw Blad(QStringLiteral("Nie ustawiono pola %1 ustawień galerii.").arg(brak));
+    throw Blad(QStringLiteral("Nie ustawiono pola %1 ustawień galerii.").arg(brak->pole));
 }
 
 void SprawdzNazweGalerii(const QString& nazwa)
@@ -37,7 +40,7 @@ void SprawdzPudelka(const PoleWymiaru& maly, const PoleWymiaru& duzy, bool dwukr
     for (const PoleWymiaru* pole : {&maly, &duzy}) {
         if (std::max(pole->pudelko.szerokosc, pole->pudelko.wysokosc) > kNajwiekszyBokJpeg / krotnosc)
             throw Blad(QStringLiteral("Ustawienie %1=%2 jest za duże: bok obrazu JPEG może mieć najwyżej %3 pikseli.")
-                           .arg(QString::fromLatin1(pole->nazwa), WartoscDoKomunikatu(Przytnij(pole->wartosc)))
+                           .arg(QString::fromLatin1(pole->nazwa), WartoscDoKomunikatu(pole->wartosc))
                            .arg(kNajwiekszyBokJpeg / krotnosc));
     }
     const auto pamiec = [filtr, dwukrotne](const Pudelko& pudelko) {
@@ -50,7 +53,7 @@ void SprawdzPudelka(const PoleWymiaru& maly, const PoleWymiaru& duzy, bool dwukr
     throw Blad(QStringLiteral("Ustawienie %1=%2 jest za duże: obrazy jednego zdjęcia potrzebują %3 MiB pamięci, "
                               "a przebieg może zająć najwyżej %4 MiB (tę granicę zmienia opcja --pamiec "
                               "programu kadrel-cli).")
-                   .arg(QString::fromLatin1(winne.nazwa), WartoscDoKomunikatu(Przytnij(winne.wartosc)))
+                   .arg(QString::fromLatin1(winne.nazwa), WartoscDoKomunikatu(winne.wartosc))
                    .arg((potrzeba + (1 << 20) - 1) >> 20)
                    .arg(budzet >> 20));
 }
@@ -62,3 +65,5 @@ void SprawdzZrodloPozaGaleria(const QString& katalogZrodlowy, const QString& kat
                                   "Wybierz inny katalog docelowy albo inną nazwę galerii.")
                        .arg(katalogGalerii, katalogZrodlowy));
 }
+
+} // namespace kadrel

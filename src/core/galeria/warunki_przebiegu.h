@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/galeria/ustawienia_galerii.h"
+#include "core/galeria/parametry_przebiegu.h"
 #include "core/obrazy/skaluj_obraz.h"
 
 #include <QString>
 
 #include <cstdint>
 
+namespace kadrel {
+
 // What a run checks before it writes anything; each throws Blad with what the user must change.
 
 // The settings pass SprawdzUstawienia and the list holds a photo.
-void SprawdzKompletnosc(const UstawieniaGalerii& ustawienia, int liczbaZdjec);
+void SprawdzKompletnosc(const KontrolaUstawien& kontrola, int liczbaZdjec);
 
 // The gallery name becomes one folder inside the target folder and nothing else.
 void SprawdzNazweGalerii(const QString& nazwa);
@@ -20,7 +22,7 @@ void SprawdzNazweGalerii(const QString& nazwa);
 // settings and not a fault of any photo.
 struct PoleWymiaru {
     const char* nazwa; // the setting's name, as the message gives it
-    const QString& wartosc;
+    const QString& wartosc; // as the user wrote it, trimmed
     Pudelko pudelko;
 };
 // dwukrotne: each box also makes an image of twice its size, which must fit as well.
@@ -29,3 +31,5 @@ void SprawdzPudelka(const PoleWymiaru& maly, const PoleWymiaru& duzy, bool dwukr
 
 // The gallery would replace the photos it is made of.
 void SprawdzZrodloPozaGaleria(const QString& katalogZrodlowy, const QString& katalogGalerii);
+
+} // namespace kadrel

@@ -3,6 +3,8 @@
 
 #include "core/galeria/linie_albumow.h"
 
+namespace kadrel {
+
 QStringList LinieWyniku(const WynikGeneracji& wynik)
 {
     QStringList linie;
@@ -30,3 +32,5 @@ QStringList LinieWyniku(const WynikGeneracji& wynik)
                      .arg(wynik.tlo, prywatne.join(QStringLiteral(", ")));
     return linie;
 }
+
+} // namespace kadrel

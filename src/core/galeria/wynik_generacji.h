@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace kadrel {
+
 // A photo that a run told to pass over broken photos left out, and why.
 struct PominieteZdjecie {
     QString sciezka;
@@ -35,11 +37,11 @@ struct ZapisanyAlbum {
 // What a finished run has to tell besides the gallery folder.
 struct WynikGeneracji {
     QString katalogGalerii;
-    QList<PominieteZdjecie> pominiete; // in list order, album after album
+    QList<PominieteZdjecie> pominiete{}; // in list order, album after album
     // Names of the old files a tidy run removed, sorted, each album's under its folder ("2024/maly_a.jpg").
-    QStringList usuniete;
+    QStringList usuniete{};
     bool przerwany = false;            // stopped by the user before the last photo
-    QList<UszkodzoneZdjecie> uszkodzone; // in list order
+    QList<UszkodzoneZdjecie> uszkodzone{}; // in list order
     QString tlo{};                     // the background's name in the gallery
     UsunieteDaneTla usunieteZTla{};    // what the background's copy left out
     QList<ZapisanyAlbum> albumy{};     // below the gallery's own, each before the albums below it
@@ -49,3 +51,5 @@ struct WynikGeneracji {
 // One line per left-out photo, per damaged one and per removed file, and one when a position or
 // a serial number was left out of the background's copy, as the report shows them.
 QStringList LinieWyniku(const WynikGeneracji& wynik);
+
+} // namespace kadrel

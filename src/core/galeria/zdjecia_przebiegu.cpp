@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace kadrel {
+
 namespace {
 
 // The folder is read once, so finding the file of each of thousands of entries costs no scan.
@@ -59,8 +61,12 @@ QList<ZadanieZdjecia> IstniejaceZdjecia(const ListaPlikow& lista, const QString&
             continue;
         const QString naDysku = nazwy.Znajdz(pozycja, nazwa);
         if (!naDysku.isEmpty())
-            zadania.append({k, NazwaZdjeciaWGalerii(nazwa), katalogZrodlowy + naDysku, pozycja.Opis,
-                            nazwy.Rozmiar(naDysku), pozycja.OpisZMetadanych});
+            zadania.append({.pozycja = k,
+                            .nazwa = NazwaZdjeciaWGalerii(nazwa),
+                            .sciezkaZrodla = katalogZrodlowy + naDysku,
+                            .opis = pozycja.Opis,
+                            .rozmiar = nazwy.Rozmiar(naDysku),
+                            .opisZMetadanych = pozycja.OpisZMetadanych});
     }
     return zadania;
 }
@@ -86,13 +92,16 @@ QList<ZaDlugaNazwa> ZaDlugieNazwy(const QList<ZadanieZdjecia>& zadania, long naj
             const qsizetype dlugosc = BajtySciezki(nazwa).size();
             if (dlugosc <= najdluzszaNazwa)
                 continue;
-            za.append({i, QStringLiteral("nazwa obrazu w galerii „%1” miałaby %2 bajtów, a system plików przyjmuje "
-                                         "najwyżej %3. Skróć nazwę zdjęcia.")
-                              .arg(nazwa)
-                              .arg(dlugosc)
-                              .arg(najdluzszaNazwa)});
+            za.append({.indeks = i,
+                       .powod = QStringLiteral("nazwa obrazu w galerii „%1” miałaby %2 bajtów, a system plików "
+                                               "przyjmuje najwyżej %3. Skróć nazwę zdjęcia.")
+                                    .arg(nazwa)
+                                    .arg(dlugosc)
+                                    .arg(najdluzszaNazwa)});
             break;
         }
     }
     return za;
 }
+
+} // namespace kadrel

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+namespace kadrel {
+
 // The listed photos that exist, in list order, each with its real file found in the folder.
 QList<ZadanieZdjecia> IstniejaceZdjecia(const ListaPlikow& lista, const QString& katalogZrodlowy);
 
@@ -21,3 +23,5 @@ struct ZaDlugaNazwa {
 };
 // dwukrotne: the photos also get images of twice the box.
 QList<ZaDlugaNazwa> ZaDlugieNazwy(const QList<ZadanieZdjecia>& zadania, long najdluzszaNazwa, bool dwukrotne);
+
+} // namespace kadrel

@@ -3,6 +3,8 @@
 
 #include <jerror.h>
 
+namespace kadrel {
+
 namespace {
 
 extern "C" void ZakonczBledemJpeg(j_common_ptr info)
@@ -151,3 +153,5 @@ QString PowodUszkodzeniaJpeg(const BledyJpeg& bledy, bool brakDanych)
     default: return QStringLiteral("brakuje części danych obrazu");
     }
 }
+
+} // namespace kadrel

@@ -8,6 +8,8 @@
 
 #include <jpeglib.h>
 
+namespace kadrel {
+
 // libjpeg's error manager, extended with the jump back into the program. Errors jump to skok
 // (set by setjmp in a function holding no C++ object with a destructor); warnings do not stop
 // the decode, but those that tell of missing or corrupt image data are kept.
@@ -36,3 +38,5 @@ QString KomunikatBleduJpeg(const BledyJpeg& bledy);
 // Why the picture is not whole, in Polish, from the warnings kept; brakDanych: the input ended
 // before all of the image data the decode reads.
 QString PowodUszkodzeniaJpeg(const BledyJpeg& bledy, bool brakDanych);
+
+} // namespace kadrel

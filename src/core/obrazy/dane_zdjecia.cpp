@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 
+namespace kadrel {
+
 namespace {
 
 struct ZwolnijExif {
@@ -123,3 +125,5 @@ QString LiniaDanychZdjecia(const QByteArray& exif)
     czesci.removeAll(QString());
     return czesci.join(QStringLiteral(" · "));
 }
+
+} // namespace kadrel

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace kadrel {
+
 namespace {
 
 // A profile is at most a few megabytes.
@@ -213,3 +215,5 @@ bool WygladaNaHeif(const QByteArray& poczatek)
     }
     return false;
 }
+
+} // namespace kadrel

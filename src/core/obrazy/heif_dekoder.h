@@ -9,6 +9,8 @@
 
 #include <memory>
 
+namespace kadrel {
+
 // The primary image of a HEIC or HEIF file, decoded by libheif with its rotation, mirroring and
 // cropping applied, so its rows come upright and need no EXIF turning. libheif decodes the whole
 // picture at once; the rows are then handed out of that. The constructor reads the file's
@@ -57,3 +59,5 @@ void PrzygotujLibheif();
 
 // Whether the bytes begin as a HEIF file does: an "ftyp" box of a HEIF brand.
 bool WygladaNaHeif(const QByteArray& poczatek);
+
+} // namespace kadrel

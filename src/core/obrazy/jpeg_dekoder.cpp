@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <vector>
 
+namespace kadrel {
+
 namespace {
 
 struct Monitor {
@@ -420,3 +422,5 @@ QString DekoderJpeg::Uszkodzenie() const
     // Arithmetic coding fills a break in the data with zeros without a warning.
     return PowodUszkodzeniaJpeg(s.bledy, s.brakSkanow || (s.bledy.koniecPliku && s.info.arith_code));
 }
+
+} // namespace kadrel

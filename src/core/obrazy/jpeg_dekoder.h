@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+namespace kadrel {
+
 // Bounds that keep one hostile file from taking all memory or time.
 struct LimityDekodowania {
     std::int64_t maksPikseli = 300'000'000;
@@ -84,3 +86,5 @@ private:
     std::unique_ptr<Stan> stan_;
     QString sciezka_;
 };
+
+} // namespace kadrel

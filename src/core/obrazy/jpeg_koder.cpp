@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 
+namespace kadrel {
+
 namespace {
 
 bool Utworz(jpeg_compress_struct* info, BledyJpeg* bledy)
@@ -70,3 +72,5 @@ QByteArray KodujJpeg(const ObrazRgb& obraz, int jakosc, Chrominancja chrominancj
         throw Blad(KomunikatBleduJpeg(bledy));
     return wynik;
 }
+
+} // namespace kadrel

@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 
+namespace kadrel {
+
 // How the two colour components are stored against the brightness: at half the resolution in
 // both directions (libjpeg's default), or at full resolution, which keeps fine colour detail.
 enum class Chrominancja { Polowa420, Pelna444 };
@@ -14,3 +16,5 @@ enum class Chrominancja { Polowa420, Pelna444 };
 // Throws Blad ("JPEG error #%d" and its reason) when libjpeg stops.
 QByteArray KodujJpeg(const ObrazRgb& obraz, int jakosc = 90, Chrominancja chrominancja = Chrominancja::Polowa420,
                      const QByteArray& profilIcc = {});
+
+} // namespace kadrel

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace kadrel {
+
 // A raster of 8-bit RGB triples, rows top to bottom without padding.
 struct ObrazRgb {
     int szerokosc = 0;
@@ -13,3 +15,5 @@ struct ObrazRgb {
     bool Pusty() const { return szerokosc <= 0 || wysokosc <= 0; }
     bool operator==(const ObrazRgb&) const = default;
 };
+
+} // namespace kadrel

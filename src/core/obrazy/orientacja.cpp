@@ -12,6 +12,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace kadrel {
+
 namespace {
 
 struct ZwolnijExif {
@@ -133,3 +135,5 @@ Odbicia OdbiciaOrientacji(int orientacja)
     default: return {false, false};
     }
 }
+
+} // namespace kadrel

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace kadrel {
+
 // The EXIF Orientation of a JPEG file's bytes, 1 to 8; 1 (upright) without a tag or with a
 // value outside that range. The EXIF segment is looked for among all segments before the first
 // scan, fill bytes before a marker allowed, within bounds no real photo reaches.
@@ -24,3 +26,5 @@ struct Odbicia {
     bool y = false;
 };
 Odbicia OdbiciaOrientacji(int orientacja);
+
+} // namespace kadrel

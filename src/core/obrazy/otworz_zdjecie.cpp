@@ -9,6 +9,8 @@
 
 #include <QFile>
 
+namespace kadrel {
+
 namespace {
 
 MetadaneZdjecia MetadaneJpeg(const QByteArray& poczatek)
@@ -51,3 +53,5 @@ MetadaneZdjecia CzytajMetadane(const QString& sciezka, bool zHeif)
         return {};
     }
 }
+
+} // namespace kadrel

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+namespace kadrel {
+
 // What a photo's file says of it besides its pixels, in the forms both formats share.
 struct MetadaneZdjecia {
     QByteArray exif; // from "Exif\0\0" on
@@ -29,3 +31,5 @@ OtwarteZdjecie OtworzZdjecie(const QString& sciezka, const LimityDekodowania& li
 // The metadata blocks alone, read from the first bytes of a JPEG or the boxes of a HEIF file,
 // without decoding anything; empty blocks for a file that cannot be read.
 MetadaneZdjecia CzytajMetadane(const QString& sciezka, bool zHeif);
+
+} // namespace kadrel

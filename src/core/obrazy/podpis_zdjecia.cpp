@@ -11,6 +11,8 @@
 
 #include <memory>
 
+namespace kadrel {
+
 namespace {
 
 const QString kDc = QStringLiteral("http://purl.org/dc/elements/1.1/");
@@ -183,3 +185,5 @@ QString PodpisZMetadanych(const MetadaneZdjecia& metadane)
     }
     return {};
 }
+
+} // namespace kadrel

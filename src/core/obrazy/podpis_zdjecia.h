@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace kadrel {
+
 // The caption a photo carries, written into it by another program: XMP dc:description (its
 // Polish alternative first, else the default language, else the first), IPTC Caption-Abstract
 // (2:120, in the character set 1:90 names), EXIF ImageDescription, EXIF UserComment (in the
@@ -18,3 +20,5 @@ QString OpisXmp(const QByteArray& xmp);
 QString OpisIptc(const QByteArray& iptc);
 QString OpisExif(const QByteArray& exif);
 QString KomentarzExif(const QByteArray& exif);
+
+} // namespace kadrel

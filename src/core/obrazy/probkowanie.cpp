@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace kadrel {
+
 int ZrodloProbki(int d, int dlugoscCelu, int dlugoscZrodla)
 {
     return static_cast<int>((2 * std::int64_t{d} + 1) * dlugoscZrodla / (2 * std::int64_t{dlugoscCelu}));
@@ -93,3 +95,5 @@ void Probkownik::DodajWiersz(int y, const std::uint8_t* wiersz)
                         wiersz + static_cast<std::size_t>(kolumnaZrodla_[i]) * 3, 3);
     }
 }
+
+} // namespace kadrel

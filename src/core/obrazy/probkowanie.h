@@ -2,21 +2,18 @@
 #pragma once
 
 #include "core/obrazy/obraz_rgb.h"
+#include "core/obrazy/wymiary.h"
 
 #include <cstdint>
 #include <vector>
+
+namespace kadrel {
 
 // Nearest-pixel sampling: destination pixel d of D takes source pixel floor((2d + 1) * S / (2D)).
 int ZrodloProbki(int d, int dlugoscCelu, int dlugoscZrodla);
 
 // The size of the output for a box: a landscape picture (wider than high, after turning upright)
 // gets the box as given, any other picture the box turned by a quarter.
-struct Wymiary {
-    int szerokosc = 0;
-    int wysokosc = 0;
-
-    bool operator==(const Wymiary&) const = default;
-};
 Wymiary WymiaryWyjscia(int szerokoscObrazu, int wysokoscObrazu, int szerokoscPudelka, int wysokoscPudelka);
 
 // Fills one output raster from the source rows as they are decoded, turning the picture upright
@@ -38,3 +35,5 @@ private:
     // For every position along an output line, the source column it samples.
     std::vector<int> kolumnaZrodla_;
 };
+
+} // namespace kadrel

@@ -3,6 +3,8 @@
 
 #include <QtEndian>
 
+namespace kadrel {
+
 std::uint8_t* KawalkiIcc::Miejsce(int numer, int liczba, std::size_t dlugosc)
 {
     if (liczba < 1 || numer < 1 || numer > liczba || (liczba_ != 0 && liczba != liczba_))
@@ -39,3 +41,5 @@ bool ProfilRgb(const QByteArray& profil)
     const auto rozmiar = qFromBigEndian<quint32>(profil.constData());
     return rozmiar == static_cast<quint32>(profil.size()) && profil.mid(16, 4) == "RGB " && profil.mid(36, 4) == "acsp";
 }
+
+} // namespace kadrel

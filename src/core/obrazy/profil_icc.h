@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace kadrel {
+
 // A JPEG carries its ICC profile in APP2 segments of at most 64 KiB, each "ICC_PROFILE\0", its
 // sequence number and the number of chunks, then its part of the profile.
 inline constexpr char kZnacznikIcc[] = "ICC_PROFILE";
@@ -36,3 +38,5 @@ bool ProfilRgb(const QByteArray& profil);
 // the primaries and the transfer), made with LittleCMS; empty when the description is sRGB's or
 // leaves both unspecified, as a browser then shows the pixels right without a profile.
 QByteArray ProfilZNclx(int barwyPodstawowe, int przejscie);
+
+} // namespace kadrel

@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 
+namespace kadrel {
+
 namespace {
 
 struct Barwy {
@@ -116,3 +118,5 @@ QByteArray ProfilZNclx(int barwyPodstawowe, int przejscie)
     }
     return bajty;
 }
+
+} // namespace kadrel

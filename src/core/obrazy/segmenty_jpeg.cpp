@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace kadrel {
+
 namespace {
 
 const QByteArray kSygnaturaExif("Exif\0\0", 6);
@@ -138,3 +140,5 @@ QByteArray CzytajPoczatekPliku(const QString& sciezka)
     }
     return poczatek;
 }
+
+} // namespace kadrel

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace kadrel {
+
 // The marker segments of a JPEG file before its first scan, as its bytes hold them: a walk
 // that never reads past the bytes given, so the first bytes of a file are enough.
 struct SegmentJpeg {
@@ -33,3 +35,5 @@ QByteArray RekordIptc(const QByteArray& jpeg);
 // most, and no more once those are whole: a long list reads a few kilobytes of each photo.
 // "Cannot open file %s" when it cannot be opened.
 QByteArray CzytajPoczatekPliku(const QString& sciezka);
+
+} // namespace kadrel

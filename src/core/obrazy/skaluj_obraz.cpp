@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <optional>
 
+namespace kadrel {
+
 namespace {
 
 std::vector<Przeskalowany> Zakoduj(std::vector<ObrazRgb> obrazy, Chrominancja chrominancja, const QByteArray& profilIcc)
@@ -147,3 +149,5 @@ void SkalujObraz(int szerokosc, int wysokosc, const QString& zrodlo, const QStri
     const auto wyniki = SkalujPlik(zrodlo, {Pudelko{szerokosc, wysokosc}}, limity);
     ZapiszPlikObrazu(cel, wyniki.front().jpeg);
 }
+
+} // namespace kadrel

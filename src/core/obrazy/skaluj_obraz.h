@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace kadrel {
+
 struct Pudelko {
     int szerokosc = 0;
     int wysokosc = 0;
@@ -56,3 +58,5 @@ void ZapiszPlikObrazu(const QString& cel, const QByteArray& dane);
 // leaves none. Paths that are empty once trimmed make it do nothing.
 void SkalujObraz(int szerokosc, int wysokosc, const QString& zrodlo, const QString& cel,
                  const LimityDekodowania& limity = {});
+
+} // namespace kadrel

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace kadrel {
+
 namespace {
 
 // The structure of a photo is a few kilobytes; more is no photo's.
@@ -486,3 +488,5 @@ MetadaneHeif CzytajMetadaneHeif(const CzytajFragment& czytaj, qint64 rozmiarPlik
     const std::optional<QByteArray> meta = PudloMeta(czytaj, rozmiarPliku);
     return meta ? Struktura(*meta, czytaj).Metadane() : MetadaneHeif{};
 }
+
+} // namespace kadrel

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace kadrel {
+
 // Reads up to dlugosc bytes of the file from its byte przesuniecie; fewer at its end.
 using CzytajFragment = std::function<QByteArray(qint64 przesuniecie, qint64 dlugosc)>;
 
@@ -30,3 +32,5 @@ struct MetadaneHeif {
     QByteArray xmp;
 };
 MetadaneHeif CzytajMetadaneHeif(const CzytajFragment& czytaj, qint64 rozmiarPliku);
+
+} // namespace kadrel

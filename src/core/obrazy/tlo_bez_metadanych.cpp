@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace kadrel {
+
 namespace {
 
 constexpr unsigned char kApp0 = 0xE0;
@@ -102,3 +104,5 @@ std::optional<TloBezMetadanych> UsunMetadaneTla(const QByteArray& jpeg)
         i = koniec;
     }
 }
+
+} // namespace kadrel

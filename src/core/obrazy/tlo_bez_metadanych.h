@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace kadrel {
+
 // What of the photographer's own was in the segments left out.
 struct UsunieteDaneTla {
     bool polozenie = false;    // a GPS position (EXIF or XMP)
@@ -25,3 +27,5 @@ struct TloBezMetadanych {
 // makes the picture stay byte for byte. A file without such segments comes back unchanged.
 // Empty when the bytes are no JPEG whose structure can be walked to its end.
 std::optional<TloBezMetadanych> UsunMetadaneTla(const QByteArray& jpeg);
+
+} // namespace kadrel

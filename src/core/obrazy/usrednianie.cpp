@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace kadrel {
+
 namespace {
 
 // The output's sides in the source's own orientation.
@@ -167,3 +169,5 @@ ObrazRgb Usredniacz::Wynik()
     sumy_ = {};
     return obraz;
 }
+
+} // namespace kadrel

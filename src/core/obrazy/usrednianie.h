@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace kadrel {
+
 // The decode scale M/8 for libjpeg (M 1, 4 or 8): the smallest whose rows hold at least twice as
 // many pixels as every box needs along each side. A scaled inverse DCT is no area average: with
 // about one scaled pixel per output pixel the images come out 2 to 4 dB below the area average of
@@ -62,3 +64,5 @@ private:
     std::vector<std::uint32_t> wiersz_;
     std::vector<std::uint64_t> sumy_;
 };
+
+} // namespace kadrel

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace kadrel {
+
 namespace {
 
 // Grey rows and palette indexes become RGB triples.
@@ -80,3 +82,5 @@ ObrazRgb WczytajHeif(const QString& sciezka, const LimityDekodowania& limity, co
     dekoder.Zakoncz();
     return obraz;
 }
+
+} // namespace kadrel

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace kadrel {
+
 // A decoded photo handed over row by row, whatever its file format: the scalers take rows
 // from any decoder through this.
 class ZrodloWierszy {
@@ -33,3 +35,5 @@ public:
     // Polish; empty when they are.
     virtual QString Uszkodzenie() const = 0;
 };
+
+} // namespace kadrel

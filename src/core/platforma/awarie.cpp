@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "core/platforma/awarie.h"
 
+namespace kadrel {
+
 namespace {
 
 Awaria& Biezaca()
@@ -21,3 +23,5 @@ int WstrzyknietaAwaria(OperacjaPliku operacja, const QString& sciezka)
     const Awaria& awaria = Biezaca();
     return awaria ? awaria(operacja, sciezka) : 0;
 }
+
+} // namespace kadrel

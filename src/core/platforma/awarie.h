@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace kadrel {
+
 // The file operations of the platform layer, as a test names them to make one fail; and the
 // start of a worker thread (the "path" is its number), which a process limit can refuse.
 enum class OperacjaPliku { Utworz, Zapisz, ZmienNazwe, UtworzKatalog, UtworzWatek };
@@ -15,3 +17,5 @@ enum class OperacjaPliku { Utworz, Zapisz, ZmienNazwe, UtworzKatalog, UtworzWate
 using Awaria = std::function<int(OperacjaPliku operacja, const QString& sciezka)>;
 void UstawAwarie(Awaria awaria);
 int WstrzyknietaAwaria(OperacjaPliku operacja, const QString& sciezka);
+
+} // namespace kadrel

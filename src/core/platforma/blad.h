@@ -5,6 +5,8 @@
 #include <QString>
 #include <exception>
 
+namespace kadrel {
+
 // The one error type of the core: it carries the text the user is shown.
 class Blad : public std::exception {
 public:
@@ -17,3 +19,5 @@ private:
     QString komunikat_;
     QByteArray utf8_;
 };
+
+} // namespace kadrel

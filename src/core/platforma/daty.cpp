@@ -3,6 +3,8 @@
 
 #include <QLocale>
 
+namespace kadrel {
+
 QString FormatujDatePolska(const QDate& data, const QString& wzor)
 {
     return QLocale(QLocale::Polish).toString(data, wzor);
@@ -17,3 +19,5 @@ QString NazwaDniaTygodnia(const QDate& data)
 {
     return QLocale(QLocale::Polish).dayName(data.dayOfWeek(), QLocale::LongFormat);
 }
+
+} // namespace kadrel

@@ -4,6 +4,8 @@
 #include <QDate>
 #include <QString>
 
+namespace kadrel {
+
 // Month and weekday names are always Polish, whatever the machine's locale.
 
 // "11 grudnia 2009": the date as the pages carry it.
@@ -14,3 +16,5 @@ QString NazwaDniaTygodnia(const QDate& data);
 
 // Formats a date with Qt's pattern letters under the Polish locale.
 QString FormatujDatePolska(const QDate& data, const QString& wzor);
+
+} // namespace kadrel

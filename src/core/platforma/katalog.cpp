@@ -19,6 +19,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+namespace kadrel {
+
 namespace {
 
 [[noreturn]] void BladZapisu(const QString& sciezka, int kod)
@@ -416,3 +418,5 @@ void UtworzKatalog(const QString& sciezka)
         return;
     throw Blad(QStringLiteral("Nie można utworzyć katalogu %1: %2").arg(sciezka, OpisBleduPolski(blad)));
 }
+
+} // namespace kadrel

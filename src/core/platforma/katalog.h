@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+namespace kadrel {
+
 // A folder opened once. Every file inside it is made, replaced and removed relative to this
 // descriptor, and every new file is created O_EXCL|O_NOFOLLOW under a fresh name and renamed over
 // its final name: someone who swaps names in the folder while we write (a shared web folder) can
@@ -143,3 +145,5 @@ void UtworzKatalog(const QString& sciezka);
 // The longest file name the file system of that folder takes, in bytes; for a folder not made
 // yet, that of the nearest one above it that exists.
 long NajdluzszaNazwaPliku(const QString& katalog);
+
+} // namespace kadrel

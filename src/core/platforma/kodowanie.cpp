@@ -10,6 +10,8 @@
 #include <optional>
 #include <utility>
 
+namespace kadrel {
+
 namespace {
 
 // Built from Qt's own decoder so the table cannot drift from the codec used for reading.
@@ -135,3 +137,5 @@ QByteArray ZakodujLinie(const QStringList& linie, Kodowanie kodowanie)
     }
     return LinieUtf8(linie, true);
 }
+
+} // namespace kadrel

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace kadrel {
+
 // Every text file of the program is single-byte Windows-1250 with CR LF line ends, except the
 // files of the user's words, which keep the encoding they were read in (below).
 enum class ZnakSpoza {
@@ -42,3 +44,5 @@ TekstPliku ZdekodujPlik(const QByteArray& bajty);
 // stays so while every line fits and its bytes still read as Windows-1250; otherwise it becomes
 // UTF-8 after a byte-order mark, so no character is lost or read back as another.
 QByteArray ZakodujLinie(const QStringList& linie, Kodowanie kodowanie);
+
+} // namespace kadrel

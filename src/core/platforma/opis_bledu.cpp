@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstring>
 
+namespace kadrel {
+
 QString OpisBleduPolski(int kod)
 {
     switch (kod) {
@@ -29,3 +31,5 @@ QString OpisBleduPolski(int kod)
     default: return QString::fromLocal8Bit(std::strerror(kod));
     }
 }
+
+} // namespace kadrel

@@ -3,6 +3,10 @@
 
 #include <QString>
 
+namespace kadrel {
+
 // The reason of a failed system call as the user reads it, in Polish: the C library speaks the
 // machine's locale, which is English more often than not.
 QString OpisBleduPolski(int kod);
+
+} // namespace kadrel

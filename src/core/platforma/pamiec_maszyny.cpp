@@ -12,6 +12,8 @@
 #include <malloc.h>
 #endif
 
+namespace kadrel {
+
 namespace {
 
 // The kernel's files are a few kilobytes; a file this long under a root given for testing is
@@ -165,3 +167,5 @@ void OddawajZwolnionaPamiec()
     std::call_once(raz, [] { mallopt(M_MMAP_THRESHOLD, 1 << 20); });
 #endif
 }
+
+} // namespace kadrel

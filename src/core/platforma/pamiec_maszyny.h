@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace kadrel {
+
 // What the system lets this process use.
 struct PamiecMaszyny {
     std::optional<std::int64_t> fizyczna; // MemTotal of /proc/meminfo
@@ -27,3 +29,5 @@ PamiecMaszyny OdczytajPamiecMaszyny(const QString& korzen);
 // thread the faults and the TLB flushes of each unmapping. Applies to the whole process; calling
 // it again changes nothing.
 void OddawajZwolnionaPamiec();
+
+} // namespace kadrel

@@ -21,6 +21,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace kadrel {
+
 namespace {
 
 
@@ -285,3 +287,5 @@ QString DomyslnyKatalogDocelowy()
 {
     return ZUkosnikiem(KatalogDomowy()) + DomyslnyKatalogDocelowyWDomu;
 }
+
+} // namespace kadrel

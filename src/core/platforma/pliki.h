@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace kadrel {
+
 // File attributes as the program's rules know them, mapped onto permission bits:
 // "read-only" is a file nobody may write; "archive only" gives the owner write access back.
 void UstawTylkoArchiwum(const QString& sciezka);
@@ -76,3 +78,5 @@ void ZapiszNowyPlik(const QString& sciezka, const QByteArray& dane);
 // The folder under which galleries go when the user has chosen none: this folder in the home folder.
 inline const QString DomyslnyKatalogDocelowyWDomu = QStringLiteral("usun_galerie/");
 QString DomyslnyKatalogDocelowy();
+
+} // namespace kadrel

@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+namespace kadrel {
+
 void DlaKazdego(int ile, int watki, const std::function<void(int)>& praca)
 {
     std::vector<std::exception_ptr> bledy(static_cast<std::size_t>(std::max(ile, 0)));
@@ -40,3 +42,5 @@ void DlaKazdego(int ile, int watki, const std::function<void(int)>& praca)
             std::rethrow_exception(blad);
     }
 }
+
+} // namespace kadrel

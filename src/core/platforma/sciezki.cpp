@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <unistd.h>
 
+namespace kadrel {
+
 namespace {
 
 constexpr char16_t kPierwszyBajt = 0xDC80;
@@ -113,3 +115,5 @@ QString KatalogDomowy()
     const char* dom = std::getenv("HOME");
     return dom && *dom ? SciezkaZBajtow(dom) : QDir::homePath();
 }
+
+} // namespace kadrel

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace kadrel {
+
 // Paths as the system has them are bytes, and old folders hold names that are not UTF-8
 // (Windows-1250 from a zip, say). Inside the program a path is a QString that keeps every byte:
 // well-formed UTF-8 as its characters, and each byte outside it as one of the code points
@@ -23,3 +25,5 @@ QString SciezkaDoPokazania(const QString& sciezka);
 // The working folder and the home folder, with their bytes kept.
 QString KatalogBiezacy();
 QString KatalogDomowy();
+
+} // namespace kadrel

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "core/platforma/tekst.h"
 
+namespace kadrel {
+
 namespace {
 bool JestBialy(QChar znak) { return znak.unicode() <= 32; }
 }
@@ -77,3 +79,5 @@ QString WartoscDoKomunikatu(const QString& wartosc)
     const qsizetype ciecie = wartosc[kNajwiecej - 1].isHighSurrogate() ? kNajwiecej - 1 : kNajwiecej;
     return wartosc.left(ciecie) + u'…';
 }
+
+} // namespace kadrel

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace kadrel {
+
 // Trimming as the program's rules mean it: characters with codes 0 to 32, no other white space.
 QString Przytnij(const QString& tekst);
 
@@ -29,3 +31,5 @@ QString LiczbaSlownie(int liczba, const QString& jeden, const QString& kilka, co
 // A user's value as a message quotes it: at most its first 200 characters, "…" marking a cut,
 // so a value of megabytes cannot bury the message.
 QString WartoscDoKomunikatu(const QString& wartosc);
+
+} // namespace kadrel

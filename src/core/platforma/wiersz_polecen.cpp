@@ -14,6 +14,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace kadrel {
+
 namespace {
 
 constexpr qsizetype kKolumnaOpisu = 28;
@@ -175,3 +177,5 @@ void ZabezpieczStandardoweDeskryptory()
             wyjscieZamkniete = true;
     }
 }
+
+} // namespace kadrel

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace kadrel {
+
 // A command line the user got wrong: the programs end with status 2, unlike a failed run (1).
 class BladUzycia : public Blad {
 public:
@@ -46,3 +48,5 @@ void WypiszNaWyjscie(const QByteArray& bajty);
 // file the program opens takes its number; standard output remembers that it was closed and
 // refuses to be written.
 void ZabezpieczStandardoweDeskryptory();
+
+} // namespace kadrel

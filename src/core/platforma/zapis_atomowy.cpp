@@ -16,6 +16,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace kadrel {
+
 namespace {
 
 // The most common failure, a folder that is gone, is told of the file the user saves.
@@ -97,3 +99,5 @@ QString PlikZaDowiazaniami(const QString& sciezka)
                               "pętlę).")
                    .arg(sciezka));
 }
+
+} // namespace kadrel

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace kadrel {
+
 // The files that hold the user's words ("opisy.txt", its weekday backups, "kadrel.ini") are
 // replaced whole through a descriptor of their folder (Katalog, NowyPlik): a new file under a
 // fresh name, synced, given its mode through its own descriptor and renamed over the target. A
@@ -27,3 +29,5 @@ void KopiujAtomowo(const QString& zrodlo, const QString& cel);
 // symlink, or names nothing yet, is its own answer. Throws Blad on a loop or on a target whose
 // name the program cannot hold.
 QString PlikZaDowiazaniami(const QString& sciezka);
+
+} // namespace kadrel

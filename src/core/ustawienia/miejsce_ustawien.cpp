@@ -5,6 +5,8 @@
 
 #include <QStandardPaths>
 
+namespace kadrel {
+
 QString KatalogUstawienUzytkownika()
 {
     return ZUkosnikiem(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)) + QStringLiteral("kadrel/");
@@ -18,3 +20,5 @@ QString KomunikatBleduZapisuUstawien(const QString& plikUstawien, const QString&
                           "kadrel w katalogu, w którym wolno zapisywać pliki, albo z tą opcją.")
         .arg(przyczyna, plikUstawien, KatalogUstawienUzytkownika());
 }
+
+} // namespace kadrel

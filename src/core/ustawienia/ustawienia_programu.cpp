@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <optional>
 
+namespace kadrel {
+
 namespace {
 
 const QString kKatalogDocelowy = QStringLiteral("KatalogDocelowy=");
@@ -233,3 +235,5 @@ void ZapiszUstawienia(const QString& plikUstawien, const UstawieniaProgramu& ust
         throw Blad(KomunikatOZaDuzymPlikuUstawien(plik));
     ZapiszAtomowo(PlikZaDowiazaniami(plik), ZakodujLinie(LinieUstawien(ustawienia, galeria), kodowanie), PoZapisie::TylkoDoOdczytu);
 }
+
+} // namespace kadrel

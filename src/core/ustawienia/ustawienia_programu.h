@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace kadrel {
+
 // The program's own options, kept in "kadrel.ini" in the working folder.
 struct UstawieniaProgramu {
     QString KatalogDocelowy;
@@ -74,3 +76,5 @@ void SprawdzZapisywalnoscKataloguDocelowego(const QString& katalog);
 // or when the old file is too large to have been read, leaving the previous file intact.
 void ZapiszUstawienia(const QString& plikUstawien, const UstawieniaProgramu& ustawienia, const UstawieniaGalerii& galeria,
                       Kodowanie kodowanie = Kodowanie::Cp1250);
+
+} // namespace kadrel

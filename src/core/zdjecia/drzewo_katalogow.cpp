@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+namespace kadrel {
+
 namespace {
 
 using Wezel = std::pair<quint64, quint64>;
@@ -140,3 +142,5 @@ DrzewoKatalogow PrzejdzDrzewo(const QString& katalogZrodlowy, const QStringList&
         przejscie.Umiesc(*korzen, -1);
     return drzewo;
 }
+
+} // namespace kadrel

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace kadrel {
+
 // A tree of photo folders as the source folder holds it: the folders that hold photos, themselves
 // or anywhere below, each with its own photos counted as its list will take them.
 
@@ -46,3 +48,5 @@ struct DrzewoKatalogow {
 // gives an empty tree.
 DrzewoKatalogow PrzejdzDrzewo(const QString& katalogZrodlowy, const QStringList& rozszerzenia,
                               const QStringList& pominiete = {});
+
+} // namespace kadrel

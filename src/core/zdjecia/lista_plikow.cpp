@@ -6,6 +6,8 @@
 #include "core/platforma/pliki.h"
 #include "core/platforma/tekst.h"
 
+namespace kadrel {
+
 QString PlikOpisow(const QString& katalogZrodlowy)
 {
     return katalogZrodlowy.isEmpty() ? QString() : katalogZrodlowy + QStringLiteral("opisy.txt");
@@ -85,3 +87,5 @@ ListaPlikow WczytajListe(const QString& katalogZrodlowy, const QDate& dzis, cons
         UzupelnijPodpisy(lista, ZUkosnikiem(katalog), opcje.podpis);
     return lista;
 }
+
+} // namespace kadrel

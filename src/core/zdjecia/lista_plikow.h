@@ -10,6 +10,8 @@
 
 #include <functional>
 
+namespace kadrel {
+
 // One photo of the list. NazwaPliku is the shown, lower-cased name that pages, "maly_"/"duzy_"
 // images and the descriptions file use; NazwaNaDysku is the real name that file operations use.
 struct PozycjaListy {
@@ -54,3 +56,5 @@ QStringList RozszerzeniaZdjec(bool heif);
 // names cannot be opened, a descriptions file too large to read and a backup that could not be
 // made are named in Ostrzezenia.
 ListaPlikow WczytajListe(const QString& katalogZrodlowy, const QDate& dzis, const OpcjeListy& opcje = {});
+
+} // namespace kadrel

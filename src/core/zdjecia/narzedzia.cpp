@@ -6,6 +6,8 @@
 #include "core/platforma/pliki.h"
 #include "core/platforma/tekst.h"
 
+namespace kadrel {
+
 QString MaleLitery(const QString& tekst)
 {
     return Przytnij(tekst).toLower();
@@ -77,3 +79,5 @@ QString BezPolskichZnakow(const QString& tekst)
         znak = BezPolskiegoZnaku(znak);
     return wynik;
 }
+
+} // namespace kadrel

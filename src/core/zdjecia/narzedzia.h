@@ -7,6 +7,8 @@
 #include <QDate>
 #include <QString>
 
+namespace kadrel {
+
 // The small file and text routines the list and the descriptions file are built on.
 // On this platform the file-name part of a path is the text after its last "/".
 
@@ -30,3 +32,5 @@ QString DzienTygodnia(const QDate& dzien);
 
 QChar BezPolskiegoZnaku(QChar znak);
 QString BezPolskichZnakow(const QString& tekst);
+
+} // namespace kadrel

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <string_view>
 
+namespace kadrel {
+
 namespace {
 
 // By UTF-16 code units, the order in which DodajLinie walks a line.
@@ -136,3 +138,5 @@ void ZapiszOpisy(const ListaPlikow& lista, const QString& plikOpisow)
     }
     ZapiszAtomowo(PlikZaDowiazaniami(plik), ZakodujLinie(linie, lista.KodowanieOpisow), PoZapisie::TylkoDoOdczytu);
 }
+
+} // namespace kadrel

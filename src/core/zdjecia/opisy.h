@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+namespace kadrel {
+
 // The descriptions file read once for the keys asked (NazwaPliku + "#", compared lower-cased):
 // each key answers the rest of the first line that begins with it, trimmed, exactly as a scan
 // of the file line by line would. Only the keys and their answers are kept, so memory stays
@@ -53,3 +55,5 @@ QStringList LinieOpisow(const ListaPlikow& lista);
 // Throws Blad when the file cannot be written or the old one is too large to have been read; the
 // previous file then stays whole.
 void ZapiszOpisy(const ListaPlikow& lista, const QString& plikOpisow);
+
+} // namespace kadrel

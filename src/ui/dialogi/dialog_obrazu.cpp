@@ -13,6 +13,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+namespace kadrel {
+
 namespace {
 
 constexpr int kBokPodgladu = 220;
@@ -147,3 +149,5 @@ void TOpenPictureDialog::PokazPodglad(const QString& sciezka)
         Podglad_->clear();
     }
 }
+
+} // namespace kadrel

@@ -5,6 +5,8 @@
 
 class QLabel;
 
+namespace kadrel {
+
 // The picture-open dialog: Qt's own file dialog with Polish dates and sizes, columns as wide as
 // their texts, and a preview of the highlighted picture beside the list.
 class TOpenPictureDialog : public QFileDialog {
@@ -24,3 +26,5 @@ private:
     QLabel* Podglad_;
     QLabel* Wymiary_;
 };
+
+} // namespace kadrel

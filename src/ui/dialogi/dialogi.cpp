@@ -18,6 +18,8 @@
 #include <QTranslator>
 #include <QUrl>
 
+namespace kadrel {
+
 namespace {
 
 // What a window manager puts beside a caption: an icon, up to three buttons and their margins.
@@ -122,3 +124,5 @@ bool ZaladujPolskieTeksty(QTranslator& tlumaczenie, const QStringList& katalogi)
     }
     return false;
 }
+
+} // namespace kadrel

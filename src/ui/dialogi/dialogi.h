@@ -13,6 +13,8 @@ class QDialog;
 class QTranslator;
 class QWidget;
 
+namespace kadrel {
+
 // Everything a window asks of a person or of the desktop goes through here, so tests can
 // answer for the person and capture what would have been shown.
 class Dialogi {
@@ -68,3 +70,5 @@ QStringList KatalogiTlumaczen();
 // Qt's own Polish texts, so the standard buttons read "Tak", "Nie", "Anuluj" whatever the
 // machine's language. Tells whether they were found and installed.
 bool ZaladujPolskieTeksty(QTranslator& tlumaczenie, const QStringList& katalogi = KatalogiTlumaczen());
+
+} // namespace kadrel

@@ -14,6 +14,8 @@
 #include <QSignalBlocker>
 #include <QStyle>
 
+namespace kadrel {
+
 TfrmDodajOpis::TfrmDodajOpis(Dialogi& dialogi, QWidget* rodzic)
     : QDialog(rodzic, RamkaDialogu), dialogi_(dialogi)
 {
@@ -93,3 +95,5 @@ void TfrmDodajOpis::BitBtn1Click()
     Zatwierdzony = true;
     accept();
 }
+
+} // namespace kadrel

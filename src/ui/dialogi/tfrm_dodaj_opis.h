@@ -5,8 +5,11 @@
 #include <QStringList>
 
 class QLabel;
-class Dialogi;
 class QPushButton;
+
+namespace kadrel {
+
+class Dialogi;
 class TCompletingComboBox;
 
 // The dialog in which one photo's description is typed or picked from the templates, in the
@@ -43,3 +46,5 @@ private:
     QPushButton* BitBtn2;
     bool pokazany_ = false;
 };
+
+} // namespace kadrel

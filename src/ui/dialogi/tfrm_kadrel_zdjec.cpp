@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+namespace kadrel {
+
 namespace {
 
 QImage NaQImage(const ObrazRgb& obraz)
@@ -159,3 +161,5 @@ void TfrmKadrelZdjec::closeEvent(QCloseEvent* zdarzenie)
     if (BitBtnPrzerwij->isEnabled())
         BitBtnPrzerwij->click();
 }
+
+} // namespace kadrel

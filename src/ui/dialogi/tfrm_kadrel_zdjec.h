@@ -6,12 +6,14 @@
 #include <QDialog>
 #include <QTimer>
 
-
 class QFrame;
 class QLabel;
 class QProgressBar;
-class Dialogi;
 class QPushButton;
+
+namespace kadrel {
+
+class Dialogi;
 class TFEJpeg;
 
 // The modal window that stands while a gallery is written: a view of the run, which the main
@@ -56,3 +58,5 @@ private:
     QTimer Timer1;
     bool przerwano_ = false;
 };
+
+} // namespace kadrel

@@ -19,6 +19,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+namespace kadrel {
+
 TfrmPodgladObrazow::TfrmPodgladObrazow(Dialogi& dialogi, QWidget* rodzic)
     : QDialog(rodzic, RamkaPodgladu), dialogi_(dialogi)
 {
@@ -122,3 +124,5 @@ void TfrmPodgladObrazow::keyPressEvent(QKeyEvent* zdarzenie)
     else
         QDialog::keyPressEvent(zdarzenie);
 }
+
+} // namespace kadrel

@@ -6,9 +6,12 @@
 
 class QFrame;
 class QPlainTextEdit;
-class Dialogi;
 class QPushButton;
 class QScrollArea;
+
+namespace kadrel {
+
+class Dialogi;
 class TFEJpeg;
 
 // One photo at its own size in a maximised window, with its path above it.
@@ -39,3 +42,5 @@ private:
     QScrollArea* ScrollBox1;
     TFEJpeg* FEJpeg1;
 };
+
+} // namespace kadrel

@@ -14,6 +14,8 @@
 #include <QStyle>
 #include <QTextBlock>
 
+namespace kadrel {
+
 TfrmRaport::TfrmRaport(Dialogi& dialogi, QWidget* rodzic)
     : QDialog(rodzic, RamkaDialogu), dialogi_(dialogi)
 {
@@ -95,3 +97,5 @@ void TfrmRaport::keyPressEvent(QKeyEvent* zdarzenie)
     if (zdarzenie->key() != Qt::Key_Escape)
         QDialog::keyPressEvent(zdarzenie);
 }
+
+} // namespace kadrel

@@ -5,9 +5,13 @@
 #include <QString>
 #include <QStringList>
 
-class Dialogi;
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+
+namespace kadrel {
+
+class Dialogi;
 
 // Names the gallery folder after a run and offers to open it in the browser or end the program.
 class TfrmRaport : public QDialog {
@@ -36,5 +40,7 @@ private:
     QPushButton* BitBtnOK;
     QPushButton* BitBtnUruchom;
     QPushButton* BitBtnZamknij;
-    class QLabel* Label3;
+    QLabel* Label3;
 };
+
+} // namespace kadrel

@@ -21,6 +21,8 @@
 
 #include <unistd.h>
 
+namespace kadrel {
+
 namespace {
 
 constexpr int kRolaSciezki = Qt::UserRole;
@@ -200,3 +202,5 @@ void TfrmWybierzKatalog::BitBtn1Click()
     WybranyKatalog = ZUkosnikiem(Przytnij(otwarty_));
     accept();
 }
+
+} // namespace kadrel

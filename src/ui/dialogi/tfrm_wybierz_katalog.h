@@ -7,8 +7,11 @@
 class QComboBox;
 class QListWidget;
 class QListWidgetItem;
-class Dialogi;
 class QPushButton;
+
+namespace kadrel {
+
+class Dialogi;
 
 // Picks a folder from the mounted volumes and a folder list. WybranyKatalog is the open
 // folder with a closing "/" after "Akceptuj", empty after any other way out. In the list,
@@ -47,3 +50,5 @@ private:
 
 // The roots the drive list offers: "/" first, then the home folder, then removable media.
 QStringList KorzenieDyskow();
+
+} // namespace kadrel

@@ -24,6 +24,8 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+namespace kadrel {
+
 namespace {
 
 constexpr int kSzerokosc = 863;
@@ -90,7 +92,7 @@ void TForm1::FormCreate()
     // The task bar's text. An application display name would do it too, but every window's
     // caption would then carry it as a suffix.
     setWindowIconText(NazwaProgramu);
-    PlikUstawien = ::PlikUstawien(KatalogStartowy);
+    PlikUstawien = kadrel::PlikUstawien(KatalogStartowy);
 }
 
 void TForm1::resizeEvent(QResizeEvent* zdarzenie)
@@ -112,7 +114,7 @@ void TForm1::showEvent(QShowEvent* zdarzenie)
 void TForm1::FormShow()
 {
     SchowekOpisu.clear();
-    PlikUstawien = ::PlikUstawien(KatalogStartowy);
+    PlikUstawien = kadrel::PlikUstawien(KatalogStartowy);
     PageControl1->setCurrentWidget(TabSheet1);
     PageControl1->setTabText(0, QStringLiteral("Lista plików"));
     PageControl1->setTabText(1, QStringLiteral("Ustawienia galerii"));
@@ -132,7 +134,7 @@ void TForm1::FormShow()
     UstawDomyslneGalerii();
     PageControl1Change();
     WczytajUstawienia();
-    PokazGalerie(::WczytajGalerie(PlikUstawien));
+    PokazGalerie(kadrel::WczytajGalerie(PlikUstawien));
     EditPSngChange();
     BitBtnOdswiezClick();
     StringGrid1Click();
@@ -236,12 +238,11 @@ QString TForm1::PierwszeZdjecieGalerii() const
 // The run's result, or nothing when it failed: its error has then been shown.
 std::optional<WynikGeneracji> TForm1::Generuj(PostepGeneracji& postep)
 {
-    const UstawieniaGalerii ustawienia = Ustawienia();
-    const OpcjeGeneracji opcje = OpcjeUzytkownika(Opcje().Generacja);
+    const ParametryPrzebiegu parametry = ParametryZUstawien(Ustawienia(), OpcjeUzytkownika(Opcje().Generacja));
     std::optional<WynikGeneracji> wynik;
     Chron(dialogi_, &okna_.postep, [&] {
-        wynik = GenerujGalerieZWynikiem(ustawienia, lista_, KatalogZrodlowy(), KatalogDocelowy(), postep, opcje,
-                                        opcje.przelaczniki.podkatalogiJakoAlbumy ? &drzewo_ : nullptr);
+        wynik = GenerujGalerieZWynikiem(parametry, lista_, KatalogZrodlowy(), KatalogDocelowy(), postep,
+                                        parametry.opcje.przelaczniki.podkatalogiJakoAlbumy ? &drzewo_ : nullptr);
     });
     return wynik;
 }
@@ -255,3 +256,5 @@ void TForm1::PokazRaport(const WynikGeneracji& wynik)
     raport.Uwagi = LinieWyniku(wynik);
     dialogi_.PokazModalnie(&raport);
 }
+
+} // namespace kadrel

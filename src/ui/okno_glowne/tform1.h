@@ -16,8 +16,6 @@
 #include <vector>
 
 class QTableWidgetItem;
-
-class PanelKoloru;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -29,6 +27,10 @@ class QScrollArea;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
+
+namespace kadrel {
+
+class PanelKoloru;
 class TFEJpeg;
 class TfrmDodajOpis;
 class TfrmKadrelZdjec;
@@ -251,3 +253,5 @@ void TForm1::Podlacz(Nadawca* nadawca, Sygnal sygnal, void (TForm1::*obsluga)())
 {
     PodlaczChroniony(dialogi_, nadawca, sygnal, this, obsluga);
 }
+
+} // namespace kadrel

@@ -23,6 +23,8 @@
 
 #include <algorithm>
 
+namespace kadrel {
+
 namespace {
 
 // The height of a tab's scroll area: content no taller than this shows no scroll bar.
@@ -363,3 +365,5 @@ QWidget* TForm1::ZbudujZakladkeOpcji()
     DodajPolaPrzelacznikow(generowanie, ZakladkaPrzelacznika::OpcjeProgramu);
     return zakladka;
 }
+
+} // namespace kadrel

@@ -2,6 +2,7 @@
 #include "ui/okno_glowne/tform1.h"
 
 #include "core/galeria/generuj_galerie.h"
+#include "core/galeria/nazwy_galerii.h"
 #include "core/platforma/blad.h"
 #include "core/platforma/pliki.h"
 #include "core/platforma/tekst.h"
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
+
+namespace kadrel {
 
 namespace {
 
@@ -59,7 +62,7 @@ QString TForm1::KatalogZrodlowy() const
 
 void TForm1::WczytajListe()
 {
-    lista_ = ::WczytajListe(KatalogZrodlowy(), QDate::currentDate(), OpcjeListyPrzelacznikow(Opcje().Generacja));
+    lista_ = kadrel::WczytajListe(KatalogZrodlowy(), QDate::currentDate(), OpcjeListyPrzelacznikow(Opcje().Generacja));
     zgloszoneZdjecia_.clear();
     PokazListe();
     WczytajDrzewo();
@@ -76,7 +79,7 @@ void TForm1::WczytajDrzewo()
     const PrzelacznikiGeneracji przelaczniki = Opcje().Generacja;
     const bool albumy = przelaczniki.podkatalogiJakoAlbumy && !KatalogZrodlowy().isEmpty();
     drzewo_ = albumy ? PrzejdzDrzewo(KatalogZrodlowy(), RozszerzeniaZdjec(przelaczniki.heif),
-                                     {KatalogGalerii(Ustawienia(), KatalogDocelowy()), KatalogDocelowy()})
+                                     {KatalogGalerii(ParametryZUstawien(Ustawienia(), {}).wyglad, KatalogDocelowy()), KatalogDocelowy()})
                      : DrzewoKatalogow{};
     LabelDrzewo->setVisible(albumy);
     LabelDrzewo->setText(QStringLiteral("W drzewie katalogów: %1 i %2.")
@@ -183,7 +186,7 @@ void TForm1::ButtonListaPlikowPrzegladajClick()
     dialogi_.PokazModalnie(&wybor);
     if (!wybor.WybranyKatalog.isEmpty()) {
         EditListaPlikowKatalogZrodlowy->setText(wybor.WybranyKatalog);
-        PlikOpisow = ::PlikOpisow(EditListaPlikowKatalogZrodlowy->text());
+        PlikOpisow = kadrel::PlikOpisow(EditListaPlikowKatalogZrodlowy->text());
     }
     WczytajListe();
     EditPSngChange();
@@ -204,3 +207,5 @@ void TForm1::BitBtnOdswiezClick()
     WczytajListe();
     Zakoncz();
 }
+
+} // namespace kadrel

@@ -15,6 +15,8 @@
 #include <QMenu>
 #include <QTableWidget>
 
+namespace kadrel {
+
 TForm1::Wiersz TForm1::WybranyWiersz() const
 {
     const int r = std::max(StringGrid1->currentRow(), 0);
@@ -244,3 +246,5 @@ void TForm1::PodlaczMenu(bool podlaczone)
             StringGrid1->removeAction(akcja);
     }
 }
+
+} // namespace kadrel

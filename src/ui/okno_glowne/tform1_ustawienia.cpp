@@ -2,6 +2,7 @@
 #include "ui/okno_glowne/tform1.h"
 #include "ui/widzety/panel_koloru.h"
 
+#include "core/galeria/parametry_przebiegu.h"
 #include "core/zdjecia/opisy.h"
 #include "core/platforma/blad.h"
 #include "core/platforma/pliki.h"
@@ -24,6 +25,8 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QToolButton>
+
+namespace kadrel {
 
 namespace {
 
@@ -319,7 +322,7 @@ void TForm1::EditOpcjeOpcjeKatalogDocelowyChange()
 void TForm1::ZapiszUstawienia()
 {
     try {
-        ::ZapiszUstawienia(PlikUstawien, Opcje(), Ustawienia(), kodowanieUstawien_);
+        kadrel::ZapiszUstawienia(PlikUstawien, Opcje(), Ustawienia(), kodowanieUstawien_);
     } catch (const Blad& blad) {
         BitBtnOpcjeZapiszUstawienia->setEnabled(true); // the options on the tab are not the file's
         throw Blad(KomunikatBleduZapisuUstawien(PlikUstawien, blad.Komunikat()));
@@ -329,7 +332,7 @@ void TForm1::ZapiszUstawienia()
 
 void TForm1::WczytajUstawienia()
 {
-    PokazOpcje(::WczytajUstawienia(PlikUstawien, DomyslnyKatalogDocelowy()));
+    PokazOpcje(kadrel::WczytajUstawienia(PlikUstawien, DomyslnyKatalogDocelowy()));
     kodowanieUstawien_ = KodowanieUstawien(PlikUstawien);
     if (PlikUstawienZaDuzy(PlikUstawien))
         dialogi_.PokazBlad(this, KomunikatOZaDuzymPlikuUstawien(PlikUstawien));
@@ -342,3 +345,5 @@ void TForm1::BitBtnOpcjeZapiszUstawieniaClick()
     WczytajListe();
     WczytajUstawienia();
 }
+
+} // namespace kadrel

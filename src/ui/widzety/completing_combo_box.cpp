@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+namespace kadrel {
+
 TCompletingComboBox::TCompletingComboBox(QWidget* rodzic)
     : QComboBox(rodzic)
 {
@@ -37,3 +39,5 @@ void TCompletingComboBox::Uzupelnij()
     lineEdit()->setText(element);
     lineEdit()->setSelection(static_cast<int>(wpisany.size()), static_cast<int>(element.size() - wpisany.size()));
 }
+
+} // namespace kadrel

@@ -3,6 +3,8 @@
 
 #include <QComboBox>
 
+namespace kadrel {
+
 // An editable combo box that, while TextCompletion is on, completes the typed text to the first
 // item that begins with it (letter case aside) on every key release but Backspace, Delete and
 // Shift, leaving the completed tail selected so further typing replaces it.
@@ -22,3 +24,5 @@ private:
 
     bool textCompletion_ = false;
 };
+
+} // namespace kadrel

@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QWidget>
 
+namespace kadrel {
+
 void KolkoZFokusem::Zastosuj(QWidget* kontrolka)
 {
     // WheelFocus, a combo box's own policy, would let the first turn of the wheel take the focus.
@@ -22,3 +24,5 @@ bool KolkoZFokusem::eventFilter(QObject* obiekt, QEvent* zdarzenie)
     zdarzenie->ignore();
     return true;
 }
+
+} // namespace kadrel

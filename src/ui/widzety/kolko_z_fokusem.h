@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace kadrel {
+
 // A control on a scrolled page takes the mouse wheel only once it holds the focus; until then the
 // wheel goes on to the page, which scrolls, and the control's value stays as the user left it.
 class KolkoZFokusem : public QObject {
@@ -16,3 +18,5 @@ public:
 protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 };
+
+} // namespace kadrel

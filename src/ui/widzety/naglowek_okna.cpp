@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QStyle>
 
+namespace kadrel {
+
 int DodajNaglowekOkna(QWidget* okno, int szerokosc, int wysokosc, const QString& tytul, const QString& podtytul,
                       int lewyPodtytulu)
 {
@@ -43,3 +45,5 @@ int DodajNaglowekOkna(QWidget* okno, int szerokosc, int wysokosc, const QString&
     linia->setGeometry(0, wysokosc, szerokosc, 10);
     return wysokosc + 10;
 }
+
+} // namespace kadrel

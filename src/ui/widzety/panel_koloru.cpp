@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace kadrel {
+
 PanelKoloru::PanelKoloru(QWidget* rodzic)
     : QFrame(rodzic), podpis_(new QLabel(this))
 {
@@ -72,3 +74,5 @@ void PanelKoloru::resizeEvent(QResizeEvent* zdarzenie)
     QFrame::resizeEvent(zdarzenie);
     podpis_->setGeometry(contentsRect());
 }
+
+} // namespace kadrel

@@ -7,6 +7,8 @@
 
 class QLabel;
 
+namespace kadrel {
+
 // A colour swatch: a raised panel whose background is the colour, with an optional caption;
 // a click, or Space or Enter while it has the focus, asks for a new colour, unless the swatch
 // is disabled.
@@ -33,3 +35,5 @@ private:
     KolorRgb kolor_ = 0;
     QLabel* podpis_;
 };
+
+} // namespace kadrel

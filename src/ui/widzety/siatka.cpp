@@ -9,6 +9,8 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+namespace kadrel {
+
 namespace {
 
 void ZaznaczTekst(QComboBox* lista)
@@ -92,3 +94,5 @@ void UsunZListy(QComboBox* lista)
     lista->setCurrentText(lista->count() > 0 ? Przytnij(lista->itemText(0)) : QString());
     ZaznaczTekst(lista);
 }
+
+} // namespace kadrel

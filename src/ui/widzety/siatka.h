@@ -6,6 +6,8 @@
 class QComboBox;
 class QTableWidget;
 
+namespace kadrel {
+
 // The grid and combo box routines of the main window. The grid's header is its fixed row, so
 // its data rows are numbered from 0 here.
 
@@ -22,3 +24,5 @@ int ZnajdzWiersz(QTableWidget* siatka, int kolumna, const QString& tekst);
 bool JestNaLiscie(const QComboBox* lista);
 void DodajDoListy(QComboBox* lista);
 void UsunZListy(QComboBox* lista);
+
+} // namespace kadrel

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/widzety/styl_kadrela.h"
 
+namespace kadrel {
+
 int StylKadrela::styleHint(StyleHint wskazowka, const QStyleOption* opcja, const QWidget* kontrolka,
                            QStyleHintReturn* zwrot) const
 {
@@ -10,3 +12,5 @@ int StylKadrela::styleHint(StyleHint wskazowka, const QStyleOption* opcja, const
     default: return QProxyStyle::styleHint(wskazowka, opcja, kontrolka, zwrot);
     }
 }
+
+} // namespace kadrel

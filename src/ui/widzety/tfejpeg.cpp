@@ -10,6 +10,8 @@
 #include <QImageReader>
 #include <QPainter>
 
+namespace kadrel {
+
 namespace {
 
 QImage NaQImage(const ObrazRgb& obraz)
@@ -176,3 +178,5 @@ void TFEJpeg::mouseDoubleClickEvent(QMouseEvent*)
 {
     emit PodwojneKlikniecie();
 }
+
+} // namespace kadrel

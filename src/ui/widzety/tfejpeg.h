@@ -10,6 +10,8 @@
 #include <functional>
 #include <optional>
 
+namespace kadrel {
+
 // The JPEG decoding options a TFEJpeg gives to every JPEG picture it shows.
 class TJPEGProperties {
 public:
@@ -107,3 +109,5 @@ private:
     QImage obraz_;
     QImage rozciagniety_; // obraz_ stretched to the control's size, made once per size
 };
+
+} // namespace kadrel

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace kadrel {
+
 // Lines 1 to 15 of every page with the default colours and no background, dated 11 December
 // 2009: the part the three kinds of page share. A slideshow page passes its refresh line.
 inline QStringList OczekiwanaGlowa(const QString& tytul, const QString& odswiezanie = {})
@@ -29,3 +31,5 @@ inline QStringList OczekiwanaGlowa(const QString& tytul, const QString& odswieza
           << R"(<BODY BGCOLOR="#C0C0C0">)";
     return linie;
 }
+
+} // namespace kadrel

@@ -25,6 +25,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace kadrel {
+
 namespace {
 
 // "24 grudnia 2026": the date line of a page written today.
@@ -691,3 +693,5 @@ TEST_F(AlbumyTest, WieleAlbumowPonadMiekkiLimitPlikow)
     EXPECT_EQ(wynik->albumy.size(), 120);
     EXPECT_TRUE(QFile::exists(Galeria() + QStringLiteral("k119/zdj1.htm")));
 }
+
+} // namespace kadrel

@@ -18,6 +18,8 @@
 
 #include <cerrno>
 
+namespace kadrel {
+
 namespace {
 
 // Clears the injected fault however the test ends.
@@ -133,3 +135,5 @@ TEST_F(Awarie, ZdjecieUsunietePoWczytaniuListyJestPomijane)
     EXPECT_EQ(Generuj(), QString());
     EXPECT_TRUE(CzytajBajty(Galeria() + QStringLiteral("zdj2.htm")).contains("duzy_c.jpg"));
 }
+
+} // namespace kadrel

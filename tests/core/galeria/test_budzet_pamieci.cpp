@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+namespace kadrel {
+
 namespace {
 
 constexpr std::int64_t kMiB = std::int64_t{1} << 20;
@@ -113,3 +115,5 @@ TEST(BudzetPamieci, PamiecTegoKomputera)
     ASSERT_TRUE(pamiec.fizyczna.has_value());
     EXPECT_EQ(*pamiec.fizyczna, std::int64_t{::sysconf(_SC_PHYS_PAGES)} * ::sysconf(_SC_PAGESIZE));
 }
+
+} // namespace kadrel

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/galeria/generuj_galerie.h"
+#include "core/galeria/nazwy_galerii.h"
 #include "core/galeria/obrazy_zdjecia.h"
 #include "core/galeria/strona_indeksu.h"
 #include "core/zdjecia/lista_plikow.h"
@@ -7,6 +8,7 @@
 #include "core/platforma/pliki.h"
 #include "wspolne/jpeg_testowy.h"
 #include "wspolne/pliki_testowe.h"
+#include "wyglad_testowy.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +21,8 @@
 #include <sys/stat.h>
 #include <jpeglib.h>
 #include <jerror.h>
+
+namespace kadrel {
 
 namespace {
 
@@ -91,12 +95,11 @@ TEST_F(GenerujGalerieTest, TrzyZdjeciaZUstawieniamiDomyslnymi)
                            "index.html", "maly_drugie.jpg", "maly_pierwsze.jpg", "maly_trzecie.jpg", "zdj1.htm",
                            "zdj2.htm", "zdj3.htm"}));
 
-    const UstawieniaGalerii& u = ustawienia_;
-    int licznik = 0;
-    QStringList indeks = LinieNaglowkaIndeksu(u, 4, QDate::currentDate());
+    const WygladStron u = Wyglad(ustawienia_);
+    QStringList indeks = LinieNaglowkaIndeksu(u, Indeks(u, 4), QDate::currentDate());
     for (const auto& [n, nazwa] : {std::pair{1, "drugie.jpg"}, {2, "pierwsze.jpg"}, {3, "trzecie.jpg"}})
-        indeks << LinieMiniatury(u, n, QString::fromLatin1(nazwa), 3, 4, licznik);
-    indeks << LinieZakonczeniaIndeksu(u, 3, 4);
+        indeks << LinieMiniatury(u, Indeks(u, 4), {.n = n, .nazwa = QString::fromLatin1(nazwa)}, KomorkaZdjecia(n, 3));
+    indeks << LinieZakonczeniaIndeksu(u, Indeks(u, 4), 3);
     EXPECT_EQ(CzytajBajty(Galeria() + QStringLiteral("index.html")), BajtyLinii(indeks));
 
     const ObrazRgb maly = DekodujPlik(Galeria() + QStringLiteral("maly_pierwsze.jpg"));
@@ -410,7 +413,7 @@ TEST_F(GenerujGalerieTest, GaleriaWKataloguZrodlowymJestOdrzucona)
             ADD_FAILURE() << "the run wrote into the source folder";
         } catch (const Blad& blad) {
             EXPECT_TRUE(blad.Komunikat().contains(zrodla_)) << blad.Komunikat().toStdString();
-            EXPECT_TRUE(blad.Komunikat().contains(KatalogGalerii(ustawienia_, cel_)));
+            EXPECT_TRUE(blad.Komunikat().contains(KatalogGalerii(Wyglad(ustawienia_), cel_)));
         }
         EXPECT_EQ(ZawartoscKatalogu(zrodla_), przed) << "nothing of the source changes";
     }
@@ -513,3 +516,5 @@ TEST_F(PonownyPrzebieg, ZdjeciePodmienioneZPrzywroconymCzasemJestRobioneOdNowa)
     const ObrazRgb duzy = DekodujPlik(Galeria() + QStringLiteral("duzy_b.jpg"));
     EXPECT_EQ(std::pair(duzy.szerokosc, duzy.wysokosc), std::pair(390, 520));
 }
+
+} // namespace kadrel

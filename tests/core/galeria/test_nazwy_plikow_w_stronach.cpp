@@ -4,10 +4,13 @@
 #include "core/galeria/strona_pokazu.h"
 #include "core/galeria/strona_zdjecia.h"
 #include "core/galeria/tekst_strony.h"
+#include "wyglad_testowy.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+namespace kadrel {
 
 namespace {
 
@@ -44,8 +47,14 @@ protected:
 
     DaneStrony Dane(const char* strona, const char* powiazana) const
     {
-        return *DopasujDaneStrony({QString::fromLatin1(strona), QString::fromLatin1(powiazana), QStringLiteral("G"),
-                                   QStringLiteral("G"), QStringLiteral("duzy_") + Nazwa(), 1, 1, {}});
+        return *DopasujDaneStrony({.sciezka = QString::fromLatin1(strona),
+                                   .stronaPowiazana = QString::fromLatin1(powiazana),
+                                   .tytul = QStringLiteral("G"),
+                                   .naglowek = QStringLiteral("G"),
+                                   .obraz = QStringLiteral("duzy_") + Nazwa(),
+                                   .N = 1,
+                                   .M = 1,
+                                   .opis = {}});
     }
 
     QString ObrazDuzy(int wciecie) const
@@ -59,8 +68,7 @@ protected:
 
 TEST_P(NazwyPlikowWStronach, KomorkaIndeksu)
 {
-    int licznik = 0;
-    EXPECT_EQ(LinieMiniatury(UstawieniaGalerii{}, 1, Nazwa(), 1, 4, licznik),
+    EXPECT_EQ(LinieMiniatury(Wyglad(), Indeks(Wyglad(), 4), {.n = 1, .nazwa = Nazwa()}, KomorkaZdjecia(1, 1)),
               QStringList{QStringLiteral(R"(          <TD ALIGN="center" WIDTH="115"><A HREF="zdj1.htm"><IMG SRC="maly_)")
                           + Adres() + QStringLiteral(R"(" ALT="maly_)") + Tekst()
                           + QStringLiteral(R"(" BORDER="0"></A></TD>)")});
@@ -68,15 +76,15 @@ TEST_P(NazwyPlikowWStronach, KomorkaIndeksu)
 
 TEST_P(NazwyPlikowWStronach, StronaZdjeciaIPokazu)
 {
-    EXPECT_TRUE(LinieStronyZdjecia(UstawieniaGalerii{}, Dane("/g/zdj1.htm", "ani1.htm"), kDzien).contains(ObrazDuzy(4)));
-    EXPECT_TRUE(LinieStronyPokazu(UstawieniaGalerii{}, Dane("/g/ani1.htm", "zdj1.htm"), 3, kDzien).contains(ObrazDuzy(6)));
+    EXPECT_TRUE(LinieStronyZdjecia(Wyglad(), Dane("/g/zdj1.htm", "ani1.htm"), kDzien).contains(ObrazDuzy(4)));
+    EXPECT_TRUE(LinieStronyPokazu(Wyglad(), Dane("/g/ani1.htm", "zdj1.htm"), kDzien).contains(ObrazDuzy(6)));
 }
 
 TEST_P(NazwyPlikowWStronach, TloStrony)
 {
     UstawieniaGalerii u;
     u.TloStrony = QStringLiteral("/tla/") + Nazwa();
-    EXPECT_EQ(LinieGlowyStrony(u, QStringLiteral("G"), kDzien).last(),
+    EXPECT_EQ(LinieGlowyStrony(Wyglad(u), QStringLiteral("G"), kDzien).last(),
               QStringLiteral(R"(<BODY BGCOLOR="#C0C0C0" BACKGROUND=")") + Adres() + QStringLiteral(R"(">)"));
 }
 
@@ -92,10 +100,18 @@ TEST(NazwyPlikowWStronach, OpisyTytulyITekstyOdnosnikowZostajaJakIeNapisano)
     u.TekstPokazu = QStringLiteral("<I>Pokaz & co</I>");
     u.NazwaGalerii = QStringLiteral("<B>\"Lato\"</B>");
     const QString opis = QStringLiteral(R"(<A HREF="x.htm">100% & "więcej"</A>)");
-    const DaneStrony dane = *DopasujDaneStrony({QStringLiteral("/g/zdj1.htm"), QStringLiteral("ani1.htm"), u.NazwaGalerii,
-                                                u.NazwaGalerii, QStringLiteral("duzy_a.jpg"), 1, 1, opis});
-    const QString strona = LinieStronyZdjecia(u, dane, kDzien).join(u'\n');
+    const DaneStrony dane = *DopasujDaneStrony({.sciezka = QStringLiteral("/g/zdj1.htm"),
+                                                .stronaPowiazana = QStringLiteral("ani1.htm"),
+                                                .tytul = u.NazwaGalerii,
+                                                .naglowek = u.NazwaGalerii,
+                                                .obraz = QStringLiteral("duzy_a.jpg"),
+                                                .N = 1,
+                                                .M = 1,
+                                                .opis = opis});
+    const QString strona = LinieStronyZdjecia(Wyglad(u), dane, kDzien).join(u'\n');
     EXPECT_TRUE(strona.contains(QStringLiteral(">") + opis + QStringLiteral("</FONT></P>")));
     EXPECT_TRUE(strona.contains(QStringLiteral("<TITLE><B>\"Lato\"</B></TITLE>")));
     EXPECT_TRUE(strona.contains(QStringLiteral(R"(CLASS="odnosnik"><I>Pokaz & co</I></A>)")));
 }
+
+} // namespace kadrel

@@ -22,6 +22,8 @@
 #include <cerrno>
 #include <sys/stat.h>
 
+namespace kadrel {
+
 namespace {
 
 struct WstrzyknietaAwariaTestu {
@@ -442,3 +444,5 @@ TEST_F(OpcjePrzebiegu, RekordDawniejszychGladkichObrazowJestNieaktualny)
     Generuj(opcje);
     EXPECT_NE(wezel(), pierwszy) << "an entry of the smooth images before is made again";
 }
+
+} // namespace kadrel

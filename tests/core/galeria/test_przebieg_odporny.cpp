@@ -27,6 +27,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace kadrel {
+
 namespace {
 
 struct WstrzyknietaAwariaTestu {
@@ -537,3 +539,5 @@ TEST_F(PotokTest, MaleZdjeciaWKolejnosciListy)
     std::sort(pierwszeMale.begin(), pierwszeMale.end());
     EXPECT_EQ(pierwszeMale, (std::vector<int>{2, 3}));
 }
+
+} // namespace kadrel

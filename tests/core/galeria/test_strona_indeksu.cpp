@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
+#include "core/galeria/plik_indeksu.h"
 #include "core/galeria/strona_indeksu.h"
 #include "wspolne/pliki_testowe.h"
 
 #include <QTemporaryDir>
 
 #include "oczekiwana_glowa.h"
+#include "wyglad_testowy.h"
 
 #include <gtest/gtest.h>
+
+namespace kadrel {
 
 namespace {
 
@@ -50,20 +54,19 @@ const QString kNowyWiersz = QStringLiteral(R"(        <TR HEIGHT="115">)");
 const QStringList kOgon{kKoniecWiersza, QStringLiteral("    </TABLE>"), QStringLiteral("  </CENTER>"),
                         QStringLiteral("</BODY>"), QStringLiteral("</HTML>")};
 
-QStringList KomorkiIOgon(const UstawieniaGalerii& u, int m, int kolumny)
+QStringList KomorkiIOgon(const WygladStron& w, int m, int kolumny)
 {
     QStringList linie;
-    int licznik = 0;
     for (int n = 1; n <= m; ++n)
-        linie << LinieMiniatury(u, n, QStringLiteral("f%1.jpg").arg(n), m, kolumny, licznik);
-    return linie << LinieZakonczeniaIndeksu(u, m, kolumny);
+        linie << LinieMiniatury(w, Indeks(w, kolumny), {.n = n, .nazwa = QStringLiteral("f%1.jpg").arg(n)}, KomorkaZdjecia(n, m));
+    return linie << LinieZakonczeniaIndeksu(w, Indeks(w, kolumny), m);
 }
 
 } // namespace
 
 TEST(StronaIndeksu, NaglowekZUstawieniamiDomyslnymi)
 {
-    EXPECT_EQ(LinieNaglowkaIndeksu(UstawieniaGalerii{}, 4, kDzien), NaglowekDomyslny());
+    EXPECT_EQ(LinieNaglowkaIndeksu(Wyglad(), Indeks(Wyglad(), 4), kDzien), NaglowekDomyslny());
 }
 
 TEST(StronaIndeksu, NaglowekZPodtytulemTlemIPrzycietymiTekstami)
@@ -74,7 +77,7 @@ TEST(StronaIndeksu, NaglowekZPodtytulemTlemIPrzycietymiTekstami)
     u.TloStrony = QStringLiteral("/home/ala/tla/Niebo.JPG");
     u.WielkoscMiniatur = QStringLiteral("75x100");
     u.TekstPokazu = QString();
-    const QStringList linie = LinieNaglowkaIndeksu(u, 5, kDzien);
+    const QStringList linie = LinieNaglowkaIndeksu(Wyglad(u), Indeks(Wyglad(u), 5), kDzien);
     ASSERT_EQ(linie.size(), 35);
     EXPECT_EQ(linie[6], QStringLiteral("  <TITLE>Góry</TITLE>"));
     EXPECT_EQ(linie[14], QStringLiteral(R"(<BODY BGCOLOR="#C0C0C0" BACKGROUND="Niebo.JPG">)"));
@@ -89,8 +92,8 @@ TEST(StronaIndeksu, MiniaturaBezLiterXDajeKomorke15)
 {
     UstawieniaGalerii u;
     u.WielkoscMiniatur = QStringLiteral("100X75");
-    EXPECT_EQ(RozmiarKomorki(u), 15);
-    EXPECT_EQ(LinieNaglowkaIndeksu(u, 4, kDzien)[26], QStringLiteral(R"(    <TABLE BORDER="0" WIDTH="60">)"));
+    EXPECT_EQ(RozmiarKomorki(Wyglad(u)), 15);
+    EXPECT_EQ(LinieNaglowkaIndeksu(Wyglad(u), Indeks(Wyglad(u), 4), kDzien)[26], QStringLiteral(R"(    <TABLE BORDER="0" WIDTH="60">)"));
 }
 
 TEST(StronaIndeksu, WierszeKomorekIWypelnienie)
@@ -109,13 +112,13 @@ TEST(StronaIndeksu, WierszeKomorekIWypelnienie)
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(testing::Message() << p.m << " photos, " << p.kolumny << " columns");
-        EXPECT_EQ(KomorkiIOgon(u, p.m, p.kolumny), p.linie);
+        EXPECT_EQ(KomorkiIOgon(Wyglad(u), p.m, p.kolumny), p.linie);
     }
 }
 
 TEST(StronaIndeksu, DziesiecZdjecWTrzechWierszach)
 {
-    const QStringList linie = KomorkiIOgon(UstawieniaGalerii{}, 10, 4);
+    const QStringList linie = KomorkiIOgon(Wyglad(), 10, 4);
     EXPECT_EQ(linie.count(kNowyWiersz), 2);
     EXPECT_EQ(linie.count(kPusta), 2);
     EXPECT_EQ(linie.last(), QStringLiteral("</HTML>"));
@@ -128,10 +131,13 @@ TEST(StronaIndeksu, PlikPowstajeWKawalkachIKonczySieCrLf)
     const QString galeria = katalog.path() + u'/';
     ZapiszBajty(galeria + QStringLiteral("index.html"), "stary indeks");
     const Katalog folder = Katalog::Otworz(galeria);
-    StronaIndeksu indeks(u, folder, 4);
+    const WygladStron wyglad = Wyglad(u);
+    PlikIndeksu indeks(wyglad, folder, Indeks(wyglad, 4));
     indeks.ZapiszNaglowekIndeksu(kDzien);
-    indeks.DodajMiniature(1, QStringLiteral("f1.jpg"), 1);
-    indeks.ZakonczIndeks(1);
+    indeks.DodajMiniature({.n = 1, .nazwa = QStringLiteral("f1.jpg")}, false);
+    indeks.ZakonczIndeks();
     const QStringList oczekiwane = NaglowekDomyslny() + QStringList{Komorka(1), kPusta, kPusta, kPusta} + kOgon;
     EXPECT_EQ(CzytajBajty(galeria + QStringLiteral("index.html")), BajtyLinii(oczekiwane));
 }
+
+} // namespace kadrel

@@ -2,8 +2,11 @@
 #include "core/galeria/strona_pokazu.h"
 
 #include "oczekiwana_glowa.h"
+#include "wyglad_testowy.h"
 
 #include <gtest/gtest.h>
+
+namespace kadrel {
 
 namespace {
 
@@ -11,9 +14,8 @@ const QDate kDzien(2009, 12, 11);
 
 DaneStrony Dane(int n, int m, const QString& opis = {})
 {
-    return *DopasujDaneStrony({QStringLiteral("/g/ani%1.htm").arg(n), QStringLiteral("zdj%1.htm").arg(n),
-                               QStringLiteral("Galeria zdjęć"), QStringLiteral("Galeria zdjęć"),
-                               QStringLiteral("duzy_a.jpg"), n, m, opis});
+    return DaneGalerii(QStringLiteral("/g/ani%1.htm").arg(n), QStringLiteral("zdj%1.htm").arg(n),
+                       QStringLiteral("duzy_a.jpg"), n, m, opis);
 }
 
 QStringList PokazDrugiZPieciu()
@@ -50,15 +52,16 @@ QStringList PokazDrugiZPieciu()
 
 TEST(StronaPokazu, DrugaZPieciuZUstawieniamiDomyslnymi)
 {
-    EXPECT_EQ(LinieStronyPokazu(UstawieniaGalerii{}, Dane(2, 5), 3, kDzien), PokazDrugiZPieciu());
+    EXPECT_EQ(LinieStronyPokazu(Wyglad(), Dane(2, 5), kDzien), PokazDrugiZPieciu());
 }
 
 TEST(StronaPokazu, OstatniaWracaDoPierwszej)
 {
-    const UstawieniaGalerii u;
-    EXPECT_EQ(LinieStronyPokazu(u, Dane(5, 5), 7, kDzien)[6],
+    UstawieniaGalerii u;
+    u.CzasPrzejscia = QStringLiteral("7");
+    EXPECT_EQ(LinieStronyPokazu(Wyglad(u), Dane(5, 5), kDzien)[6],
               QStringLiteral(R"(  <META HTTP-EQUIV="refresh" CONTENT="7; URL=ani1.htm">)"));
-    EXPECT_EQ(LinieStronyPokazu(u, Dane(1, 1), 3, kDzien)[6],
+    EXPECT_EQ(LinieStronyPokazu(Wyglad(), Dane(1, 1), kDzien)[6],
               QStringLiteral(R"(  <META HTTP-EQUIV="refresh" CONTENT="3; URL=ani1.htm">)"));
 }
 
@@ -68,7 +71,7 @@ TEST(StronaPokazu, BezNumeracjiDwiePusteLinie)
     u.PokazNumerZdjecia = false;
     QStringList oczekiwane = PokazDrugiZPieciu();
     oczekiwane.remove(30, 3);
-    EXPECT_EQ(LinieStronyPokazu(u, Dane(2, 5), 3, kDzien), oczekiwane);
+    EXPECT_EQ(LinieStronyPokazu(Wyglad(u), Dane(2, 5), kDzien), oczekiwane);
 }
 
 TEST(StronaPokazu, PodtytulIOpis)
@@ -80,5 +83,7 @@ TEST(StronaPokazu, PodtytulIOpis)
     QStringList oczekiwane = PokazDrugiZPieciu();
     oczekiwane[28] = QString(23, u' ') + QStringLiteral(R"(<BR><FONT FACE="Verdana" COLOR ="#000000" SIZE="4">Wakacje</FONT></P>)");
     oczekiwane.insert(36, QStringLiteral(R"(    <P ALIGN="center" STYLE="margin-top: 0; margin-bottom: 0"><FONT FACE="Verdana" COLOR = "#800000" SIZE="3">Łódź</FONT></P>)"));
-    EXPECT_EQ(LinieStronyPokazu(u, Dane(2, 5, QStringLiteral("Łódź")), 3, kDzien), oczekiwane);
+    EXPECT_EQ(LinieStronyPokazu(Wyglad(u), Dane(2, 5, QStringLiteral("Łódź")), kDzien), oczekiwane);
 }
+
+} // namespace kadrel

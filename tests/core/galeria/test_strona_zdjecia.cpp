@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "core/galeria/strona_zdjecia.h"
+#include "core/galeria/tekst_strony.h"
 #include "wspolne/pliki_testowe.h"
 
 #include <QTemporaryDir>
 
 #include "oczekiwana_glowa.h"
+#include "wyglad_testowy.h"
 
 #include <gtest/gtest.h>
+
+namespace kadrel {
 
 namespace {
 
@@ -14,9 +18,8 @@ const QDate kDzien(2009, 12, 11);
 
 DaneStrony Dane(int n, int m, const QString& opis = {})
 {
-    return *DopasujDaneStrony({QStringLiteral("/g/zdj%1.htm").arg(n), QStringLiteral("ani%1.htm").arg(n),
-                               QStringLiteral("Galeria zdjęć"), QStringLiteral("Galeria zdjęć"),
-                               QStringLiteral("duzy_a.jpg"), n, m, opis});
+    return DaneGalerii(QStringLiteral("/g/zdj%1.htm").arg(n), QStringLiteral("ani%1.htm").arg(n),
+                       QStringLiteral("duzy_a.jpg"), n, m, opis);
 }
 
 QStringList StronaPierwszaZPieciu()
@@ -76,7 +79,7 @@ QString Strzalka(const char* cel, const QString& znak)
 
 TEST(StronaZdjecia, PierwszaZPieciuZUstawieniamiDomyslnymi)
 {
-    EXPECT_EQ(LinieStronyZdjecia(UstawieniaGalerii{}, Dane(1, 5), kDzien), StronaPierwszaZPieciu());
+    EXPECT_EQ(LinieStronyZdjecia(Wyglad(), Dane(1, 5), kDzien), StronaPierwszaZPieciu());
 }
 
 TEST(StronaZdjecia, StrzalkiNieZawijajaSie)
@@ -94,7 +97,7 @@ TEST(StronaZdjecia, StrzalkiNieZawijajaSie)
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(testing::Message() << p.n << " of " << p.m);
-        EXPECT_EQ(Strzalki(LinieStronyZdjecia(u, Dane(p.n, p.m), kDzien)), p.strzalki);
+        EXPECT_EQ(Strzalki(LinieStronyZdjecia(Wyglad(u), Dane(p.n, p.m), kDzien)), p.strzalki);
     }
 }
 
@@ -104,7 +107,7 @@ TEST(StronaZdjecia, BezNumeracjiKomorkaJestPusta)
     u.PokazNumerZdjecia = false;
     QStringList oczekiwane = StronaPierwszaZPieciu();
     oczekiwane.removeAt(32);
-    EXPECT_EQ(LinieStronyZdjecia(u, Dane(1, 5), kDzien), oczekiwane);
+    EXPECT_EQ(LinieStronyZdjecia(Wyglad(u), Dane(1, 5), kDzien), oczekiwane);
 }
 
 TEST(StronaZdjecia, OpisTylkoGdyWlaczonyINiepusty)
@@ -113,12 +116,12 @@ TEST(StronaZdjecia, OpisTylkoGdyWlaczonyINiepusty)
     const QString opis = QStringLiteral(R"(Zachód <b>słońca</b> & "morze")");
     const QString linia = QStringLiteral(R"(    <P ALIGN="center" STYLE="margin-top: 0; margin-bottom: 0"><FONT FACE="Verdana" COLOR = "#800000" SIZE="3">)")
                           + opis + QStringLiteral("</FONT></P>");
-    EXPECT_EQ(LinieStronyZdjecia(u, Dane(1, 5, opis), kDzien), StronaPierwszaZPieciu()) << "descriptions off";
+    EXPECT_EQ(LinieStronyZdjecia(Wyglad(u), Dane(1, 5, opis), kDzien), StronaPierwszaZPieciu()) << "descriptions off";
     u.PokazOpisZdjecia = true;
-    EXPECT_EQ(LinieStronyZdjecia(u, Dane(1, 5, QStringLiteral("   ")), kDzien), StronaPierwszaZPieciu());
+    EXPECT_EQ(LinieStronyZdjecia(Wyglad(u), Dane(1, 5, QStringLiteral("   ")), kDzien), StronaPierwszaZPieciu());
     QStringList oczekiwane = StronaPierwszaZPieciu();
     oczekiwane.insert(47, linia);
-    EXPECT_EQ(LinieStronyZdjecia(u, Dane(1, 5, QStringLiteral(" ") + opis + QStringLiteral(" ")), kDzien), oczekiwane);
+    EXPECT_EQ(LinieStronyZdjecia(Wyglad(u), Dane(1, 5, QStringLiteral(" ") + opis + QStringLiteral(" ")), kDzien), oczekiwane);
 }
 
 TEST(StronaZdjecia, PodtytulSzerokoscIWciecie23)
@@ -126,7 +129,7 @@ TEST(StronaZdjecia, PodtytulSzerokoscIWciecie23)
     UstawieniaGalerii u;
     u.PodtytulGalerii = QStringLiteral("2009-12-11");
     u.WielkoscObrazu = QStringLiteral("1024x768");
-    const QStringList linie = LinieStronyZdjecia(u, Dane(2, 5), kDzien);
+    const QStringList linie = LinieStronyZdjecia(Wyglad(u), Dane(2, 5), kDzien);
     EXPECT_EQ(linie[22], QString(23, u' ') + QStringLiteral(R"(<BR><FONT FACE="Verdana" COLOR ="#000000" SIZE="4">2009-12-11</FONT></DIV>)"));
     EXPECT_EQ(linie[26], QStringLiteral(R"(    <TABLE BORDER="0" WIDTH="1024">)"));
     EXPECT_EQ(linie[28], QStringLiteral(R"(        <TD COLSPAN="2"><P ALIGN="right"><FONT SIZE="4" FACE="Verdana"><A HREF="ani2.htm" CLASS="odnosnik">Uruchom pokaz</A></FONT></P></TD>)"));
@@ -134,16 +137,24 @@ TEST(StronaZdjecia, PodtytulSzerokoscIWciecie23)
 
 TEST(StronaZdjecia, PustyTytulToNazwaStrony)
 {
-    const auto dane = DopasujDaneStrony({QStringLiteral("/Galerie/Moja/ZDJ3.HTM"), QStringLiteral(" ANI3.htm "), QStringLiteral(" "),
-                                         QString(), QStringLiteral(" DUZY_A.JPG "), 3, 5, {}});
+    const auto dane = DopasujDaneStrony({.sciezka = QStringLiteral("/Galerie/Moja/ZDJ3.HTM"),
+                                         .stronaPowiazana = QStringLiteral(" ANI3.htm "),
+                                         .tytul = QStringLiteral(" "),
+                                         .naglowek = QString(),
+                                         .obraz = QStringLiteral(" DUZY_A.JPG "),
+                                         .N = 3,
+                                         .M = 5,
+                                         .opis = {}});
     ASSERT_TRUE(dane);
     EXPECT_EQ(dane->sciezka, QStringLiteral("/Galerie/Moja/zdj3.htm")) << "the folder keeps its case";
     EXPECT_EQ(dane->tytul, QStringLiteral("zdj3.htm"));
     EXPECT_EQ(dane->naglowek, QStringLiteral("zdj3.htm"));
     EXPECT_EQ(dane->stronaPowiazana, QStringLiteral("ani3.htm"));
     EXPECT_EQ(dane->obraz, QStringLiteral("duzy_a.jpg"));
-    EXPECT_FALSE(DopasujDaneStrony({QStringLiteral(" "), QStringLiteral("ani1.htm"), {}, {}, {}, 1, 1, {}}));
-    EXPECT_FALSE(DopasujDaneStrony({QStringLiteral("/g/zdj1.htm"), QStringLiteral(" "), {}, {}, {}, 1, 1, {}}));
+    EXPECT_FALSE(DopasujDaneStrony(
+        {.sciezka = QStringLiteral(" "), .stronaPowiazana = QStringLiteral("ani1.htm"), .tytul = {}, .naglowek = {}, .obraz = {}, .N = 1, .M = 1, .opis = {}}));
+    EXPECT_FALSE(DopasujDaneStrony(
+        {.sciezka = QStringLiteral("/g/zdj1.htm"), .stronaPowiazana = QStringLiteral(" "), .tytul = {}, .naglowek = {}, .obraz = {}, .N = 1, .M = 1, .opis = {}}));
 }
 
 TEST(StronaZdjecia, BajtyStrzalekWCp1250)
@@ -151,9 +162,11 @@ TEST(StronaZdjecia, BajtyStrzalekWCp1250)
     QTemporaryDir katalog;
     DaneStrony dane = Dane(1, 5);
     dane.sciezka = katalog.filePath(QStringLiteral("zdj1.htm"));
-    ZapiszStroneZdjecia(UstawieniaGalerii{}, dane, kDzien);
+    ZapiszStrone(dane.sciezka, LinieStronyZdjecia(Wyglad(), dane, kDzien));
     const QByteArray bajty = CzytajBajty(dane.sciezka);
     EXPECT_EQ(bajty, BajtyLinii(StronaPierwszaZPieciu()));
     for (const char* strzalka : {">\xAB</A>", ">\x8B</A>", ">\x9B</A>", ">\xBB</A>"})
         EXPECT_TRUE(bajty.contains(strzalka)) << strzalka;
 }
+
+} // namespace kadrel

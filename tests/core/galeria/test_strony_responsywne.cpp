@@ -2,10 +2,13 @@
 #include "core/galeria/strona_indeksu_responsywna.h"
 #include "core/galeria/strona_pokazu_responsywna.h"
 #include "core/galeria/strona_zdjecia_responsywna.h"
+#include "wyglad_testowy.h"
 
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+namespace kadrel {
 
 namespace {
 
@@ -70,10 +73,9 @@ const QStringList kSkrypt{
     R"(  </SCRIPT>)",
 };
 
-DaneStrony Dane(const QString& sciezka, const QString& powiazana, int n, int m, const QString& opis = {})
+DaneStrony Dane(const QString& sciezka, const QString& powiazana, int n, int m, const QString& opis, ZestawObrazow zestaw)
 {
-    return *DopasujDaneStrony({sciezka, powiazana, QStringLiteral("Galeria zdjęć"), QStringLiteral("Galeria zdjęć"),
-                               QStringLiteral("duzy_b.jpg"), n, m, opis});
+    return DaneGalerii(sciezka, powiazana, QStringLiteral("duzy_b.jpg"), n, m, opis, std::move(zestaw));
 }
 
 UstawieniaGalerii ZOpisami()
@@ -126,8 +128,9 @@ TEST(StronaZdjeciaResponsywna, DrugaZTrzechZOpisemIObrazemNastepnej)
         R"(  </CENTER>)",
     } + kSkrypt + QStringList{R"(</BODY>)", R"(</HTML>)"};
     const QString opis = QStringLiteral(R"(Molo "w" Sopocie & <b>plaża</b>)");
-    EXPECT_EQ(LinieStronyZdjeciaResponsywnej(ZOpisami(), Dane(QStringLiteral("/g/zdj2.htm"), QStringLiteral("ani2.htm"), 2, 3, opis),
-                                             {QStringLiteral("b.jpg"), {390, 520}, QStringLiteral("c.jpg")}, kDzien),
+    EXPECT_EQ(LinieStronyZdjeciaResponsywnej(Wyglad(ZOpisami()), Dane(QStringLiteral("/g/zdj2.htm"), QStringLiteral("ani2.htm"), 2, 3, opis,
+                                                  {QStringLiteral("b.jpg"), {390, 520}, QStringLiteral("c.jpg")}),
+                                             kDzien),
               oczekiwane);
 }
 
@@ -152,8 +155,9 @@ TEST(StronaZdjeciaResponsywna, WariantyObrazuLicznikaIOpisu)
         u.PokazOpisZdjecia = p.pokazOpis;
         u.PokazNumerZdjecia = p.pokazNumer;
         const QStringList strona = LinieStronyZdjeciaResponsywnej(
-            u, Dane(QStringLiteral("/g/zdj3.htm"), QStringLiteral("ani3.htm"), 3, 3, QString::fromUtf8(p.opis)),
-            {QStringLiteral("b.jpg"), {520, 390}, QString::fromUtf8(p.nastepne)}, kDzien);
+            Wyglad(u), Dane(QStringLiteral("/g/zdj3.htm"), QStringLiteral("ani3.htm"), 3, 3, QString::fromUtf8(p.opis),
+                            {QStringLiteral("b.jpg"), {520, 390}, QString::fromUtf8(p.nastepne)}),
+            kDzien);
         EXPECT_EQ(strona.filter(QStringLiteral(R"(<LINK REL="preload")")).size(), *p.nastepne ? 1 : 0);
         EXPECT_EQ(strona.filter(QStringLiteral(">3 z 3</FONT>")).size(), p.pokazNumer ? 1 : 0);
         EXPECT_EQ(strona.filter(QStringLiteral(R"(ALT=")") + QString::fromUtf8(p.alt) + u'"').size(), 1);
@@ -194,8 +198,9 @@ TEST(StronaPokazuResponsywna, OstatniSlajdWczytujeZawczasuPierwszy)
         R"(</BODY>)",
         R"(</HTML>)",
     };
-    EXPECT_EQ(LinieStronyPokazuResponsywnej(UstawieniaGalerii{}, Dane(QStringLiteral("/g/ani3.htm"), QStringLiteral("zdj3.htm"), 3, 3),
-                                            {QStringLiteral("b.jpg"), {520, 390}, QStringLiteral("a.jpg")}, 3, kDzien),
+    EXPECT_EQ(LinieStronyPokazuResponsywnej(Wyglad(), Dane(QStringLiteral("/g/ani3.htm"), QStringLiteral("zdj3.htm"), 3, 3, {},
+                                                 {QStringLiteral("b.jpg"), {520, 390}, QStringLiteral("a.jpg")}),
+                                            kDzien),
               oczekiwane);
 }
 
@@ -221,10 +226,10 @@ TEST(StronaIndeksuResponsywna, NaglowekKomorkiIZakonczenie)
         R"()",
         R"(    <DIV CLASS="miniatury">)",
     };
-    EXPECT_EQ(LinieNaglowkaIndeksuResponsywnego(UstawieniaGalerii{}, 4, kDzien), oczekiwane);
+    EXPECT_EQ(LinieNaglowkaIndeksuResponsywnego(Wyglad(), {.tytul = QStringLiteral("Galeria zdjęć"), .kolumny = 4}, kDzien), oczekiwane);
     EXPECT_EQ(LinieZakonczeniaIndeksuResponsywnego(),
               (QStringList{"    </DIV>", "  </CENTER>", "</BODY>", "</HTML>"}));
-    EXPECT_EQ(LiniaMiniaturyResponsywnej(ZOpisami(), {7, QStringLiteral("g.jpg"), QStringLiteral("Łódź & okolice"), {75, 100}}),
+    EXPECT_EQ(LiniaMiniaturyResponsywnej(Wyglad(ZOpisami()), {7, QStringLiteral("g.jpg"), QStringLiteral("Łódź & okolice"), {75, 100}}),
               QStringLiteral(R"(      <A HREF="zdj7.htm" CLASS="komorka"><IMG SRC="maly_g.jpg" SRCSET="maly_g.jpg 1x, maly2x_g.jpg 2x" WIDTH="75" HEIGHT="100" ALT="Łódź &amp; okolice"></A>)"));
 }
 
@@ -240,9 +245,9 @@ TEST(StronaIndeksuResponsywna, LeniwieTylkoMiniaturyPozaPierwszymEkranem)
         SCOPED_TRACE(p.wielkosc);
         UstawieniaGalerii u;
         u.WielkoscMiniatur = QString::fromLatin1(p.wielkosc);
-        EXPECT_EQ(MiniaturyPierwszegoEkranu(u), p.pierwszyEkran);
+        EXPECT_EQ(MiniaturyPierwszegoEkranu(Wyglad(u)), p.pierwszyEkran);
         for (const int n : {1, p.pierwszyEkran, p.pierwszyEkran + 1}) {
-            const QString komorka = LiniaMiniaturyResponsywnej(u, {n, QStringLiteral("a.jpg"), {}, {100, 75}});
+            const QString komorka = LiniaMiniaturyResponsywnej(Wyglad(u), {n, QStringLiteral("a.jpg"), {}, {100, 75}});
             EXPECT_EQ(komorka.contains(QStringLiteral(R"( LOADING="lazy")")), n > p.pierwszyEkran) << n;
         }
     }
@@ -255,7 +260,7 @@ TEST(StronaIndeksuResponsywna, NazwyZeZnakamiWSrcset)
     for (const QString& nazwa : {QStringLiteral("zachód słońca.jpg"), QStringLiteral("a, b.jpg"), QStringLiteral("100% #1?.jpg"),
                                 QStringLiteral(R"(x" onerror="alert(1).jpg)")}) {
         SCOPED_TRACE(nazwa.toStdString());
-        const QString komorka = LiniaMiniaturyResponsywnej(UstawieniaGalerii{}, {1, nazwa, {}, {100, 75}});
+        const QString komorka = LiniaMiniaturyResponsywnej(Wyglad(), {1, nazwa, {}, {100, 75}});
         const qsizetype od = komorka.indexOf(QStringLiteral(R"(SRCSET=")")) + 8;
         const QString zbior = komorka.mid(od, komorka.indexOf(u'"', od) - od).replace(QStringLiteral("&quot;"), QStringLiteral("\""));
         const QStringList kandydaci = zbior.split(QStringLiteral(", "));
@@ -270,3 +275,5 @@ TEST(StronaIndeksuResponsywna, NazwyZeZnakamiWSrcset)
         EXPECT_EQ(QUrl::fromPercentEncoding(dwa[0].toUtf8()), QStringLiteral("maly2x_") + nazwa);
     }
 }
+
+} // namespace kadrel

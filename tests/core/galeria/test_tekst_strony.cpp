@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #include "core/galeria/tekst_strony.h"
-#include "core/galeria/wartosci_ustawien.h"
 #include "core/platforma/blad.h"
 #include "core/platforma/pliki.h"
 #include "wspolne/pliki_testowe.h"
@@ -10,22 +9,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(Wymiary, SzerokoscIWysokosc)
-{
-    const struct {
-        const char* tekst;
-        int szerokosc;
-        int wysokosc;
-    } przypadki[] = {
-        {"100x75", 100, 75}, {"  144 x 108  ", 144, 108}, {"640X480", 0, 0}, {"x75", 0, 75},
-        {"100x", 100, 0},    {"100x75x3", 100, 0},         {"abc", 0, 0},     {"", 0, 0},
-    };
-    for (const auto& p : przypadki) {
-        SCOPED_TRACE(p.tekst);
-        EXPECT_EQ(SzerokoscWymiaru(QString::fromLatin1(p.tekst)), p.szerokosc);
-        EXPECT_EQ(WysokoscWymiaru(QString::fromLatin1(p.tekst)), p.wysokosc);
-    }
-}
+namespace kadrel {
 
 TEST(KolorHtml, CzerwonyPierwszyWielkimiLiterami)
 {
@@ -40,14 +24,6 @@ TEST(Wciecie, SpacjeAlboNic)
     EXPECT_EQ(Wciecie(3), QStringLiteral("   "));
     EXPECT_EQ(Wciecie(0), QString());
     EXPECT_EQ(Wciecie(-2), QString());
-}
-
-TEST(RozmiarPodtytulu, OJedenMniejszy)
-{
-    UstawieniaGalerii u;
-    EXPECT_EQ(RozmiarPodtytulu(u), QStringLiteral("4"));
-    u.RozmiarCzcionki = QStringLiteral("x");
-    EXPECT_EQ(RozmiarPodtytulu(u), QStringLiteral("-2"));
 }
 
 TEST(ZapiszStrone, ZastepujeStronyTylkoDoOdczytu)
@@ -67,3 +43,5 @@ TEST(ZapiszStrone, NieudanyZapisJestBledem)
     const LimitRozmiaruPliku pelnyDysk(10);
     EXPECT_THROW(ZapiszStrone(strona, {QString(100, u'x')}), Blad);
 }
+
+} // namespace kadrel

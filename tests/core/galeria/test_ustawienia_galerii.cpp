@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: MIT
+#include "core/galeria/parametry_przebiegu.h"
 #include "core/galeria/pola_ustawien.h"
 #include "core/galeria/ustawienia_galerii.h"
 #include "core/platforma/blad.h"
 
 #include <gtest/gtest.h>
 
+namespace kadrel {
+
 TEST(SprawdzUstawienia, DomyslneZeZdjeciemPrzechodzaBezZdjecNie)
 {
     const UstawieniaGalerii u;
     EXPECT_TRUE(SprawdzUstawienia(u, 1));
     EXPECT_FALSE(SprawdzUstawienia(u, 0));
-    EXPECT_EQ(PierwszyBrak(u, 0), QStringLiteral("LiczbaZdjec"));
+    EXPECT_EQ(PierwszyBrak(u, 0), BrakUstawien{.rodzaj = BrakUstawien::Rodzaj::BrakZdjec});
 }
 
 TEST(SprawdzUstawienia, KazdePoleKtoreBlokujeGeneracje)
@@ -42,7 +45,9 @@ TEST(SprawdzUstawienia, KazdePoleKtoreBlokujeGeneracje)
         UstawieniaGalerii u;
         u.*p.pole = QString::fromLatin1(p.wartosc);
         SCOPED_TRACE(p.brak);
-        EXPECT_EQ(PierwszyBrak(u, 3), QString::fromLatin1(p.brak));
+        const std::optional<BrakUstawien> brak = PierwszyBrak(u, 3);
+        EXPECT_EQ(brak.value_or(BrakUstawien{}).pole, QString::fromLatin1(p.brak));
+        EXPECT_EQ(brak.has_value(), *p.brak != '\0');
         EXPECT_EQ(SprawdzUstawienia(u, 3), *p.brak == '\0');
     }
 }
@@ -143,3 +148,5 @@ TEST(UstawPole, ZlePoleLubWartosc)
         EXPECT_EQ(u, UstawieniaGalerii{});
     }
 }
+
+} // namespace kadrel

@@ -19,6 +19,8 @@
 #include <thread>
 #include <unistd.h>
 
+namespace kadrel {
+
 namespace {
 
 // Another user of a shared gallery folder who watches it and, under every name that is created,
@@ -134,3 +136,5 @@ TEST(WspolnyKatalog, PodlozoneDowiazaniaNieKierujaZapisowPozaGalerie)
     EXPECT_EQ(CzytajBajty(cudzy), QByteArray("cudze dane"));
     EXPECT_EQ(Prawa(cudzy), mode_t{0600});
 }
+
+} // namespace kadrel

@@ -15,6 +15,8 @@
 #include <vector>
 #include <jpeglib.h>
 
+namespace kadrel {
+
 namespace {
 
 QString KomunikatBledu(const QByteArray& dane, const LimityDekodowania& limity = {})
@@ -204,3 +206,5 @@ TEST(KoderJpeg, TabliceKwantyzacjiTeSameCoWLibjpegDlaJakosci90)
         EXPECT_EQ(TabliceZPliku(p.jpeg), oczekiwane);
     }
 }
+
+} // namespace kadrel

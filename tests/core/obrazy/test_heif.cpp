@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kadrel {
+
 namespace {
 
 std::vector<Przeskalowany> SkalujHeic(const QString& sciezka, const std::vector<Pudelko>& pudelka, Filtr filtr,
@@ -152,3 +154,5 @@ TEST(HeicRozpoznanie, PoPierwszychBajtach)
     // Without HEIF the file goes to the JPEG decoder, as every photo did before.
     EXPECT_THROW(OtworzZdjecie(heic, {}, false), Blad);
 }
+
+} // namespace kadrel

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <libexif/exif-data.h>
 
+namespace kadrel {
+
 namespace {
 
 constexpr int kIfd0 = 0;
@@ -211,3 +213,5 @@ TEST(TloBezMetadanych, ZostajeObrazIProfil)
     EXPECT_FALSE(UsunMetadaneTla("GIF89a"));
     EXPECT_FALSE(UsunMetadaneTla(czysty.left(czysty.size() / 2)));
 }
+
+} // namespace kadrel

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+namespace kadrel {
+
 namespace {
 
 QByteArray Segment(char znacznik, const QByteArray& dane)
@@ -98,3 +100,5 @@ TEST(Exif, ZdjecieZaDuzymProfilemStajePionowo)
         EXPECT_EQ(wyniki[0].obraz.wysokosc, 40);
     }
 }
+
+} // namespace kadrel

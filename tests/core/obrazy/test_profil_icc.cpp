@@ -20,6 +20,8 @@
 #include <thread>
 #include <jpeglib.h>
 
+namespace kadrel {
+
 namespace {
 
 using Profil = std::unique_ptr<void, decltype(&cmsCloseProfile)>;
@@ -253,3 +255,5 @@ TEST(ProfilHeic, WlasnyProfilAlboZOpisuNclx)
         EXPECT_EQ(ProfilZPliku(wyniki[1].jpeg), p.oczekiwany);
     }
 }
+
+} // namespace kadrel

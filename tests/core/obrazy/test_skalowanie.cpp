@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kadrel {
+
 namespace {
 
 struct PrzypadekSkalowania {
@@ -102,3 +104,5 @@ TEST(Skalowanie, BokZeroDajePustyPlik)
     EXPECT_TRUE(wyniki[0].jpeg.isEmpty());
     EXPECT_TRUE(wyniki[1].jpeg.isEmpty());
 }
+
+} // namespace kadrel

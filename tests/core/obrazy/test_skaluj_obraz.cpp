@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kadrel {
+
 class SkalujObrazTest : public testing::Test {
 protected:
     QString Sciezka(const char* nazwa) const { return katalog_.filePath(QString::fromLatin1(nazwa)); }
@@ -65,3 +67,5 @@ TEST_F(SkalujObrazTest, BokZeroToPlikZeroBajtow)
     ASSERT_TRUE(QFile::exists(Sciezka("cel.jpg")));
     EXPECT_EQ(QFile(Sciezka("cel.jpg")).size(), 0);
 }
+
+} // namespace kadrel

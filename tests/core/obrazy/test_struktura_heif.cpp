@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kadrel {
+
 namespace {
 
 QByteArray U16(int v) { return QByteArray(1, char(v >> 8)) + char(v & 0xFF); }
@@ -154,3 +156,5 @@ TEST(StrukturaHeif, DekoderOdmawiaPrzedDekodowaniem)
             << "refused for its structure, not by libheif on the way: " << blad.Komunikat().toStdString();
     }
 }
+
+} // namespace kadrel

@@ -14,6 +14,8 @@
 
 #include <jpeglib.h>
 
+namespace kadrel {
+
 namespace {
 
 // The box filter of the full-size decode, upright, box turned for a picture that is not wide.
@@ -288,3 +290,5 @@ TEST(SkalowanieGladkie, ChrominancjaPelnaTylkoWGladkich)
     for (const auto& obraz : SkalujDane(QStringLiteral("t.jpg"), jpeg, {{40, 30}, {100, 75}}, {}))
         EXPECT_EQ(Probkowanie(obraz.jpeg), polowa);
 }
+
+} // namespace kadrel

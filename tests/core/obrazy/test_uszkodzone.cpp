@@ -17,6 +17,8 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
+namespace kadrel {
+
 namespace {
 
 // A picture encoded by libjpeg with settings a camera seldom uses.
@@ -267,3 +269,5 @@ TEST(BledyJpeg, KoderPodajePowod)
         EXPECT_EQ(blad.Komunikat(), QStringLiteral("JPEG error #%1: bok obrazu przekracza 65500 pikseli").arg(JERR_IMAGE_TOO_BIG));
     }
 }
+
+} // namespace kadrel

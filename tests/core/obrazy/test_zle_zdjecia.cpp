@@ -20,6 +20,8 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
+namespace kadrel {
+
 namespace {
 
 // Photos no camera makes but a folder may hold, made here with libjpeg.
@@ -219,3 +221,5 @@ TEST(BombaSkanow, ZwyklePlikiProgresywneSaDekodowaneJakDotad)
         EXPECT_EQ(NajwiekszaRoznica(wynik.front().obraz, DekodujCaly(jpeg)), 0);
     }
 }
+
+} // namespace kadrel

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kadrel {
+
 TEST(Daty, PolskieNazwyNiezaleznieOdUstawienMaszyny)
 {
     const QLocale poprzednia;
@@ -15,3 +17,5 @@ TEST(Daty, PolskieNazwyNiezaleznieOdUstawienMaszyny)
     EXPECT_EQ(NazwaDniaTygodnia(QDate(2009, 12, 9)), QStringLiteral("środa"));
     QLocale::setDefault(poprzednia);
 }
+
+} // namespace kadrel

@@ -12,6 +12,8 @@
 
 #include <sys/stat.h>
 
+namespace kadrel {
+
 namespace {
 
 mode_t Prawa(const QString& sciezka)
@@ -85,3 +87,5 @@ TEST(UtworzKatalog, TylkoOstatniPoziom)
     EXPECT_TRUE(KatalogIstnieje(nowy));
     EXPECT_THROW(UtworzKatalog(katalog.filePath(QStringLiteral("brak/galeria"))), Blad);
 }
+
+} // namespace kadrel

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kadrel {
+
 TEST(Cp1250, PolskieLiteryIZnakiNawigacji)
 {
     const struct {
@@ -101,3 +103,5 @@ TEST(ZakodujLinie, JakPrzeczytanoAlboUtf8ZeZnacznikiem)
             << "read back as written";
     }
 }
+
+} // namespace kadrel

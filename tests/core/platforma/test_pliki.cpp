@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kadrel {
+
 TEST(PlikiZRozszerzeniem, NaturalnyPorzadekBezWzgleduNaWielkoscLiter)
 {
     QTemporaryDir katalog;
@@ -147,3 +149,5 @@ TEST(TenSamWpis, DowiazanieDoKataloguToTenSamKatalog)
     EXPECT_FALSE(TenSamWpis(katalog.filePath(QStringLiteral("zdjecia")), katalog.filePath(QStringLiteral("inne"))));
     EXPECT_FALSE(TenSamWpis(katalog.filePath(QStringLiteral("zdjecia")), katalog.filePath(QStringLiteral("brak"))));
 }
+
+} // namespace kadrel

@@ -7,6 +7,8 @@
 #include <atomic>
 #include <vector>
 
+namespace kadrel {
+
 // Every index once, whatever the number of threads; with none to do, nothing runs.
 TEST(DlaKazdego, KazdyIndeksRaz)
 {
@@ -37,3 +39,5 @@ TEST(DlaKazdego, BladNajnizszegoIndeksu)
         }
     }
 }
+
+} // namespace kadrel

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kadrel {
+
 TEST(Przytnij, UsuwaTylkoZnakiDoKodu32)
 {
     EXPECT_EQ(Przytnij(QStringLiteral(" \t\r\n\x01 Zdjęcie \x1f ")), QStringLiteral("Zdjęcie"));
@@ -84,3 +86,5 @@ TEST(LiczbaSlownie, FormaPoLiczbie)
                   QString::fromUtf8(p.oczekiwane));
     }
 }
+
+} // namespace kadrel

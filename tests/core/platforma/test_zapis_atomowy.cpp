@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace kadrel {
+
 namespace {
 
 mode_t Prawa(const QString& sciezka)
@@ -216,3 +218,5 @@ TEST(PlikZaDowiazaniami, DowiazanieInnegoUzytkownikaNieJestSledzone)
     ASSERT_EQ(::lchown(QFile::encodeName(plik).constData(), 65534, 65534), 0);
     EXPECT_EQ(PlikZaDowiazaniami(plik), plik);
 }
+
+} // namespace kadrel

@@ -7,45 +7,56 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
+namespace kadrel {
+
 namespace {
 
 const QString kDomyslny = QStringLiteral("/home/ala/usun_galerie/");
 
 } // namespace
 
-// Each option of generation is a line of its own after all others, written only when on: a file
+// Each switch of the table is a line of its own after all others, written only when on: a file
 // of the defaults is as it was, and a reader that knows no such key skips it.
 TEST(OpcjeGenerowania, LinieTylkoDlaWlaczonych)
 {
-    const UstawieniaProgramu domyslne;
-    const UstawieniaGalerii galeria;
-    const QStringList podstawowe = LinieUstawien(domyslne, galeria);
-    for (const char* klucz : {"Wygladzanie=", "PomijajUszkodzone=", "Sprzataj=", "StronyResponsywne=", "PodkatalogiJakoAlbumy="})
-        EXPECT_TRUE(podstawowe.filter(QString::fromLatin1(klucz)).isEmpty()) << klucz;
-
     const struct {
         bool PrzelacznikiGeneracji::*pole;
         const char* linia;
-    } przypadki[] = {
+    } oczekiwane[] = {
         {&PrzelacznikiGeneracji::wygladzanie, "Wygladzanie=T"},
         {&PrzelacznikiGeneracji::pominUszkodzone, "PomijajUszkodzone=T"},
         {&PrzelacznikiGeneracji::sprzataj, "Sprzataj=T"},
         {&PrzelacznikiGeneracji::stronyResponsywne, "StronyResponsywne=T"},
+        {&PrzelacznikiGeneracji::heif, "ZdjeciaHeic=T"},
+        {&PrzelacznikiGeneracji::opisyZMetadanych, "OpisyZMetadanych=T"},
+        {&PrzelacznikiGeneracji::daneZdjecia, "DaneZdjecia=T"},
         {&PrzelacznikiGeneracji::podkatalogiJakoAlbumy, "PodkatalogiJakoAlbumy=T"},
     };
-    for (const auto& p : przypadki) {
-        SCOPED_TRACE(p.linia);
+    const UstawieniaProgramu domyslne;
+    const UstawieniaGalerii galeria;
+    const QStringList podstawowe = LinieUstawien(domyslne, galeria);
+    for (const OpisPrzelacznika& opis : OpisyPrzelacznikow()) {
+        SCOPED_TRACE(opis.klucz.toStdString());
+        const auto p = std::find_if(std::begin(oczekiwane), std::end(oczekiwane),
+                                    [&](const auto& o) { return o.pole == opis.pole; });
+        ASSERT_NE(p, std::end(oczekiwane)) << "a switch of the table without its line";
+        const QString linia = QString::fromLatin1(p->linia);
+        EXPECT_TRUE(podstawowe.filter(linia.chopped(1)).isEmpty());
         UstawieniaProgramu u;
-        u.Generacja.*p.pole = true;
-        EXPECT_EQ(LinieUstawien(u, galeria), podstawowe + QStringList{QString::fromLatin1(p.linia)});
+        u.Generacja.*p->pole = true;
+        EXPECT_EQ(LinieUstawien(u, galeria), podstawowe + QStringList{linia});
         QTemporaryDir katalog;
         const QString plik = PlikUstawien(katalog.path());
         ZapiszUstawienia(plik, u, galeria);
-        EXPECT_EQ(WczytajUstawienia(plik, kDomyslny).Generacja.*p.pole, true);
+        EXPECT_EQ(WczytajUstawienia(plik, kDomyslny).Generacja.*p->pole, true);
         UstawieniaProgramu bezOpcji = WczytajUstawienia(plik, kDomyslny);
-        bezOpcji.Generacja.*p.pole = false;
+        bezOpcji.Generacja.*p->pole = false;
         EXPECT_EQ(bezOpcji, UstawieniaZBajtow(LinieCp1250(podstawowe, ZnakSpoza::Pytajnik), kDomyslny));
     }
+    EXPECT_EQ(OpisyPrzelacznikow().size(), std::size(oczekiwane)) << "every expectation a switch of the table";
 }
 
 TEST(OpcjeGenerowania, OdczytWartosciIBrakKlucza)
@@ -57,3 +68,5 @@ TEST(OpcjeGenerowania, OdczytWartosciIBrakKlucza)
     const UstawieniaProgramu puste = UstawieniaZBajtow(";Kadrel 4.2\r\n", kDomyslny);
     EXPECT_EQ(puste.Generacja, PrzelacznikiGeneracji{});
 }
+
+} // namespace kadrel

@@ -15,6 +15,8 @@
 
 #include <sys/stat.h>
 
+namespace kadrel {
+
 namespace {
 
 const QString kDomyslny = QStringLiteral("/home/ala/usun_galerie/");
@@ -347,3 +349,5 @@ TEST(Ustawienia, ZaDuzyPlikNieJestCzytanyAniZastepowany)
     EXPECT_EQ(WczytajUstawienia(plik, kDomyslny).KatalogDocelowy, QStringLiteral("/dane/")) << "a file at the bound is read";
     EXPECT_EQ(WczytajGalerie(plik).IloscKolumn, QStringLiteral("7"));
 }
+
+} // namespace kadrel

@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace kadrel {
+
 namespace {
 
 const QStringList kJpg{QStringLiteral("jpg")};
@@ -157,3 +159,5 @@ TEST_F(DrzewoKatalogowTest, BezKataloguPusteDrzewo)
     EXPECT_TRUE(PrzejdzDrzewo(QString(), kJpg).katalogi.isEmpty());
     EXPECT_EQ(PrzejdzDrzewo(QStringLiteral("  "), kJpg).LiczbaZdjec(), 0);
 }
+
+} // namespace kadrel

@@ -15,6 +15,8 @@
 
 #include <cerrno>
 
+namespace kadrel {
+
 namespace {
 
 const QDate kSroda(2009, 12, 9);
@@ -183,3 +185,5 @@ TEST(WczytajListe, NieudanaKopiaDniaZostawiaPoprzedniaIJestZglaszana)
     EXPECT_TRUE(lista.Ostrzezenia.isEmpty());
     EXPECT_EQ(CzytajBajty(k + QStringLiteral("opisy_sro.txt")), QByteArray("a.jpg#Nowy opis\r\n"));
 }
+
+} // namespace kadrel

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kadrel {
+
 TEST(Narzedzia, TekstyINazwyPlikow)
 {
     EXPECT_EQ(PierwszaWielka(QStringLiteral("  ŚRODA ")), QStringLiteral("Środa"));
@@ -54,3 +56,5 @@ TEST(Narzedzia, KopiaZapasowaPrzedRozszerzeniem)
     EXPECT_TRUE(PlikIstnieje(k + QStringLiteral("foto_pon.jpg")));
     EXPECT_FALSE(KopiaZapasowa(k + QStringLiteral("brak.txt"), QStringLiteral("_pon")));
 }
+
+} // namespace kadrel

@@ -14,6 +14,8 @@
 
 #include <unistd.h>
 
+namespace kadrel {
+
 namespace {
 
 ListaPlikow Lista(std::initializer_list<std::pair<const char*, const char*>> pozycje)
@@ -199,3 +201,5 @@ TEST(ZapiszOpisy, DowiazanyPlikJestZapisywanyPrzezDowiazanie)
         EXPECT_EQ(NazwyWKatalogu(zdjecia).filter(QStringLiteral(".opisy")), QStringList()) << "none in the photo folder";
     }
 }
+
+} // namespace kadrel

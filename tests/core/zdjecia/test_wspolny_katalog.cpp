@@ -29,6 +29,8 @@
 #include <thread>
 #include <unistd.h>
 
+namespace kadrel {
+
 namespace {
 
 constexpr uid_t kObcy = 65534;
@@ -207,3 +209,5 @@ TEST(WspolnyKatalogZdjec, ObcyUzytkownikNieZmieniaPrzezNasZadnegoPlikuPozaKatalo
     }
     EXPECT_EQ(StanKatalogu(nasz), przed);
 }
+
+} // namespace kadrel

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/obrazy/wymiary.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace kadrel {
+
+// The model of "index.html": the head of the page, then a table of cells, those of the
+// sub-albums first, then a photo's thumbnail each.
+struct ModelIndeksu {
+    QString tytul{};             // the gallery's name
+    QStringList sciezkaAlbumu{}; // the albums its path line names under the heading; empty: none
+    int kolumny = 4;             // cells in a row of the table
+    bool pokaz = true;           // a slideshow to start: the album holds photos
+    bool podalbumy = false;      // the table begins with sub-albums' cells
+};
+
+// Where a cell stands in the table.
+struct KomorkaIndeksu {
+    int numer = 0;      // among all cells of the table, from 1
+    bool dalej = false; // more cells follow it
+};
+
+// A photo's cell: its thumbnail, linked to its photo page.
+struct MiniaturaIndeksu {
+    int n = 0;
+    QString nazwa; // the photo's gallery name
+    QString opis{};
+    Wymiary wymiary{}; // of the thumbnail
+};
+
+} // namespace kadrel
