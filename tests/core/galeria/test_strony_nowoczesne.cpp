@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace kadrel;
 using namespace kadrel::nowoczesne;
 
 namespace {
