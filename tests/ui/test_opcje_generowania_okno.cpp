@@ -83,8 +83,6 @@ TEST_F(OpcjeGenerowaniaOkno, PolaZapisaneIOdczytanePoPonownymUruchomieniu)
     } pola[] = {{&PrzelacznikiGeneracji::wygladzanie, "CheckBoxOpcjeWygladzanie", "Wygładzaj zmniejszone zdjęcia", 3},
                 {&PrzelacznikiGeneracji::pominUszkodzone, "CheckBoxOpcjePomijajUszkodzone", "Pomijaj uszkodzone zdjęcia", 3},
                 {&PrzelacznikiGeneracji::sprzataj, "CheckBoxOpcjeSprzataj", "Usuń z galerii stare pliki", 3},
-                {&PrzelacznikiGeneracji::stronyResponsywne, "CheckBoxStronyResponsywne",
-                 "Strony dla telefonów i ekranów o dużej gęstości", 1},
                 {&PrzelacznikiGeneracji::heif, "CheckBoxOpcjeHeic", "Również zdjęcia HEIC i pliki .jpeg", 3},
                 {&PrzelacznikiGeneracji::opisyZMetadanych, "CheckBoxOpcjeOpisyZMetadanych", "Opisy z metadanych zdjęć", 3},
                 {&PrzelacznikiGeneracji::daneZdjecia, "CheckBoxOpcjeDaneZdjecia", "Dane zdjęcia pod zdjęciem", 3},
@@ -108,7 +106,7 @@ TEST_F(OpcjeGenerowaniaOkno, PolaZapisaneIOdczytanePoPonownymUruchomieniu)
     }
     EXPECT_EQ(OpisyPrzelacznikow().size(), std::size(pola)) << "every check box a switch of the table";
     EXPECT_TRUE(CzytajBajty(katalog_.filePath(QStringLiteral("kadrel.ini")))
-                    .endsWith("\r\nWygladzanie=T\r\nPomijajUszkodzone=T\r\nSprzataj=T\r\nStronyResponsywne=T\r\n"
+                    .endsWith("\r\nWygladzanie=T\r\nPomijajUszkodzone=T\r\nSprzataj=T\r\n"
                               "ZdjeciaHeic=T\r\nOpisyZMetadanych=T\r\nDaneZdjecia=T\r\nPodkatalogiJakoAlbumy=T\r\n"));
     Uruchom();
     PrzelacznikiGeneracji wszystkie;

@@ -3,7 +3,6 @@
 
 #include "core/galeria/nazwy_galerii.h"
 #include "core/galeria/skrot_strony.h"
-#include "core/galeria/tekst_strony.h"
 
 namespace kadrel {
 
@@ -43,26 +42,39 @@ void StronyGalerii::ZapiszPodalbumy(int m)
 }
 
 // While M is known, every photo of the run is written in its order or the run ends, so the
-// photo after the n-th is the run's (n+1)-th.
+// photo after the n-th is the run's (n+1)-th, which the pages of the other kinds know by name.
 void StronyGalerii::Dodaj(const ZadanieZdjecia& zadanie, const WymiaryObrazow& wymiary)
 {
     ++dodane_;
+    Zdjecie zdjecie{.zadanie = zadanie, .wymiary = wymiary};
     if (!liczbaZdjec_) {
-        czekajace_.append({.zadanie = zadanie, .wymiary = wymiary});
+        czekajace_.append(std::move(zdjecie));
         return;
     }
-    const auto nazwa = [this](int i) { return i < static_cast<int>(zdjecia_.size()) ? zdjecia_[i].nazwa : QString(); };
-    Zapisz({.zadanie = zadanie, .wymiary = wymiary}, dodane_, *liczbaZdjec_, nazwa(dodane_), nazwa(0));
+    if (!pierwsze_)
+        pierwsze_ = zdjecie;
+    if (pisarz_.obrazy == ObrazyRodzaju::Szczeble) {
+        if (wstrzymane_)
+            Zapisz(*wstrzymane_, dodane_ - 1, *liczbaZdjec_, &zdjecie, &*pierwsze_);
+        wstrzymane_ = std::move(zdjecie);
+        return;
+    }
+    std::optional<Zdjecie> nastepne;
+    if (dodane_ < static_cast<int>(zdjecia_.size()))
+        nastepne = Zdjecie{.zadanie = zdjecia_[dodane_], .wymiary = {}};
+    Zapisz(zdjecie, dodane_, *liczbaZdjec_, nastepne ? &*nastepne : nullptr, &*pierwsze_);
 }
 
 void StronyGalerii::Zakoncz(const std::function<void()>& czekanie)
 {
     if (!liczbaZdjec_)
         ZapiszPodalbumy(dodane_);
+    if (wstrzymane_)
+        Zapisz(*wstrzymane_, dodane_, dodane_, nullptr, &*pierwsze_);
+    wstrzymane_.reset();
     const int m = static_cast<int>(czekajace_.size());
     for (int i = 0; i < m; ++i) {
-        Zapisz(czekajace_[i], i + 1, dodane_, i + 1 < m ? czekajace_[i + 1].zadanie.nazwa : QString(),
-               czekajace_.front().zadanie.nazwa);
+        Zapisz(czekajace_[i], i + 1, dodane_, i + 1 < m ? &czekajace_[i + 1] : nullptr, &czekajace_.front());
         if (i % 64 == 63)
             czekanie();
     }
@@ -81,7 +93,7 @@ void StronyGalerii::ZapiszStrone(const QString& rodzaj, const DaneStrony& dane, 
     if (pamiec_) {
         // A kind that gives no image's size takes nothing of its images but the name the model holds.
         DaneStrony zrodlo = *strona;
-        if (!pisarz_.obrazyDwukrotne)
+        if (pisarz_.obrazy == ObrazyRodzaju::Pudelka)
             zrodlo.zestaw = {};
         skrot = SkrotStrony(parametry_.skrotUstawien, rodzaj, zrodlo, dzien_);
         const StanPliku naDysku = galeria_.Stan(strona->sciezka);
@@ -91,7 +103,7 @@ void StronyGalerii::ZapiszStrone(const QString& rodzaj, const DaneStrony& dane, 
             return;
         }
     }
-    galeria_.ZapiszStrone(strona->sciezka, BajtyStrony(renderer(wyglad_, *strona, dzien_)));
+    galeria_.ZapiszStrone(strona->sciezka, pisarz_.bajty(renderer(wyglad_, *strona, dzien_)));
     zapisane_ << strona->sciezka;
     if (pamiec_)
         pamiec_->ZapamietajStrone(strona->sciezka, skrot, galeria_.Stan(strona->sciezka));
@@ -99,9 +111,10 @@ void StronyGalerii::ZapiszStrone(const QString& rodzaj, const DaneStrony& dane, 
 
 // The slideshow goes round, so after the last photo comes the first, and its last slide loads the
 // first one's image ahead.
-void StronyGalerii::Zapisz(const Zdjecie& zdjecie, int n, int m, const QString& nastepne, const QString& pierwsze)
+void StronyGalerii::Zapisz(const Zdjecie& zdjecie, int n, int m, const Zdjecie* nastepne, const Zdjecie* pierwsze)
 {
     const ZadanieZdjecia& zadanie = zdjecie.zadanie;
+    const Zdjecie* wczytywane = n < m ? nastepne : nullptr;
     DaneStrony dane{.sciezka = NazwaStronyZdjecia(n),
                     .stronaPowiazana = NazwaStronyPokazu(n),
                     .tytul = wyglad_.nazwaGalerii,
@@ -114,15 +127,23 @@ void StronyGalerii::Zapisz(const Zdjecie& zdjecie, int n, int m, const QString& 
                     .sciezkaAlbumu = album_.sciezka,
                     .zestaw = {.zdjecie = zadanie.nazwa,
                                .wymiary = zdjecie.wymiary.duzy,
-                               .nastepne = n < m ? nastepne : QString()}};
+                               .nastepne = wczytywane ? wczytywane->zadanie.nazwa : QString(),
+                               .szczeble = zdjecie.wymiary.duze,
+                               .szczebleNastepnego = wczytywane ? wczytywane->wymiary.duze : QList<Wymiary>()}};
     ZapiszStrone(QStringLiteral("zdj"), dane, pisarz_.stronaZdjecia);
     dane.sciezka = NazwaStronyPokazu(n);
     dane.stronaPowiazana = NazwaStronyZdjecia(n);
     dane.daneZdjecia.clear();
-    if (n == m && m > 1)
-        dane.zestaw.nastepne = pierwsze;
+    if (n == m && m > 1 && pierwsze) {
+        dane.zestaw.nastepne = pierwsze->zadanie.nazwa;
+        dane.zestaw.szczebleNastepnego = pierwsze->wymiary.duze;
+    }
     ZapiszStrone(QStringLiteral("ani"), dane, pisarz_.stronaPokazu);
-    indeks_.DodajMiniature({.n = n, .nazwa = zadanie.nazwa, .opis = zadanie.opis, .wymiary = zdjecie.wymiary.maly},
+    indeks_.DodajMiniature({.n = n,
+                            .nazwa = zadanie.nazwa,
+                            .opis = zadanie.opis,
+                            .wymiary = zdjecie.wymiary.maly,
+                            .szczeble = zdjecie.wymiary.male},
                            n < m);
 }
 

@@ -23,8 +23,9 @@ namespace kadrel {
 // photo page and slideshow page, each page's model built here from the record and what the run
 // made, and written by the renderer of the record's kind of pages. While the number of photos M
 // is known from the start, a photo's pages and its cell are written as soon as its images are, so
-// a run that stops leaves what a one-photo-at-a-time run would; when photos may still be left
-// out, they wait for the last one.
+// a run that stops leaves what a one-photo-at-a-time run would; the modern pages, which load the
+// next photo at the widths it was made in, wait for the next photo's images. When photos may still
+// be left out, they wait for the last one.
 class StronyGalerii {
 public:
     // liczbaZdjec: M, or nothing when only the end of the run knows it. zdjecia: the photos the
@@ -51,9 +52,9 @@ private:
         ZadanieZdjecia zadanie;
         WymiaryObrazow wymiary;
     };
-    // nastepne and pierwsze: the names of the photo after this one and of the first, whose large
-    // images the pages load ahead; empty when there is none.
-    void Zapisz(const Zdjecie& zdjecie, int n, int m, const QString& nastepne, const QString& pierwsze);
+    // nastepne and pierwsze: the photo after this one and the first, whose large images the
+    // pages load ahead; none when there is none.
+    void Zapisz(const Zdjecie& zdjecie, int n, int m, const Zdjecie* nastepne, const Zdjecie* pierwsze);
     void ZapiszPodalbumy(int m);
     using Renderer = QStringList (*)(const WygladStron&, const DaneStrony&, const QDate&);
     void ZapiszStrone(const QString& rodzaj, const DaneStrony& dane, Renderer renderer);
@@ -69,6 +70,8 @@ private:
     PamiecGalerii* const pamiec_;
     PlikIndeksu indeks_;
     QList<Zdjecie> czekajace_;
+    std::optional<Zdjecie> pierwsze_;
+    std::optional<Zdjecie> wstrzymane_; // the modern pages' photo whose next one has not come yet
     int dodane_ = 0;
     QSet<QString> zapisane_;
 };

@@ -78,7 +78,7 @@ OpcjeGeneracji Sprzataj()
 OpcjeGeneracji Responsywne(const QString& katalogPamieci = {})
 {
     OpcjeGeneracji opcje;
-    opcje.przelaczniki.stronyResponsywne = true;
+    opcje.przelaczniki.rodzajStron = RodzajStron::DlaTelefonow;
     opcje.katalogPamieci = katalogPamieci;
     return opcje;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "core/galeria/nowoczesne/adresy.h"
 
+#include "core/platforma/sciezki.h"
+
 #include <QStringList>
 
 namespace kadrel::nowoczesne {
@@ -35,7 +37,7 @@ QString Adres(const QString& sciezka)
 {
     static const char cyfry[] = "0123456789ABCDEF";
     QString adres;
-    for (const char bajt : sciezka.toUtf8()) {
+    for (const char bajt : BajtySciezki(sciezka)) {
         if (BezpiecznyWAdresie(bajt)) {
             adres += QLatin1Char(bajt);
             continue;

@@ -10,7 +10,8 @@ namespace kadrel::nowoczesne {
 // Text as the content of an element or an attribute: & " < > as character references.
 QString Tekst(const QString& tekst);
 
-// A relative path as a URL: every UTF-8 byte outside A–Z a–z 0–9 - . _ ~ and "/" percent-encoded,
+// A relative path as a URL: every byte of the path as the file system spells it (UTF-8, and a name's
+// bytes that are not) outside A–Z a–z 0–9 - . _ ~ and "/" percent-encoded,
 // so a name of any characters is one path, the same in src, href and srcset, and needs no
 // escaping in an attribute.
 QString Adres(const QString& sciezka);

@@ -54,14 +54,29 @@ QString Naglowek(const DaneIndeksu& d)
 
 } // namespace
 
+QString PoczatekIndeksu(const Wyglad& wyglad, const DaneIndeksu& d)
+{
+    return Glowa(wyglad, RodzajStrony::Indeks, d.tytul) + QStringLiteral("<body class=\"indeks\">\n") + Naglowek(d)
+           + QStringLiteral("<main>\n<ul class=\"siatka\">\n");
+}
+
+QString HtmlKomorki(const Komorka& komorka, int numer)
+{
+    return std::visit([numer](const auto& k) { return KomorkaHtml(k, numer); }, komorka);
+}
+
+QString KoniecIndeksu()
+{
+    return QStringLiteral("</ul>\n</main>\n</body>\n</html>\n");
+}
+
 QString StronaIndeksu(const Wyglad& wyglad, const DaneIndeksu& d)
 {
-    QString html = Glowa(wyglad, RodzajStrony::Indeks, d.tytul) + QStringLiteral("<body class=\"indeks\">\n")
-                   + Naglowek(d) + QStringLiteral("<main>\n<ul class=\"siatka\">\n");
+    QString html = PoczatekIndeksu(wyglad, d);
     int numer = 0;
     for (const Komorka& komorka : d.komorki)
-        html += std::visit([&](const auto& k) { return KomorkaHtml(k, numer++); }, komorka);
-    return html + QStringLiteral("</ul>\n</main>\n</body>\n</html>\n");
+        html += HtmlKomorki(komorka, numer++);
+    return html + KoniecIndeksu();
 }
 
 } // namespace kadrel::nowoczesne

@@ -14,6 +14,11 @@ namespace kadrel::nowoczesne {
 // An album's index: its name as the heading, the path up, the slideshow's start, and a grid of
 // its sub-albums' covers and its photos' thumbnails in rows that keep every photo's shape.
 QString StronaIndeksu(const Wyglad& wyglad, const DaneIndeksu& dane);
+// The same in the pieces a run writes as it reaches them: the page up to its grid (dane.komorki
+// left unread), each cell, numbered from 0 (those of a first screen load at once), and the end.
+QString PoczatekIndeksu(const Wyglad& wyglad, const DaneIndeksu& dane);
+QString HtmlKomorki(const Komorka& komorka, int numer);
+QString KoniecIndeksu();
 
 // A photo as large as the window allows, under one bar of controls, its caption beneath.
 QString StronaZdjecia(const Wyglad& wyglad, const DaneZdjecia& dane);

@@ -42,4 +42,15 @@ QList<Wymiary> Szczeble(const Wymiary& zrodlo, const QList<int>& dlugosci)
     return wynik;
 }
 
+QByteArray ZnakSzczebli()
+{
+    const auto slowo = [](const QList<int>& dlugosci) {
+        QByteArrayList liczby;
+        for (const int bok : dlugosci)
+            liczby << QByteArray::number(bok);
+        return liczby.join(',');
+    };
+    return slowo(DlugosciObrazow()) + '/' + slowo(DlugosciMiniatur());
+}
+
 } // namespace kadrel::nowoczesne

@@ -3,6 +3,7 @@
 
 #include "core/obrazy/probkowanie.h"
 
+#include <QByteArray>
 #include <QList>
 
 namespace kadrel::nowoczesne {
@@ -18,5 +19,9 @@ const QList<int>& DlugosciMiniatur();
 // way to it); never larger than the photo. Each keeps the photo's shape: its long side the step,
 // the other side rounded to the nearest pixel.
 QList<Wymiary> Szczeble(const Wymiary& zrodlo, const QList<int>& dlugosci);
+
+// Both ladders as one word ("640,1024/400,800"): what a photo's images were made by, so a
+// record of other ladders is no record of these images.
+QByteArray ZnakSzczebli();
 
 } // namespace kadrel::nowoczesne
