@@ -4,6 +4,7 @@
 #include "core/galeria/nowoczesne/strony.h"
 #include "core/galeria/nowoczesne/styl.h"
 #include "core/galeria/nowoczesne/szczeble.h"
+#include "core/galeria/tekst_z_html.h"
 
 #include <QMap>
 #include <QRegularExpression>
@@ -241,6 +242,33 @@ TEST(StronyNowoczesne, TheUsersFontComesFirstAndCannotEndItsStringOrTheStyleShee
         const QString styl = Styl(Wyglad{.czcionka = zla}, rodzaj);
         EXPECT_FALSE(styl.contains(QStringLiteral("</"))) << "nothing closes the style element";
         EXPECT_FALSE(styl.contains(QStringLiteral("A\"}"))) << "the name stays inside its string";
+    }
+}
+
+// What the classic pages write as HTML reads in the modern ones as the text a browser shows of it.
+TEST(TekstZHtml, JakPrzegladarkaPokazujeTekst)
+{
+    const struct {
+        const char* html;
+        const char* tekst;
+    } przypadki[] = {
+        {"Molo w Sopocie", "Molo w Sopocie"},
+        {"<b>Molo</b> w <i>Sopocie</i>", "Molo w Sopocie"},
+        {"pierwsza<br>druga<BR/>trzecia", "pierwsza druga trzecia"},
+        {"<p>akapit</p><p>drugi</p>", "akapit drugi"},
+        {"a &amp; b &lt;c&gt; &quot;d&quot; &apos;e&apos;", "a & b <c> \"d\" 'e'"},
+        {"&#322;&#xF3;d&#X17A;", "łódź"},
+        {"5 < 6 > 4", "5 < 6 > 4"},
+        {"a&nbsp;b", "a\u00a0b"},
+        {"&nieznane; &#0; &#xD800; &#1114112; &amp", "&nieznane; &#0; &#xD800; &#1114112; &amp"},
+        {"  wiele \t\r\n  odstępów  ", "wiele odstępów"},
+        {"<!-- uwaga -->tekst", "tekst"},
+        {"niedomknięty <b", "niedomknięty"},
+        {"&lt;script&gt;alert(1)&lt;/script&gt;", "<script>alert(1)</script>"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.html);
+        EXPECT_EQ(TekstZHtml(QString::fromUtf8(p.html)), QString::fromUtf8(p.tekst));
     }
 }
 
