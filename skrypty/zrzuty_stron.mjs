@@ -18,8 +18,8 @@ const ZRZUTY = [
   ['zdj2.htm', 'zdjecie', EKRANY.map((e) => e.nazwa), ['light', 'dark']],
   ['zdj3.htm', 'pionowe', ['telefon', 'laptop'], ['dark']],
   ['index.html', 'indeks', ['telefon', 'laptop', 'monitor'], ['light', 'dark']],
-  ['Tatry/index.html', 'album', ['tablet'], ['light']],
-  ['Tatry/zdj2.htm', 'album_zdjecie', ['telefon'], ['light']],
+  ['tatry/index.html', 'album', ['tablet'], ['light']],
+  ['tatry/zdj2.htm', 'album_zdjecie', ['telefon'], ['light']],
   ['ani2.htm', 'pokaz', ['laptop', 'telefon bokiem'], ['dark']],
 ];
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The modern pages on five screens, light and dark, served over HTTP from this machine's
-// loopback: the photo whole on the screen and filling it, the file fetched at the width shown,
+// The modern pages of a gallery kadrel-cli makes, on five screens, light and dark, served over
+// HTTP from this machine's loopback: the photo whole on the screen and filling it, the file fetched at the width shown,
 // nothing wider than the screen, every control large enough, nothing moving while images come,
 // no serious accessibility fault (axe-core), no error of the HTML validator (html-validate). A
 // throttled phone measures the photo page's largest paint and what it transfers before it loads.
@@ -30,7 +30,7 @@ let zadania = []; // [path, start ms, end ms, bytes]
 
 before(async () => {
   katalog = mkdtempSync(join(tmpdir(), 'kadrel-nowoczesne-'));
-  galeria = await zrobGalerie(process.env.KADREL_GALERIA_NOWOCZESNA, join(katalog, 'zdjecia'), join(katalog, 'cel'));
+  galeria = await zrobGalerie(process.env.KADREL_CLI, join(katalog, 'zdjecia'), join(katalog, 'cel'), join(katalog, 'dom'));
   serwer = createServer(async (zadanie, odpowiedz) => {
     const poczatek = performance.now();
     const sciezka = decodeURIComponent(new URL(zadanie.url, 'http://x').pathname);
@@ -176,11 +176,11 @@ test('the HTML validator finds no error in any page', async () => {
   }
 });
 
-// A landscape photo, the shape of most, is held to the limits; an upright one needs three times
-// the pixels on this screen and is only measured.
+// A landscape photo, the shape of most, and an upright one, which takes three times the pixels on
+// this screen, both described and with their photo-data line.
 test('a throttled phone: the photo page\'s largest paint within 2.5 s, at most 400 KB before it loads', async () => {
   const ekran = EKRANY[0];
-  for (const [plik, wziety] of [['zdj2.htm', true], ['Tatry/zdj2.htm', true], ['zdj3.htm', false]]) {
+  for (const [plik, wziety] of [['zdj4.htm', true], ['tatry/zdj2.htm', true], ['zdj1.htm', true]]) {
     const k = await kontekst(ekran, 'light');
     const strona = await k.newPage();
     const cdp = await k.newCDPSession(strona);
@@ -218,8 +218,8 @@ test('the next photo is fetched only once the current one has loaded, at the wid
     zadania = [];
     await otworz(strona, 'zdj2.htm');
     await strona.waitForTimeout(OPOZNIENIE_OBRAZU_MS * 6);
-    const tego = zadania.find(([s]) => s.includes('zachód'));
-    const nastepnego = zadania.filter(([s]) => s.includes('latarnia'));
+    const tego = zadania.find(([s]) => s.includes('molo'));
+    const nastepnego = zadania.filter(([s]) => s.includes('panorama'));
     assert.ok(tego, 'the photo itself');
     assert.equal(nastepnego.length, 1, `${ekran.nazwa}: ${zadania.map(([s]) => s).join(' ')}`);
     assert.ok(nastepnego[0][1] >= tego[2], `${ekran.nazwa}: the next photo was asked for before this one came`);
@@ -236,7 +236,7 @@ test('keys ← → Home End Esc and a swipe follow the photo page\'s links', asy
   const k = await kontekst(EKRANY[0], 'light');
   const strona = await k.newPage();
   for (const [z, klawisz, dokad] of [['zdj2.htm', 'ArrowRight', 'zdj3.htm'], ['zdj3.htm', 'ArrowLeft', 'zdj2.htm'],
-    ['zdj2.htm', 'End', 'zdj4.htm'], ['zdj4.htm', 'Home', 'zdj1.htm'], ['Tatry/zdj1.htm', 'Escape', 'Tatry/index.html']]) {
+    ['zdj2.htm', 'End', 'zdj4.htm'], ['zdj4.htm', 'Home', 'zdj1.htm'], ['tatry/zdj1.htm', 'Escape', 'tatry/index.html']]) {
     await otworz(strona, z);
     await Promise.all([strona.waitForURL((u) => decodeURIComponent(u.pathname).endsWith(dokad)), strona.keyboard.press(klawisz)]);
   }
@@ -260,7 +260,7 @@ test('keys ← → Home End Esc and a swipe follow the photo page\'s links', asy
 test('the photo opens at its largest width', async () => {
   const k = await kontekst(EKRANY[3], 'light');
   const strona = await k.newPage();
-  await otworz(strona, 'zdj2.htm');
+  await otworz(strona, 'zdj4.htm');
   await Promise.all([strona.waitForURL((u) => u.pathname.endsWith('.jpg')), strona.click('#obraz')]);
   assert.equal(gdzie(strona), 'duzy2400_zachód słońca.jpg');
   await k.close();
@@ -291,7 +291,7 @@ test('the slideshow moves on after its delay, pauses by its button and by Space,
 test('without script the slideshow still moves on, and every page keeps its links', async () => {
   const k = await kontekst(EKRANY[0], 'light', { javaScriptEnabled: false });
   const strona = await k.newPage();
-  await strona.goto(url('Tatry/ani1.htm'));
+  await strona.goto(url('tatry/ani1.htm'));
   await strona.waitForURL((u) => u.pathname.endsWith('ani2.htm'), { timeout: 8000 });
   assert.equal(await strona.isVisible('#wstrzymaj'), false, 'no button that could do nothing');
   await otworz(strona, 'zdj2.htm');
@@ -304,8 +304,8 @@ test('ALT is the description, else the name; every image of every page loads', a
   const strona = await k.newPage();
   await otworz(strona, 'index.html');
   const alty = await strona.$$eval('.siatka img', (o) => o.map((x) => x.alt));
-  assert.deepEqual(alty, ['', '', 'panorama tatr.jpg', 'Zachód słońca nad Bałtykiem — „złota godzina” w Łebie',
-    'Latarnia w Rozewiu o zmierzchu', 'molo & plaża #1.jpg']);
+  assert.deepEqual(alty, ['', '', 'Latarnia w Rozewiu o zmierzchu', 'molo & plaża #1.jpg', 'panorama tatr.jpg',
+    'Zachód słońca nad Bałtykiem — „złota godzina” w Łebie']);
   for (const plik of strony()) {
     await otworz(strona, plik);
     await strona.evaluate(() => Promise.all([...document.images].map((o) => { o.loading = 'eager'; return o.decode(); })));

@@ -211,7 +211,8 @@ std::optional<ObrazyZdjecia> ZrobObrazy(const ZadanieZdjecia& zadanie, const Ust
         return std::nullopt;
     if (u.daneZdjecia)
         wynik.daneZdjecia = LiniaDanychZdjecia(CzytajMetadane(zadanie.sciezkaZrodla, u.heif).exif);
-    std::vector<Przeskalowany> obrazy = SkalujZDekodera(dekoder, zdjecie.orientacja, pudelka, u.filtr);
+    std::vector<Przeskalowany> obrazy = SkalujZDekodera(dekoder, zdjecie.orientacja, pudelka, u.filtr,
+                                                        u.szczeble ? nowoczesne::kJakoscObrazow : 90);
     if (u.szczeble) {
         QList<ObrazSzczebla> zrobione = ObrazySzczebliZdjecia(prosto);
         for (qsizetype i = 0; i < zrobione.size(); ++i) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/galeria/generuj_galerie.h"
+#include "core/galeria/nowoczesne/szczeble.h"
 #include "core/galeria/pamiec_galerii.h"
 #include "core/obrazy/jpeg_koder.h"
 #include "core/obrazy/skaluj_obraz.h"
@@ -136,7 +137,7 @@ QString ZbiorSzerokosci(const QString& folder, const QStringList& pliki, const Q
 
 // Every photo's images are made at every step of the ladders that its upright size allows, and
 // its own size below the largest, from one decode: by nearest-pixel sampling of the full decode,
-// or smoothed as the two boxes' images are; the pages offer each at its width.
+// or smoothed as the two boxes' images are, at the kind's quality; the pages offer each at its width.
 TEST_F(PrzebiegNowoczesny, ObrazyKazdejSzerokosciZJednegoDekodowania)
 {
     for (const bool wygladzanie : {false, true}) {
@@ -165,8 +166,10 @@ TEST_F(PrzebiegNowoczesny, ObrazyKazdejSzerokosciZJednegoDekodowania)
                 ASSERT_EQ(zapisany.szerokosc, o.wymiary[i].szerokosc);
                 ASSERT_EQ(zapisany.wysokosc, o.wymiary[i].wysokosc);
                 const ObrazRgb wzorzec =
-                    wygladzanie ? DekodujCaly(wzorce[static_cast<std::size_t>(i)].jpeg)
-                                : DekodujCaly(KodujJpeg(RozciagnijNajblizszym(prosty, zapisany.szerokosc, zapisany.wysokosc)));
+                    wygladzanie ? DekodujCaly(KodujJpeg(wzorce[static_cast<std::size_t>(i)].obraz,
+                                                        nowoczesne::kJakoscObrazow, Chrominancja::Pelna444))
+                                : DekodujCaly(KodujJpeg(RozciagnijNajblizszym(prosty, zapisany.szerokosc, zapisany.wysokosc),
+                                                        nowoczesne::kJakoscObrazow));
                 EXPECT_TRUE(zapisany == wzorzec);
             }
             const QString strona = Strona(folder + QStringLiteral("index.html"));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The tree of photos the modern pages are tried on: albums three levels deep, descriptions in
-// Windows-1250, EXIF data, a portrait, a panorama and a name with & and #; and the gallery made
-// of it by kadrel-galeria-nowoczesna.
+// Windows-1250, EXIF data, a portrait, a panorama and a name with & and #; and the gallery
+// kadrel-cli makes of it with the modern pages, at the default settings of the images.
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -44,8 +44,9 @@ function zdjecie(plik, szerokosc, wysokosc, ziarno) {
   });
 }
 
-// Makes the tree under zrodla and the gallery under cel; returns the gallery's folder.
-export async function zrobGalerie(program, zrodla, cel) {
+// Makes the tree under zrodla and the gallery under cel with kadrel-cli (program), its home
+// and record in dom; returns the gallery's folder.
+export async function zrobGalerie(program, zrodla, cel, dom) {
   await Promise.all(ZDJECIA.map(([sciezka, w, h], i) => {
     mkdirSync(join(zrodla, sciezka, '..'), { recursive: true });
     return zdjecie(join(zrodla, sciezka), w, h, i + 1);
@@ -57,8 +58,8 @@ export async function zrobGalerie(program, zrodla, cel) {
   execFileSync('exiftool', ['-q', '-overwrite_original', '-DateTimeOriginal=2024:07:12 20:41:05', '-Make=Canon',
     '-Model=Canon EOS R6', '-FNumber=8', '-ExposureTime=0.004', '-ISO=200', '-FocalLength=35',
     ...ZDJECIA.slice(0, 5).map(([s]) => join(zrodla, s))]);
-  const galeria = join(cel, NAZWA);
-  mkdirSync(galeria, { recursive: true });
-  execFileSync(program, [zrodla, galeria, NAZWA]);
-  return galeria;
+  mkdirSync(dom, { recursive: true });
+  return execFileSync(program, ['--strony-nowoczesne', '--podkatalogi-jako-albumy', '--dane-zdjecia', '--cel', cel,
+    '--ustaw', `NazwaGalerii=${NAZWA}`, '--ustaw', 'PodtytulGalerii=Zdjęcia z lata 2024', '--ustaw', 'PokazOpisZdjecia=T',
+    zrodla], { encoding: 'utf8', env: { ...process.env, HOME: dom, XDG_CACHE_HOME: join(dom, 'cache') } }).trim();
 }

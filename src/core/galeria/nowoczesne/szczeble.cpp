@@ -50,7 +50,7 @@ QByteArray ZnakSzczebli()
             liczby << QByteArray::number(bok);
         return liczby.join(',');
     };
-    return slowo(DlugosciObrazow()) + '/' + slowo(DlugosciMiniatur());
+    return slowo(DlugosciObrazow()) + '/' + slowo(DlugosciMiniatur()) + "/q" + QByteArray::number(kJakoscObrazow);
 }
 
 } // namespace kadrel::nowoczesne
