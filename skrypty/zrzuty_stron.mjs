@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Pictures of the modern pages on the five screens, light and dark, for docs/:
 //   node skrypty/zrzuty_stron.mjs PROGRAM KATALOG_WYJSCIA
-// PROGRAM is kadrel-galeria-nowoczesna; skrypty/zrzuty_stron.sh builds it and calls this.
+// PROGRAM is kadrel-cli, which makes the gallery; skrypty/zrzuty_stron.sh builds it and calls this.
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -15,17 +15,17 @@ const [program, wyjscie] = process.argv.slice(2);
 const slowo = (nazwa) => nazwa.replace(' bokiem', '_bokiem');
 // [page, screens, schemes]: the photo page everywhere, the rest where it shows something new.
 const ZRZUTY = [
-  ['zdj2.htm', 'zdjecie', EKRANY.map((e) => e.nazwa), ['light', 'dark']],
-  ['zdj3.htm', 'pionowe', ['telefon', 'laptop'], ['dark']],
+  ['zdj4.htm', 'zdjecie', EKRANY.map((e) => e.nazwa), ['light', 'dark']],
+  ['zdj1.htm', 'pionowe', ['telefon', 'laptop'], ['dark']],
   ['index.html', 'indeks', ['telefon', 'laptop', 'monitor'], ['light', 'dark']],
   ['tatry/index.html', 'album', ['tablet'], ['light']],
   ['tatry/zdj2.htm', 'album_zdjecie', ['telefon'], ['light']],
-  ['ani2.htm', 'pokaz', ['laptop', 'telefon bokiem'], ['dark']],
+  ['ani4.htm', 'pokaz', ['laptop', 'telefon bokiem'], ['dark']],
 ];
 
 const katalog = mkdtempSync(join(tmpdir(), 'kadrel-zrzuty-stron-'));
 try {
-  const galeria = await zrobGalerie(program, join(katalog, 'zdjecia'), join(katalog, 'cel'));
+  const galeria = await zrobGalerie(program, join(katalog, 'zdjecia'), join(katalog, 'cel'), join(katalog, 'dom'));
   const sciezka = execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
   const przegladarka = await chromium.launch({ executablePath: sciezka, args: ['--disable-gpu'] });
   for (const [plik, nazwa, ekrany, schematy] of ZRZUTY) {

@@ -8,7 +8,7 @@ wyjscie="$(realpath -m "${1:-docs}")"
 bash skrypty/zaleznosci.sh --testy chromium
 rdzenie="$(nproc)"
 cmake -S . -B build-testy -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKADREL_TESTY=ON >/dev/null
-cmake --build build-testy --target kadrel-galeria-nowoczesna -j "$(( rdzenie < 6 ? rdzenie : 6 ))" >/dev/null
+cmake --build build-testy --target kadrel-cli -j "$(( rdzenie < 6 ? rdzenie : 6 ))" >/dev/null
 (cd tests/przegladarka && { [ -d node_modules/playwright-core ] || npm ci --no-audit --no-fund --silent; })
 mkdir -p "$wyjscie"
-node skrypty/zrzuty_stron.mjs "$(realpath build-testy/tests/kadrel-galeria-nowoczesna)" "$wyjscie"
+node skrypty/zrzuty_stron.mjs "$(realpath build-testy/src/kadrel-cli)" "$wyjscie"
