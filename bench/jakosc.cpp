@@ -67,7 +67,7 @@ std::vector<Przeskalowany> Obrazy(const QString& zdjecie)
                          obrocone ? otwarte.dekoder->Szerokosc() : otwarte.dekoder->Wysokosc()};
     std::vector<Pudelko> pudelka;
     for (const Wymiary& w : nowoczesne::Szczeble(prosto, nowoczesne::DlugosciObrazow()))
-        pudelka.push_back({std::max(w.szerokosc, w.wysokosc), std::min(w.szerokosc, w.wysokosc)});
+        pudelka.push_back({std::max(w.szerokosc, w.wysokosc), std::max(w.szerokosc, w.wysokosc)});
     return SkalujZDekodera(*otwarte.dekoder, otwarte.orientacja, pudelka);
 }
 

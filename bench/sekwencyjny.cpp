@@ -27,8 +27,7 @@ void SkalujObrazPierwotnie(int szerokosc, int wysokosc, const QString& zrodlo, c
         return;
     const QByteArray dane = wejscie.readAll();
     const ObrazRgb a = ObrocWedlugExif(DekodujCaly(dane), OdczytajOrientacje(dane));
-    const bool poziomy = a.szerokosc > a.wysokosc;
-    const ObrazRgb b = RozciagnijNajblizszym(a, poziomy ? szerokosc : wysokosc, poziomy ? wysokosc : szerokosc);
+    const ObrazRgb b = DopasujNajblizszym(a, szerokosc, wysokosc);
     QFile wyjscie(cel);
     if (wyjscie.open(QIODevice::WriteOnly))
         wyjscie.write(KodujJpeg(b));

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Any bytes as "kadrel.ini": reading never fails, and what was read survives a save and a read.
+// Any bytes as "kadrel.ini": reading never fails, and what was read survives a save and a read,
+// with the line ends it came with.
 #include "core/platforma/kodowanie.h"
 #include "core/ustawienia/ustawienia_programu.h"
 
@@ -19,8 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     const QString domyslny = QStringLiteral("/home/ala/usun_galerie/");
     const UstawieniaProgramu przeczytane = UstawieniaZBajtow(bajty, domyslny);
     const UstawieniaGalerii galeria = GaleriaZBajtow(bajty);
-    const QByteArray zapisane = ZakodujLinie(LinieUstawien(przeczytane, galeria), ZdekodujPlik(bajty).kodowanie);
+    const TekstPliku plik = ZdekodujPlik(bajty);
+    const QByteArray zapisane = ZakodujLinie(LinieUstawien(przeczytane, galeria), plik.kodowanie, plik.konce);
     if (UstawieniaZBajtow(zapisane, domyslny) != przeczytane || GaleriaZBajtow(zapisane) != galeria)
+        std::abort();
+    if (ZdekodujPlik(zapisane).konce != plik.konce)
         std::abort();
     return 0;
 }

@@ -11,6 +11,7 @@ pakiety=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-translations-l10n libqt6svg6
   libjpeg62-turbo-dev libexif-dev libheif-dev liblcms2-dev
+  libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
 )
 if [ "${1:-}" = --testy ]; then
   shift

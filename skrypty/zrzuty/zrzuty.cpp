@@ -59,10 +59,20 @@ public:
             opis->close();
             return QDialog::Rejected;
         }
+        if (okno->inherits("TfrmRaport")) {
+            okno->show();
+            Zapisz(okno, QStringLiteral("raport.png"));
+            const QSize otwarty = okno->size();
+            okno->resize(otwarty + QSize(400, 100));
+            Zapisz(okno, QStringLiteral("raport_powiekszony.png"));
+            okno->resize(otwarty);
+            okno->close();
+            return QDialog::Rejected;
+        }
         const struct {
             const char* klasa;
             const char* plik;
-        } proste[] = {{"TfrmRaport", "raport.png"}, {"TfrmPodgladObrazow", "podglad.png"}};
+        } proste[] = {{"TfrmPodgladObrazow", "podglad.png"}};
         for (const auto& p : proste) {
             if (okno->inherits(p.klasa)) {
                 okno->show();
@@ -132,6 +142,7 @@ int main(int argc, char* argv[])
     auto* zakladki = okno.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
     zakladki->setCurrentIndex(3);
     okno.findChild<QCheckBox*>(QStringLiteral("CheckBoxOpcjeOpisyPokazOpisZdj"))->click();
+    okno.findChild<QCheckBox*>(QStringLiteral("CheckBoxOpcjePomijajUszkodzone"))->click();
     auto* szablony = okno.findChild<QComboBox*>(QStringLiteral("ComboBoxOpcjeOpisy"));
     for (const char* szablon : {"Morze", "Morskie Oko"}) {
         szablony->setCurrentText(QString::fromUtf8(szablon));
@@ -156,6 +167,18 @@ int main(int argc, char* argv[])
     dialogi.Zapisz(&okno, QStringLiteral("ustawienia_galerii_dol.png"));
     zakladki->setCurrentIndex(3);
     dialogi.Zapisz(&okno, QStringLiteral("opcje.png"));
+    // Enlarged: the list and its names take the room, the gallery settings stand in two columns
+    // as on a screen of 1600 x 1000, the options' fields widen.
+    const QSize otwarte = okno.size();
+    okno.resize(1280, 800);
+    dialogi.Zapisz(&okno, QStringLiteral("opcje_powiekszone.png"));
+    zakladki->setCurrentIndex(2);
+    dialogi.Zapisz(&okno, QStringLiteral("lista_plikow_powiekszona.png"));
+    okno.resize(1600, 970);
+    zakladki->setCurrentIndex(1);
+    dialogi.Zapisz(&okno, QStringLiteral("ustawienia_galerii_powiekszone.png"));
+    okno.resize(otwarte);
+    zakladki->setCurrentIndex(3);
     zakladki->setCurrentIndex(2);
     zakladki->setCurrentIndex(1);
     okno.findChild<QPushButton*>(QStringLiteral("BitBtnGGZ"))->click();

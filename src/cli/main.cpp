@@ -91,6 +91,8 @@ int Uruchom(const ArgumentyCli& argumenty)
                : DrzewoKatalogow{};
     for (const QString& ostrzezenie : drzewo.Ostrzezenia)
         Wypisz(stderr, QStringLiteral("kadrel-cli: ") + ostrzezenie + u'\n');
+    if (!drzewo.Niedokonczone.isEmpty())
+        throw Blad(drzewo.Niedokonczone);
     const int liczbaZdjec = albumy ? drzewo.LiczbaZdjec() : lista.LiczbaZdjec();
     if (const std::optional<BrakUstawien> brak = PierwszyBrak(parametry.kontrola, liczbaZdjec)) {
         if (brak->rodzaj == BrakUstawien::Rodzaj::BrakZdjec)

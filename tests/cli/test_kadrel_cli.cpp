@@ -459,6 +459,32 @@ TEST_F(PrzebiegiProcesow, PoZabiciuNastepnyPrzebiegDajeCalaGalerie)
     EXPECT_TRUE(TakJakPrzebiegWzorcowy());
 }
 
+// A run of albums killed right after it wrote a new album's first image; the user then removes
+// that folder from the tree: the next tidy run leaves nothing of the album published.
+TEST_F(PrzebiegiProcesow, AlbumZabitegoPrzebieguJestSprzatany)
+{
+    const QString prywatne = zrodla_ + QStringLiteral("/prywatne");
+    QDir().mkpath(prywatne);
+    for (int i = 1; i <= kZdjec; ++i)
+        ZapiszTestowy(prywatne + QStringLiteral("/p%1.jpg").arg(i, 2, 10, QLatin1Char('0')), 800, 600);
+    const QStringList argumenty = QStringList{"--podkatalogi-jako-albumy", "--sprzataj"} + Argumenty(cel_);
+    const std::unique_ptr<QProcess> proces = Rozpocznij(argumenty, katalog_.path());
+    ASSERT_TRUE(proces->waitForStarted());
+    const QString album = galeria_ + QStringLiteral("prywatne/");
+    ASSERT_TRUE(CzekajAz([&] { return QFile::exists(album + QStringLiteral("maly_p01.jpg")) || Zakonczony(proces->processId()); }));
+    ASSERT_EQ(::kill(static_cast<pid_t>(proces->processId()), SIGKILL), 0);
+    ASSERT_TRUE(proces->waitForFinished());
+    ASSERT_EQ(proces->exitStatus(), QProcess::CrashExit) << "the run had ended before it was killed";
+    ASSERT_TRUE(QFile::exists(album + QStringLiteral("maly_p01.jpg")));
+
+    ASSERT_TRUE(QDir(prywatne).removeRecursively());
+    const Wynik wynik = Uruchom(argumenty, katalog_.path());
+    ASSERT_EQ(wynik.kod, 0) << wynik.bledy.toStdString();
+    EXPECT_FALSE(QFile::exists(album)) << NazwyWKatalogu(album).join(u' ').toStdString();
+    EXPECT_FALSE(CzytajBajty(galeria_ + QStringLiteral("index.html")).contains("prywatne"));
+    EXPECT_TRUE(QFile::exists(galeria_ + QStringLiteral("zdj%1.htm").arg(kZdjec)));
+}
+
 // Let go at the same moment, through two paths of one folder, each from a cache folder of its
 // own, with two sizes of image: one run writes the gallery whole, the other is refused.
 TEST_F(PrzebiegiProcesow, DwaPrzebiegiNarazDoJednejGalerii)

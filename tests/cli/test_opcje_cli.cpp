@@ -19,6 +19,9 @@
 #include <functional>
 #include <iterator>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace kadrel {
 
 namespace {
@@ -44,12 +47,10 @@ protected:
     QString galeria_;
 };
 
-// The box filter of the full-size decode of a photo, upright, into its turned or plain box.
+// The box filter of the full-size decode of a photo, upright, fitted into its turned or plain box.
 ObrazRgb Wzorzec(const QString& zdjecie, int orientacja, int szerokosc, int wysokosc)
 {
-    const ObrazRgb prosty = ObrocWedlugExif(DekodujPlik(zdjecie), orientacja);
-    const bool poziomy = prosty.szerokosc > prosty.wysokosc;
-    return UsrednijObszarami(prosty, poziomy ? szerokosc : wysokosc, poziomy ? wysokosc : szerokosc);
+    return DopasujUsrednieniem(ObrocWedlugExif(DekodujPlik(zdjecie), orientacja), szerokosc, wysokosc);
 }
 
 } // namespace
@@ -212,7 +213,7 @@ TEST_F(OpcjeCli, PomocOpisujeNoweOpcje)
     ASSERT_EQ(wynik.kod, 0);
     const char* const flagi[] = {"--wygladzanie", "--pomin-uszkodzone", "--sprzataj", "--strony-responsywne", "--heic",
                                  "--opisy-z-metadanych", "--dane-zdjecia", "--podkatalogi-jako-albumy",
-                                 "--strony-nowoczesne"};
+                                 "--wedlug-daty", "--strony-nowoczesne"};
     // A flag too long for the column stands on a line of its own.
     for (const char* opcja : flagi)
         EXPECT_TRUE(wynik.wyjscie.contains(QString::fromLatin1(opcja) + QStringLiteral("  "))
@@ -268,6 +269,9 @@ TEST_F(OpcjeCli, ZapisanyPrzelacznikDzialaJakFlaga)
              QDir().mkpath(zrodla + QStringLiteral("Lato"));
              ZapiszTestowy(zrodla + QStringLiteral("Lato/g.jpg"), 64, 48);
          }},
+        // Taken before a.jpg, which has no date: first by date, second by name.
+        {&PrzelacznikiGeneracji::wedlugDaty,
+         zJpegiem("h.jpg", {.exif = BlokExifZWpisami({WpisTekstu(1, EXIF_TAG_DATE_TIME_ORIGINAL, "2026:07:24 10:04:11")})})},
     };
     for (const OpisPrzelacznika& opis : OpisyPrzelacznikow()) {
         SCOPED_TRACE(opis.klucz.toStdString());
@@ -378,6 +382,55 @@ TEST_F(OpcjeCli, PodkatalogiJakoAlbumy)
         << wynik.bledy.toStdString();
     EXPECT_TRUE(QFile::exists(galeria_ + QStringLiteral("lato/góry/zdj1.htm")));
     EXPECT_TRUE(CzytajBajty(galeria_ + QStringLiteral("index.html")).contains("<A HREF=\"lato/index.html\">"));
+}
+
+// Numbers carry the Polish form of their noun, and the gallery's own folder is no album of it.
+TEST_F(OpcjeCli, ZaMaloPlikowNaAlbumySlowamiPoPolsku)
+{
+    for (int i = 0; i < 300; ++i) {
+        QDir().mkpath(zrodla_ + QStringLiteral("k%1").arg(i));
+        ZapiszTestowy(zrodla_ + QStringLiteral("k%1/a.jpg").arg(i), 8, 8);
+    }
+    const Wynik wynik = UruchomW(katalog_.path(), {"--cel", cel_, "--podkatalogi-jako-albumy", zrodla_}, katalog_.path(), [] {
+        const rlimit limit{64, 64};
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+    });
+    EXPECT_EQ(wynik.kod, 1);
+    EXPECT_TRUE(wynik.bledy.contains(
+        QStringLiteral("kadrel-cli: Galeria ma 300 albumów, a system pozwala temu programowi otworzyć najwyżej 64 pliki naraz.\n")))
+        << wynik.bledy.toStdString();
+}
+
+// Links to the whole disk and to the system's state inside the tree: the run publishes the
+// user's folders alone and tells of each link it did not follow.
+TEST_F(OpcjeCli, DowiazaniaDoCalegoDyskuIProc)
+{
+    QDir().mkpath(zrodla_ + QStringLiteral("lato"));
+    ZapiszTestowy(zrodla_ + QStringLiteral("lato/l.jpg"), 16, 12);
+    ASSERT_EQ(::symlink("/", QFile::encodeName(zrodla_ + QStringLiteral("dysk")).constData()), 0);
+    ASSERT_EQ(::symlink("/proc", QFile::encodeName(zrodla_ + QStringLiteral("procesy")).constData()), 0);
+    const Wynik wynik = Kadrel({"--podkatalogi-jako-albumy"});
+    ASSERT_EQ(wynik.kod, 0) << wynik.bledy.toStdString();
+    EXPECT_TRUE(wynik.bledy.contains(QStringLiteral("kadrel-cli: Pominięto katalog %1dysk/: leży w nim katalog źródłowy").arg(zrodla_)))
+        << wynik.bledy.toStdString();
+    EXPECT_TRUE(wynik.bledy.contains(QStringLiteral("kadrel-cli: Pominięto katalog %1procesy/: leży w systemie plików proc").arg(zrodla_)));
+    EXPECT_EQ(NazwyWKatalogu(galeria_).filter(QStringLiteral("lato")), QStringList{"lato"});
+    EXPECT_FALSE(QFile::exists(galeria_ + QStringLiteral("dysk")));
+    EXPECT_FALSE(QFile::exists(galeria_ + QStringLiteral("procesy")));
+}
+
+// A tree walked only in part is no gallery: the run is refused with the walk's reason.
+TEST_F(OpcjeCli, DrzewoPonadGraniceKatalogow)
+{
+    ZapiszTestowy(zrodla_ + QStringLiteral("a.jpg"), 16, 12);
+    for (int i = 0; i < 10'001; ++i)
+        ASSERT_TRUE(QDir().mkpath(zrodla_ + QStringLiteral("k%1/p%2").arg(i / 100).arg(i % 100)));
+    const Wynik wynik = Kadrel({"--podkatalogi-jako-albumy"});
+    EXPECT_EQ(wynik.kod, 1);
+    EXPECT_TRUE(wynik.bledy.contains(QStringLiteral("ma więcej niż 10\u00A0000 katalogów: przeszukiwanie przerwano, a galerii z "
+                                                    "niego nie można wygenerować.")))
+        << wynik.bledy.toStdString();
+    EXPECT_FALSE(QFile::exists(cel_));
 }
 
 } // namespace kadrel

@@ -100,11 +100,10 @@ TEST_F(ZdjeciaTelefonow, HeicIJpegTylkoZOpcja)
     // picture libheif stores.
     const ObrazRgb zapisany = DekodujHeicBezObrotu(heic);
     const ObrazRgb maly = DekodujPlik(galeria_ + QStringLiteral("maly_a.jpg"));
-    ASSERT_EQ(maly.szerokosc, 75);
-    ASSERT_EQ(maly.wysokosc, 100);
+    ASSERT_EQ((RozmiarTestowy{maly.szerokosc, maly.wysokosc}), RozmiarWPudelku(20, 36, 100, 75));
     // The image was re-encoded at quality 90, so it is told by which turning it is nearest to.
     const auto roznica = [&](int orientacja) {
-        return SredniaRoznica(maly, RozciagnijNajblizszym(ObrocWedlugExif(zapisany, orientacja), 75, 100));
+        return SredniaRoznica(maly, DopasujNajblizszym(ObrocWedlugExif(zapisany, orientacja), 100, 75));
     };
     for (const int inna : {5, 7, 8})
         EXPECT_LT(roznica(6), roznica(inna) / 2) << inna;
@@ -132,6 +131,54 @@ TEST_F(ZdjeciaTelefonow, UszkodzonyHeicPominiety)
     EXPECT_TRUE(wynik.bledy.contains(zrodla_ + QStringLiteral("a.heic"))) << wynik.bledy.toStdString();
     EXPECT_TRUE(Strona(QStringLiteral("zdj1.htm")).contains("duzy_b.jpg"));
     EXPECT_FALSE(QFile::exists(galeria_ + QStringLiteral("zdj2.htm")));
+}
+
+// A HEIC and a JPEG cut short are one case: published with what they hold and named, or left
+// out with their reason when broken photos are passed over.
+TEST_F(ZdjeciaTelefonow, UcietyHeicJakUcietyJpeg)
+{
+    const QByteArray heic = KodujHeic(WzorTestowy(64, 256));
+    ZapiszBajty(zrodla_ + QStringLiteral("a.heic"), heic.left(heic.size() * 3 / 4));
+    const QByteArray jpeg = KodujTestowy(WzorTestowy(64, 256));
+    ZapiszBajty(zrodla_ + QStringLiteral("b.jpg"), jpeg.left(jpeg.size() * 3 / 4));
+    const Wynik opublikowane = Kadrel({"--heic"});
+    ASSERT_EQ(opublikowane.kod, 0) << opublikowane.bledy.toStdString();
+    for (const char* zdjecie : {"a.heic", "b.jpg"}) {
+        SCOPED_TRACE(zdjecie);
+        EXPECT_TRUE(opublikowane.bledy.contains(QStringLiteral("kadrel-cli: Zdjęcie %1%2 jest uszkodzone (plik jest ucięty")
+                                                     .arg(zrodla_, QString::fromLatin1(zdjecie))))
+            << opublikowane.bledy.toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(galeria_ + QStringLiteral("zdj2.htm")));
+
+    const Wynik pominiete = Kadrel({"--heic", "--pomin-uszkodzone"});
+    ASSERT_EQ(pominiete.kod, 0) << pominiete.bledy.toStdString();
+    for (const char* zdjecie : {"a.heic", "b.jpg"})
+        EXPECT_TRUE(pominiete.bledy.contains(QStringLiteral("kadrel-cli: Pominięto uszkodzone zdjęcie %1%2: plik jest ucięty")
+                                                  .arg(zrodla_, QString::fromLatin1(zdjecie))))
+            << pominiete.bledy.toStdString();
+}
+
+// A transparent HEIC stands on the pages' background colour, whatever colour that is now.
+TEST_F(ZdjeciaTelefonow, PrzezroczystyHeicNaTleStron)
+{
+    OpcjeHeic opcje;
+    opcje.alfa.assign(40 * 30, 0);
+    ZapiszHeic(zrodla_ + QStringLiteral("a.heic"), WzorTestowy(40, 30), opcje);
+    const struct {
+        const char* tlo;
+        std::uint8_t rgb[3];
+    } tla[] = {{"#C0C0C0", {0xC0, 0xC0, 0xC0}}, {"#204080", {0x20, 0x40, 0x80}}};
+    for (const auto& t : tla) {
+        SCOPED_TRACE(t.tlo);
+        const Wynik wynik = Kadrel({"--heic", "--ustaw", QStringLiteral("KolorTlaStrony=") + QString::fromLatin1(t.tlo)});
+        ASSERT_EQ(wynik.kod, 0) << wynik.bledy.toStdString();
+        const ObrazRgb duzy = DekodujPlik(galeria_ + QStringLiteral("duzy_a.jpg"));
+        ObrazRgb wzor{duzy.szerokosc, duzy.wysokosc, {}};
+        for (int i = 0; i < duzy.szerokosc * duzy.wysokosc; ++i)
+            wzor.piksele.insert(wzor.piksele.end(), std::begin(t.rgb), std::end(t.rgb));
+        EXPECT_LE(NajwiekszaRoznica(duzy, wzor), 3);
+    }
 }
 
 // opisy.txt wins; a caption is text, whatever markup it holds; the file itself is left alone.
@@ -162,6 +209,20 @@ TEST_F(ZdjeciaTelefonow, OpisyZMetadanych)
     EXPECT_TRUE(Strona(QStringLiteral("zdj4.htm")).contains(linia(">Mój opis</FONT>")));
     EXPECT_FALSE(Strona(QStringLiteral("zdj4.htm")).contains("Mazury"));
     EXPECT_EQ(CzytajBajty(zrodla_ + QStringLiteral("opisy.txt")), opisyPrzed);
+}
+
+// A caption from the photo reads the same in the pages for phones' ALT as on the page: escaped once.
+TEST_F(ZdjeciaTelefonow, OpisZMetadanychWAltStronTelefonow)
+{
+    Jpeg(QStringLiteral("a.jpg"), {.xmp = PakietXmpZOpisem({{"x-default", "Tom & Jerry <3"}})});
+    const Wynik wynik = Kadrel({"--opisy-z-metadanych", "--strony-responsywne", "--ustaw", "PokazOpisZdjecia=T"});
+    ASSERT_EQ(wynik.kod, 0) << wynik.bledy.toStdString();
+    for (const char* strona : {"index.html", "zdj1.htm", "ani1.htm"}) {
+        SCOPED_TRACE(strona);
+        const QByteArray bajty = Strona(QString::fromLatin1(strona));
+        EXPECT_TRUE(bajty.contains(R"( ALT="Tom &amp; Jerry &lt;3")")) << bajty.constData();
+        EXPECT_FALSE(bajty.contains("&amp;amp;"));
+    }
 }
 
 TEST_F(ZdjeciaTelefonow, DaneZdjeciaPodZdjeciem)
@@ -246,6 +307,30 @@ TEST_F(ZdjeciaTelefonow, ZwykleZdjeciaBezZmian)
     for (const QString& nazwa : NazwyWKatalogu(galeria_))
         po.insert(nazwa, Strona(nazwa));
     EXPECT_EQ(po, przed);
+}
+
+// Two phones whose names do not sort by time, and a camera that keeps no zone, numbered in the
+// order they were taken.
+TEST_F(ZdjeciaTelefonow, KolejnoscWedlugDatyZrobienia)
+{
+    const auto Exif = [](const char* czas, const char* strefa) {
+        std::vector<WpisExif> wpisy{WpisTekstu(kIfdExif, EXIF_TAG_DATE_TIME_ORIGINAL, czas)};
+        if (strefa)
+            wpisy.push_back(WpisTekstu(kIfdExif, EXIF_TAG_OFFSET_TIME_ORIGINAL, strefa));
+        return BlokExifZWpisami(wpisy);
+    };
+    Jpeg(QStringLiteral("IMG_4521.jpg"), {.exif = Exif("2026:07:24 12:04:12", "+02:00")});
+    Jpeg(QStringLiteral("PXL_20260724_100411.jpg"), {.exif = Exif("2026:07:24 10:04:11", "+00:00")});
+    Jpeg(QStringLiteral("DSC_0001.jpg"));
+    const QStringList nazwy{"pxl_20260724_100411.jpg", "img_4521.jpg", "dsc_0001.jpg"};
+    const Wynik wynik = Kadrel({"--wedlug-daty"});
+    ASSERT_EQ(wynik.kod, 0) << wynik.bledy.toStdString();
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_TRUE(Strona(QStringLiteral("zdj%1.htm").arg(n)).contains(("duzy_" + nazwy[n - 1]).toUtf8()));
+    }
+    ASSERT_EQ(Kadrel({}).kod, 0);
+    EXPECT_TRUE(Strona(QStringLiteral("zdj1.htm")).contains("duzy_dsc_0001.jpg")) << "by name without the option";
 }
 
 // The modern pages with every option a phone's photos meet: a HEIC photo gets its widths named

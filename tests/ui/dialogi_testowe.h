@@ -25,6 +25,11 @@ public:
         pytania.append(podpis + QStringLiteral(": ") + pytanie);
         return Wez(odpowiedzi, 2);
     }
+    int PytanieOZapis(QWidget*, const QString& podpis, const QString& pytanie) override
+    {
+        pytania.append(podpis + QStringLiteral(": ") + pytanie);
+        return Wez(odpowiedzi, 3);
+    }
     std::optional<QColor> WybierzKolor(QWidget*, const QColor& poczatkowy) override
     {
         poczatkoweKolory.push_back(poczatkowy);

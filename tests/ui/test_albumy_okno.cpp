@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "okno_testowe.h"
 
+#include "ui/dialogi/tfrm_przeszukiwanie_drzewa.h"
 #include "ui/widzety/tfejpeg.h"
 #include "wspolne/jpeg_testowy.h"
 #include "wspolne/pliki_testowe.h"
@@ -115,6 +116,64 @@ TEST_F(AlbumyOkno, GeneracjaDrzewaZOkna)
     EXPECT_TRUE(QFile::exists(Galeria() + QStringLiteral("inne/zdj1.htm")));
     EXPECT_TRUE(CzytajBajty(Galeria() + QStringLiteral("index.html")).contains(R"(<A HREF="2024/index.html">)"));
     EXPECT_FALSE(QFile::exists(Galeria() + QStringLiteral("pusty")));
+}
+
+// A tree of many folders is walked on a thread of its own: its window comes up while the walk
+// stands, and "Przerwij" stops it; the label then says the tree was not walked whole, and a run
+// is refused. Left to end, the walk closes its window itself.
+TEST_F(AlbumyOkno, PrzeszukiwanieDrzewaWOsobnymWatku)
+{
+    for (int i = 0; i < 2 * TfrmPrzeszukiwanieDrzewa::kKatalogowDoOkna; ++i)
+        QDir().mkpath(zdjecia_ + QStringLiteral("wiele/k%1").arg(i));
+    WybierzKatalogZrodlowy(zdjecia_);
+    QString przyOknie;
+    dialogi_.okna.push_back([&](QDialog* okno) {
+        okno->show();
+        przyOknie = okno->findChild<QLabel*>(QStringLiteral("Label1"))->text();
+        QTest::mouseClick(okno->findChild<QPushButton*>(QStringLiteral("BitBtnPrzerwij")), Qt::LeftButton);
+        return QDialog::Rejected;
+    });
+    KliknijAlbumy();
+    const QString nazwaOkna = QStringLiteral("frmPrzeszukiwanieDrzewa");
+    EXPECT_EQ(dialogi_.pokazane.count(nazwaOkna), 1);
+    EXPECT_EQ(przyOknie, QStringLiteral("Przeszukiwanie drzewa katalogów %1").arg(zdjecia_));
+    auto* etykieta = Kontrolka<QLabel>("LabelDrzewo");
+    EXPECT_EQ(etykieta->text(), QStringLiteral("Przeszukiwanie drzewa katalogów %1 przerwano, więc galerii z niego nie można "
+                                               "wygenerować.")
+                                    .arg(zdjecia_));
+    EXPECT_FALSE(Kontrolka<QPushButton>("BitBtnGGZ")->isEnabled());
+
+    dialogi_.okna.push_back([](QDialog* okno) { return okno->exec(); });
+    Kontrolka<QPushButton>("BitBtnOdswiez")->click();
+    EXPECT_EQ(dialogi_.pokazane.count(nazwaOkna), 2);
+    EXPECT_EQ(etykieta->text(), QStringLiteral("W drzewie katalogów: 4 albumy i 4 zdjęcia."));
+    EXPECT_TRUE(dialogi_.bledy.isEmpty()) << dialogi_.bledy.join(u'\n').toStdString();
+}
+
+
+// With the folders as albums, a tree removed while the program runs is said at "Generuj galerię
+// zdjęć", instead of nothing happening at all; no run starts.
+TEST_F(AlbumyOkno, ZnikniecieDrzewaZgloszonePrzyGenerowaniu)
+{
+    KliknijAlbumy();
+    WybierzKatalogZrodlowy(zdjecia_);
+    auto* generuj = Kontrolka<QPushButton>("BitBtnGGZ");
+    ASSERT_TRUE(generuj->isEnabled());
+    ASSERT_TRUE(QDir(zdjecia_).removeRecursively());
+    dialogi_.bledy.clear();
+    dialogi_.pokazane.clear();
+    generuj->click();
+    EXPECT_EQ(dialogi_.bledy.join(u'|').toStdString(),
+              QStringLiteral("Katalog źródłowy „%1” nie istnieje: został usunięty, przeniesiony albo odłączony. Wybierz "
+                             "katalog zdjęć ponownie przyciskiem „...”.")
+                  .arg(zdjecia_)
+                  .toStdString());
+    EXPECT_TRUE(dialogi_.pokazane.isEmpty()) << "no progress window, no report";
+    EXPECT_FALSE(QDir(Galeria()).exists());
+    dialogi_.bledy.clear();
+    Kontrolka<QPushButton>("BitBtnOdswiez")->click();
+    EXPECT_EQ(dialogi_.bledy.size(), 1) << dialogi_.bledy.join(u'|').toStdString();
+    EXPECT_EQ(Kontrolka<QLabel>("LabelDrzewo")->text().toStdString(), "W drzewie katalogów: 0 albumów i 0 zdjęć.");
 }
 
 } // namespace kadrel

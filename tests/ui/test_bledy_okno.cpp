@@ -159,6 +159,34 @@ TEST_F(BledyWOknie, NieudanyZapisOpisuZostawiaWierszJakNaDysku)
     EXPECT_TRUE(dialogi_.okna.empty());
 }
 
+// A source folder removed (or a card pulled out) while the program runs is said at once: by
+// "Generuj galerię zdjęć", which starts no run, by the list's reload and by "Dodaj plik", which
+// opens no picture dialog then.
+TEST_F(BledyWOknie, ZniknietyKatalogZrodlowyJestZgloszony)
+{
+    const QString komunikat = QStringLiteral("Katalog źródłowy „%1” nie istnieje: został usunięty, przeniesiony albo "
+                                             "odłączony. Wybierz katalog zdjęć ponownie przyciskiem „...”.")
+                                  .arg(zdjecia_);
+    ASSERT_TRUE(QDir(zdjecia_).removeRecursively());
+    const QString obraz = katalog_.filePath(QStringLiteral("nowy.jpg"));
+    ZapiszTestowy(obraz, 16, 16);
+    const struct {
+        const char* przycisk;
+        int wierszy;
+    } przypadki[] = {{"BitBtnGGZ", 4}, {"BitBtnOdswiez", 1}, {"BitBtnDodajPlikJPG", 1}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.przycisk);
+        dialogi_.bledy.clear();
+        dialogi_.obrazy = {obraz};
+        Kontrolka<QPushButton>(p.przycisk)->click();
+        EXPECT_EQ(dialogi_.bledy.join(u'|').toStdString(), komunikat.toStdString());
+        EXPECT_EQ(siatka_->rowCount(), p.wierszy) << "the list shows what the disk holds";
+        EXPECT_FALSE(QDir(zdjecia_).exists()) << "nothing is made in its place";
+    }
+    EXPECT_EQ(dialogi_.obrazy.size(), 1u) << "no picture dialog for a folder that is gone";
+    EXPECT_FALSE(dialogi_.pokazane.contains(QStringLiteral("frmKadrelZdjec"))) << "no run";
+}
+
 // The standard boxes are wide enough for their caption beside the title bar's icon and buttons,
 // however short their text.
 TEST(OknoKomunikatu, PodpisMiesciSieNaPaskuTytulu)

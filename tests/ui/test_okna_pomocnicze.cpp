@@ -149,7 +149,7 @@ TEST(TFEJpeg, RozszerzeniaPlikowDoWyswietlenia)
             WczytajDoWyswietlenia(plik);
             ADD_FAILURE() << "loaded";
         } catch (const Blad& blad) {
-            EXPECT_EQ(blad.Komunikat(), QStringLiteral("Unknown picture file extension (.%1)").arg(QFileInfo(plik).suffix()));
+            EXPECT_EQ(blad.Komunikat(), QStringLiteral("Nieznane rozszerzenie pliku obrazu (.%1).").arg(QFileInfo(plik).suffix()));
         }
     }
 }

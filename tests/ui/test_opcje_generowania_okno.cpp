@@ -2,6 +2,7 @@
 #include "okno_testowe.h"
 
 #include "core/galeria/opcje_generacji.h"
+#include "core/obrazy/jpeg_koder.h"
 #include "core/obrazy/skaluj_obraz.h"
 #include "wspolne/jpeg_testowy.h"
 #include "wspolne/pliki_testowe.h"
@@ -86,7 +87,8 @@ TEST_F(OpcjeGenerowaniaOkno, PolaZapisaneIOdczytanePoPonownymUruchomieniu)
                 {&PrzelacznikiGeneracji::heif, "CheckBoxOpcjeHeic", "Również zdjęcia HEIC i pliki .jpeg", 3},
                 {&PrzelacznikiGeneracji::opisyZMetadanych, "CheckBoxOpcjeOpisyZMetadanych", "Opisy z metadanych zdjęć", 3},
                 {&PrzelacznikiGeneracji::daneZdjecia, "CheckBoxOpcjeDaneZdjecia", "Dane zdjęcia pod zdjęciem", 3},
-                {&PrzelacznikiGeneracji::podkatalogiJakoAlbumy, "CheckBoxPodkatalogiJakoAlbumy", "Podkatalogi jako albumy", 1}};
+                {&PrzelacznikiGeneracji::podkatalogiJakoAlbumy, "CheckBoxPodkatalogiJakoAlbumy", "Podkatalogi jako albumy", 1},
+                {&PrzelacznikiGeneracji::wedlugDaty, "CheckBoxOpcjeWedlugDaty", "Kolejność według daty zrobienia", 3}};
     for (const OpisPrzelacznika& opis : OpisyPrzelacznikow()) {
         SCOPED_TRACE(opis.klucz.toStdString());
         const auto p = std::find_if(std::begin(pola), std::end(pola),
@@ -107,7 +109,8 @@ TEST_F(OpcjeGenerowaniaOkno, PolaZapisaneIOdczytanePoPonownymUruchomieniu)
     EXPECT_EQ(OpisyPrzelacznikow().size(), std::size(pola)) << "every check box a switch of the table";
     EXPECT_TRUE(CzytajBajty(katalog_.filePath(QStringLiteral("kadrel.ini")))
                     .endsWith("\r\nWygladzanie=T\r\nPomijajUszkodzone=T\r\nSprzataj=T\r\n"
-                              "ZdjeciaHeic=T\r\nOpisyZMetadanych=T\r\nDaneZdjecia=T\r\nPodkatalogiJakoAlbumy=T\r\n"));
+                              "ZdjeciaHeic=T\r\nOpisyZMetadanych=T\r\nDaneZdjecia=T\r\nPodkatalogiJakoAlbumy=T\r\n"
+                              "KolejnoscWedlugDaty=T\r\n"));
     Uruchom();
     PrzelacznikiGeneracji wszystkie;
     for (const auto& p : pola)
@@ -162,6 +165,64 @@ TEST_F(OpcjeGenerowaniaOkno, StronyResponsywneZPolaGalerii)
                                                       "maly2x_a.jpg", "maly_a.jpg", "zdj1.htm"}));
     EXPECT_EQ(DekodujPlik(Galeria() + QStringLiteral("duzy2x_a.jpg")).szerokosc, 1040);
     EXPECT_TRUE(CzytajBajty(Galeria() + QStringLiteral("index.html")).contains(R"(<META NAME="viewport")"));
+}
+
+// With "Również zdjęcia HEIC i pliki .jpeg", a .jpeg or .jpe photo's images keep its extension;
+// when the photo goes, tidying takes them away as it does those of a .jpg.
+TEST_F(OpcjeGenerowaniaOkno, SprzatanieUsuwaObrazyZdjecJpeg)
+{
+    const QString zdjecia = Zdjecia();
+    for (const char* nazwa : {"a.jpg", "b.jpeg", "c.jpe"})
+        ZapiszTestowy(zdjecia + u'/' + QString::fromLatin1(nazwa), 48, 36);
+    Kliknij("CheckBoxOpcjeHeic");
+    Kliknij("CheckBoxOpcjeSprzataj");
+    Generuj(zdjecia);
+    ASSERT_TRUE(NazwyWKatalogu(Galeria()).contains(QStringLiteral("duzy_b.jpeg")));
+    QFile::remove(zdjecia + QStringLiteral("/b.jpeg"));
+    QFile::remove(zdjecia + QStringLiteral("/c.jpe"));
+    const QStringList memo = Generuj(zdjecia).split(u'\n');
+    EXPECT_TRUE(dialogi_.bledy.isEmpty()) << dialogi_.bledy.join(u'\n').toStdString();
+    EXPECT_EQ(NazwyWKatalogu(Galeria()), (QStringList{"ani1.htm", "duzy_a.jpg", "index.html", "maly_a.jpg", "zdj1.htm"}));
+    for (const char* usuniety : {"duzy_b.jpeg", "maly_b.jpeg", "duzy_c.jpe", "maly_c.jpe"})
+        EXPECT_TRUE(memo.contains(QStringLiteral("Usunięto stary plik galerii: ") + QString::fromLatin1(usuniety))) << usuniety;
+}
+
+// Generated from the window, every image keeps its photo's shape, at 1x and 2x, and the phones'
+// pages give each image's own size; a 4:3 photo fills its box.
+TEST_F(OpcjeGenerowaniaOkno, ObrazyWKsztalcieZdjecZOkna)
+{
+    const QString zdjecia = Zdjecia();
+    const struct {
+        const char* nazwa;
+        int szerokosc;
+        int wysokosc;
+    } przypadki[] = {{"a_16_10.jpg", 160, 100}, {"b_3_2.jpg", 150, 100}, {"c_9_16.jpg", 90, 160}, {"d_4_3.jpg", 160, 120}};
+    for (const auto& p : przypadki)
+        ZapiszTestowy(zdjecia + u'/' + QString::fromLatin1(p.nazwa), WzorTestowy(p.szerokosc, p.wysokosc));
+    Kliknij("CheckBoxStronyResponsywne", 1);
+    Generuj(zdjecia);
+    EXPECT_TRUE(dialogi_.bledy.isEmpty()) << dialogi_.bledy.join(u'\n').toStdString();
+    const std::pair<const char*, Pudelko> obrazy[] = {
+        {"maly_", {100, 75}}, {"duzy_", {520, 390}}, {"maly2x_", {200, 150}}, {"duzy2x_", {1040, 780}}};
+    const QByteArray indeks = CzytajBajty(Galeria() + QStringLiteral("index.html"));
+    for (int n = 1; n <= 4; ++n) {
+        const auto& p = przypadki[n - 1];
+        SCOPED_TRACE(p.nazwa);
+        const ObrazRgb pelny = DekodujPlik(zdjecia + u'/' + QString::fromLatin1(p.nazwa));
+        for (const auto& [przedrostek, pudelko] : obrazy) {
+            SCOPED_TRACE(przedrostek);
+            const ObrazRgb zapisany = DekodujPlik(Galeria() + QString::fromLatin1(przedrostek) + QString::fromLatin1(p.nazwa));
+            EXPECT_TRUE(zapisany == DekodujCaly(KodujJpeg(DopasujNajblizszym(pelny, pudelko.szerokosc, pudelko.wysokosc))));
+        }
+        const ObrazRgb maly = DekodujPlik(Galeria() + QStringLiteral("maly_") + QString::fromLatin1(p.nazwa));
+        const ObrazRgb duzy = DekodujPlik(Galeria() + QStringLiteral("duzy_") + QString::fromLatin1(p.nazwa));
+        const auto wymiary = [](const ObrazRgb& o) { return QStringLiteral(R"(WIDTH="%1" HEIGHT="%2")").arg(o.szerokosc).arg(o.wysokosc).toLatin1(); };
+        EXPECT_TRUE(indeks.contains(wymiary(maly)));
+        EXPECT_TRUE(CzytajBajty(Galeria() + QStringLiteral("zdj%1.htm").arg(n)).contains(wymiary(duzy)));
+    }
+    EXPECT_EQ(DekodujPlik(Galeria() + QStringLiteral("duzy_d_4_3.jpg")).szerokosc, 520);
+    EXPECT_EQ(DekodujPlik(Galeria() + QStringLiteral("duzy_d_4_3.jpg")).wysokosc, 390) << "the 4:3 photo fills its box";
+    EXPECT_EQ(DekodujPlik(Galeria() + QStringLiteral("duzy_b_3_2.jpg")).wysokosc, 347) << "the 3:2 photo is not squeezed";
 }
 
 } // namespace kadrel

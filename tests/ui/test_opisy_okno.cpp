@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QMap>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -21,6 +22,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+
+#include <deque>
 
 namespace kadrel {
 
@@ -226,6 +229,50 @@ TEST_F(OpisyWOknie, DodajPlikKopiujeDoKataloguZrodlowego)
     EXPECT_EQ(siatka_->rowCount(), 7);
 }
 
+// A photo of the same name is replaced only when the user says so, and then whole; a name that
+// differs only in letter case is the same photo of the list.
+TEST_F(OpisyWOknie, DodajPlikNieZastepujeZdjeciaBezPytania)
+{
+    const QString inne = katalog_.path() + QStringLiteral("/inne/");
+    QDir().mkpath(inne);
+    ZapiszTestowy(inne + QStringLiteral("f3.jpg"), 20, 20);
+    ZapiszTestowy(inne + QStringLiteral("F4.jpg"), 24, 20);
+    ZapiszTestowy(inne + QStringLiteral("f5.jpg"), 28, 20);
+    UstawTylkoDoOdczytu(zdjecia_ + QStringLiteral("f5.jpg"));
+    const QMap<QString, QByteArray> przed = ZawartoscKatalogu(zdjecia_);
+    const struct {
+        const char* nazwa;
+        QString obraz;
+        std::deque<int> odpowiedzi;
+        const char* pytanie; // empty: none asked
+        const char* blad;    // what the user is told instead
+        const char* zastapiony;
+    } przypadki[] = {
+        {"No keeps the photo", inne + QStringLiteral("f3.jpg"), {2}, "Dodaj plik: Plik „f3.jpg” już istnieje. Zastąpić?", "", ""},
+        {"the photo itself is no copy", zdjecia_ + QStringLiteral("f3.jpg"), {}, "", "", ""},
+        {"read-only is refused", inne + QStringLiteral("f5.jpg"), {}, "",
+         "Plik „f5.jpg” już istnieje w katalogu źródłowym i jest tylko do odczytu, więc nie zostanie zastąpiony.", ""},
+        {"Yes replaces it", inne + QStringLiteral("f3.jpg"), {1}, "Dodaj plik: Plik „f3.jpg” już istnieje. Zastąpić?", "", "f3.jpg"},
+        {"letter case aside", inne + QStringLiteral("F4.jpg"), {1}, "Dodaj plik: Plik „f4.jpg” już istnieje. Zastąpić?", "", "f4.jpg"},
+    };
+    QMap<QString, QByteArray> oczekiwane = przed;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        dialogi_.pytania.clear();
+        dialogi_.bledy.clear();
+        dialogi_.obrazy = {p.obraz};
+        dialogi_.odpowiedzi = p.odpowiedzi;
+        Kontrolka<QPushButton>("BitBtnDodajPlikJPG")->click();
+        EXPECT_EQ(dialogi_.pytania.join(u'|').toStdString(), p.pytanie);
+        EXPECT_EQ(dialogi_.bledy.join(u'|').toStdString(), p.blad);
+        if (*p.zastapiony)
+            oczekiwane[QString::fromUtf8(p.zastapiony)] = CzytajBajty(p.obraz);
+        EXPECT_EQ(ZawartoscKatalogu(zdjecia_), oczekiwane) << "nothing else written, no temporary file left";
+        EXPECT_EQ(siatka_->rowCount(), 6) << "still five photos";
+    }
+    EXPECT_TRUE(JestTylkoDoOdczytu(zdjecia_ + QStringLiteral("f5.jpg")));
+}
+
 TEST_F(OpisyWOknie, PodgladPoDwukliknieciuIEnter)
 {
     QStringList pokazane;
@@ -363,6 +410,30 @@ TEST_F(OpisyWOknie, PodgladPoPrzywroceniuMaNormalnyRozmiarNaSrodku)
         EXPECT_TRUE(zmaksymalizowane[i]);
         EXPECT_EQ(przywrocone[i].size(), QSize(783, 540));
         EXPECT_LE((przywrocone[i].center() - srodek).manhattanLength(), 2);
+    }
+}
+
+// Ctrl+A selects the whole description, with the completion on or off, and typing replaces it.
+// (With the completion on, a text that a template begins with is completed on the release of
+// every key but Backspace, Delete and Shift, Ctrl's too, as the completion is defined.)
+TEST(TCompletingComboBox, CtrlAZaznaczaCalyOpis)
+{
+    for (const bool uzupelniaj : {false, true}) {
+        SCOPED_TRACE(uzupelniaj ? "completion on" : "completion off");
+        DialogiTestowe dialogi;
+        TfrmDodajOpis dialog(dialogi);
+        dialog.Szablony = {QStringLiteral("Morskie Oko"), QStringLiteral("Morze")};
+        dialog.Uzupelniaj = uzupelniaj;
+        dialog.NowyOpis = false;
+        dialog.Pole()->setEditText(QStringLiteral("Morze o zachodzie"));
+        dialog.show();
+        Aktywuj(&dialog);
+        QLineEdit* pole = dialog.Pole()->lineEdit();
+        Nacisnij(Qt::Key_End);
+        Nacisnij(QKeyCombination(Qt::ControlModifier, Qt::Key_A));
+        EXPECT_EQ(pole->selectedText().toStdString(), "Morze o zachodzie");
+        Wpisz(QStringLiteral("Las"));
+        EXPECT_EQ(pole->text().toStdString(), "Las");
     }
 }
 

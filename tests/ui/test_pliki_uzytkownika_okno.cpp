@@ -4,6 +4,8 @@
 #include "klawiatura.h"
 #include "okno_testowe.h"
 
+#include "core/platforma/kodowanie.h"
+#include "core/platforma/pliki.h"
 #include "core/ustawienia/ustawienia_programu.h"
 #include "ui/widzety/completing_combo_box.h"
 #include "wspolne/jpeg_testowy.h"
@@ -80,7 +82,9 @@ protected:
 
 } // namespace
 
-TEST_F(PlikiUzytkownikaWOknie, OpisyZEdytoraLinuksaZostajaWUtf8)
+// A Linux editor's file keeps its UTF-8 and its LF line ends: the editor would otherwise show
+// it as a DOS file after the first description added.
+TEST_F(PlikiUzytkownikaWOknie, OpisyZEdytoraLinuksaZostajaWUtf8ZKoncamiLinii)
 {
     ZapiszBajty(zdjecia_ + QStringLiteral("opisy.txt"), QStringLiteral("f1.jpg#Zażółć gęślą jaźń\n").toUtf8());
     OtworzZdjecia();
@@ -89,8 +93,11 @@ TEST_F(PlikiUzytkownikaWOknie, OpisyZEdytoraLinuksaZostajaWUtf8)
     EXPECT_EQ(Opis(1), QStringLiteral("Łódź"));
     EXPECT_TRUE(dialogi_.bledy.isEmpty()) << dialogi_.bledy.join(u'\n').toStdString();
     EXPECT_EQ(CzytajBajty(zdjecia_ + QStringLiteral("opisy.txt")),
-              QStringLiteral("f1.jpg#Zażółć gęślą jaźń\r\nf2.jpg#Łódź\r\n").toUtf8())
-        << "UTF-8 without a byte-order mark, as it came";
+              QStringLiteral("f1.jpg#Zażółć gęślą jaźń\nf2.jpg#Łódź\n").toUtf8())
+        << "UTF-8 without a byte-order mark and with LF, as it came";
+    EXPECT_TRUE(JestTylkoDoOdczytu(zdjecia_ + QStringLiteral("opisy.txt"))) << "read-only after a save, as designed";
+    DodajOpis(0, QStringLiteral("Morze"));
+    EXPECT_TRUE(dialogi_.bledy.isEmpty()) << "the program clears the mark itself before its next save";
 }
 
 TEST_F(PlikiUzytkownikaWOknie, DowiazanePlikiZapisywanePrzezDowiazanie)
@@ -136,17 +143,64 @@ TEST_F(PlikiUzytkownikaWOknie, SzablonINazwaSpozaWindows1250PoPonownymUruchomien
     EXPECT_EQ(Kontrolka<QLineEdit>("EditPSng")->text(), QStringLiteral("Śnieżka ☀"));
 }
 
-TEST_F(PlikiUzytkownikaWOknie, UstawieniaZEdytoraLinuksaZostajaWUtf8)
+// Every save keeps the line ends the file came with, whatever wrote it; a new file gets CR LF.
+TEST_F(PlikiUzytkownikaWOknie, UstawieniaZachowujaKonceLiniiIKodowanie)
 {
-    ZapiszBajty(PlikUstawien(), QStringLiteral("Opisy=Zachód słońca\nGaleria.NazwaGalerii=Góry\n").toUtf8());
+    const struct {
+        const char* nazwa;
+        const char* koniec;
+        bool utf8;
+    } przypadki[] = {
+        {"a Linux editor: UTF-8, LF", "\n", true},
+        {"Windows: Windows-1250, CR LF", "\r\n", false},
+        {"Windows-1250 with LF", "\n", false},
+        {"an old Mac: CR", "\r", false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        const QString koniec = QString::fromLatin1(p.koniec);
+        UstawTylkoArchiwum(PlikUstawien());
+        const QString tekst = QStringLiteral("Opisy=Zachód słońca") + koniec + QStringLiteral("Galeria.NazwaGalerii=Góry") + koniec;
+        ZapiszBajty(PlikUstawien(), p.utf8 ? tekst.toUtf8() : DoCp1250(tekst, ZnakSpoza::Pytajnik));
+        Uruchom();
+        EXPECT_EQ(okno_->Opcje().Opisy, QStringList{QStringLiteral("Zachód słońca")});
+        EXPECT_EQ(Kontrolka<QLineEdit>("EditPSng")->text(), QStringLiteral("Góry"));
+        Kontrolka<QTabWidget>("PageControl1")->setCurrentIndex(3);
+        Kontrolka<QCheckBox>("CheckBoxOpcjeOpisyUzupelniaj")->click();
+        for (int zapis = 0; zapis < 2; ++zapis)
+            ZapiszUstawienia();
+        EXPECT_TRUE(dialogi_.bledy.isEmpty()) << dialogi_.bledy.join(u'\n').toStdString();
+        const QByteArray bajty = CzytajBajty(PlikUstawien());
+        const auto linia = [&](const QString& t) { return p.utf8 ? (t + koniec).toUtf8() : DoCp1250(t + koniec, ZnakSpoza::Pytajnik); };
+        EXPECT_TRUE(bajty.startsWith(linia(QStringLiteral(";Kadrel 4.2")))) << "no byte-order mark added";
+        EXPECT_TRUE(bajty.contains(linia(QStringLiteral("Opisy=Zachód słońca"))));
+        EXPECT_TRUE(bajty.contains(linia(QStringLiteral("OpisyUzupelniaj=T"))));
+        EXPECT_TRUE(bajty.contains(linia(QStringLiteral("Galeria.NazwaGalerii=Góry"))));
+        EXPECT_EQ(bajty.count(p.koniec), LinieUstawien(okno_->Opcje(), okno_->Ustawienia()).size()) << "every line ends so";
+        if (koniec.size() == 1) {
+            EXPECT_FALSE(bajty.contains(koniec == u'\n' ? '\r' : '\n'));
+        }
+        EXPECT_TRUE(JestTylkoDoOdczytu(PlikUstawien()));
+    }
+    UstawTylkoArchiwum(PlikUstawien());
+    QFile::remove(PlikUstawien());
     Uruchom();
-    EXPECT_EQ(okno_->Opcje().Opisy, QStringList{QStringLiteral("Zachód słońca")});
-    EXPECT_EQ(Kontrolka<QLineEdit>("EditPSng")->text(), QStringLiteral("Góry"));
     ZapiszUstawienia();
-    const QByteArray bajty = CzytajBajty(PlikUstawien());
-    EXPECT_TRUE(bajty.startsWith(";Kadrel 4.2\r\n")) << "no byte-order mark added";
-    EXPECT_TRUE(bajty.contains(QStringLiteral("Opisy=Zachód słońca\r\n").toUtf8()));
-    EXPECT_TRUE(bajty.contains(QStringLiteral("Galeria.NazwaGalerii=Góry\r\n").toUtf8()));
+    EXPECT_TRUE(CzytajBajty(PlikUstawien()).startsWith(";Kadrel 4.2\r\n;\r\n")) << "a new file gets CR LF";
+}
+
+TEST_F(PlikiUzytkownikaWOknie, NieczytelnyPlikUstawienNieJestZastepowany)
+{
+    ZapiszBajty(PlikUstawien(), "Opisy=Morze\r\n");
+    const BezPrawaOdczytu bezPrawa(PlikUstawien());
+    Uruchom();
+    ASSERT_EQ(dialogi_.bledy.size(), 1);
+    EXPECT_EQ(dialogi_.bledy[0], PowodNieczytaniaUstawien(PlikUstawien()));
+    EXPECT_TRUE(dialogi_.bledy[0].contains(QStringLiteral("nie zostanie zastąpiony"))) << dialogi_.bledy[0].toStdString();
+    ZapiszUstawienia();
+    ASSERT_EQ(dialogi_.bledy.size(), 2);
+    EXPECT_TRUE(dialogi_.bledy[1].contains(QStringLiteral("nie można odczytać (brak uprawnień)"))) << dialogi_.bledy[1].toStdString();
+    EXPECT_EQ(QFileInfo(PlikUstawien()).size(), 13);
 }
 
 TEST_F(PlikiUzytkownikaWOknie, ZaDuzyPlikUstawienNieJestCzytanyAniZastepowany)

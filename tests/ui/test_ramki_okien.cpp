@@ -50,7 +50,7 @@ TEST_F(RamkiOkien, PrzyciskiNaPaskachTytulu)
         QWidget* okno;
         Przyciski przyciski;
     } okna[] = {
-        {okno_.get(), {true, false, true}},
+        {okno_.get(), {true, true, true}},
         {&podglad_, {false, true, true}},
         {&dodajOpis_, {false, false, true}},
         {&wybor_, {false, false, true}},

@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QApplication>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -71,7 +72,7 @@ TEST_F(TForm1Test, StanPoUruchomieniu)
     EXPECT_EQ(Kontrolka<QTableWidget>("StringGrid1")->rowCount(), 1) << "one empty row";
     EXPECT_EQ(okno_->Ustawienia(), UstawieniaGalerii{}) << "every control holds its default";
     okno_->resize(1000, 700);
-    EXPECT_EQ(okno_->size(), QSize(863, 568));
+    EXPECT_EQ(okno_->size(), QSize(1000, 700)) << "the window may be enlarged";
 }
 
 TEST_F(TForm1Test, ZasadyZakladek)
@@ -93,7 +94,38 @@ TEST_F(TForm1Test, ZasadyZakladek)
     EXPECT_EQ(Kontrolka<QTableWidget>("StringGrid1")->contextMenuPolicy(), Qt::CustomContextMenu);
 }
 
-// "Lista plików" and "Autor / Opcje programu" show all they hold within the fixed window, with
+// "Pokaż opis zdjęcia" shows or hides the descriptions' column and buttons as soon as it is
+// clicked, without "Odśwież"; the selected photo stays selected.
+TEST_F(TForm1Test, PokazOpisZdjeciaDzialaOdRazu)
+{
+    const QString zdjecia = Zdjecia({"a.jpg", "b.jpg"});
+    ZapiszBajty(zdjecia + QStringLiteral("/opisy.txt"), "a.jpg#Morze\r\n");
+    WybierzKatalogZrodlowy(zdjecia);
+    auto* siatka = Kontrolka<QTableWidget>("StringGrid1");
+    auto* dodaj = Kontrolka<QPushButton>("BitBtnDodajOpis");
+    ASSERT_TRUE(siatka->isColumnHidden(2));
+    siatka->setCurrentCell(1, 1);
+    Aktywuj(okno_.get());
+    auto* pasek = Kontrolka<QTabWidget>("PageControl1")->findChild<QTabBar*>();
+    auto* pole = Kontrolka<QCheckBox>("CheckBoxOpcjeOpisyPokazOpisZdj");
+    for (const bool wlaczone : {true, false}) {
+        SCOPED_TRACE(wlaczone ? "ticked" : "unticked");
+        QTest::mouseClick(pasek, Qt::LeftButton, {}, pasek->tabRect(3).center());
+        QTest::mouseClick(pole, Qt::LeftButton, {}, QPoint(8, pole->height() / 2));
+        ASSERT_EQ(pole->isChecked(), wlaczone);
+        QTest::mouseClick(pasek, Qt::LeftButton, {}, pasek->tabRect(2).center());
+        ASSERT_EQ(Kontrolka<QTabWidget>("PageControl1")->currentIndex(), 0) << "back on the list";
+        EXPECT_EQ(siatka->isColumnHidden(2), !wlaczone);
+        EXPECT_EQ(dodaj->isVisible(), wlaczone);
+        EXPECT_EQ(Kontrolka<QPushButton>("BitBtnUsunWszystkieOpisy")->isVisible(), wlaczone);
+        EXPECT_EQ(siatka->item(0, 2)->text(), QStringLiteral("Morze"));
+        EXPECT_EQ(siatka->currentRow(), 1) << "b.jpg stays selected";
+        EXPECT_EQ(dodaj->isEnabled(), true) << "b.jpg has no description";
+        EXPECT_EQ(siatka->contextMenuPolicy(), wlaczone ? Qt::CustomContextMenu : Qt::NoContextMenu);
+    }
+}
+
+// "Lista plików" and "Autor / Opcje programu" show all they hold at the size the window opens with, with
 // no scroll bar; the gallery settings scroll.
 TEST_F(TForm1Test, ZakladkiBezPrzewijania)
 {
@@ -331,7 +363,13 @@ TEST_F(TForm1Test, NieudanaGeneracjaPokazujeBladIWracaDoOkna)
     WybierzKatalogZrodlowy(zdjecia);
     dialogi_.okna.push_back([](QDialog* okno) { return okno->exec(); });
     Kontrolka<QPushButton>("BitBtnGGZ")->click();
-    EXPECT_EQ(dialogi_.bledy, QStringList{QStringLiteral("JPEG error #%1: to nie jest plik JPEG (%2/b.jpg)").arg(JERR_NO_SOI).arg(zdjecia)});
+    ASSERT_EQ(dialogi_.bledy.size(), 1);
+    EXPECT_TRUE(dialogi_.bledy[0].startsWith(QStringLiteral("JPEG error #%1: to nie jest plik JPEG (%2/b.jpg)\n\n")
+                                                 .arg(JERR_NO_SOI)
+                                                 .arg(zdjecia)))
+        << dialogi_.bledy[0].toStdString();
+    EXPECT_TRUE(dialogi_.bledy[0].contains(QStringLiteral("jest cała, ale ma 1 z 2 zdjęć: te zapisane przed błędem")))
+        << "the message says what the gallery is now";
     EXPECT_FALSE(postep_.isVisible()) << "the progress window closed after the error";
     EXPECT_FALSE(dialogi_.pokazane.contains(QStringLiteral("TfrmRaport"))) << "no report after a failed run";
 }

@@ -19,6 +19,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <libexif/exif-data.h>
+
 namespace kadrel {
 
 namespace {
@@ -132,12 +134,27 @@ TEST_F(ZdjeciaWOknie, OpisZMetadanychWidocznyIDodawany)
     EXPECT_FALSE(siatka_->item(0, 2)->font().italic());
 }
 
+// A cataloguing program that left only the language of its empty caption ("x-default") in XMP
+// does not hide the caption the camera's EXIF holds.
+TEST_F(ZdjeciaWOknie, OpisXmpZSamymJezykiemUstepujeExif)
+{
+    const SegmentyTestowe segmenty{.exif = BlokExifZWpisami({WpisTekstu(EXIF_IFD_0, EXIF_TAG_IMAGE_DESCRIPTION, "Giewont o świcie")}),
+                                   .xmp = PakietXmpZOpisem({{"x-default", "x-default"}})};
+    ZapiszBajty(zdjecia_ + QStringLiteral("a.jpg"), ZSegmentami(KodujTestowy(WzorTestowy(32, 24)), segmenty));
+    Zaznacz("CheckBoxOpcjeOpisyPokazOpisZdj");
+    Zaznacz("CheckBoxOpcjeOpisyZMetadanych");
+    WybierzKatalogZrodlowy(zdjecia_);
+    ASSERT_NE(siatka_->item(0, 2), nullptr);
+    EXPECT_EQ(siatka_->item(0, 2)->text().toStdString(), "Giewont o świcie");
+    EXPECT_TRUE(siatka_->item(0, 2)->font().italic()) << "shown as the photo's own caption";
+}
+
 // Each switch has its own row in the options group, inside it and clear of the others.
 TEST_F(ZdjeciaWOknie, PolaPrzelacznikowWGrupie)
 {
     Kontrolka<QTabWidget>("PageControl1")->setCurrentIndex(3);
-    const QList<QCheckBox*> pola = okno_->findChildren<QCheckBox*>(QRegularExpression(QStringLiteral("^CheckBoxOpcje(Heic|OpisyZMetadanych|DaneZdjecia|Wygladzanie|PomijajUszkodzone|Sprzataj)$")));
-    ASSERT_EQ(pola.size(), 6);
+    const QList<QCheckBox*> pola = okno_->findChildren<QCheckBox*>(QRegularExpression(QStringLiteral("^CheckBoxOpcje(Heic|OpisyZMetadanych|DaneZdjecia|Wygladzanie|PomijajUszkodzone|Sprzataj|WedlugDaty)$")));
+    ASSERT_EQ(pola.size(), 7);
     for (QCheckBox* pole : pola) {
         SCOPED_TRACE(pole->objectName().toStdString());
         const QWidget* grupa = pole->parentWidget();
@@ -151,5 +168,30 @@ TEST_F(ZdjeciaWOknie, PolaPrzelacznikowWGrupie)
         }
     }
 }
+
+namespace {
+
+// The list follows the time the photos were taken once the box is ticked, and numbers them as
+// the gallery will.
+TEST_F(ZdjeciaWOknie, KolejnoscWedlugDatyWLiscie)
+{
+    const auto Exif = [](const char* czas) {
+        return BlokExifZWpisami({WpisTekstu(1, 0x9003, czas), WpisTekstu(1, 0x9011, "+02:00")});
+    };
+    ZapiszBajty(zdjecia_ + QStringLiteral("a.jpg"), ZSegmentami(KodujTestowy(WzorTestowy(32, 24)), {.exif = Exif("2026:07:24 12:00:02")}));
+    ZapiszBajty(zdjecia_ + QStringLiteral("b.jpg"), ZSegmentami(KodujTestowy(WzorTestowy(32, 24)), {.exif = Exif("2026:07:24 12:00:01")}));
+    ZapiszTestowy(zdjecia_ + QStringLiteral("c.jpg"), 32, 24);
+    WybierzKatalogZrodlowy(zdjecia_);
+    EXPECT_EQ(Nazwy(), (QStringList{"a.jpg", "b.jpg", "c.jpg", QString()}));
+
+    Zaznacz("CheckBoxOpcjeWedlugDaty");
+    EXPECT_EQ(Nazwy(), (QStringList{"b.jpg", "a.jpg", "c.jpg", QString()}));
+    QStringList numery;
+    for (int r = 0; r < 3; ++r)
+        numery << siatka_->item(r, 0)->text();
+    EXPECT_EQ(numery, (QStringList{" 1", " 2", " 3"}));
+}
+
+} // namespace
 
 } // namespace kadrel

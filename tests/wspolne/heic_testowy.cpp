@@ -32,7 +32,8 @@ QByteArray KodujHeic(const ObrazRgb& obraz, const OpcjeHeic& opcje)
     strumien << qint32(obraz.szerokosc) << qint32(obraz.wysokosc)
              << QByteArray(reinterpret_cast<const char*>(obraz.piksele.data()), static_cast<qsizetype>(obraz.piksele.size()))
              << opcje.bezstratny << qint32(opcje.jakosc) << qint32(opcje.orientacja) << qint32(opcje.barwyPodstawowe)
-             << qint32(opcje.przejscie) << opcje.profilIcc << opcje.exif << opcje.xmp;
+             << qint32(opcje.przejscie) << opcje.profilIcc << opcje.exif << opcje.xmp
+             << QByteArray(reinterpret_cast<const char*>(opcje.alfa.data()), static_cast<qsizetype>(opcje.alfa.size()));
     QProcess koder;
     QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
     // The leak libx265 keeps to the end of the encoding process is not the program's.

@@ -6,6 +6,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdint>
+#include <vector>
+
 namespace kadrel {
 
 // Test HEIC files made with libheif's encoder (x265), as a phone stores them: the picture, its
@@ -19,6 +22,7 @@ struct OpcjeHeic {
     QByteArray profilIcc;   // a colour profile of its own
     QByteArray exif;        // a TIFF block (from "II*\0" or "MM\0*" on)
     QByteArray xmp;
+    std::vector<std::uint8_t> alfa; // one value a pixel, row by row: the picture is transparent; empty: opaque
 };
 
 // The file's bytes; throws std::runtime_error when libheif cannot make it.

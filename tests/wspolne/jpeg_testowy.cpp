@@ -249,6 +249,31 @@ ObrazRgb RozciagnijNajblizszym(const ObrazRgb& z, int szerokosc, int wysokosc)
     return wynik;
 }
 
+RozmiarTestowy RozmiarWPudelku(int szerokosc, int wysokosc, int szerokoscPudelka, int wysokoscPudelka)
+{
+    const bool poziomy = szerokosc > wysokosc;
+    const double w = poziomy ? szerokoscPudelka : wysokoscPudelka;
+    const double h = poziomy ? wysokoscPudelka : szerokoscPudelka;
+    if (w <= 0 || h <= 0)
+        return {static_cast<int>(w), static_cast<int>(h)};
+    const auto bok = [](double dlugosc) { return std::max(1, static_cast<int>(std::lround(dlugosc))); };
+    if (w / szerokosc <= h / wysokosc)
+        return {static_cast<int>(w), bok(wysokosc * w / szerokosc)};
+    return {bok(szerokosc * h / wysokosc), static_cast<int>(h)};
+}
+
+ObrazRgb DopasujNajblizszym(const ObrazRgb& obraz, int szerokoscPudelka, int wysokoscPudelka)
+{
+    const RozmiarTestowy r = RozmiarWPudelku(obraz.szerokosc, obraz.wysokosc, szerokoscPudelka, wysokoscPudelka);
+    return RozciagnijNajblizszym(obraz, r.szerokosc, r.wysokosc);
+}
+
+ObrazRgb DopasujUsrednieniem(const ObrazRgb& obraz, int szerokoscPudelka, int wysokoscPudelka)
+{
+    const RozmiarTestowy r = RozmiarWPudelku(obraz.szerokosc, obraz.wysokosc, szerokoscPudelka, wysokoscPudelka);
+    return UsrednijObszarami(obraz, r.szerokosc, r.wysokosc);
+}
+
 int NajwiekszaRoznica(const ObrazRgb& a, const ObrazRgb& b)
 {
     if (a.szerokosc != b.szerokosc || a.wysokosc != b.wysokosc)

@@ -56,6 +56,22 @@ ObrazRgb ObrocWedlugExif(const ObrazRgb& obraz, int orientacja);
 // Nearest-pixel stretch into exactly szerokosc x wysokosc.
 ObrazRgb RozciagnijNajblizszym(const ObrazRgb& obraz, int szerokosc, int wysokosc);
 
+// The size a picture of szerokosc x wysokosc takes in a box: the box turned by a quarter for a
+// picture that is not wider than high, then the largest size inside it with the picture's
+// proportions, sides rounded to the nearest pixel (a half up) and at least 1. Worked out with
+// one division in floating point, apart from the program's whole numbers.
+struct RozmiarTestowy {
+    int szerokosc = 0;
+    int wysokosc = 0;
+    bool operator==(const RozmiarTestowy&) const = default;
+};
+RozmiarTestowy RozmiarWPudelku(int szerokosc, int wysokosc, int szerokoscPudelka, int wysokoscPudelka);
+
+// A picture (already upright) sampled by the nearest pixel, or averaged over areas, at the size
+// it takes in the box.
+ObrazRgb DopasujNajblizszym(const ObrazRgb& obraz, int szerokoscPudelka, int wysokoscPudelka);
+ObrazRgb DopasujUsrednieniem(const ObrazRgb& obraz, int szerokoscPudelka, int wysokoscPudelka);
+
 // The largest difference of one colour component between two rasters of one size.
 int NajwiekszaRoznica(const ObrazRgb& a, const ObrazRgb& b);
 

@@ -10,7 +10,6 @@
 #include <libheif/heif.h>
 
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -34,6 +33,7 @@ struct Zadanie {
     bool bezstratny = true;
     qint32 jakosc = 90, orientacja = 1, barwyPodstawowe = 0, przejscie = 0;
     QByteArray profilIcc, exif, xmp;
+    QByteArray alfa; // empty: an opaque picture
 };
 
 QByteArray Koduj(const Zadanie& z)
@@ -43,14 +43,23 @@ QByteArray Koduj(const Zadanie& z)
     Sprawdz(heif_context_get_encoder_for_format(kontekst.get(), heif_compression_HEVC, &koder));
     std::unique_ptr<heif_encoder, decltype(&heif_encoder_release)> trzymanyKoder(koder, heif_encoder_release);
     heif_image* obraz = nullptr;
-    Sprawdz(heif_image_create(z.szerokosc, z.wysokosc, heif_colorspace_RGB, heif_chroma_interleaved_RGB, &obraz));
+    const bool alfa = !z.alfa.isEmpty();
+    Sprawdz(heif_image_create(z.szerokosc, z.wysokosc, heif_colorspace_RGB,
+                              alfa ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, &obraz));
     std::unique_ptr<heif_image, decltype(&heif_image_release)> trzymanyObraz(obraz, heif_image_release);
     Sprawdz(heif_image_add_plane(obraz, heif_channel_interleaved, z.szerokosc, z.wysokosc, 8));
     int krok = 0;
     std::uint8_t* piksele = heif_image_get_plane(obraz, heif_channel_interleaved, &krok);
-    for (int y = 0; y < z.wysokosc; ++y)
-        std::memcpy(piksele + static_cast<std::ptrdiff_t>(krok) * y, z.piksele.constData() + static_cast<qsizetype>(y) * z.szerokosc * 3,
-                    static_cast<std::size_t>(z.szerokosc) * 3);
+    for (int y = 0; y < z.wysokosc; ++y) {
+        for (int x = 0; x < z.szerokosc; ++x) {
+            std::uint8_t* cel = piksele + static_cast<std::ptrdiff_t>(krok) * y + x * (alfa ? 4 : 3);
+            const qsizetype zrodlo = (static_cast<qsizetype>(y) * z.szerokosc + x) * 3;
+            for (int k = 0; k < 3; ++k)
+                cel[k] = static_cast<std::uint8_t>(z.piksele[zrodlo + k]);
+            if (alfa)
+                cel[3] = static_cast<std::uint8_t>(z.alfa[static_cast<qsizetype>(y) * z.szerokosc + x]);
+        }
+    }
     std::unique_ptr<heif_encoding_options, decltype(&heif_encoding_options_free)> ustawienia(
         heif_encoding_options_alloc(), heif_encoding_options_free);
     std::unique_ptr<heif_color_profile_nclx, decltype(&heif_nclx_color_profile_free)> nclx(
@@ -103,8 +112,9 @@ int main()
     QDataStream strumien(dane);
     Zadanie z;
     strumien >> z.szerokosc >> z.wysokosc >> z.piksele >> z.bezstratny >> z.jakosc >> z.orientacja >> z.barwyPodstawowe
-        >> z.przejscie >> z.profilIcc >> z.exif >> z.xmp;
-    if (strumien.status() != QDataStream::Ok || z.piksele.size() != static_cast<qsizetype>(z.szerokosc) * z.wysokosc * 3)
+        >> z.przejscie >> z.profilIcc >> z.exif >> z.xmp >> z.alfa;
+    const qsizetype pikseli = static_cast<qsizetype>(z.szerokosc) * z.wysokosc;
+    if (strumien.status() != QDataStream::Ok || z.piksele.size() != pikseli * 3 || (!z.alfa.isEmpty() && z.alfa.size() != pikseli))
         return 1;
     heif_init(nullptr);
     try {

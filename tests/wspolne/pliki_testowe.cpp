@@ -9,6 +9,7 @@
 #include <csignal>
 #include <stdexcept>
 #include <fcntl.h>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,6 +61,22 @@ LimitRozmiaruPliku::~LimitRozmiaruPliku()
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = static_cast<rlim_t>(poprzedni_);
     setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+BezPrawaOdczytu::BezPrawaOdczytu(const QString& plik)
+{
+    ::chmod(QFile::encodeName(plik).constData(), 0);
+    ::chmod(QFile::encodeName(QFileInfo(plik).absolutePath()).constData(), 0777);
+    if (::geteuid() == 0) {
+        ::setfsuid(65534);
+        zmienionyUzytkownik_ = true;
+    }
+}
+
+BezPrawaOdczytu::~BezPrawaOdczytu()
+{
+    if (zmienionyUzytkownik_)
+        ::setfsuid(0);
 }
 
 PlikPodSurowaNazwa::PlikPodSurowaNazwa(const QString& katalog, const QByteArray& nazwa, const QByteArray& dane)

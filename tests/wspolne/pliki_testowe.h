@@ -33,6 +33,20 @@ private:
     unsigned long long poprzedni_;
 };
 
+// The file's mode becomes 0 and its folder open to all while this lives, and this thread is a
+// user who may not read the file: as root, with the file system identity of another user,
+// which takes root's right to read anything away from the thread.
+class BezPrawaOdczytu {
+public:
+    explicit BezPrawaOdczytu(const QString& plik);
+    ~BezPrawaOdczytu();
+    BezPrawaOdczytu(const BezPrawaOdczytu&) = delete;
+    BezPrawaOdczytu& operator=(const BezPrawaOdczytu&) = delete;
+
+private:
+    bool zmienionyUzytkownik_ = false;
+};
+
 // A file under a name of raw bytes, which need not be UTF-8 (as a Windows zip leaves them).
 // Qt cannot reach such a name, so QTemporaryDir could not remove it: the file goes with this.
 class PlikPodSurowaNazwa {

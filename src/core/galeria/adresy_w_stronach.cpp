@@ -2,6 +2,7 @@
 #include "core/galeria/adresy_w_stronach.h"
 
 #include <QList>
+#include <QRegularExpression>
 
 namespace kadrel {
 
@@ -31,13 +32,36 @@ QString TekstAtrybutu(const QString& tekst)
     return wynik;
 }
 
+QString AtrybutZTresci(const QString& tresc)
+{
+    static const QRegularExpression odwolanie(QStringLiteral(R"(\G&(?:[A-Za-z][A-Za-z0-9]*|#[0-9]+|#[xX][0-9A-Fa-f]+);)"));
+    QString wynik;
+    wynik.reserve(tresc.size());
+    for (qsizetype i = 0; i < tresc.size(); ++i) {
+        if (tresc[i] == u'&' && odwolanie.match(tresc, i).hasMatch())
+            wynik += tresc[i];
+        else
+            wynik += TekstAtrybutu(tresc.mid(i, 1));
+    }
+    return wynik;
+}
+
 QString AdresPliku(const QString& nazwa)
 {
     QString adres;
     adres.reserve(nazwa.size());
-    for (const char32_t punkt : nazwa.toUcs4()) {
+    const QList<uint> punkty = nazwa.toUcs4();
+    // A browser drops the blanks at either end of an address.
+    qsizetype poczatek = 0;
+    while (poczatek < punkty.size() && punkty[poczatek] == U' ')
+        ++poczatek;
+    qsizetype koniec = punkty.size();
+    while (koniec > poczatek && punkty[koniec - 1] == U' ')
+        --koniec;
+    for (qsizetype i = 0; i < punkty.size(); ++i) {
+        const char32_t punkt = punkty[i];
         const QString znak = QString::fromUcs4(&punkt, 1);
-        if (!ZmieniaAdres(punkt)) {
+        if (!ZmieniaAdres(punkt) && i >= poczatek && i < koniec) {
             adres += znak;
             continue;
         }

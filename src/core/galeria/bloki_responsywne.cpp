@@ -75,8 +75,8 @@ QString ObrazDwuGestosci(const QString& obraz, const QString& obraz2x, const Wym
 {
     return QStringLiteral(R"(<IMG SRC=")") + AdresPliku(obraz) + QStringLiteral(R"(" SRCSET=")")
            + ZbiorGestosci(obraz, obraz2x) + QStringLiteral(R"(" WIDTH=")") + QString::number(wymiary.szerokosc)
-           + QStringLiteral(R"(" HEIGHT=")") + QString::number(wymiary.wysokosc) + QStringLiteral(R"(" ALT=")")
-           + TekstAtrybutu(alt) + u'"' + dodatki + u'>';
+           + QStringLiteral(R"(" HEIGHT=")") + QString::number(wymiary.wysokosc) + QStringLiteral(R"(" ALT=")") + alt
+           + u'"' + dodatki + u'>';
 }
 
 QStringList LinieObrazuResponsywnego(const WygladStron& w, const DaneStrony& d, int wciecie)
@@ -100,7 +100,7 @@ QStringList LinieObrazuResponsywnego(const WygladStron& w, const DaneStrony& d, 
 QString TekstAlternatywny(const WygladStron& w, const QString& opis, const QString& zdjecie)
 {
     const QString przyciety = Przytnij(opis);
-    return w.pokazOpis && !przyciety.isEmpty() ? przyciety : zdjecie;
+    return w.pokazOpis && !przyciety.isEmpty() ? AtrybutZTresci(przyciety) : TekstAtrybutu(zdjecie);
 }
 
 QString PrzyciskNawigacji(const QString& cel, const QString& znak, const QString& id, const QString& nazwa)

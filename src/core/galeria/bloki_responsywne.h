@@ -29,12 +29,13 @@ QStringList LinieGlowyResponsywnej(const WygladStron& w, const DaneStrony& d, co
 QStringList LinieGlowyIndeksuResponsywnego(const WygladStron& w, const QString& tytul, const QDate& data,
                                            const QStringList& reguly);
 
-// An image and its twice-the-box twin: SRC, SRCSET with 1x and 2x, WIDTH and HEIGHT, ALT.
-// dodatki are further attributes, each with its leading blank.
+// An image and its twice-the-box twin: SRC, SRCSET with 1x and 2x, WIDTH and HEIGHT, ALT (alt
+// already escaped for the attribute). dodatki are further attributes, each with its leading blank.
 QString ObrazDwuGestosci(const QString& obraz, const QString& obraz2x, const Wymiary& wymiary, const QString& alt,
                          const QString& dodatki = {});
 
-// The photo's description when the pages show descriptions and it has one, else its name.
+// The photo's description when the pages show descriptions and it has one, else its name, as
+// the ALT attribute holds it.
 QString TekstAlternatywny(const WygladStron& w, const QString& opis, const QString& zdjecie);
 
 // A link whose text is a sign: it is named for screen readers and the mouse, and ID lets the

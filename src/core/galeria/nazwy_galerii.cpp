@@ -101,7 +101,7 @@ bool NazwaTymczasowaProgramu(const QString& nazwa)
 bool NazwaWzoruGalerii(const QString& nazwa)
 {
     static const QRegularExpression wzor(
-        QStringLiteral(R"(\A(?:(?:maly|duzy)(?:2x|[1-9][0-9]*)?_.+\.jpg|(?:zdj|ani)[1-9][0-9]*\.htm)\z)"),
+        QStringLiteral(R"(\A(?:(?:maly|duzy)(?:2x|[1-9][0-9]*)?_.+\.(?:jpg|jpeg|jpe)|(?:zdj|ani)[1-9][0-9]*\.htm)\z)"),
         QRegularExpression::DotMatchesEverythingOption);
     return wzor.match(nazwa).hasMatch() || NazwaTymczasowaProgramu(nazwa);
 }

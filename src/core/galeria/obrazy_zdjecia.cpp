@@ -82,10 +82,11 @@ bool ZPamieci(ObrazyZdjecia& wynik, const ZadanieZdjecia& zadanie, const Ustawie
     return true;
 }
 
-// The picture as the scaler fills a box: a picture not wider than high takes the box turned.
+// The box the scaler fits an image of this size into, turned for a picture not wider than high:
+// its long side binds, a pixel to spare on the other, so the image comes out at that size.
 Pudelko PudelkoDla(const Wymiary& obraz)
 {
-    return {std::max(obraz.szerokosc, obraz.wysokosc), std::min(obraz.szerokosc, obraz.wysokosc)};
+    return {std::max(obraz.szerokosc, obraz.wysokosc), std::min(obraz.szerokosc, obraz.wysokosc) + 1};
 }
 
 } // namespace
@@ -198,6 +199,7 @@ std::optional<ObrazyZdjecia> ZrobObrazy(const ZadanieZdjecia& zadanie, const Ust
     }
     OtwarteZdjecie zdjecie = OtworzZdjecie(zadanie.sciezkaZrodla, u.limity, u.heif);
     ZrodloWierszy& dekoder = *zdjecie.dekoder;
+    dekoder.UstawTlo(u.tlo);
     const bool obrocone = ZamieniaBoki(zdjecie.orientacja);
     const Wymiary prosto{obrocone ? dekoder.Wysokosc() : dekoder.Szerokosc(),
                          obrocone ? dekoder.Szerokosc() : dekoder.Wysokosc()};
@@ -228,6 +230,7 @@ std::optional<ObrazyZdjecia> ZrobObrazy(const ZadanieZdjecia& zadanie, const Ust
     for (Przeskalowany& obraz : obrazy)
         wynik.jpegi.push_back(std::move(obraz.jpeg));
     wynik.uszkodzenie = dekoder.Uszkodzenie();
+    wynik.przezroczyste = dekoder.Przezroczyste();
     if (u.podglad)
         wynik.podglad = std::move(obrazy.front().obraz);
     return wynik;

@@ -35,6 +35,8 @@ struct UstawieniaObrazow {
     // The record keeps each source's device and inode, so the images of a gallery of albums can
     // follow their photo's folder when it moves.
     bool wezlyZrodel = false;
+    // The pages' background (0xRRGGBB), which a photo with transparent pixels is laid over.
+    std::uint32_t tlo = 0xC0C0C0;
 };
 
 // What one box's image takes while it is made, before any photo is known.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/galeria/opcje_generacji.h"
 
+#include "core/galeria/chwila_pliku.h"
 #include "core/obrazy/otworz_zdjecie.h"
 #include "core/obrazy/podpis_zdjecia.h"
 
@@ -56,6 +57,14 @@ const std::vector<OpisPrzelacznika>& OpisyPrzelacznikow()
                         "obrazy zdjęć, których katalog przeniesiono lub przemianowano, są przenoszone, a nie robione "
                         "od nowa"),
          true},
+        {&PrzelacznikiGeneracji::wedlugDaty, ZakladkaPrzelacznika::OpcjeProgramu, QStringLiteral("KolejnoscWedlugDaty"),
+         QStringLiteral("wedlug-daty"), QStringLiteral("CheckBoxOpcjeWedlugDaty"),
+         QStringLiteral("Kolejność według daty zrobienia"),
+         QStringLiteral("lista i galeria w kolejności zrobienia zdjęć (EXIF DateTimeOriginal ze strefą czasu "
+                        "OffsetTimeOriginal i ułamkami sekundy SubSecTimeOriginal, także w zdjęciach HEIC), a nie "
+                        "według nazw; czas bez strefy jest czasem tego komputera; pliki bez daty na końcu według "
+                        "nazw, pliki o tym samym czasie według nazw"),
+         true},
     };
     return opisy;
 }
@@ -109,6 +118,9 @@ OpcjeListy OpcjeListyPrzelacznikow(const PrzelacznikiGeneracji& przelaczniki)
         opcje.podpis = [heif = przelaczniki.heif](const QString& sciezka) {
             return PodpisZMetadanych(CzytajMetadane(sciezka, heif));
         };
+    }
+    if (przelaczniki.wedlugDaty) {
+        opcje.dataZrobienia = [heif = przelaczniki.heif](const QString& sciezka) { return ChwilaZrobieniaPliku(sciezka, heif); };
     }
     return opcje;
 }

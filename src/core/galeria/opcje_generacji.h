@@ -39,6 +39,9 @@ struct PrzelacznikiGeneracji {
     // Every folder below the source folder that holds photos, itself or below, becomes an album:
     // a gallery in a folder of its name inside that of the album above.
     bool podkatalogiJakoAlbumy = false;
+    // The list and the gallery in the order the photos were taken (EXIF, a video's creation
+    // time), not by name.
+    bool wedlugDaty = false;
 
     bool operator==(const PrzelacznikiGeneracji&) const = default;
 };

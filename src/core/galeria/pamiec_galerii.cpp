@@ -23,7 +23,7 @@ namespace {
 // Bumped whenever the images of a default run could change for the same inputs. When only the
 // averaged images change, the mark of averaged entries changes instead: an entry with an older
 // mark is no entry, so those images are made again while default galleries keep their record.
-const QByteArray kNaglowek = "kadrel-pamiec 2";
+const QByteArray kNaglowek = "kadrel-pamiec 3";
 const QByteArray kZnakUsrednionych = "usrednianie-444-2x";
 const QByteArray kDwukrotne = "dwukrotne";
 const QByteArray kSzczeble = "szczeble";
@@ -352,13 +352,34 @@ void PamiecGalerii::ZapamietajAlbumy(const QStringList& albumy)
     albumy_ = albumy;
 }
 
-void PamiecGalerii::Zapisz() const
+QString PamiecGalerii::ZapowiedzAlbumy(const QStringList& albumy)
+{
+    QStringList znane = poprzednieAlbumy_;
+    for (const QString& album : albumy) {
+        if (!znane.contains(album))
+            znane.append(album);
+    }
+    if (plik_.isEmpty() || znane == poprzednieAlbumy_)
+        return {};
+    // The record as the earlier run left it, its albums with these.
+    QByteArray dane = kNaglowek + '\n';
+    for (const QString& nazwa : Klucze(poprzednieLinie_))
+        dane.append(poprzednieLinie_[nazwa]).append('\n');
+    for (const QString& nazwa : Klucze(poprzednieStrony_))
+        dane.append(LiniaStrony(nazwa, poprzednieStrony_[nazwa])).append('\n');
+    for (const QString& album : znane)
+        dane.append(kAlbum + '\t' + Pole(album)).append('\n');
+    poprzednieAlbumy_ = znane;
+    return Zapisz(dane);
+}
+
+QString PamiecGalerii::Zapisz() const
 {
     if (plik_.isEmpty())
-        return;
+        return {};
     if (!zmieniony_ && biezace_.size() == poprzednieLinie_.size() && biezaceStrony_.size() == wczytanychStron_
         && albumy_ == poprzednieAlbumy_)
-        return;
+        return {};
     QByteArray dane = kNaglowek + '\n';
     for (const QString& nazwa : Klucze(biezace_))
         dane.append(Linia(biezace_[nazwa])).append('\n');
@@ -366,12 +387,19 @@ void PamiecGalerii::Zapisz() const
         dane.append(LiniaStrony(nazwa, biezaceStrony_[nazwa])).append('\n');
     for (const QString& album : albumy_)
         dane.append(kAlbum + '\t' + Pole(album)).append('\n');
-    // Losing the record only costs the next run its shortcut; it never fails a gallery.
+    return Zapisz(dane);
+}
+
+// Losing the record costs the next run its shortcut; it never fails a gallery.
+QString PamiecGalerii::Zapisz(const QByteArray& dane) const
+{
     try {
         QDir().mkpath(KatalogZeSciezki(plik_));
         ZapiszAtomowo(plik_, dane, PoZapisie::DoZapisu);
-    } catch (const Blad&) {
+    } catch (const Blad& blad) {
+        return blad.Komunikat();
     }
+    return {};
 }
 
 } // namespace kadrel

@@ -119,8 +119,9 @@ public:
     const WpisPamieci* Aktualny(const WpisPamieci& biezacy) const;
     void Zapamietaj(const WpisPamieci& wpis);
     // Writes what this run committed; the record of an earlier run is replaced whole, and left
-    // as it is when it would not change.
-    void Zapisz() const;
+    // as it is when it would not change. Returns why it could not be written, for the user: a
+    // record lost makes the next run make every image again.
+    [[nodiscard]] QString Zapisz() const;
 
     // A page need not be written again when the earlier run wrote it from the same inputs and its
     // file still stands as that run left it.
@@ -140,8 +141,14 @@ public:
     // ("2024/tatry/"): those the earlier run knew, and those this run leaves.
     const QStringList& Albumy() const { return poprzednieAlbumy_; }
     void ZapamietajAlbumy(const QStringList& albumy);
+    // Albums a run is about to make, written into the record at once beside those it knew, so
+    // that the next run knows them even when this one is killed before its end.
+    // Returns why they could not be written, as Zapisz does.
+    [[nodiscard]] QString ZapowiedzAlbumy(const QStringList& albumy);
 
 private:
+    QString Zapisz(const QByteArray& dane) const;
+
     QString plik_;
     QHash<QString, WpisPamieci> poprzednie_;
     QHash<QString, WpisPamieci> biezace_;

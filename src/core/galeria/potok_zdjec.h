@@ -42,6 +42,7 @@ struct ObrazyZdjecia {
     QString uszkodzenie;           // why the images hold only what could be read of the photo; empty: whole
     WpisPamieci wpis;              // what the images are made from
     QString daneZdjecia;           // the photo-data line, when the run writes one
+    bool przezroczyste = false;    // laid over the pages' background, so the images follow its colour
 };
 
 // What a worker holds of the memory budget for its photo. The photo at the commit point runs

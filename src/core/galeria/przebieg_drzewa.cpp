@@ -56,6 +56,8 @@ PrzebiegDrzewa::PrzebiegDrzewa(const ParametryPrzebiegu& parametry, const ListaP
         drzewo_ = *drzewo;
     else
         drzewo_.katalogi.append(KatalogDrzewa{});
+    if (drzewo)
+        drzewo_.Niedokonczone = drzewo->Niedokonczone;
     // The gallery's own album reads the folder as given, as the gallery of one folder always has.
     drzewo_.katalogi.front().sciezka = katalogZrodlowy;
 }
@@ -71,7 +73,15 @@ WynikGeneracji PrzebiegDrzewa::Wykonaj()
         OtworzStareAlbumy();
         PrzeniesObrazy();
         UtworzObrazyIStrony();
+        if (!przerwany_)
+            SprawdzMiejscaAlbumow();
         Sprzataj();
+    } catch (const Blad& blad) {
+        ZapiszPamiec();
+        const QStringList ostrzezenia = Ostrzezenia();
+        if (ostrzezenia.isEmpty())
+            throw;
+        throw Blad(blad.Komunikat() + QStringLiteral("\n\n") + ostrzezenia.join(u'\n'));
     } catch (...) {
         ZapiszPamiec();
         throw;
@@ -118,6 +128,8 @@ void PrzebiegDrzewa::UlozAlbumy()
 
 void PrzebiegDrzewa::SprawdzPrzedZapisem()
 {
+    if (!drzewo_.Niedokonczone.isEmpty())
+        throw Blad(drzewo_.Niedokonczone);
     int liczbaZdjec = 0;
     for (const Album& album : albumy_)
         liczbaZdjec += album.wlasnaLista ? album.wlasnaLista->LiczbaZdjec() : lista_.LiczbaZdjec();
@@ -137,14 +149,28 @@ void PrzebiegDrzewa::SprawdzPrzedZapisem()
                [this](int i) { albumy_[static_cast<std::size_t>(i)].przebieg->SprawdzPrzedZapisem(); });
 }
 
-// The gallery's folder first, so its lock holds before any album's folder is made.
+// The gallery's folder first, so its lock holds before any album's folder is made, and the
+// albums are in its record before the first of them is: a run killed after it wrote a new album
+// leaves that album known to the next, which tidies it away when its folder is gone.
 void PrzebiegDrzewa::ZajmijGalerie()
 {
-    ZapewnijOtwarteKatalogi(static_cast<int>(albumy_.size()));
-    for (int k = 0; k < static_cast<int>(drzewo_.katalogi.size()); ++k) {
-        const int rodzic = drzewo_.katalogi[k].rodzic;
-        AlbumKatalogu(k).przebieg->ZajmijGalerie(rodzic < 0 ? nullptr : &AlbumKatalogu(rodzic).przebieg->Galeria());
+    ZapewnijOtwarteKatalogi(static_cast<int>(albumy_.size()) - 1);
+    Glowny().przebieg->ZajmijGalerie(nullptr);
+    if (albumy_.size() > 1) {
+        Glowny().przebieg->WczytajPamiec();
+        if (const QString blad = Glowny().przebieg->Pamiec().ZapowiedzAlbumy(SciezkiAlbumow()); !blad.isEmpty())
+            bledyPamieci_ << blad;
     }
+    for (int k = 1; k < static_cast<int>(drzewo_.katalogi.size()); ++k)
+        AlbumKatalogu(k).przebieg->ZajmijGalerie(&AlbumKatalogu(drzewo_.katalogi[k].rodzic).przebieg->Galeria());
+}
+
+QStringList PrzebiegDrzewa::SciezkiAlbumow() const
+{
+    QStringList albumy;
+    for (int k = 1; k < static_cast<int>(drzewo_.katalogi.size()); ++k)
+        albumy << AlbumKatalogu(k).przebieg->Miejsce().sciezka;
+    return albumy;
 }
 
 void PrzebiegDrzewa::WczytajPamiec()
@@ -161,7 +187,7 @@ void PrzebiegDrzewa::OtworzStareAlbumy()
     for (const Album& album : albumy_)
         biezace.insert(album.przebieg->Miejsce().sciezka);
     const QStringList poprzednie = Glowny().przebieg->Pamiec().Albumy();
-    ZapewnijOtwarteKatalogi(static_cast<int>(albumy_.size() + poprzednie.size()));
+    ZapewnijOtwarteKatalogi(static_cast<int>(albumy_.size() + poprzednie.size()) - 1);
     for (const QString& sciezka : poprzednie) {
         if (biezace.contains(sciezka))
             continue;
@@ -171,6 +197,8 @@ void PrzebiegDrzewa::OtworzStareAlbumy()
         StaryAlbum& stary = stare_.emplace_back();
         stary.sciezka = sciezka;
         stary.galeria.emplace(std::move(*folder));
+        // What a run killed while it wrote there left, whether or not the album is tidied.
+        stary.galeria->UsunPozostalosci();
         stary.pamiec.emplace(opcje_.katalogPamieci, stary.galeria->SciezkaRzeczywista());
     }
     // An album before the albums above it, so an emptied folder can go before its parent.
@@ -203,30 +231,86 @@ void PrzebiegDrzewa::UtworzObrazyIStrony()
         pierwsze.push_back(static_cast<int>(zadania.size()));
         zadania << album.przebieg->DoZrobienia();
     }
-    PotokZdjec potok(zadania, {.watki = opcje_.watki, .budzetPamieci = opcje_.budzetPamieci},
-                     [this](const ZadanieZdjecia& zadanie, Przydzial& przydzial) {
-                         return albumy_[static_cast<std::size_t>(zadanie.album)].przebieg->ZrobObrazy(zadanie, przydzial);
-                     });
-    for (std::size_t i = 0; i < albumy_.size(); ++i) {
-        Album& album = albumy_[i];
-        album.rozpoczety = true;
-        if (!album.przebieg->UtworzObrazyIStrony(potok, pierwsze[i], Podalbumy(album))) {
-            przerwany_ = true;
-            return;
-        }
-        album.zapisany = true;
-        album.zdjecWDrzewie = album.przebieg->Zapisanych();
-        album.okladka = album.przebieg->PierwszeZapisane();
-        album.wymiaryOkladki = album.przebieg->WymiaryPierwszego();
-        for (const int podkatalog : drzewo_.katalogi[album.katalog].podkatalogi) {
-            const Album& podalbum = AlbumKatalogu(podkatalog);
-            album.zdjecWDrzewie += podalbum.zdjecWDrzewie;
-            if (album.okladka.isEmpty() && !podalbum.okladka.isEmpty()) {
-                album.okladka = podalbum.przebieg->Miejsce().folder + u'/' + podalbum.okladka;
-                album.wymiaryOkladki = podalbum.wymiaryOkladki;
+    std::optional<Blad> blad;
+    std::size_t i = 0;
+    {
+        PotokZdjec potok(zadania, {.watki = opcje_.watki, .budzetPamieci = opcje_.budzetPamieci},
+                         [this](const ZadanieZdjecia& zadanie, Przydzial& przydzial) {
+                             return albumy_[static_cast<std::size_t>(zadanie.album)].przebieg->ZrobObrazy(zadanie, przydzial);
+                         });
+        for (; i < albumy_.size() && !blad; ++i) {
+            try {
+                if (!ZatwierdzAlbum(albumy_[i], &potok, pierwsze[i])) {
+                    przerwany_ = true;
+                    return;
+                }
+            } catch (const Blad& b) {
+                blad = b;
             }
         }
     }
+    if (!blad)
+        return;
+    // The albums after the one that failed, and above it, show what the gallery holds already,
+    // so every index and page of the tree is whole; none of them makes an image.
+    for (; i < albumy_.size(); ++i) {
+        try {
+            ZatwierdzAlbum(albumy_[i], nullptr, 0);
+        } catch (const Blad&) {
+            // What it could not make whole it tells in its BladZamkniecia.
+        }
+    }
+    throw Blad(blad->Komunikat() + StanPoBledzie());
+}
+
+// Commits one album and keeps what the index above it shows of it, also after its failure,
+// which is thrown on.
+bool PrzebiegDrzewa::ZatwierdzAlbum(Album& album, PotokZdjec* potok, int pierwszy)
+{
+    album.rozpoczety = true;
+    std::optional<Blad> blad;
+    try {
+        if (!album.przebieg->UtworzObrazyIStrony(potok, pierwszy, Podalbumy(album)))
+            return false;
+    } catch (const Blad& b) {
+        blad = b;
+    }
+    album.zapisany = true;
+    album.zdjecWDrzewie = album.przebieg->Zapisanych();
+    album.okladka = album.przebieg->PierwszeZapisane();
+    album.wymiaryOkladki = album.przebieg->WymiaryPierwszego();
+    for (const int podkatalog : drzewo_.katalogi[album.katalog].podkatalogi) {
+        const Album& podalbum = AlbumKatalogu(podkatalog);
+        album.zdjecWDrzewie += podalbum.zdjecWDrzewie;
+        if (album.okladka.isEmpty() && !podalbum.okladka.isEmpty()) {
+            album.okladka = podalbum.przebieg->Miejsce().folder + u'/' + podalbum.okladka;
+            album.wymiaryOkladki = podalbum.wymiaryOkladki;
+        }
+    }
+    if (blad)
+        throw *blad;
+    return true;
+}
+
+// What the gallery is after a failure, for its message.
+QString PrzebiegDrzewa::StanPoBledzie() const
+{
+    const QString galeria = Glowny().przebieg->Galeria().Sciezka();
+    int zapisanych = 0;
+    int wszystkich = 0;
+    for (const Album& album : albumy_) {
+        if (!album.przebieg->BladZamkniecia().isEmpty())
+            return QStringLiteral("\n\nGaleria %1 jest niepełna: nie udało się dokończyć jej stron. %2")
+                .arg(galeria, album.przebieg->BladZamkniecia());
+        zapisanych += album.przebieg->Zapisanych();
+        wszystkich += static_cast<int>(album.przebieg->Zadania().size());
+    }
+    return QStringLiteral("\n\nGaleria %1 jest cała, ale ma %2 z %3: te zapisane przed błędem%4. Usuń przyczynę błędu i "
+                          "wygeneruj galerię ponownie.")
+        .arg(galeria)
+        .arg(zapisanych)
+        .arg(LiczbaSlownie(wszystkich, QStringLiteral("zdjęcia"), QStringLiteral("zdjęć"), QStringLiteral("zdjęć")),
+             albumy_.size() > 1 ? QStringLiteral(" i te, które zostały w niej z poprzedniego generowania") : QString());
 }
 
 QList<KomorkaAlbumu> PrzebiegDrzewa::Podalbumy(const Album& album) const
@@ -242,6 +326,27 @@ QList<KomorkaAlbumu> PrzebiegDrzewa::Podalbumy(const Album& album) const
                         .szczebleOkladki = podalbum.wymiaryOkladki.male});
     }
     return komorki;
+}
+
+// Someone who may write in the gallery can move an album's folder away while the run writes it:
+// the run went on writing there through its descriptor, so the gallery misses that album. Its
+// files are not tidied either, as they no longer stand in the gallery.
+void PrzebiegDrzewa::SprawdzMiejscaAlbumow() const
+{
+    QStringList przeniesione;
+    if (!Glowny().przebieg->Galeria().Folder().NaMiejscu())
+        przeniesione << Glowny().przebieg->Galeria().Sciezka();
+    for (int k = 1; k < static_cast<int>(drzewo_.katalogi.size()); ++k) {
+        const PrzebiegGeneracji& album = *AlbumKatalogu(k).przebieg;
+        const Katalog& nadrzedny = AlbumKatalogu(drzewo_.katalogi[k].rodzic).przebieg->Galeria().Folder();
+        if (!nadrzedny.Zawiera(album.Miejsce().folder, album.Galeria().Folder()))
+            przeniesione << album.Galeria().Sciezka();
+    }
+    if (!przeniesione.isEmpty())
+        throw Blad(QStringLiteral("W czasie generowania ktoś przeniósł albo usunął %1 %2, więc galeria jest niepełna. "
+                                  "Wygeneruj ją ponownie.")
+                       .arg(przeniesione.size() == 1 ? QStringLiteral("katalog") : QStringLiteral("katalogi"),
+                            przeniesione.join(QStringLiteral(", "))));
 }
 
 void PrzebiegDrzewa::Sprzataj()
@@ -287,9 +392,7 @@ void PrzebiegDrzewa::SprzatajStary(StaryAlbum& stary)
 // and out; the gallery's own record keeps the albums, for the next run to find those it leaves.
 void PrzebiegDrzewa::ZapiszPamiec()
 {
-    QStringList albumy;
-    for (int k = 1; k < static_cast<int>(drzewo_.katalogi.size()); ++k)
-        albumy << AlbumKatalogu(k).przebieg->Miejsce().sciezka;
+    QStringList albumy = SciezkiAlbumow();
     for (const StaryAlbum& stary : stare_) {
         if (!stary.usuniety)
             albumy << stary.sciezka;
@@ -301,15 +404,41 @@ void PrzebiegDrzewa::ZapiszPamiec()
             album.przebieg->Pamiec().ZapamietajAlbumy(albumy);
         if (!album.rozpoczety)
             album.przebieg->Pamiec().ZachowajPoprzednie();
-        album.przebieg->ZapiszPamiec();
+        if (const QString blad = album.przebieg->ZapiszPamiec(); !blad.isEmpty())
+            bledyPamieci_ << blad;
     }
     for (StaryAlbum& stary : stare_) {
         if (!stary.pamiec)
             continue;
         if (!stary.sprzatany)
             stary.pamiec->ZachowajPoprzednie();
-        stary.pamiec->Zapisz();
+        if (const QString blad = stary.pamiec->Zapisz(); !blad.isEmpty())
+            bledyPamieci_ << blad;
     }
+}
+
+QString PrzebiegDrzewa::OstrzezeniePamieci() const
+{
+    if (bledyPamieci_.isEmpty())
+        return {};
+    const QString ile = bledyPamieci_.size() == 1
+                            ? QString()
+                            : QStringLiteral(" (plików pamięci, których nie zapisano: %1)").arg(bledyPamieci_.size());
+    return QStringLiteral("Nie zapisano pamięci galerii%1, więc następne generowanie zrobi jej obrazy od nowa. %2")
+        .arg(ile, bledyPamieci_.front());
+}
+
+QStringList PrzebiegDrzewa::Ostrzezenia() const
+{
+    QStringList ostrzezenia = ostrzezenia_;
+    for (const Album& album : albumy_) {
+        // Every album copies the one background: a reason they share is told once.
+        if (const QString& tlo = album.przebieg->BladTla(); !tlo.isEmpty() && !ostrzezenia.contains(tlo))
+            ostrzezenia << tlo;
+    }
+    if (const QString pamiec = OstrzezeniePamieci(); !pamiec.isEmpty())
+        ostrzezenia << pamiec;
+    return ostrzezenia;
 }
 
 WynikGeneracji PrzebiegDrzewa::Wynik() const
@@ -320,7 +449,7 @@ WynikGeneracji PrzebiegDrzewa::Wynik() const
                          .przerwany = przerwany_,
                          .tlo = parametry_.wyglad.nazwaTla,
                          .usunieteZTla = glowny.UsunieteZTla(),
-                         .ostrzezenia = ostrzezenia_};
+                         .ostrzezenia = Ostrzezenia()};
     for (const Album& album : albumy_) {
         wynik.pominiete << album.przebieg->Pominiete();
         wynik.uszkodzone << album.przebieg->Uszkodzone();
@@ -335,7 +464,8 @@ WynikGeneracji PrzebiegDrzewa::Wynik() const
         const MiejsceAlbumu& miejsce = album.przebieg->Miejsce();
         wynik.albumy.append({.nazwa = miejsce.sciezkaAlbumow.join(QStringLiteral(" › ")),
                              .folder = miejsce.sciezka,
-                             .zdjec = album.przebieg->Zapisanych()});
+                             .zdjec = album.przebieg->Zapisanych(),
+                             .zdjecWDrzewie = album.zdjecWDrzewie});
     }
     return wynik;
 }

@@ -59,14 +59,24 @@ private:
     void UlozAlbumy();
     void SprawdzPrzedZapisem();
     void ZajmijGalerie();
+    // Every album's folder below the gallery's own, in the order of the tree.
+    QStringList SciezkiAlbumow() const;
     void WczytajPamiec();
     void OtworzStareAlbumy();
     void PrzeniesObrazy();
     void UtworzObrazyIStrony();
+    bool ZatwierdzAlbum(Album& album, PotokZdjec* potok, int pierwszy);
+    QString StanPoBledzie() const;
     QList<KomorkaAlbumu> Podalbumy(const Album& album) const;
+    // Throws Blad when the gallery's folder or an album's no longer stands at its name.
+    void SprawdzMiejscaAlbumow() const;
     void Sprzataj();
     void SprzatajStary(StaryAlbum& stary);
     void ZapiszPamiec();
+    // What the report says of the records that could not be written; empty when all were.
+    QString OstrzezeniePamieci() const;
+    // What the lists left out and what failed beside the gallery, for the report or the error.
+    QStringList Ostrzezenia() const;
     WynikGeneracji Wynik() const;
 
     Album& AlbumKatalogu(int katalog) { return albumy_[albumKatalogu_[katalog]]; }
@@ -85,6 +95,7 @@ private:
     std::vector<int> albumKatalogu_; // each folder's album
     std::vector<StaryAlbum> stare_;
     QStringList ostrzezenia_;
+    QStringList bledyPamieci_; // why records could not be written
     QStringList usunieteStare_;
     bool przerwany_ = false;
 };

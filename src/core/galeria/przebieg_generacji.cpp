@@ -30,6 +30,7 @@ UstawieniaObrazow ObrazyPrzebiegu(const ParametryPrzebiegu& p, bool podglad)
         .heif = przelaczniki.heif,
         .daneZdjecia = przelaczniki.daneZdjecia,
         .wezlyZrodel = przelaczniki.podkatalogiJakoAlbumy,
+        .tlo = p.wyglad.kolorTla,
     };
 }
 
@@ -102,10 +103,11 @@ void PrzebiegGeneracji::ZajmijGalerie(const GaleriaNaDysku* nadrzedna)
     galeria_->UsunPozostalosci();
     if (wyglad_.tlo.isEmpty())
         return;
+    // A page whose background is missing is still a page: the run goes on and says so.
     try {
         usunieteZTla_ = KopiujTlo(wyglad_.tlo, galeria_->Folder(), wyglad_.nazwaTla);
-    } catch (const Blad&) {
-        // A page whose background is missing is still a page; the copy fails without a word.
+    } catch (const Blad& blad) {
+        bladTla_ = QStringLiteral("Nie skopiowano tła strony do galerii. %1").arg(blad.Komunikat());
     }
 }
 
@@ -118,7 +120,8 @@ ObrazyZdjecia PrzebiegGeneracji::Gotowe(const ZadanieZdjecia& zadanie, ObrazyZdj
 
 void PrzebiegGeneracji::WczytajPamiec()
 {
-    pamiec_.emplace(opcje_.katalogPamieci, galeria_->SciezkaRzeczywista());
+    if (!pamiec_)
+        pamiec_.emplace(opcje_.katalogPamieci, galeria_->SciezkaRzeczywista());
 }
 
 void PrzebiegGeneracji::ZbierzGotowe()
@@ -144,15 +147,41 @@ std::optional<ObrazyZdjecia> PrzebiegGeneracji::ZrobObrazy(const ZadanieZdjecia&
 
 // The photos are made on the workers and committed here in list order: the images put in place,
 // then the pages. An error stops the run where a one-photo-at-a-time run would stop.
-bool PrzebiegGeneracji::UtworzObrazyIStrony(PotokZdjec& potok, int pierwszy, const QList<KomorkaAlbumu>& podalbumy)
+bool PrzebiegGeneracji::UtworzObrazyIStrony(PotokZdjec* potok, int pierwszy, const QList<KomorkaAlbumu>& podalbumy)
 {
-    const bool pomijaj = opcje_.przelaczniki.pominUszkodzone;
+    const bool pomijaj = opcje_.przelaczniki.pominUszkodzone && potok;
+    doStron_.clear();
+    for (int i = 0; i < static_cast<int>(zadania_.size()); ++i) {
+        if (potok || gotowe_[static_cast<std::size_t>(i)])
+            doStron_.append(zadania_[i]);
+    }
     // Left-out photos are known only once decoded, and with them M.
     strony_.emplace(parametry_, *galeria_, dzien_,
-                    pomijaj ? std::nullopt : std::optional<int>(static_cast<int>(zadania_.size())), zadania_,
-                    AlbumWStronach{.sciezka = miejsce_.sciezkaAlbumow, .podalbumy = podalbumy, .bezZdjec = zadania_.isEmpty()},
+                    pomijaj ? std::nullopt : std::optional<int>(static_cast<int>(doStron_.size())), doStron_,
+                    AlbumWStronach{.sciezka = miejsce_.sciezkaAlbumow, .podalbumy = podalbumy, .bezZdjec = doStron_.isEmpty()},
                     &*pamiec_);
-    strony_->Rozpocznij();
+    // A failure leaves what was committed a whole gallery, not pages that count photos to come.
+    try {
+        strony_->Rozpocznij();
+        if (!ZatwierdzZdjecia(potok, pierwszy)) {
+            strony_->ZapiszWstrzymane();
+            return false;
+        }
+        strony_->Zakoncz([this] { postep_.PrzepuscKomunikaty(); });
+    } catch (const Blad&) {
+        try {
+            strony_->ZakonczNaDodanych([this] { postep_.PrzepuscKomunikaty(); });
+        } catch (const Blad& blad) {
+            bladZamkniecia_ = blad.Komunikat();
+        }
+        throw;
+    }
+    return true;
+}
+
+bool PrzebiegGeneracji::ZatwierdzZdjecia(PotokZdjec* potok, int pierwszy)
+{
+    const bool pomijaj = opcje_.przelaczniki.pominUszkodzone;
     const auto przepusc = [this] {
         postep_.PrzepuscKomunikaty();
         return !postep_.Przerwano();
@@ -160,11 +189,13 @@ bool PrzebiegGeneracji::UtworzObrazyIStrony(PotokZdjec& potok, int pierwszy, con
     int wPotoku = pierwszy;
     for (int i = 0; i < static_cast<int>(zadania_.size()); ++i) {
         const ZadanieZdjecia& zadanie = zadania_[i];
-        postep_.UstawPozycje(miejsce_.przedNim + zadanie.pozycja - 1);
         std::optional<ObrazyZdjecia>& gotowe = gotowe_[static_cast<std::size_t>(i)];
+        if (!potok && !gotowe)
+            continue;
+        postep_.UstawPozycje(miejsce_.przedNim + zadanie.pozycja - 1);
         std::optional<ObrazyZdjecia> obrazy;
         if (!postep_.Przerwano())
-            obrazy = gotowe ? Gotowe(zadanie, std::move(*gotowe)) : potok.Odbierz(wPotoku++, przepusc);
+            obrazy = gotowe ? Gotowe(zadanie, std::move(*gotowe)) : potok->Odbierz(wPotoku++, przepusc);
         gotowe.reset();
         // Stopped: the photos in work are finished by the pool and thrown away, what was
         // committed stays and is remembered, so the next run takes up from here.
@@ -180,7 +211,6 @@ bool PrzebiegGeneracji::UtworzObrazyIStrony(PotokZdjec& potok, int pierwszy, con
             Zatwierdz(zadanie, *obrazy);
         postep_.PrzepuscKomunikaty();
     }
-    strony_->Zakoncz([this] { postep_.PrzepuscKomunikaty(); });
     return true;
 }
 
@@ -204,8 +234,9 @@ void PrzebiegGeneracji::Zatwierdz(const ZadanieZdjecia& zadanie, ObrazyZdjecia& 
         }
         UstawStanyObrazow(obrazy.wpis, stany);
     }
-    // A damaged photo is decoded again by every run, so that every run names it.
-    if (obrazy.uszkodzenie.isEmpty())
+    // A damaged photo is decoded again by every run, so that every run names it; a transparent
+    // one, so that its images take the background the settings give now.
+    if (obrazy.uszkodzenie.isEmpty() && !obrazy.przezroczyste)
         pamiec_->Zapamietaj(obrazy.wpis);
     else
         uszkodzone_.append({.sciezka = zadanie.sciezkaZrodla, .powod = obrazy.uszkodzenie});
@@ -239,10 +270,9 @@ void PrzebiegGeneracji::Sprzataj()
     usuniete_ = galeria_->Sprzataj(zapisane);
 }
 
-void PrzebiegGeneracji::ZapiszPamiec()
+QString PrzebiegGeneracji::ZapiszPamiec()
 {
-    if (pamiec_)
-        pamiec_->Zapisz();
+    return pamiec_ ? pamiec_->Zapisz() : QString();
 }
 
 QList<PominieteZdjecie> PrzebiegGeneracji::Pominiete() const

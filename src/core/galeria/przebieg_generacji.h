@@ -47,6 +47,7 @@ public:
     void SprawdzPrzedZapisem();
     // nadrzedna: the folder of the album above; none for the gallery's own.
     void ZajmijGalerie(const GaleriaNaDysku* nadrzedna);
+    // Reads the record once, when it is not read yet.
     void WczytajPamiec();
     // The photos whose images the record says are in the gallery still, taken here and not by
     // the pool, so that a re-run hardly wakes its workers; the others are left to it.
@@ -56,9 +57,15 @@ public:
     std::optional<ObrazyZdjecia> ZrobObrazy(const ZadanieZdjecia& zadanie, Przydzial& przydzial) const;
     // Commits the album's photos, those the pool makes (DoZrobienia) from its position pierwszy
     // on; podalbumy are the cells its index begins with. False when the user stopped the run.
-    bool UtworzObrazyIStrony(PotokZdjec& potok, int pierwszy, const QList<KomorkaAlbumu>& podalbumy);
+    // Without a pool (after another album failed), only the photos found in the gallery. On a
+    // failure the album's pages are written again over what was committed before it
+    // (BladZamkniecia says why that too failed), then the failure is thrown on.
+    bool UtworzObrazyIStrony(PotokZdjec* potok, int pierwszy, const QList<KomorkaAlbumu>& podalbumy);
+    // Why the album's pages could not be made whole after a failure; empty when they were.
+    const QString& BladZamkniecia() const { return bladZamkniecia_; }
     void Sprzataj();
-    void ZapiszPamiec();
+    // Why the record could not be written; empty when it was, or when there is none.
+    [[nodiscard]] QString ZapiszPamiec();
 
     const QList<ZadanieZdjecia>& Zadania() const { return zadania_; }
     const MiejsceAlbumu& Miejsce() const { return miejsce_; }
@@ -78,9 +85,12 @@ public:
     const QList<UszkodzoneZdjecie>& Uszkodzone() const { return uszkodzone_; }
     const QStringList& Usuniete() const { return usuniete_; }
     const UsunieteDaneTla& UsunieteZTla() const { return usunieteZTla_; }
+    // Why the background could not be copied into the album's folder; empty when it was.
+    const QString& BladTla() const { return bladTla_; }
 
 private:
     void PominZaDlugieNazwy();
+    bool ZatwierdzZdjecia(PotokZdjec* potok, int pierwszy);
     void Zatwierdz(const ZadanieZdjecia& zadanie, ObrazyZdjecia& obrazy);
     // A photo found in the gallery, with its thumbnail for a window that shows it.
     ObrazyZdjecia Gotowe(const ZadanieZdjecia& zadanie, ObrazyZdjecia obrazy) const;
@@ -99,6 +109,7 @@ private:
     QList<ZadanieZdjecia> zadania_;
     std::vector<std::optional<ObrazyZdjecia>> gotowe_; // one per photo, those found in the gallery
     QList<ZadanieZdjecia> doZrobienia_;
+    QList<ZadanieZdjecia> doStron_; // the photos the pages are meant to show
     QList<std::pair<int, PominieteZdjecie>> pominiete_; // with their list positions
 
     std::optional<GaleriaNaDysku> galeria_;
@@ -112,6 +123,8 @@ private:
     bool przerwany_ = false;
     QList<UszkodzoneZdjecie> uszkodzone_;
     UsunieteDaneTla usunieteZTla_;
+    QString bladTla_;
+    QString bladZamkniecia_;
 };
 
 } // namespace kadrel

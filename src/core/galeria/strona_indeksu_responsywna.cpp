@@ -92,7 +92,7 @@ QString LiniaKomorkiAlbumuResponsywnej(const WygladStron& w, const KomorkaAlbumu
     if (!album.okladka.isEmpty())
         okladka = QStringLiteral(R"(<A HREF=")") + indeks + QStringLiteral(R"(">)")
                   + ObrazDwuGestosci(MiniaturaOkladki(album), MiniaturaOkladki(album, true), album.wymiaryOkladki,
-                                     album.nazwa)
+                                     TekstAtrybutu(album.nazwa))
                   + QStringLiteral("</A>");
     return Wciecie(6) + QStringLiteral(R"(<DIV CLASS="komorka album">)") + okladka
            + CzcionkaNapisow(w, w.rozmiarNumeracji) + QStringLiteral(R"(<A HREF=")") + indeks

@@ -3,6 +3,7 @@
 
 #include "core/galeria/nazwy_galerii.h"
 #include "core/galeria/skrot_strony.h"
+#include "core/platforma/blad.h"
 
 namespace kadrel {
 
@@ -17,19 +18,24 @@ StronyGalerii::StronyGalerii(const ParametryPrzebiegu& parametry, const GaleriaN
       liczbaZdjec_(liczbaZdjec),
       zdjecia_(zdjecia),
       album_(std::move(album)),
-      pamiec_(pamiec),
-      indeks_(wyglad_, galeria.Folder(),
-              {.tytul = wyglad_.nazwaGalerii,
-               .sciezkaAlbumu = album_.sciezka,
-               .kolumny = wyglad_.kolumny,
-               .pokaz = !album_.bezZdjec,
-               .podalbumy = !album_.podalbumy.isEmpty()})
+      pamiec_(pamiec)
 {
+    OtworzIndeks(album_);
+}
+
+void StronyGalerii::OtworzIndeks(const AlbumWStronach& album)
+{
+    indeks_.emplace(wyglad_, galeria_.Folder(),
+                    ModelIndeksu{.tytul = wyglad_.nazwaGalerii,
+                                 .sciezkaAlbumu = album.sciezka,
+                                 .kolumny = wyglad_.kolumny,
+                                 .pokaz = !album.bezZdjec,
+                                 .podalbumy = !album.podalbumy.isEmpty()});
 }
 
 void StronyGalerii::Rozpocznij()
 {
-    indeks_.ZapiszNaglowekIndeksu(dzien_);
+    indeks_->ZapiszNaglowekIndeksu(dzien_);
     if (liczbaZdjec_)
         ZapiszPodalbumy(*liczbaZdjec_);
 }
@@ -38,48 +44,75 @@ void StronyGalerii::Rozpocznij()
 void StronyGalerii::ZapiszPodalbumy(int m)
 {
     for (qsizetype i = 0; i < album_.podalbumy.size(); ++i)
-        indeks_.DodajAlbum(album_.podalbumy[i], i + 1 < album_.podalbumy.size() || m > 0);
+        indeks_->DodajAlbum(album_.podalbumy[i], i + 1 < album_.podalbumy.size() || m > 0);
 }
 
 // While M is known, every photo of the run is written in its order or the run ends, so the
-// photo after the n-th is the run's (n+1)-th, which the pages of the other kinds know by name.
+// photo after the n-th is the run's (n+1)-th, which the pages of the other kinds know by name;
+// the modern pages' wait for it.
 void StronyGalerii::Dodaj(const ZadanieZdjecia& zadanie, const WymiaryObrazow& wymiary)
 {
-    ++dodane_;
-    Zdjecie zdjecie{.zadanie = zadanie, .wymiary = wymiary};
-    if (!liczbaZdjec_) {
-        czekajace_.append(std::move(zdjecie));
+    dodane_.append({.zadanie = zadanie, .wymiary = wymiary});
+    if (!liczbaZdjec_)
         return;
-    }
-    if (!pierwsze_)
-        pierwsze_ = zdjecie;
-    if (pisarz_.obrazy == ObrazyRodzaju::Szczeble) {
-        if (wstrzymane_)
-            Zapisz(*wstrzymane_, dodane_ - 1, *liczbaZdjec_, &zdjecie, &*pierwsze_);
-        wstrzymane_ = std::move(zdjecie);
+    const int n = static_cast<int>(dodane_.size());
+    const bool czekaNaNastepne = pisarz_.obrazy == ObrazyRodzaju::Szczeble;
+    if (czekaNaNastepne && n == 1)
         return;
-    }
+    const int zapisywane = czekaNaNastepne ? n - 1 : n;
     std::optional<Zdjecie> nastepne;
-    if (dodane_ < static_cast<int>(zdjecia_.size()))
-        nastepne = Zdjecie{.zadanie = zdjecia_[dodane_], .wymiary = {}};
-    Zapisz(zdjecie, dodane_, *liczbaZdjec_, nastepne ? &*nastepne : nullptr, &*pierwsze_);
+    if (czekaNaNastepne)
+        nastepne = dodane_.back();
+    else if (n < static_cast<int>(zdjecia_.size()))
+        nastepne = Zdjecie{.zadanie = zdjecia_[n], .wymiary = {}};
+    // A photo whose pages could not be written is none of the gallery's, nor is any after it.
+    try {
+        Zapisz(dodane_[zapisywane - 1], zapisywane, *liczbaZdjec_, nastepne ? &*nastepne : nullptr, &dodane_.front());
+    } catch (const Blad&) {
+        dodane_.resize(zapisywane - 1);
+        throw;
+    }
+    zapisanych_ = zapisywane;
+}
+
+void StronyGalerii::ZapiszWstrzymane()
+{
+    if (!liczbaZdjec_)
+        return;
+    for (int i = zapisanych_; i < static_cast<int>(dodane_.size()); ++i)
+        Zapisz(dodane_[i], i + 1, *liczbaZdjec_, nullptr, &dodane_.front());
+    zapisanych_ = static_cast<int>(dodane_.size());
 }
 
 void StronyGalerii::Zakoncz(const std::function<void()>& czekanie)
 {
     if (!liczbaZdjec_)
-        ZapiszPodalbumy(dodane_);
-    if (wstrzymane_)
-        Zapisz(*wstrzymane_, dodane_, dodane_, nullptr, &*pierwsze_);
-    wstrzymane_.reset();
-    const int m = static_cast<int>(czekajace_.size());
-    for (int i = 0; i < m; ++i) {
-        Zapisz(czekajace_[i], i + 1, dodane_, i + 1 < m ? &czekajace_[i + 1] : nullptr, &czekajace_.front());
+        ZapiszPodalbumy(static_cast<int>(dodane_.size()));
+    ZapiszDodane(zapisanych_, czekanie);
+    indeks_->ZakonczIndeks();
+}
+
+void StronyGalerii::ZakonczNaDodanych(const std::function<void()>& czekanie)
+{
+    const int m = static_cast<int>(dodane_.size());
+    AlbumWStronach album = album_;
+    album.bezZdjec = m == 0;
+    OtworzIndeks(album);
+    indeks_->ZapiszNaglowekIndeksu(dzien_);
+    ZapiszPodalbumy(m);
+    ZapiszDodane(0, czekanie);
+    indeks_->ZakonczIndeks();
+}
+
+void StronyGalerii::ZapiszDodane(int od, const std::function<void()>& czekanie)
+{
+    const int m = static_cast<int>(dodane_.size());
+    for (int i = od; i < m; ++i) {
+        Zapisz(dodane_[i], i + 1, m, i + 1 < m ? &dodane_[i + 1] : nullptr, &dodane_.front());
         if (i % 64 == 63)
             czekanie();
     }
-    czekajace_.clear();
-    indeks_.ZakonczIndeks();
+    zapisanych_ = m;
 }
 
 // A page the earlier run wrote from the same inputs, whose file stands as it left it, is that
@@ -139,12 +172,12 @@ void StronyGalerii::Zapisz(const Zdjecie& zdjecie, int n, int m, const Zdjecie* 
         dane.zestaw.szczebleNastepnego = pierwsze->wymiary.duze;
     }
     ZapiszStrone(QStringLiteral("ani"), dane, pisarz_.stronaPokazu);
-    indeks_.DodajMiniature({.n = n,
-                            .nazwa = zadanie.nazwa,
-                            .opis = zadanie.opis,
-                            .wymiary = zdjecie.wymiary.maly,
-                            .szczeble = zdjecie.wymiary.male},
-                           n < m);
+    indeks_->DodajMiniature({.n = n,
+                             .nazwa = zadanie.nazwa,
+                             .opis = zadanie.opis,
+                             .wymiary = zdjecie.wymiary.maly,
+                             .szczeble = zdjecie.wymiary.male},
+                            n < m);
 }
 
 } // namespace kadrel

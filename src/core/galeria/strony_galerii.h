@@ -43,6 +43,12 @@ public:
     // Writes the pages that waited, numbered over the photos added, and the end of the index;
     // czekanie runs now and then meanwhile.
     void Zakoncz(const std::function<void()>& czekanie);
+    // After a stop: the pages of a photo added that still wait for the next one's images.
+    void ZapiszWstrzymane();
+    // After a failure: the pages again, counting only the photos added, and the index whole, so
+    // what was written is a whole gallery, its last photo the last of the pages. Throws Blad when
+    // a page cannot be written.
+    void ZakonczNaDodanych(const std::function<void()>& czekanie);
 
     // The names of the pages written, for tidying.
     const QSet<QString>& Zapisane() const { return zapisane_; }
@@ -55,7 +61,10 @@ private:
     // nastepne and pierwsze: the photo after this one and the first, whose large images the
     // pages load ahead; none when there is none.
     void Zapisz(const Zdjecie& zdjecie, int n, int m, const Zdjecie* nastepne, const Zdjecie* pierwsze);
+    // The pages of dodane_[od…] numbered over all of them, with the index's cells.
+    void ZapiszDodane(int od, const std::function<void()>& czekanie);
     void ZapiszPodalbumy(int m);
+    void OtworzIndeks(const AlbumWStronach& album);
     using Renderer = QStringList (*)(const WygladStron&, const DaneStrony&, const QDate&);
     void ZapiszStrone(const QString& rodzaj, const DaneStrony& dane, Renderer renderer);
 
@@ -68,11 +77,9 @@ private:
     const QList<ZadanieZdjecia>& zdjecia_;
     const AlbumWStronach album_;
     PamiecGalerii* const pamiec_;
-    PlikIndeksu indeks_;
-    QList<Zdjecie> czekajace_;
-    std::optional<Zdjecie> pierwsze_;
-    std::optional<Zdjecie> wstrzymane_; // the modern pages' photo whose next one has not come yet
-    int dodane_ = 0;
+    std::optional<PlikIndeksu> indeks_;
+    QList<Zdjecie> dodane_; // in the order added; those from zapisanych_ on wait for the end
+    int zapisanych_ = 0;
     QSet<QString> zapisane_;
 };
 

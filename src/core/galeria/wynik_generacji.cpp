@@ -11,8 +11,14 @@ QStringList LinieWyniku(const WynikGeneracji& wynik)
     if (wynik.przerwany)
         linie << QStringLiteral("Generowanie przerwano, więc galeria jest niepełna. Następne generowanie ją uzupełni, "
                                 "a zdjęć już zrobionych nie będzie robić od nowa.");
-    for (const ZapisanyAlbum& album : wynik.albumy)
-        linie << QStringLiteral("Zapisano album %1 (%2) w katalogu %3").arg(album.nazwa, LiczbaZdjecSlownie(album.zdjec), album.folder);
+    for (const ZapisanyAlbum& album : wynik.albumy) {
+        // As its cell on the index above counts them, and how many of them are its own.
+        const QString liczba = album.zdjecWDrzewie == album.zdjec
+                                   ? LiczbaZdjecSlownie(album.zdjec)
+                                   : QStringLiteral("%1 w nim, %2 razem z podalbumami")
+                                         .arg(LiczbaZdjecSlownie(album.zdjec), LiczbaZdjecSlownie(album.zdjecWDrzewie));
+        linie << QStringLiteral("Zapisano album %1 (%2) w katalogu %3").arg(album.nazwa, liczba, album.folder);
+    }
     linie << wynik.ostrzezenia;
     for (const PominieteZdjecie& zdjecie : wynik.pominiete)
         linie << QStringLiteral("Pominięto uszkodzone zdjęcie %1: %2").arg(zdjecie.sciezka, zdjecie.powod);

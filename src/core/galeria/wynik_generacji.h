@@ -30,6 +30,7 @@ struct ZapisanyAlbum {
     QString nazwa;   // the albums from the gallery's top down to it, as the path line names them: "2024 › Tatry"
     QString folder;  // below the gallery's folder: "2024/tatry/"
     int zdjec = 0;   // written into it, not into the albums below it
+    int zdjecWDrzewie = 0; // written into it and into every album below it
 
     bool operator==(const ZapisanyAlbum&) const = default;
 };
@@ -45,7 +46,9 @@ struct WynikGeneracji {
     QString tlo{};                     // the background's name in the gallery
     UsunieteDaneTla usunieteZTla{};    // what the background's copy left out
     QList<ZapisanyAlbum> albumy{};     // below the gallery's own, each before the albums below it
-    QStringList ostrzezenia{};         // what the albums' lists left out, as ListaPlikow::Ostrzezenia tells it
+    // What the albums' lists left out, as ListaPlikow::Ostrzezenia tells it, and what the run could
+    // not do besides the gallery: copy the background, write the re-run record.
+    QStringList ostrzezenia{};
 };
 
 // One line per left-out photo, per damaged one and per removed file, and one when a position or

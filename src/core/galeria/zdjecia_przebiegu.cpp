@@ -94,10 +94,9 @@ QList<ZaDlugaNazwa> ZaDlugieNazwy(const QList<ZadanieZdjecia>& zadania, long naj
             if (dlugosc <= najdluzszaNazwa)
                 continue;
             za.append({.indeks = i,
-                       .powod = QStringLiteral("nazwa obrazu w galerii „%1” miałaby %2 bajtów, a system plików "
+                       .powod = QStringLiteral("nazwa obrazu w galerii „%1” miałaby %2, a system plików "
                                                "przyjmuje najwyżej %3. Skróć nazwę zdjęcia.")
-                                    .arg(nazwa)
-                                    .arg(dlugosc)
+                                    .arg(nazwa, LiczbaBajtow(dlugosc))
                                     .arg(najdluzszaNazwa)});
             break;
         }

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "core/obrazy/heif_dekoder.h"
 
+#include "core/obrazy/bledy_heif.h"
 #include "core/obrazy/profil_icc.h"
 #include "core/obrazy/struktura_heif.h"
 #include "core/platforma/blad.h"
+#include "core/platforma/opis_bledu.h"
+#include "core/platforma/tekst.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -11,6 +14,7 @@
 #include <libheif/heif.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <vector>
 
 namespace kadrel {
@@ -19,6 +23,10 @@ namespace {
 
 // A profile is at most a few megabytes.
 constexpr std::size_t kNajwiekszyBlok = 4 << 20;
+// A file cut short is filled out to where its data should end, as long as that is a photo's size
+// and not many times what the file holds: a hostile one could claim terabytes.
+constexpr qint64 kNajwiecejPoUzupelnieniu = qint64{256} << 20;
+constexpr qint64 kNajwiecejRazyWiecej = 16;
 
 struct ZwolnijNclx {
     void operator()(heif_color_profile_nclx* nclx) const { heif_nclx_color_profile_free(nclx); }
@@ -41,6 +49,10 @@ struct DekoderHeif::Stan {
     heif_image* obraz = nullptr;
     QByteArray dane; // the file's bytes when decoded from memory: libheif reads them in place
     std::int64_t praca = 0; // the pixels the decode will decode in all
+    QString uszkodzenie;
+    std::uint32_t tlo = 0xC0C0C0; // 0xRRGGBB under transparent pixels
+    bool alfa = false;
+    std::vector<std::uint8_t> naTle; // a row of RGBA laid over tlo
     const std::uint8_t* piksele = nullptr;
     int krok = 0;
     int wiersz = 0;
@@ -62,17 +74,21 @@ DekoderHeif::DekoderHeif(const QString& sciezka, const LimityDekodowania& limity
     PrzygotujLibheif();
     QFile plik(sciezka);
     if (!plik.open(QIODevice::ReadOnly))
-        throw Blad(QStringLiteral("Cannot open file %1").arg(sciezka));
-    SprawdzBudowe(PracaDekodowaniaHeif(
-                      [&plik](qint64 od, qint64 ile) { return plik.seek(od) ? plik.read(ile) : QByteArray(); }, plik.size()));
-    stan_->kontekst = heif_context_alloc();
-    if (!stan_->kontekst)
-        throw std::bad_alloc();
-    const heif_error blad = heif_context_read_from_file(stan_->kontekst, QFile::encodeName(sciezka).constData(), nullptr);
-    if (blad.code == heif_error_Input_does_not_exist)
-        throw Blad(QStringLiteral("Cannot open file %1").arg(sciezka));
-    if (blad.code != heif_error_Ok)
-        throw Blad(QStringLiteral("Zdjęcie %1 nie jest poprawnym plikiem HEIF: %2").arg(sciezka, QString::fromUtf8(blad.message)));
+        throw Blad(KomunikatOtwarcia(sciezka, errno));
+    const CzytajFragment czytaj = [&plik](qint64 od, qint64 ile) { return plik.seek(od) ? plik.read(ile) : QByteArray(); };
+    SprawdzBudowe(PracaDekodowaniaHeif(czytaj, plik.size()));
+    if (const qint64 koniec = KoniecDanychHeif(czytaj, plik.size()); koniec > plik.size()) {
+        OtworzUciete(czytaj(0, plik.size()), koniec);
+    } else {
+        stan_->kontekst = heif_context_alloc();
+        if (!stan_->kontekst)
+            throw std::bad_alloc();
+        const heif_error blad = heif_context_read_from_file(stan_->kontekst, QFile::encodeName(sciezka).constData(), nullptr);
+        if (blad.code == heif_error_Input_does_not_exist)
+            throw Blad(KomunikatOtwarcia(sciezka, ENOENT));
+        if (blad.code != heif_error_Ok)
+            throw Blad(QStringLiteral("Zdjęcie %1 nie jest poprawnym plikiem HEIF: %2.").arg(sciezka, PowodBleduHeif(blad)));
+    }
     Przygotuj(limity);
 }
 
@@ -80,16 +96,38 @@ DekoderHeif::DekoderHeif(const QString& sciezka, const QByteArray& dane, const L
     : stan_(std::make_unique<Stan>()), sciezka_(sciezka)
 {
     PrzygotujLibheif();
+    const CzytajFragment czytaj = [&dane](qint64 od, qint64 ile) { return dane.mid(od, ile); };
+    SprawdzBudowe(PracaDekodowaniaHeif(czytaj, dane.size()));
+    if (const qint64 koniec = KoniecDanychHeif(czytaj, dane.size()); koniec > dane.size())
+        OtworzUciete(dane, koniec);
+    else
+        CzytajZPamieci(dane);
+    Przygotuj(limity);
+}
+
+void DekoderHeif::CzytajZPamieci(const QByteArray& dane)
+{
     stan_->dane = dane;
-    SprawdzBudowe(PracaDekodowaniaHeif([&dane](qint64 od, qint64 ile) { return dane.mid(od, ile); }, dane.size()));
     stan_->kontekst = heif_context_alloc();
     if (!stan_->kontekst)
         throw std::bad_alloc();
     const heif_error blad = heif_context_read_from_memory_without_copy(
         stan_->kontekst, stan_->dane.constData(), static_cast<std::size_t>(stan_->dane.size()), nullptr);
     if (blad.code != heif_error_Ok)
-        throw Blad(QStringLiteral("Zdjęcie %1 nie jest poprawnym plikiem HEIF: %2").arg(sciezka, QString::fromUtf8(blad.message)));
-    Przygotuj(limity);
+        throw Blad(QStringLiteral("Zdjęcie %1 nie jest poprawnym plikiem HEIF: %2.").arg(sciezka_, PowodBleduHeif(blad)));
+}
+
+// A file cut short, as a JPEG cut short is, gives what it holds: the missing data are zeros,
+// which the decoder turns into a picture broken off where the file ends, and the photo says so.
+void DekoderHeif::OtworzUciete(QByteArray dane, qint64 koniec)
+{
+    const qint64 brakuje = koniec - dane.size();
+    if (koniec > kNajwiecejPoUzupelnieniu || koniec > kNajwiecejRazyWiecej * dane.size())
+        throw Blad(QStringLiteral("Zdjęcie %1 nie jest poprawnym plikiem HEIF: plik jest ucięty (brakuje %2).")
+                       .arg(sciezka_, LiczbaBajtow(brakuje)));
+    dane.append(QByteArray(static_cast<qsizetype>(brakuje), '\0'));
+    CzytajZPamieci(dane);
+    stan_->uszkodzenie = QStringLiteral("plik jest ucięty: brakuje %1 danych obrazu").arg(LiczbaBajtow(brakuje));
 }
 
 void DekoderHeif::SprawdzBudowe(const PracaHeif& praca)
@@ -107,7 +145,7 @@ void DekoderHeif::Przygotuj(const LimityDekodowania& limity)
     heif_context_set_max_decoding_threads(s.kontekst, 0);
     const heif_error blad = heif_context_get_primary_image_handle(s.kontekst, &s.uchwyt);
     if (blad.code != heif_error_Ok)
-        throw Blad(QStringLiteral("Zdjęcie %1 nie ma obrazu głównego: %2").arg(sciezka_, QString::fromUtf8(blad.message)));
+        throw Blad(QStringLiteral("Zdjęcie %1 nie ma obrazu głównego: %2.").arg(sciezka_, PowodBleduHeif(blad)));
     const std::int64_t piksele = std::int64_t{Szerokosc()} * std::int64_t{Wysokosc()};
     if (Szerokosc() <= 0 || Wysokosc() <= 0)
         throw Blad(QStringLiteral("Zdjęcie %1 nie podaje wymiarów obrazu.").arg(sciezka_));
@@ -136,8 +174,11 @@ std::int64_t DekoderHeif::PamiecDekodowania() const
     const std::int64_t piksele = std::int64_t{Szerokosc()} * std::int64_t{Wysokosc()};
     const int bity = heif_image_handle_get_luma_bits_per_pixel(stan_->uchwyt);
     const std::int64_t bajtyProbki = bity > 0 && bity <= 8 ? 1 : 2;
-    // Every plane of all that is decoded at full resolution, as for 4:4:4, and the RGB picture.
-    return std::max(piksele, stan_->praca) * 3 * bajtyProbki + piksele * 3;
+    // Every plane of all that is decoded at full resolution, as for 4:4:4, and the RGB picture
+    // (RGBA for a photo with an alpha plane).
+    // And the file's bytes, when they are held here (a file cut short, filled out).
+    const bool alfa = heif_image_handle_has_alpha_channel(stan_->uchwyt) != 0;
+    return std::max(piksele, stan_->praca) * 3 * bajtyProbki + piksele * (alfa ? 4 : 3) + stan_->dane.size();
 }
 
 QByteArray DekoderHeif::ProfilIcc() const
@@ -165,16 +206,32 @@ void DekoderHeif::Rozpocznij()
         throw std::bad_alloc();
     // Photos of 10 bits or more become 8-bit rows, as a JPEG's are.
     opcje->convert_hdr_to_8bit = 1;
-    const heif_error blad =
-        heif_decode_image(s.uchwyt, &s.obraz, heif_colorspace_RGB, heif_chroma_interleaved_RGB, opcje.get());
+    // A transparent photo is laid over the pages' background: without its alpha plane libheif
+    // would give the colours under a transparent pixel as they are stored.
+    s.alfa = heif_image_handle_has_alpha_channel(s.uchwyt) != 0;
+    const int bajty = s.alfa ? 4 : 3;
+    const heif_error blad = heif_decode_image(s.uchwyt, &s.obraz, heif_colorspace_RGB,
+                                              s.alfa ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, opcje.get());
     if (blad.code != heif_error_Ok)
-        throw Blad(QStringLiteral("Zdjęcia %1 nie da się zdekodować: %2").arg(sciezka_, QString::fromUtf8(blad.message)));
+        throw Blad(QStringLiteral("Zdjęcia %1 nie da się zdekodować: %2.").arg(sciezka_, PowodBleduHeif(blad)));
     s.piksele = heif_image_get_plane_readonly(s.obraz, heif_channel_interleaved, &s.krok);
     // The scalers were set up for the sides the header gave; rows of any other size are refused.
     if (!s.piksele || heif_image_get_width(s.obraz, heif_channel_interleaved) != Szerokosc()
         || heif_image_get_height(s.obraz, heif_channel_interleaved) != Wysokosc()
-        || heif_image_get_bits_per_pixel(s.obraz, heif_channel_interleaved) != 24 || s.krok < Szerokosc() * 3)
+        || heif_image_get_bits_per_pixel(s.obraz, heif_channel_interleaved) != 8 * bajty || s.krok < Szerokosc() * bajty)
         throw Blad(QStringLiteral("Zdjęcia %1 nie da się zdekodować: obraz wyszedł inny, niż zapowiada plik.").arg(sciezka_));
+    if (s.alfa)
+        s.naTle.resize(static_cast<std::size_t>(Szerokosc()) * 3);
+}
+
+void DekoderHeif::UstawTlo(std::uint32_t kolor)
+{
+    stan_->tlo = kolor;
+}
+
+bool DekoderHeif::Przezroczyste() const
+{
+    return heif_image_handle_has_alpha_channel(stan_->uchwyt) != 0;
 }
 
 void DekoderHeif::UstawWatki(int watki)
@@ -190,7 +247,23 @@ const std::uint8_t* DekoderHeif::CzytajWiersz()
     Stan& s = *stan_;
     if (!s.piksele || s.wiersz >= Wysokosc())
         return nullptr;
-    return s.piksele + static_cast<std::ptrdiff_t>(s.krok) * s.wiersz++;
+    const std::uint8_t* wiersz = s.piksele + static_cast<std::ptrdiff_t>(s.krok) * s.wiersz++;
+    if (!s.alfa)
+        return wiersz;
+    const std::uint8_t tlo[3] = {static_cast<std::uint8_t>(s.tlo >> 16), static_cast<std::uint8_t>(s.tlo >> 8),
+                                 static_cast<std::uint8_t>(s.tlo)};
+    for (int x = 0; x < Szerokosc(); ++x) {
+        const std::uint8_t* rgba = wiersz + 4 * x;
+        const int a = rgba[3];
+        for (int k = 0; k < 3; ++k)
+            s.naTle[static_cast<std::size_t>(3 * x + k)] = static_cast<std::uint8_t>((rgba[k] * a + tlo[k] * (255 - a) + 127) / 255);
+    }
+    return s.naTle.data();
+}
+
+QString DekoderHeif::Uszkodzenie() const
+{
+    return stan_->uszkodzenie;
 }
 
 void DekoderHeif::Zakoncz()

@@ -15,7 +15,8 @@ namespace kadrel {
 // cropping applied, so its rows come upright and need no EXIF turning. libheif decodes the whole
 // picture at once; the rows are then handed out of that. The constructor reads the file's
 // structure and checks the pixel limit before anything is decoded. Errors are raised as Blad
-// naming the file: "Cannot open file %s", the pixel limit, or libheif's refusal.
+// naming the file: "Nie można otworzyć pliku …", the pixel limit, or libheif's refusal with its
+// reason in Polish. A file cut short is decoded as far as it goes and named (Uszkodzenie).
 class DekoderHeif : public ZrodloWierszy {
 public:
     DekoderHeif(const QString& sciezka, const LimityDekodowania& limity);
@@ -43,12 +44,19 @@ public:
     int WysokoscWyjscia() const override;
     const std::uint8_t* CzytajWiersz() override;
     void Zakoncz() override;
-    // libheif decodes what it can of a damaged stream and says nothing the program could name.
-    QString Uszkodzenie() const override { return {}; }
+    // A file cut short; libheif decodes what it can of a damaged stream and says nothing the
+    // program could name.
+    QString Uszkodzenie() const override;
+    // The colour (0xRRGGBB) a photo with an alpha plane is laid over, before Rozpocznij; the
+    // classic pages' grey unless set.
+    void UstawTlo(std::uint32_t kolor) override;
+    bool Przezroczyste() const override;
 
 private:
     struct Stan;
     void SprawdzBudowe(const struct PracaHeif& praca);
+    void CzytajZPamieci(const QByteArray& dane);
+    void OtworzUciete(QByteArray dane, qint64 koniec);
     void Przygotuj(const LimityDekodowania& limity);
     std::unique_ptr<Stan> stan_;
     QString sciezka_;

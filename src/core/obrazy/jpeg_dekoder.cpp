@@ -4,10 +4,12 @@
 #include "core/obrazy/bledy_jpeg.h"
 #include "core/obrazy/profil_icc.h"
 #include "core/platforma/blad.h"
+#include "core/platforma/opis_bledu.h"
 #include "core/platforma/sciezki.h"
 
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <vector>
 
@@ -242,7 +244,7 @@ DekoderJpeg::DekoderJpeg(const QString& sciezka, const LimityDekodowania& limity
 {
     stan_->plik.reset(std::fopen(BajtySciezki(sciezka).constData(), "rb"));
     if (!stan_->plik)
-        throw Blad(QStringLiteral("Cannot open file %1").arg(sciezka));
+        throw Blad(KomunikatOtwarcia(sciezka, errno));
     Przygotuj(limity);
 }
 

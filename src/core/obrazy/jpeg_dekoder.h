@@ -35,7 +35,7 @@ struct OpcjeDekodowania {
 };
 
 // A JPEG decoded row by row into 8-bit RGB, so the full-size raster never exists at once.
-// Errors are raised as Blad: "Cannot open file %s" for a file that cannot be opened,
+// Errors are raised as Blad: "Nie można otworzyć pliku …" for a file that cannot be opened,
 // "JPEG error #%d" with libjpeg's message code and the reason in Polish, or the program's own
 // refusals (too many pixels, too many scans) naming the file. The header is read by the
 // constructor. Damaged image data is no error: libjpeg fills in what is missing, and

@@ -2,10 +2,12 @@
 #include "core/obrazy/orientacja.h"
 
 #include "core/platforma/blad.h"
+#include "core/platforma/opis_bledu.h"
 #include "core/platforma/sciezki.h"
 
 #include <libexif/exif-data.h>
 
+#include <cerrno>
 #include <functional>
 #include <memory>
 
@@ -109,7 +111,7 @@ int OdczytajOrientacjePliku(const QString& sciezka)
 {
     const int deskryptor = ::open(BajtySciezki(sciezka).constData(), O_RDONLY | O_CLOEXEC);
     if (deskryptor < 0)
-        throw Blad(QStringLiteral("Cannot open file %1").arg(sciezka));
+        throw Blad(KomunikatOtwarcia(sciezka, errno));
     const struct Zamknij {
         int deskryptor;
         ~Zamknij() { ::close(deskryptor); }

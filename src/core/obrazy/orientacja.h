@@ -11,7 +11,7 @@ namespace kadrel {
 // scan, fill bytes before a marker allowed, within bounds no real photo reaches.
 int OdczytajOrientacje(const QByteArray& jpeg);
 // The same from a file, of which only the segments' headers and the EXIF segment are read;
-// "Cannot open file %s" when it cannot be opened.
+// "Nie można otworzyć pliku …" when it cannot be opened.
 int OdczytajOrientacjePliku(const QString& sciezka);
 
 // Orientations 5 to 8 swap the picture's width and height.

@@ -6,8 +6,11 @@
 #include "core/obrazy/segmenty_jpeg.h"
 #include "core/obrazy/struktura_heif.h"
 #include "core/platforma/blad.h"
+#include "core/platforma/opis_bledu.h"
 
 #include <QFile>
+
+#include <cerrno>
 
 namespace kadrel {
 
@@ -22,10 +25,16 @@ MetadaneZdjecia MetadaneZHeif(const QString& sciezka)
 {
     QFile plik(sciezka);
     if (!plik.open(QIODevice::ReadOnly))
-        throw Blad(QStringLiteral("Cannot open file %1").arg(sciezka));
+        throw Blad(KomunikatOtwarcia(sciezka, errno));
     const MetadaneHeif heif = CzytajMetadaneHeif(
         [&plik](qint64 od, qint64 ile) { return plik.seek(od) ? plik.read(ile) : QByteArray(); }, plik.size());
     return {heif.exif, heif.xmp, {}};
+}
+
+bool NazwaHeif(const QString& sciezka)
+{
+    return sciezka.endsWith(QLatin1String(".heic"), Qt::CaseInsensitive)
+           || sciezka.endsWith(QLatin1String(".heif"), Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -33,9 +42,17 @@ MetadaneZdjecia MetadaneZHeif(const QString& sciezka)
 OtwarteZdjecie OtworzZdjecie(const QString& sciezka, const LimityDekodowania& limity, bool zHeif)
 {
     OtwarteZdjecie zdjecie;
-    if (zHeif && WygladaNaHeif(CzytajPoczatekPliku(sciezka))) {
-        zdjecie.dekoder = std::make_unique<DekoderHeif>(sciezka, limity);
-        return zdjecie;
+    if (zHeif) {
+        const QByteArray poczatek = CzytajPoczatekPliku(sciezka);
+        if (WygladaNaHeif(poczatek)) {
+            zdjecie.dekoder = std::make_unique<DekoderHeif>(sciezka, limity);
+            return zdjecie;
+        }
+        // A JPEG under a HEIC name is a JPEG; anything else so named is told as the HEIF it is not.
+        if (NazwaHeif(sciezka) && !poczatek.startsWith("\xFF\xD8"))
+            throw Blad(QStringLiteral("Zdjęcie %1 nie jest poprawnym plikiem HEIF: %2.")
+                           .arg(sciezka, poczatek.isEmpty() ? QStringLiteral("plik jest pusty")
+                                                            : QStringLiteral("nie zaczyna się od opisu rodzaju pliku")));
     }
     zdjecie.orientacja = OdczytajOrientacjePliku(sciezka);
     zdjecie.dekoder = std::make_unique<DekoderJpeg>(sciezka, limity);

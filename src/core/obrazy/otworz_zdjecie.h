@@ -25,7 +25,8 @@ struct OtwarteZdjecie {
 };
 
 // A JPEG, or with zHeif a HEIC or HEIF file too, told apart by their first bytes (not by the
-// name, which a program that exported the photo may have got wrong). Throws Blad as the decoders do.
+// name, which a program that exported the photo may have got wrong); a file named as HEIC or
+// HEIF that is neither is refused as a HEIF file. Throws Blad as the decoders do.
 OtwarteZdjecie OtworzZdjecie(const QString& sciezka, const LimityDekodowania& limity, bool zHeif);
 
 // The metadata blocks alone, read from the first bytes of a JPEG or the boxes of a HEIF file,

@@ -4,6 +4,7 @@
 #include "core/platforma/kodowanie.h"
 #include "core/platforma/tekst.h"
 
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 
@@ -37,6 +38,18 @@ QString BezKodowania(const QByteArray& bajty)
     return utf8.hasError() ? ZCp1250(bajty) : tekst;
 }
 
+// What a cataloguing program leaves of an alternative it did not fill: its language as its text,
+// bare ("x-default", or the item's own language) or in the form a metadata tool prints one
+// ('lang="x-default"'), which may also stand before a caption.
+QString BezZnacznikaJezyka(const QString& tekst, const QString& jezyk)
+{
+    static const QRegularExpression znacznik(QStringLiteral(R"(\Alang="[A-Za-z0-9-]*"\s*)"));
+    const QString reszta = QString(tekst).remove(znacznik);
+    if (reszta.compare(u"x-default", Qt::CaseInsensitive) == 0 || (!jezyk.isEmpty() && reszta.compare(jezyk, Qt::CaseInsensitive) == 0))
+        return {};
+    return reszta;
+}
+
 bool Wypelniacz(const QString& opis)
 {
     static const QStringList wypelniacze{
@@ -50,12 +63,19 @@ struct ZwolnijExif {
     void operator()(ExifData* dane) const { exif_data_unref(dane); }
 };
 
+// The entries as the photo holds them: libexif's mending by the standard would, among others,
+// put "ASCII" before a comment of a code it does not know and so make its bytes a caption.
 std::unique_ptr<ExifData, ZwolnijExif> DaneExif(const QByteArray& exif)
 {
     if (exif.isEmpty())
         return {};
-    return std::unique_ptr<ExifData, ZwolnijExif>(exif_data_new_from_data(
-        reinterpret_cast<const unsigned char*>(exif.constData()), static_cast<unsigned int>(exif.size())));
+    std::unique_ptr<ExifData, ZwolnijExif> dane(exif_data_new());
+    if (!dane)
+        return {};
+    exif_data_unset_option(dane.get(), EXIF_DATA_OPTION_FOLLOW_SPECIFICATION);
+    exif_data_load_data(dane.get(), reinterpret_cast<const unsigned char*>(exif.constData()),
+                        static_cast<unsigned int>(exif.size()));
+    return dane;
 }
 
 QByteArray BajtyWpisu(ExifData* dane, ExifIfd ifd, ExifTag znacznik)
@@ -88,7 +108,7 @@ QString OpisXmp(const QByteArray& xmp)
         }
         const QStringView atrybut = czytnik.attributes().value(kDc, QStringLiteral("description"));
         if (!atrybut.isEmpty() && pierwszy.isEmpty())
-            pierwszy = JednaLinia(atrybut.toString());
+            pierwszy = BezZnacznikaJezyka(JednaLinia(atrybut.toString()), {});
         if (czytnik.namespaceUri() == kDc && czytnik.name() == u"description") {
             wOpisie = true;
             continue;
@@ -96,7 +116,7 @@ QString OpisXmp(const QByteArray& xmp)
         if (!wOpisie || czytnik.namespaceUri() != kRdf || czytnik.name() != u"li")
             continue;
         const QString jezyk = czytnik.attributes().value(QStringLiteral("xml:lang")).toString().toLower();
-        const QString tekst = JednaLinia(czytnik.readElementText(QXmlStreamReader::IncludeChildElements));
+        const QString tekst = BezZnacznikaJezyka(JednaLinia(czytnik.readElementText(QXmlStreamReader::IncludeChildElements)), jezyk);
         if (tekst.isEmpty())
             continue;
         if (jezyk == u"pl" || jezyk.startsWith(u"pl-"))
@@ -169,7 +189,8 @@ QString KomentarzExif(const QByteArray& exif)
         }
         QStringDecoder jis("EUC-JP");
         tekst = jis.isValid() ? jis(tresc) : QString();
-    } else if (kod == QByteArray("ASCII\0\0\0", 8) || kod == QByteArray(8, '\0')) {
+    } else if (kod == QByteArray("ASCII\0\0\0", 8) || kod.startsWith('\0')) {
+        // An undefined code is eight zeros, or a zero and seven bytes of rubbish from some programs.
         tekst = BezKodowania(tresc);
     }
     tekst.truncate(tekst.indexOf(QChar(0)) < 0 ? tekst.size() : tekst.indexOf(QChar(0)));

@@ -15,9 +15,18 @@ int ZrodloProbki(int d, int dlugoscCelu, int dlugoscZrodla)
 
 Wymiary WymiaryWyjscia(int szerokoscObrazu, int wysokoscObrazu, int szerokoscPudelka, int wysokoscPudelka)
 {
-    if (szerokoscObrazu > wysokoscObrazu)
-        return {szerokoscPudelka, wysokoscPudelka};
-    return {wysokoscPudelka, szerokoscPudelka};
+    const bool poziomy = szerokoscObrazu > wysokoscObrazu;
+    const std::int64_t szerokosc = poziomy ? szerokoscPudelka : wysokoscPudelka;
+    const std::int64_t wysokosc = poziomy ? wysokoscPudelka : szerokoscPudelka;
+    if (szerokosc <= 0 || wysokosc <= 0 || szerokoscObrazu <= 0 || wysokoscObrazu <= 0)
+        return {static_cast<int>(szerokosc), static_cast<int>(wysokosc)};
+    // The side that the box limits takes the box's; the other follows the picture, rounded to
+    // the nearest pixel (a half up), so a 4:3 picture in a 4:3 box fills it exactly.
+    const std::int64_t w = szerokoscObrazu;
+    const std::int64_t h = wysokoscObrazu;
+    if (szerokosc * h <= wysokosc * w)
+        return {static_cast<int>(szerokosc), static_cast<int>(std::max<std::int64_t>(1, (2 * h * szerokosc + w) / (2 * w)))};
+    return {static_cast<int>(std::max<std::int64_t>(1, (2 * w * wysokosc + h) / (2 * h))), static_cast<int>(wysokosc)};
 }
 
 namespace {

@@ -13,7 +13,9 @@ namespace kadrel {
 int ZrodloProbki(int d, int dlugoscCelu, int dlugoscZrodla);
 
 // The size of the output for a box: a landscape picture (wider than high, after turning upright)
-// gets the box as given, any other picture the box turned by a quarter.
+// goes into the box as given, any other picture into the box turned by a quarter, and takes the
+// largest size inside it with its own proportions, each side rounded to the nearest pixel and at
+// least 1. A box with a side of 0 gives an empty output.
 Wymiary WymiaryWyjscia(int szerokoscObrazu, int wysokoscObrazu, int szerokoscPudelka, int wysokoscPudelka);
 
 // Fills one output raster from the source rows as they are decoded, turning the picture upright

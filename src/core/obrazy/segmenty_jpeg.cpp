@@ -2,11 +2,13 @@
 #include "core/obrazy/segmenty_jpeg.h"
 
 #include "core/platforma/blad.h"
+#include "core/platforma/opis_bledu.h"
 
 #include <QFile>
 #include <QtEndian>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace kadrel {
 
@@ -130,7 +132,7 @@ QByteArray CzytajPoczatekPliku(const QString& sciezka)
     constexpr qint64 kDlugoscPoczatku = 256 * 1024;
     QFile plik(sciezka);
     if (!plik.open(QIODevice::ReadOnly))
-        throw Blad(QStringLiteral("Cannot open file %1").arg(sciezka));
+        throw Blad(KomunikatOtwarcia(sciezka, errno));
     QByteArray poczatek;
     for (qint64 kawalek = 16 * 1024; poczatek.size() < kDlugoscPoczatku; kawalek *= 2) {
         const QByteArray dalej = plik.read(std::min(kawalek, kDlugoscPoczatku - poczatek.size()));

@@ -33,7 +33,7 @@ QByteArray RekordIptc(const QByteArray& jpeg);
 
 // The first bytes of a file, enough to hold a JPEG's segments before the image data, 256 KiB at
 // most, and no more once those are whole: a long list reads a few kilobytes of each photo.
-// "Cannot open file %s" when it cannot be opened.
+// "Nie można otworzyć pliku …" when it cannot be opened.
 QByteArray CzytajPoczatekPliku(const QString& sciezka);
 
 } // namespace kadrel

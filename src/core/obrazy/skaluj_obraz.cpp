@@ -134,8 +134,8 @@ void ZapiszPlikObrazu(const QString& cel, const QByteArray& dane)
     try {
         folder.emplace(Katalog::Otworz(katalog.isEmpty() ? QStringLiteral(".") : katalog));
         plik.emplace(*folder, NazwaZeSciezki(cel));
-    } catch (const Blad&) {
-        throw Blad(QStringLiteral("Cannot create file %1").arg(cel));
+    } catch (const Blad& blad) {
+        throw Blad(QStringLiteral("Nie można utworzyć pliku %1. %2").arg(cel, blad.Komunikat()));
     }
     plik->Dopisz(dane);
     plik->Umiesc();

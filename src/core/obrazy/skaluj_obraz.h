@@ -46,12 +46,12 @@ std::vector<Przeskalowany> SkalujDane(const QString& zrodlo, const QByteArray& d
                                       const std::vector<Pudelko>& pudelka, const LimityDekodowania& limity,
                                       Filtr filtr = Filtr::Najblizszy);
 
-// The same, streaming the file ("Cannot open file %s" when it cannot be read).
+// The same, streaming the file ("Nie można otworzyć pliku …" when it cannot be read).
 std::vector<Przeskalowany> SkalujPlik(const QString& zrodlo, const std::vector<Pudelko>& pudelka,
                                       const LimityDekodowania& limity, Filtr filtr = Filtr::Najblizszy);
 
-// Writes the bytes as a new file put in place of cel; "Cannot create file %s" when it cannot be
-// made, and nothing of it stays when writing fails.
+// Writes the bytes as a new file put in place of cel; "Nie można utworzyć pliku …" when it cannot
+// be made, and nothing of it stays when writing fails.
 void ZapiszPlikObrazu(const QString& cel, const QByteArray& dane);
 
 // One photo into one box, as a single call: the old destination goes first, so a failed call

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QtEndian>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace kadrel {
@@ -288,9 +290,24 @@ public:
         return wynik;
     }
 
+    // Where the items' data stored in the file end, as their iloc entries say.
+    qint64 KoniecDanych() const
+    {
+        qint64 koniec = 0;
+        ZakresyElementow([&koniec](quint32, int sposob, const QList<std::pair<qint64, qint64>>& zakresy) {
+            for (const auto& [od, dlugosc] : zakresy) {
+                if (sposob == 0)
+                    koniec = std::max(koniec, od + dlugosc);
+            }
+            return false;
+        });
+        return koniec;
+    }
+
 private:
-    // An item's bytes by its iloc entry, at most najwiecej of them: from idat or from the file.
-    QByteArray DaneElementu(quint32 szukany, qint64 najwiecej) const
+    // Each item's iloc entry in turn: its id, how it is stored (0: in the file, 1: in idat) and
+    // its extents as (offset, length), until gdy says enough.
+    void ZakresyElementow(const std::function<bool(quint32, int, const QList<std::pair<qint64, qint64>>&)>& gdy) const
     {
         Czytnik c(iloc_);
         const int wersja = static_cast<int>(c.Liczba(1));
@@ -313,9 +330,18 @@ private:
                 const auto od = static_cast<qint64>(std::min<quint64>(c.Liczba(przesuniecie), kOgrom));
                 zakresy.append({poczatek + od, static_cast<qint64>(std::min<quint64>(c.Liczba(dlugosc), kOgrom))});
             }
+            if (gdy(id, sposob, zakresy))
+                return;
+        }
+    }
+
+    // An item's bytes by its iloc entry, at most najwiecej of them: from idat or from the file.
+    QByteArray DaneElementu(quint32 szukany, qint64 najwiecej) const
+    {
+        QByteArray dane;
+        ZakresyElementow([&](quint32 id, int sposob, const QList<std::pair<qint64, qint64>>& zakresy) {
             if (id != szukany)
-                continue;
-            QByteArray dane;
+                return false;
             for (const auto& [od, dlugoscZakresu] : zakresy) {
                 if (sposob > 1 || dane.size() >= najwiecej)
                     break;
@@ -324,9 +350,9 @@ private:
                 const qint64 bierz = dlugoscZakresu == 0 ? reszta : std::min(dlugoscZakresu, reszta);
                 dane += sposob == 1 ? idat_.mid(static_cast<qsizetype>(od), static_cast<qsizetype>(bierz)) : czytaj_(od, bierz);
             }
-            return dane;
-        }
-        return {};
+            return true;
+        });
+        return dane;
     }
 
     void Czytaj(const QByteArray& meta)
@@ -481,6 +507,12 @@ PracaHeif PracaDekodowaniaHeif(const CzytajFragment& czytaj, qint64 rozmiarPliku
     if (!meta)
         return {0, Odmowa(QStringLiteral("brak opisu budowy albo opis większy niż 16 MB"))};
     return Struktura(*meta, czytaj).Praca();
+}
+
+qint64 KoniecDanychHeif(const CzytajFragment& czytaj, qint64 rozmiarPliku)
+{
+    const std::optional<QByteArray> meta = PudloMeta(czytaj, rozmiarPliku);
+    return meta ? Struktura(*meta, czytaj).KoniecDanych() : 0;
 }
 
 MetadaneHeif CzytajMetadaneHeif(const CzytajFragment& czytaj, qint64 rozmiarPliku)

@@ -24,6 +24,10 @@ struct PracaHeif {
 };
 PracaHeif PracaDekodowaniaHeif(const CzytajFragment& czytaj, qint64 rozmiarPliku);
 
+// Where the data of the file's items end, by the file's own item locations: past the file's end
+// the file was cut short. 0 when the structure cannot be read.
+qint64 KoniecDanychHeif(const CzytajFragment& czytaj, qint64 rozmiarPliku);
+
 // The Exif block (from "Exif\0\0" on, as in a JPEG's APP1 segment) and the XMP packet of a HEIF
 // file, read from its own boxes without libheif, which reads a whole file to open it: a list of
 // thousands of photos reads only their structures. Each block at most 4 MiB; empty when absent.

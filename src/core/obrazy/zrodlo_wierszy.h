@@ -34,6 +34,11 @@ public:
     // After Zakoncz: why the rows are not the whole picture (a file cut short, corrupt data), in
     // Polish; empty when they are.
     virtual QString Uszkodzenie() const = 0;
+    // The colour (0xRRGGBB) under a photo's transparent pixels, before Rozpocznij; a format
+    // without transparency has nothing to lay over it.
+    virtual void UstawTlo(std::uint32_t) {}
+    // Whether the rows were laid over that colour, so they change with it.
+    virtual bool Przezroczyste() const { return false; }
 };
 
 } // namespace kadrel

@@ -212,6 +212,29 @@ bool Katalog::Przenies(const QString& nazwa, const Katalog& cel, const QString& 
            == 0;
 }
 
+namespace {
+
+bool TenSamWezel(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+} // namespace
+
+bool Katalog::Zawiera(const QString& nazwa, const Katalog& podkatalog) const
+{
+    struct stat wlasny {};
+    const auto wpis = Stan(nazwa);
+    return wpis && ::fstat(podkatalog.deskryptor_, &wlasny) == 0 && TenSamWezel(*wpis, wlasny);
+}
+
+bool Katalog::NaMiejscu() const
+{
+    struct stat wlasny {}, podSciezka {};
+    return ::fstat(deskryptor_, &wlasny) == 0 && ::stat(BajtySciezki(sciezka_).constData(), &podSciezka) == 0
+           && TenSamWezel(wlasny, podSciezka);
+}
+
 bool Katalog::Zablokuj() const
 {
     if (::flock(deskryptor_, LOCK_EX | LOCK_NB) == 0)
@@ -231,7 +254,7 @@ NowyPlik::NowyPlik(const Katalog& katalog, const QString& nazwaDocelowa) : katal
     for (int proba = 0; proba < 100 && deskryptor_ < 0; ++proba) {
         tymczasowa_ = LosowaNazwaTymczasowa();
         deskryptor_ = ::openat(katalog.Deskryptor(), BajtySciezki(tymczasowa_).constData(),
-                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+                               O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (deskryptor_ < 0 && errno != EEXIST)
             BladZapisu(sciezka, errno);
     }
@@ -259,7 +282,13 @@ void NowyPlik::Dopisz(const QByteArray& dane)
 
 void NowyPlik::UstawPrawa(mode_t prawa)
 {
-    ::fchmod(deskryptor_, prawa);
+    const QString sciezka = katalog_.Sciezka() + nazwa_;
+    int blad = WstrzyknietaAwaria(OperacjaPliku::UstawPrawa, sciezka);
+    if (blad == 0 && ::fchmod(deskryptor_, prawa) != 0)
+        blad = errno;
+    if (blad != 0)
+        throw Blad(QStringLiteral("Nie można ustawić praw dostępu do pliku %1 (%2): %3")
+                       .arg(sciezka, QString::number(prawa, 8), OpisBleduPolski(blad)));
 }
 
 void NowyPlik::Synchronizuj()
@@ -284,6 +313,29 @@ void NowyPlik::Umiesc()
                       BajtySciezki(nazwa_).constData())
                != 0)
         blad = errno;
+    if (blad != 0)
+        BladZapisu(sciezka, blad);
+    umieszczony_ = true;
+}
+
+void NowyPlik::UmiescBezZastepowania()
+{
+    const QString sciezka = katalog_.Sciezka() + nazwa_;
+    const QByteArray z = BajtySciezki(tymczasowa_);
+    const QByteArray na = BajtySciezki(nazwa_);
+    int blad = WstrzyknietaAwaria(OperacjaPliku::ZmienNazwe, sciezka);
+    if (blad == 0 && ::renameat2(katalog_.Deskryptor(), z.constData(), katalog_.Deskryptor(), na.constData(), RENAME_NOREPLACE) != 0) {
+        blad = errno;
+        // A file system that knows no such rename still refuses a link over a name that is taken.
+        if (blad == EINVAL && ::linkat(katalog_.Deskryptor(), z.constData(), katalog_.Deskryptor(), na.constData(), 0) == 0) {
+            katalog_.Usun(tymczasowa_);
+            blad = 0;
+        } else if (blad == EINVAL) {
+            blad = errno;
+        }
+    }
+    if (blad == EEXIST)
+        throw Blad(QStringLiteral("Plik %1 już istnieje.").arg(sciezka));
     if (blad != 0)
         BladZapisu(sciezka, blad);
     umieszczony_ = true;
@@ -386,20 +438,21 @@ long NajdluzszaNazwaPliku(const QString& katalog)
     return NAME_MAX;
 }
 
-void ZapewnijOtwarteKatalogi(int ile)
+void ZapewnijOtwarteKatalogi(int albumow)
 {
     // What the rest of the run opens besides: the files being written, the decoders' files, Qt's own.
     constexpr rlim_t kZapas = 256;
     struct rlimit limit {};
     if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
         return;
-    const rlim_t potrzeba = static_cast<rlim_t>(ile) + kZapas;
+    const rlim_t potrzeba = static_cast<rlim_t>(albumow) + 1 + kZapas;
     if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= potrzeba)
         return;
     if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < potrzeba)
-        throw Blad(QStringLiteral("Galeria ma %1 albumów, a system pozwala temu programowi otworzyć najwyżej %2 plików naraz.")
-                       .arg(ile)
-                       .arg(static_cast<qulonglong>(limit.rlim_max)));
+        throw Blad(QStringLiteral("Galeria ma %1, a system pozwala temu programowi otworzyć najwyżej %2 naraz.")
+                       .arg(LiczbaSlownie(albumow, QStringLiteral("album"), QStringLiteral("albumy"), QStringLiteral("albumów")),
+                            LiczbaSlownie(static_cast<qint64>(limit.rlim_max), QStringLiteral("plik"),
+                                          QStringLiteral("pliki"), QStringLiteral("plików"))));
     limit.rlim_cur = potrzeba;
     ::setrlimit(RLIMIT_NOFILE, &limit);
 }

@@ -58,6 +58,11 @@ public:
     // whatever stands there; tells whether it moved.
     bool Przenies(const QString& nazwa, const Katalog& cel, const QString& nowaNazwa) const;
 
+    // The entry of that name, not through a symlink, is that very folder: nobody moved it away.
+    bool Zawiera(const QString& nazwa, const Katalog& podkatalog) const;
+    // Its path still names this folder.
+    bool NaMiejscu() const;
+
     // An exclusive lock on the folder itself, held while this object lives: any path or symlink
     // that names this folder meets the same lock. False when another process holds it; throws
     // Blad when no lock can be taken at all.
@@ -82,15 +87,22 @@ public:
 
     // Throws Blad when not every byte reached the file.
     void Dopisz(const QByteArray& dane);
+    // Throws Blad when the mode cannot be set: the file is then not put in place.
     void UstawPrawa(mode_t prawa);
     // Puts what was written on the disk, so a crash after Umiesc leaves the whole file. Throws Blad.
     void Synchronizuj();
     // Renames the file over its final name, replacing whatever stands there; the file stays open,
     // so the rest of it can still be appended. Throws Blad.
     void Umiesc();
+    // Puts the file under its final name only while that name is free, in one step, so a file
+    // that someone put there meanwhile is never replaced. Throws Blad ("… już istnieje") when taken.
+    void UmiescBezZastepowania();
     // The final name holds this file: nobody sharing the folder put something else under the
     // temporary name before Umiesc moved it, nor in its place since.
     bool NaMiejscu() const;
+    // Open for reading and writing, for a writer that reads back what it wrote (a video's muxer
+    // putting its index in front).
+    int Deskryptor() const { return deskryptor_; }
 
 private:
     const Katalog& katalog_;
@@ -135,9 +147,10 @@ private:
 // copy written.
 void KopiujDoKatalogu(const QString& zrodlo, const Katalog& katalog, const QString& nazwa);
 
-// Makes room for this many more folders open at once, raising the process's soft limit on open
-// files up to its hard limit when needed; throws Blad when even that is too low.
-void ZapewnijOtwarteKatalogi(int ile);
+// Makes room for the gallery's folder and this many albums' folders open at once, raising the
+// process's soft limit on open files up to its hard limit when needed; throws Blad when even that
+// is too low.
+void ZapewnijOtwarteKatalogi(int albumow);
 
 // Creates the last level of a folder path when it is missing; throws Blad when that fails.
 void UtworzKatalog(const QString& sciezka);

@@ -73,12 +73,30 @@ QString ZCp1250(const QByteArray& bajty)
     return dekoder.decode(bajty);
 }
 
-QByteArray LinieCp1250(const QStringList& linie, ZnakSpoza zastepstwo)
+namespace {
+
+const char* KoniecLinii(KonceLinii konce)
+{
+    switch (konce) {
+    case KonceLinii::Lf: return "\n";
+    case KonceLinii::Cr: return "\r";
+    default: return "\r\n";
+    }
+}
+
+QByteArray LinieCp1250(const QStringList& linie, ZnakSpoza zastepstwo, KonceLinii konce)
 {
     QByteArray wynik;
     for (const QString& linia : linie)
-        wynik.append(DoCp1250(linia, zastepstwo)).append("\r\n");
+        wynik.append(DoCp1250(linia, zastepstwo)).append(KoniecLinii(konce));
     return wynik;
+}
+
+} // namespace
+
+QByteArray LinieCp1250(const QStringList& linie, ZnakSpoza zastepstwo)
+{
+    return LinieCp1250(linie, zastepstwo, KonceLinii::CrLf);
 }
 
 bool MiesciSieWCp1250(const QString& tekst)
@@ -107,35 +125,46 @@ std::optional<QString> TekstUtf8ZWielobajtowymi(const QByteArray& bajty)
     return tekst;
 }
 
-QByteArray LinieUtf8(const QStringList& linie, bool zeZnacznikiem)
+QByteArray LinieUtf8(const QStringList& linie, bool zeZnacznikiem, KonceLinii konce)
 {
     QByteArray wynik = zeZnacznikiem ? QByteArray(kZnacznikUtf8) : QByteArray();
     for (const QString& linia : linie)
-        wynik.append(linia.toUtf8()).append("\r\n");
+        wynik.append(linia.toUtf8()).append(KoniecLinii(konce));
     return wynik;
+}
+
+KonceLinii KonceLiniiZBajtow(const QByteArray& bajty)
+{
+    const auto koniec = std::find_if(bajty.begin(), bajty.end(), [](char bajt) { return bajt == '\r' || bajt == '\n'; });
+    if (koniec == bajty.end())
+        return KonceLinii::CrLf;
+    if (*koniec == '\n')
+        return KonceLinii::Lf;
+    return std::next(koniec) != bajty.end() && *std::next(koniec) == '\n' ? KonceLinii::CrLf : KonceLinii::Cr;
 }
 
 } // namespace
 
 TekstPliku ZdekodujPlik(const QByteArray& bajty)
 {
+    const KonceLinii konce = KonceLiniiZBajtow(bajty);
     if (bajty.startsWith(kZnacznikUtf8))
-        return {QString::fromUtf8(bajty.mid(3)), Kodowanie::Utf8ZeZnacznikiem};
+        return {QString::fromUtf8(bajty.mid(3)), Kodowanie::Utf8ZeZnacznikiem, konce};
     if (std::optional<QString> tekst = TekstUtf8ZWielobajtowymi(bajty))
-        return {std::move(*tekst), Kodowanie::Utf8};
-    return {ZCp1250(bajty), Kodowanie::Cp1250};
+        return {std::move(*tekst), Kodowanie::Utf8, konce};
+    return {ZCp1250(bajty), Kodowanie::Cp1250, konce};
 }
 
-QByteArray ZakodujLinie(const QStringList& linie, Kodowanie kodowanie)
+QByteArray ZakodujLinie(const QStringList& linie, Kodowanie kodowanie, KonceLinii konce)
 {
     if (kodowanie != Kodowanie::Cp1250)
-        return LinieUtf8(linie, kodowanie == Kodowanie::Utf8ZeZnacznikiem);
+        return LinieUtf8(linie, kodowanie == Kodowanie::Utf8ZeZnacznikiem, konce);
     if (std::all_of(linie.begin(), linie.end(), MiesciSieWCp1250)) {
-        QByteArray wynik = LinieCp1250(linie, ZnakSpoza::Pytajnik);
+        QByteArray wynik = LinieCp1250(linie, ZnakSpoza::Pytajnik, konce);
         if (!wynik.startsWith(kZnacznikUtf8) && !TekstUtf8ZWielobajtowymi(wynik))
             return wynik;
     }
-    return LinieUtf8(linie, true);
+    return LinieUtf8(linie, true, konce);
 }
 
 } // namespace kadrel

@@ -30,19 +30,28 @@ enum class Kodowanie {
     Utf8ZeZnacznikiem, // after a byte-order mark
 };
 
+// The line ends such a file came with: a Linux editor's file keeps its LF, an old Mac's its CR.
+enum class KonceLinii {
+    CrLf, // also a file that did not exist yet, or held no line end
+    Lf,
+    Cr,
+};
+
 struct TekstPliku {
     QString tekst;
     Kodowanie kodowanie = Kodowanie::Cp1250;
+    KonceLinii konce = KonceLinii::CrLf;
 };
 
 // Reads such a file: UTF-8 after a byte-order mark (which is dropped); UTF-8 when the bytes are
 // valid UTF-8 and hold a multi-byte sequence (Windows-1250 text of Polish words practically never
-// is); Windows-1250 otherwise.
+// is); Windows-1250 otherwise. Its line ends are those of its first line.
 TekstPliku ZdekodujPlik(const QByteArray& bajty);
 
-// The lines, each followed by CR LF, in the encoding the file was read in. A Windows-1250 file
-// stays so while every line fits and its bytes still read as Windows-1250; otherwise it becomes
-// UTF-8 after a byte-order mark, so no character is lost or read back as another.
-QByteArray ZakodujLinie(const QStringList& linie, Kodowanie kodowanie);
+// The lines, each followed by the line end given, in the encoding the file was read in. A
+// Windows-1250 file stays so while every line fits and its bytes still read as Windows-1250;
+// otherwise it becomes UTF-8 after a byte-order mark, so no character is lost or read back as
+// another.
+QByteArray ZakodujLinie(const QStringList& linie, Kodowanie kodowanie, KonceLinii konce = KonceLinii::CrLf);
 
 } // namespace kadrel

@@ -32,4 +32,10 @@ QString OpisBleduPolski(int kod)
     }
 }
 
+QString KomunikatOtwarcia(const QString& sciezka, int kod)
+{
+    const QString komunikat = QStringLiteral("Nie można otworzyć pliku %1").arg(sciezka);
+    return kod == 0 ? komunikat + u'.' : komunikat + QStringLiteral(": ") + OpisBleduPolski(kod);
+}
+
 } // namespace kadrel

@@ -9,4 +9,7 @@ namespace kadrel {
 // machine's locale, which is English more often than not.
 QString OpisBleduPolski(int kod);
 
+// "Nie można otworzyć pliku …" with the reason of the errno a failed open left, when it left one.
+QString KomunikatOtwarcia(const QString& sciezka, int kod);
+
 } // namespace kadrel

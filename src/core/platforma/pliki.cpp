@@ -119,6 +119,17 @@ bool JestZwyklymPlikiem(const QString& sciezka)
     return !sciezka.isEmpty() && ::stat(BajtySciezki(sciezka).constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+QString PowodNieczytelnosci(const QString& sciezka)
+{
+    if (!JestZwyklymPlikiem(sciezka))
+        return {};
+    const int deskryptor = ::open(BajtySciezki(sciezka).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (deskryptor < 0)
+        return OpisBleduPolski(errno);
+    ::close(deskryptor);
+    return {};
+}
+
 bool TenSamWpis(const QString& a, const QString& b)
 {
     struct stat infoA {}, infoB {};
@@ -245,14 +256,14 @@ QByteArray CzytajPlik(const QString& sciezka, qint64 najwiecej)
     // Opened without waiting, so a FIFO put where a file was expected cannot hold the program.
     const int deskryptor = ::open(BajtySciezki(sciezka).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (deskryptor < 0)
-        throw Blad(QStringLiteral("Cannot open file %1").arg(sciezka));
+        throw Blad(KomunikatOtwarcia(sciezka, errno));
     const ZamknijDeskryptor zamknij{deskryptor};
     struct stat info {};
     if (::fstat(deskryptor, &info) != 0 || !S_ISREG(info.st_mode))
         throw Blad(QStringLiteral("%1 nie jest zwykłym plikiem.").arg(sciezka));
     if (najwiecej >= 0 && info.st_size > najwiecej)
-        throw Blad(QStringLiteral("Plik %1 jest za duży (%2 bajtów, najwyżej %3).")
-                       .arg(sciezka, QString::number(info.st_size), QString::number(najwiecej)));
+        throw Blad(QStringLiteral("Plik %1 jest za duży (%2, najwyżej %3).")
+                       .arg(sciezka, LiczbaBajtow(info.st_size), QString::number(najwiecej)));
     QByteArray dane;
     char bufor[65536];
     for (;;) {
@@ -264,7 +275,7 @@ QByteArray CzytajPlik(const QString& sciezka, qint64 najwiecej)
         if (przeczytano == 0)
             return dane;
         if (najwiecej >= 0 && dane.size() + przeczytano > najwiecej)
-            throw Blad(QStringLiteral("Plik %1 jest za duży (najwyżej %2 bajtów).").arg(sciezka, QString::number(najwiecej)));
+            throw Blad(QStringLiteral("Plik %1 jest za duży (najwyżej %2).").arg(sciezka, LiczbaBajtow(najwiecej)));
         dane.append(bufor, przeczytano);
     }
 }

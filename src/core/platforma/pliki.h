@@ -23,6 +23,9 @@ bool KatalogIstnieje(const QString& sciezka);
 
 // A regular file or a symlink to one: never a FIFO, socket or device, whose opening can block.
 bool JestZwyklymPlikiem(const QString& sciezka);
+// Why a regular file (a symlink followed) cannot be opened for reading, in Polish; empty when it
+// can, or when no regular file stands there.
+QString PowodNieczytelnosci(const QString& sciezka);
 
 // Both paths name one existing file or folder, symlinks resolved.
 bool TenSamWpis(const QString& a, const QString& b);

@@ -54,10 +54,15 @@ QStringList PodzielNaLinie(const QString& tekst)
     return linie;
 }
 
-QString LiczbaSlownie(int liczba, const QString& jeden, const QString& kilka, const QString& wiele)
+QString LiczbaBajtow(qint64 liczba)
 {
-    const int jednosci = liczba % 10;
-    const int dziesiatki = liczba % 100;
+    return LiczbaSlownie(liczba, QStringLiteral("bajt"), QStringLiteral("bajty"), QStringLiteral("bajtów"));
+}
+
+QString LiczbaSlownie(qint64 liczba, const QString& jeden, const QString& kilka, const QString& wiele)
+{
+    const qint64 jednosci = liczba % 10;
+    const qint64 dziesiatki = liczba % 100;
     const QString& forma = liczba == 1                                                              ? jeden
                            : jednosci >= 2 && jednosci <= 4 && (dziesiatki < 12 || dziesiatki > 14) ? kilka
                                                                                                     : wiele;

@@ -26,7 +26,9 @@ int LiczbaLubDomyslna(const QString& tekst, int domyslna);
 
 // A number with its noun in the Polish form it takes: jeden for 1, kilka for 2 to 4 (but not 12
 // to 14, in any hundred), wiele for the rest: "1 album", "3 albumy", "5 albumów", "22 albumy".
-QString LiczbaSlownie(int liczba, const QString& jeden, const QString& kilka, const QString& wiele);
+QString LiczbaSlownie(qint64 liczba, const QString& jeden, const QString& kilka, const QString& wiele);
+// "1 bajt", "3 bajty", "300 bajtów".
+QString LiczbaBajtow(qint64 liczba);
 
 // A user's value as a message quotes it: at most its first 200 characters, "…" marking a cut,
 // so a value of megabytes cannot bury the message.

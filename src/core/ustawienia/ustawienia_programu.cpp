@@ -228,9 +228,27 @@ QString KomunikatOZaDuzymPlikuUstawien(const QString& plikUstawien)
         .arg(Przytnij(plikUstawien));
 }
 
+QString PowodNieczytaniaUstawien(const QString& plikUstawien)
+{
+    const QString plik = Przytnij(plikUstawien);
+    if (PlikUstawienZaDuzy(plik))
+        return KomunikatOZaDuzymPlikuUstawien(plik);
+    const QString powod = PowodNieczytelnosci(plik);
+    if (powod.isEmpty())
+        return {};
+    return QStringLiteral("Pliku ustawień %1 nie można odczytać (%2), więc nie został wczytany i nie zostanie "
+                          "zastąpiony. Nadaj sobie prawo jego odczytu albo go przenieś.")
+        .arg(plik, powod);
+}
+
 Kodowanie KodowanieUstawien(const QString& plikUstawien)
 {
     return ZdekodujPlik(CzytajBajty(plikUstawien)).kodowanie;
+}
+
+KonceLinii KonceLiniiUstawien(const QString& plikUstawien)
+{
+    return ZdekodujPlik(CzytajBajty(plikUstawien)).konce;
 }
 
 void SprawdzZapisywalnoscKataloguDocelowego(const QString& katalog)
@@ -243,13 +261,13 @@ void SprawdzZapisywalnoscKataloguDocelowego(const QString& katalog)
 }
 
 void ZapiszUstawienia(const QString& plikUstawien, const UstawieniaProgramu& ustawienia, const UstawieniaGalerii& galeria,
-                      Kodowanie kodowanie)
+                      Kodowanie kodowanie, KonceLinii konce)
 {
     SprawdzZapisywalnoscKataloguDocelowego(ustawienia.KatalogDocelowy);
     const QString plik = Przytnij(plikUstawien);
-    if (PlikUstawienZaDuzy(plik))
-        throw Blad(KomunikatOZaDuzymPlikuUstawien(plik));
-    ZapiszAtomowo(PlikZaDowiazaniami(plik), ZakodujLinie(LinieUstawien(ustawienia, galeria), kodowanie), PoZapisie::TylkoDoOdczytu);
+    if (const QString powod = PowodNieczytaniaUstawien(PlikZaDowiazaniami(plik)); !powod.isEmpty())
+        throw Blad(powod);
+    ZapiszAtomowo(PlikZaDowiazaniami(plik), ZakodujLinie(LinieUstawien(ustawienia, galeria), kodowanie, konce), PoZapisie::TylkoDoOdczytu);
 }
 
 } // namespace kadrel

@@ -63,19 +63,25 @@ constexpr qint64 kNajwiekszyPlikUstawien = qint64{1} << 20;
 
 bool PlikUstawienZaDuzy(const QString& plikUstawien);
 QString KomunikatOZaDuzymPlikuUstawien(const QString& plikUstawien);
+// Why the file that stands there is neither read nor replaced: too large, or one the user may
+// not read (its settings would be lost to a save of the defaults). Empty for a file that is read,
+// and for none at all.
+QString PowodNieczytaniaUstawien(const QString& plikUstawien);
 
 // How the file was read (ZdekodujPlik), for the next save to write it back the same way; a
-// missing or unreadable file counts as Windows-1250.
+// missing or unreadable file counts as Windows-1250 with CR LF.
 Kodowanie KodowanieUstawien(const QString& plikUstawien);
+KonceLinii KonceLiniiUstawien(const QString& plikUstawien);
 
 // The target folder is kept in the settings file as text: a folder whose name is not UTF-8
 // could not be read back as the same folder. Throws Blad naming its bytes.
 void SprawdzZapisywalnoscKataloguDocelowego(const QString& katalog);
 
-// Rewrites the file whole and atomically, read-only afterwards, in the encoding given
-// (ZakodujLinie); a symlink the user made is written through and stays. Throws Blad on failure
-// or when the old file is too large to have been read, leaving the previous file intact.
+// Rewrites the file whole and atomically, read-only afterwards, in the encoding and with the line
+// ends given (ZakodujLinie); a symlink the user made is written through and stays. Throws Blad on
+// failure or when the old file was not read (PowodNieczytaniaUstawien), leaving the previous file
+// intact.
 void ZapiszUstawienia(const QString& plikUstawien, const UstawieniaProgramu& ustawienia, const UstawieniaGalerii& galeria,
-                      Kodowanie kodowanie = Kodowanie::Cp1250);
+                      Kodowanie kodowanie = Kodowanie::Cp1250, KonceLinii konce = KonceLinii::CrLf);
 
 } // namespace kadrel

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/zdjecia/lista_plikow.h"
 
+#include "core/zdjecia/kolejnosc_dat.h"
 #include "core/zdjecia/narzedzia.h"
 #include "core/zdjecia/opisy.h"
 #include "core/platforma/pliki.h"
@@ -33,8 +34,8 @@ void WczytajOpisyListy(ListaPlikow& lista, const QString& katalog, const QDate& 
     const QString plikOpisow = PlikOpisow(katalog);
     if (!JestZwyklymPlikiem(plikOpisow))
         return;
-    if (PlikOpisowZaDuzy(plikOpisow)) {
-        lista.Ostrzezenia.append(KomunikatOZaDuzymPlikuOpisow(plikOpisow));
+    if (const QString powod = PowodNieczytaniaOpisow(plikOpisow); !powod.isEmpty()) {
+        lista.Ostrzezenia.append(powod);
         return;
     }
     QString bladKopii;
@@ -50,6 +51,7 @@ void WczytajOpisyListy(ListaPlikow& lista, const QString& katalog, const QDate& 
     for (PozycjaListy& pozycja : lista.Pozycje)
         pozycja.Opis = opisy.ZnajdzOpis(pozycja.NazwaPliku + u'#');
     lista.KodowanieOpisow = opisy.KodowaniePliku();
+    lista.KonceOpisow = opisy.KonceLiniiPliku();
 }
 
 void UzupelnijPodpisy(ListaPlikow& lista, const QString& katalog, const std::function<QString(const QString&)>& podpis)
@@ -58,6 +60,19 @@ void UzupelnijPodpisy(ListaPlikow& lista, const QString& katalog, const std::fun
         if (Przytnij(pozycja.Opis).isEmpty())
             pozycja.OpisZMetadanych = podpis(katalog + pozycja.NazwaNaDysku);
     }
+}
+
+void UporzadkujWedlugDaty(ListaPlikow& lista, const QString& katalog, const OpcjeListy& opcje)
+{
+    std::vector<WpisKolejnosci> wpisy;
+    wpisy.reserve(lista.Pozycje.size());
+    for (const PozycjaListy& pozycja : lista.Pozycje)
+        wpisy.push_back({pozycja.NazwaNaDysku, opcje.dataZrobienia(katalog + pozycja.NazwaNaDysku)});
+    QList<PozycjaListy> pozycje;
+    pozycje.reserve(lista.Pozycje.size());
+    for (int i : KolejnoscWedlugDaty(wpisy, opcje.strefa))
+        pozycje.append(lista.Pozycje[i]);
+    lista.Pozycje = std::move(pozycje);
 }
 
 } // namespace
@@ -72,11 +87,14 @@ ListaPlikow WczytajListe(const QString& katalogZrodlowy, const QDate& dzis, cons
     lista.Pozycje.reserve(nazwy.size());
     for (const QString& nazwa : nazwy) {
         PozycjaListy pozycja;
-        pozycja.Lp = u' ' + QString::number(lista.Pozycje.size() + 1);
         pozycja.NazwaPliku = MaleLitery(nazwa);
         pozycja.NazwaNaDysku = nazwa;
         lista.Pozycje.append(pozycja);
     }
+    if (opcje.dataZrobienia)
+        UporzadkujWedlugDaty(lista, ZUkosnikiem(katalog), opcje);
+    for (int i = 0; i < lista.Pozycje.size(); ++i)
+        lista.Pozycje[i].Lp = u' ' + QString::number(i + 1);
     for (const QString& nazwa : NazwyNieUtf8(katalog, RozszerzeniaZdjec(opcje.heif)))
         lista.Ostrzezenia.append(QStringLiteral("Pominięto plik „%1”: jego nazwa nie jest zapisana w UTF-8, więc nie "
                                                 "można go otworzyć. Zmień nazwę tego pliku.")

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/platforma/chwila_zrobienia.h"
 #include "core/platforma/kodowanie.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTimeZone>
 
 #include <functional>
+#include <optional>
 
 namespace kadrel {
 
@@ -32,6 +35,7 @@ struct ListaPlikow {
     QStringList Ostrzezenia;
     // How "opisy.txt" was read, so that a save writes it back the same way.
     Kodowanie KodowanieOpisow = Kodowanie::Cp1250;
+    KonceLinii KonceOpisow = KonceLinii::CrLf;
 
     int LiczbaZdjec() const { return static_cast<int>(Pozycje.size()); }
 };
@@ -46,6 +50,10 @@ struct OpcjeListy {
     bool heif = false; // photos ending ".heic", ".heif", ".jpeg" and ".jpe" too
     // The caption a photo's file carries, for each photo without a description; none when empty.
     std::function<QString(const QString& sciezka)> podpis;
+    // When each file was taken; when given, the list is in that order (KolejnoscWedlugDaty), a
+    // time without an offset read as the clock of strefa.
+    std::function<std::optional<ChwilaZrobienia>(const QString& sciezka)> dataZrobienia{};
+    QTimeZone strefa = QTimeZone::systemTimeZone();
 };
 
 // The extensions of the listed photos.

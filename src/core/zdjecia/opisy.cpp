@@ -25,7 +25,8 @@ bool Przed(const QString& a, const QString& b)
 
 } // namespace
 
-OpisyZPliku::OpisyZPliku(const QStringList& klucze, Kodowanie kodowanie) : kodowanie_(kodowanie)
+OpisyZPliku::OpisyZPliku(const QStringList& klucze, Kodowanie kodowanie, KonceLinii konce)
+    : kodowanie_(kodowanie), konce_(konce)
 {
     for (const QString& klucz : klucze)
         klucze_.push_back(klucz.toLower());
@@ -68,6 +69,18 @@ bool PlikOpisowZaDuzy(const QString& sciezka)
     return RozmiarPliku(sciezka) > kNajwiekszyPlikOpisow;
 }
 
+QString PowodNieczytaniaOpisow(const QString& sciezka)
+{
+    if (PlikOpisowZaDuzy(sciezka))
+        return KomunikatOZaDuzymPlikuOpisow(sciezka);
+    const QString powod = PowodNieczytelnosci(sciezka);
+    if (powod.isEmpty())
+        return {};
+    return QStringLiteral("Pliku opisów %1 nie można odczytać (%2), więc opisy nie zostały wczytane, a plik nie "
+                          "zostanie zastąpiony. Nadaj sobie prawo jego odczytu albo go przenieś.")
+        .arg(sciezka, powod);
+}
+
 QString KomunikatOZaDuzymPlikuOpisow(const QString& sciezka)
 {
     return QStringLiteral("Plik opisów %1 jest większy niż 16 MiB, więc nie został wczytany i nie zostanie "
@@ -78,7 +91,7 @@ QString KomunikatOZaDuzymPlikuOpisow(const QString& sciezka)
 OpisyZPliku OpisyZBajtow(const QByteArray& bajty, const QStringList& klucze)
 {
     const TekstPliku plik = ZdekodujPlik(bajty);
-    OpisyZPliku opisy(klucze, plik.kodowanie);
+    OpisyZPliku opisy(klucze, plik.kodowanie, plik.konce);
     const QStringView tekst = plik.tekst;
     qsizetype poczatek = 0;
     for (qsizetype i = 0; i < tekst.size(); ++i) {
@@ -129,14 +142,14 @@ void ZapiszOpisy(const ListaPlikow& lista, const QString& plikOpisow)
     const QString plik = Przytnij(plikOpisow);
     if (plik.isEmpty())
         return;
-    if (PlikOpisowZaDuzy(plik))
-        throw Blad(KomunikatOZaDuzymPlikuOpisow(plik));
+    if (const QString powod = PowodNieczytaniaOpisow(PlikZaDowiazaniami(plik)); !powod.isEmpty())
+        throw Blad(powod);
     const QStringList linie = LinieOpisow(lista);
     if (linie.isEmpty()) {
         UsunPlik(PlikZaDowiazaniami(plik));
         return;
     }
-    ZapiszAtomowo(PlikZaDowiazaniami(plik), ZakodujLinie(linie, lista.KodowanieOpisow), PoZapisie::TylkoDoOdczytu);
+    ZapiszAtomowo(PlikZaDowiazaniami(plik), ZakodujLinie(linie, lista.KodowanieOpisow, lista.KonceOpisow), PoZapisie::TylkoDoOdczytu);
 }
 
 } // namespace kadrel

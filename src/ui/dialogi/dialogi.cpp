@@ -15,6 +15,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTranslator>
 #include <QUrl>
 
@@ -56,6 +57,23 @@ int DialogiSystemowe::Pytanie(QWidget* rodzic, const QString& podpis, const QStr
     switch (okno.exec()) {
     case QMessageBox::Yes: return 1;
     case QMessageBox::No: return 2;
+    default: return 3;
+    }
+}
+
+int DialogiSystemowe::PytanieOZapis(QWidget* rodzic, const QString& podpis, const QString& pytanie)
+{
+    QMessageBox okno(QMessageBox::Warning, podpis, pytanie, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                     rodzic, RamkaDialogu);
+    okno.button(QMessageBox::Save)->setText(QStringLiteral("Zapisz"));
+    okno.button(QMessageBox::Discard)->setText(QStringLiteral("Nie zapisuj"));
+    okno.button(QMessageBox::Cancel)->setText(QStringLiteral("Anuluj"));
+    okno.setDefaultButton(QMessageBox::Save);
+    okno.setEscapeButton(QMessageBox::Cancel);
+    ZmiescPodpis(okno);
+    switch (okno.exec()) {
+    case QMessageBox::Save: return 1;
+    case QMessageBox::Discard: return 2;
     default: return 3;
     }
 }

@@ -24,6 +24,8 @@ public:
     virtual void PokazBlad(QWidget* rodzic, const QString& komunikat) = 0;
     // Buttons Yes/No (or Yes/No/Cancel); returns 1 for Yes, 2 for No, 3 for Cancel.
     virtual int Pytanie(QWidget* rodzic, const QString& podpis, const QString& pytanie, bool zAnuluj) = 0;
+    // Buttons "Zapisz", "Nie zapisuj", "Anuluj"; returns 1, 2 or 3 (also for the close box).
+    virtual int PytanieOZapis(QWidget* rodzic, const QString& podpis, const QString& pytanie) = 0;
     virtual std::optional<QColor> WybierzKolor(QWidget* rodzic, const QColor& poczatkowy) = 0;
     // The chosen file, or an empty text.
     virtual QString WybierzObraz(QWidget* rodzic, const QString& katalog, const QStringList& filtry) = 0;
@@ -38,6 +40,7 @@ class DialogiSystemowe : public Dialogi {
 public:
     void PokazBlad(QWidget* rodzic, const QString& komunikat) override;
     int Pytanie(QWidget* rodzic, const QString& podpis, const QString& pytanie, bool zAnuluj) override;
+    int PytanieOZapis(QWidget* rodzic, const QString& podpis, const QString& pytanie) override;
     std::optional<QColor> WybierzKolor(QWidget* rodzic, const QColor& poczatkowy) override;
     QString WybierzObraz(QWidget* rodzic, const QString& katalog, const QStringList& filtry) override;
     void OtworzPlik(const QString& sciezka) override;

@@ -5,8 +5,8 @@
 #include "ui/dialogi/dialogi.h"
 #include "ui/widzety/naglowek_okna.h"
 #include "ui/widzety/ramki_okien.h"
+#include "ui/widzety/uklad_kotwic.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -21,7 +21,10 @@ TfrmRaport::TfrmRaport(Dialogi& dialogi, QWidget* rodzic)
 {
     setObjectName(QStringLiteral("TfrmRaport"));
     setWindowTitle(QStringLiteral("Generator galerii"));
-    setFixedSize(724, 281);
+    // It opens at the size it was designed at; larger, the notes get the room.
+    const QSize projekt(724, 281);
+    resize(projekt);
+    setMinimumSize(projekt);
     DodajNaglowekOkna(this, 724, 61, QStringLiteral("Galeria wygenerowana"), QStringLiteral("Jaką czynność chcesz wykonać?"), 40);
 
     Label3 = new QLabel(this);
@@ -42,6 +45,15 @@ TfrmRaport::TfrmRaport(Dialogi& dialogi, QWidget* rodzic)
     BitBtnZamknij->setObjectName(QStringLiteral("BitBtnZamknij"));
     BitBtnZamknij->setGeometry(530, 210, 161, 36);
 
+    auto* uklad = new UkladKotwic(this, projekt);
+    const UkladKotwic::Kotwice wszerz = UkladKotwic::Lewa | UkladKotwic::Prawa | UkladKotwic::Gora;
+    uklad->Dodaj(findChild<QWidget*>(QStringLiteral("Panel1")), wszerz);
+    uklad->Dodaj(findChild<QWidget*>(QStringLiteral("Bevel1")), wszerz);
+    uklad->Dodaj(Label3, wszerz);
+    uklad->Dodaj(Memo1, wszerz | UkladKotwic::Dol);
+    for (QPushButton* przycisk : {BitBtnOK, BitBtnUruchom, BitBtnZamknij})
+        uklad->Dodaj(przycisk, UkladKotwic::Prawa | UkladKotwic::Dol);
+
     connect(BitBtnOK, &QPushButton::clicked, this, &QDialog::accept);
     PodlaczChroniony(dialogi_, BitBtnUruchom, &QPushButton::clicked, this, &TfrmRaport::BitBtnUruchomClick);
     PodlaczChroniony(dialogi_, BitBtnZamknij, &QPushButton::clicked, this, &TfrmRaport::BitBtnZamknijClick);
@@ -55,11 +67,15 @@ void TfrmRaport::showEvent(QShowEvent* zdarzenie)
 
 void TfrmRaport::FormShow()
 {
+    ZamknijProgram = false;
     Memo1->clear();
     Memo1->setReadOnly(true);
     Memo1->setFocusPolicy(Qt::NoFocus);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Each line whole, the folder and every note on one line of its own: a longer one scrolls
+    // sideways, or the user widens the window.
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #C0C0C0; }"));
     Label3->setText(Przerwany ? QStringLiteral("Generowanie przerwano. Niepełna galeria jest w katalogu:")
                               : QStringLiteral("Galeria została wygenerowana i zapisana w katalogu:"));
@@ -87,8 +103,8 @@ void TfrmRaport::BitBtnUruchomClick()
 
 void TfrmRaport::BitBtnZamknijClick()
 {
+    ZamknijProgram = true;
     done(QDialog::Rejected);
-    QCoreApplication::quit();
 }
 
 // The dialog has no cancel button: Esc does nothing.

@@ -23,6 +23,8 @@ public:
     QString KatalogGalerii;
     bool Przerwany = false; // the run was stopped and the gallery is incomplete
     QStringList Uwagi;      // what the run has to tell, one line each, under the folder
+    // Set by "Zamknij program": the main window ends the program, asking first what it must.
+    bool ZamknijProgram = false;
 
     QString LiniaKatalogu() const;
 

@@ -8,6 +8,7 @@
 #include "core/platforma/tekst.h"
 #include "ui/widzety/naglowek_okna.h"
 #include "ui/widzety/ramki_okien.h"
+#include "ui/widzety/wciecie_wpisow.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -26,6 +27,8 @@ namespace kadrel {
 namespace {
 
 constexpr int kRolaSciezki = Qt::UserRole;
+// Each level of the path one step further right.
+constexpr int kWciecie = 12;
 
 } // namespace
 
@@ -68,6 +71,7 @@ TfrmWybierzKatalog::TfrmWybierzKatalog(Dialogi& dialogi, QWidget* rodzic)
     DirectoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
     DirectoryListBox1->setGeometry(15, 104, 711, 252);
     DirectoryListBox1->installEventFilter(this);
+    DirectoryListBox1->setItemDelegate(new WciecieWpisow(DirectoryListBox1));
 
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), QStringLiteral("Akceptuj"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
@@ -97,13 +101,14 @@ void TfrmWybierzKatalog::FormShow()
     DriveComboBox1->setFocus();
 }
 
-// The list shows the path from the root down, one entry a level, then the subfolders.
+// The list shows the path from the root down, one entry a level, then the subfolders. The
+// process's working folder stays where it was: a folder once opened here can be unmounted.
 void TfrmWybierzKatalog::OtworzKatalog(const QString& katalog)
 {
-    const QString otwierany = QDir::cleanPath(QDir::isAbsolutePath(katalog) ? katalog : KatalogBiezacy() + u'/' + katalog);
-    // The open folder becomes the working folder, as the toolkit's folder list does; one that
-    // cannot be entered cannot be opened either.
-    if (!KatalogIstnieje(otwierany) || ::chdir(BajtySciezki(otwierany).constData()) != 0)
+    const QString otwierany =
+        QDir::cleanPath(QDir::isAbsolutePath(katalog) ? katalog : (otwarty_.isEmpty() ? KatalogBiezacy() : otwarty_) + u'/' + katalog);
+    // One that cannot be entered and listed cannot be opened either.
+    if (!KatalogIstnieje(otwierany) || ::access(BajtySciezki(otwierany).constData(), R_OK | X_OK) != 0)
         return;
     otwarty_ = otwierany;
     DirectoryListBox1->clear();
@@ -113,9 +118,10 @@ void TfrmWybierzKatalog::OtworzKatalog(const QString& katalog)
     korzen->setData(kRolaSciezki, sciezka);
     for (int i = 0; i < poziomy.size(); ++i) {
         sciezka = ZUkosnikiem(sciezka) + poziomy[i];
-        auto* wpis = new QListWidgetItem(style()->standardIcon(QStyle::SP_DirOpenIcon),
-                                         QString(2 * (i + 1), u' ') + SciezkaDoPokazania(poziomy[i]), DirectoryListBox1);
+        auto* wpis = new QListWidgetItem(style()->standardIcon(QStyle::SP_DirOpenIcon), SciezkaDoPokazania(poziomy[i]),
+                                         DirectoryListBox1);
         wpis->setData(kRolaSciezki, sciezka);
+        wpis->setData(WciecieWpisow::RolaWciecia, kWciecie * (i + 1));
     }
     // The open folder, the one "Akceptuj" answers with, stands out from a highlighted one.
     QListWidgetItem* otwarty = DirectoryListBox1->item(DirectoryListBox1->count() - 1);
@@ -123,13 +129,15 @@ void TfrmWybierzKatalog::OtworzKatalog(const QString& katalog)
     gruba.setBold(true);
     otwarty->setFont(gruba);
     DirectoryListBox1->setCurrentItem(otwarty);
+    // Hidden folders (a leading dot) are the programs' own, as a file manager hides them.
     QStringList podkatalogi = Podkatalogi(otwarty_);
+    podkatalogi.removeIf([](const QString& nazwa) { return nazwa.startsWith(u'.'); });
     SortujNaturalnie(podkatalogi);
     for (const QString& podkatalog : podkatalogi) {
-        auto* wpis = new QListWidgetItem(style()->standardIcon(QStyle::SP_DirClosedIcon),
-                                         QString(2 * (poziomy.size() + 1), u' ') + SciezkaDoPokazania(podkatalog),
+        auto* wpis = new QListWidgetItem(style()->standardIcon(QStyle::SP_DirClosedIcon), SciezkaDoPokazania(podkatalog),
                                          DirectoryListBox1);
         wpis->setData(kRolaSciezki, ZUkosnikiem(otwarty_) + podkatalog);
+        wpis->setData(WciecieWpisow::RolaWciecia, kWciecie * static_cast<int>(poziomy.size() + 1));
     }
 }
 

@@ -11,9 +11,11 @@
 #include "ui/widzety/panel_koloru.h"
 #include "ui/widzety/ramki_okien.h"
 #include "ui/widzety/tfejpeg.h"
+#include "ui/widzety/uklad_kotwic.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -25,13 +27,6 @@
 #include <QToolButton>
 
 namespace kadrel {
-
-namespace {
-
-constexpr int kSzerokosc = 863;
-constexpr int kWysokosc = 568;
-
-} // namespace
 
 TForm1::TForm1(Dialogi& dialogi, OknaPomocnicze okna, const QString& katalogRoboczy, QWidget* rodzic)
     : QWidget(rodzic, RamkaOknaGlownego), dialogi_(dialogi), okna_(okna), KatalogStartowy(ZUkosnikiem(Przytnij(katalogRoboczy)))
@@ -78,6 +73,7 @@ void TForm1::Podlacz()
     pola.insert(pola.end(), PolaPrzelacznikow.begin(), PolaPrzelacznikow.end());
     for (QCheckBox* pole : pola)
         Podlacz(pole, &QCheckBox::clicked, &TForm1::EditOpcjeOpcjeKatalogDocelowyChange);
+    Podlacz(CheckBoxOpcjeOpisyPokazOpisZdj, &QCheckBox::clicked, &TForm1::CheckBoxOpcjeOpisyPokazOpisZdjClick);
     for (std::size_t i = 0; i < PolaPrzelacznikow.size(); ++i) {
         if (OpisyPrzelacznikow()[i].zmieniaListe)
             Podlacz(PolaPrzelacznikow[i], &QCheckBox::clicked, &TForm1::PrzelacznikListyClick);
@@ -87,19 +83,13 @@ void TForm1::Podlacz()
 
 void TForm1::FormCreate()
 {
-    setFixedSize(kSzerokosc, kWysokosc);
+    // The size it opens with, which the user may enlarge.
+    resize(kOkno);
     setWindowTitle(NazwaProgramu + QStringLiteral(" (") + DataWydania + u')');
     // The task bar's text. An application display name would do it too, but every window's
     // caption would then carry it as a suffix.
     setWindowIconText(NazwaProgramu);
     PlikUstawien = kadrel::PlikUstawien(KatalogStartowy);
-}
-
-void TForm1::resizeEvent(QResizeEvent* zdarzenie)
-{
-    QWidget::resizeEvent(zdarzenie);
-    if (width() != kSzerokosc || height() != kWysokosc)
-        resize(kSzerokosc, kWysokosc);
 }
 
 void TForm1::showEvent(QShowEvent* zdarzenie)
@@ -108,6 +98,11 @@ void TForm1::showEvent(QShowEvent* zdarzenie)
     if (pokazane_)
         return;
     pokazane_ = true;
+    // The tab widget's frame and tab row are the style's: a tab's content is designed for what
+    // they leave of the tabs' designed size.
+    const QSize strona = kZakladki - (PageControl1->size() - PageControl1->currentWidget()->size());
+    ukladListy_->UstawProjekt(strona);
+    ukladOpcji_->UstawProjekt(strona);
     Chron(dialogi_, this, [this] { FormShow(); });
 }
 
@@ -135,6 +130,7 @@ void TForm1::FormShow()
     PageControl1Change();
     WczytajUstawienia();
     PokazGalerie(kadrel::WczytajGalerie(PlikUstawien));
+    zapisaneUstawienia_ = LinieUstawien(Opcje(), Ustawienia());
     EditPSngChange();
     BitBtnOdswiezClick();
     StringGrid1Click();
@@ -190,11 +186,24 @@ void TForm1::PominUkrytaZakladke()
 
 void TForm1::BitBtnZamknijClick()
 {
+    close();
+}
+
+// "Zamknij", the close box and the report's "Zamknij program" all end here.
+void TForm1::closeEvent(QCloseEvent* zdarzenie)
+{
+    bool mozna = false;
+    Chron(dialogi_, this, [&] { mozna = MoznaZamknac(); });
+    if (!mozna)
+        return zdarzenie->ignore();
+    zdarzenie->accept();
     QApplication::quit();
 }
 
 void TForm1::BitBtnGGZClick()
 {
+    if (!KatalogZrodlowyIstnieje())
+        return;
     // The tree as it stands now, under the gallery's name as it stands now.
     WczytajDrzewo();
     if (!SprawdzUstawienia(Ustawienia(), LiczbaZdjecGalerii()))
@@ -255,6 +264,8 @@ void TForm1::PokazRaport(const WynikGeneracji& wynik)
     raport.Przerwany = wynik.przerwany;
     raport.Uwagi = LinieWyniku(wynik);
     dialogi_.PokazModalnie(&raport);
+    if (raport.ZamknijProgram)
+        close();
 }
 
 } // namespace kadrel

@@ -9,6 +9,7 @@
 #include "ui/dialogi/dialogi.h"
 
 #include <QColor>
+#include <QSize>
 #include <QSet>
 #include <QWidget>
 
@@ -32,6 +33,7 @@ namespace kadrel {
 
 class PanelKoloru;
 class TFEJpeg;
+class UkladKotwic;
 class TfrmDodajOpis;
 class TfrmKadrelZdjec;
 class TfrmPodgladObrazow;
@@ -54,6 +56,12 @@ class TForm1 : public QWidget {
 public:
     TForm1(Dialogi& dialogi, OknaPomocnicze okna, const QString& katalogRoboczy, QWidget* rodzic = nullptr);
 
+    // The size the window opens with, and that of its tabs in it; smaller than that it may be
+    // made down to kNajmniejsze, the tabs scrolling what they hold.
+    static constexpr QSize kOkno{863, 568};
+    static constexpr QSize kZakladki{816, 491};
+    static constexpr QSize kNajmniejsze{640, 420};
+
     UstawieniaGalerii Ustawienia() const;
     UstawieniaProgramu Opcje() const;
     const ListaPlikow& Lista() const { return lista_; }
@@ -65,7 +73,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* zdarzenie) override;
-    void resizeEvent(QResizeEvent* zdarzenie) override;
+    void closeEvent(QCloseEvent* zdarzenie) override;
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
@@ -101,11 +109,15 @@ private:
     // The photos a run would write: the list's, or the whole tree's.
     int LiczbaZdjecGalerii() const;
     void PokazListe();
+    void DopasujKolumny();
     void StringGrid1Click();
     QString ZglosZdjecie(const QString& nazwa, const QString& powod);
+    // A source folder removed or unmounted while the program runs is said, never met in silence.
+    bool KatalogZrodlowyIstnieje();
     void ButtonListaPlikowPrzegladajClick();
     void BitBtnOdswiezClick();
     void PrzelacznikListyClick();
+    void CheckBoxOpcjeOpisyPokazOpisZdjClick();
     void FEJpegzdjecieDblClick();
     void Zakoncz();
 
@@ -150,6 +162,10 @@ private:
     void BitBtnOpcjeZapiszUstawieniaClick();
     void ZapiszUstawienia();
     void WczytajUstawienia();
+    // Whether the options and the look on the tabs differ from what kadrel.ini holds since it was
+    // last read or written; before the program ends such changes are asked about.
+    bool NiezapisaneUstawienia() const;
+    bool MoznaZamknac();
 
     // The generate command: the run, with the progress window as its view, then the report.
     void BitBtnGGZClick();
@@ -166,12 +182,17 @@ private:
     DrzewoKatalogow drzewo_; // empty unless the folders are albums
     // How kadrel.ini was read, so that a save writes it back the same way.
     Kodowanie kodowanieUstawien_ = Kodowanie::Cp1250;
+    KonceLinii konceUstawien_ = KonceLinii::CrLf;
     // Told once, not again at every reload that finds the same.
     QStringList pokazaneOstrzezenia_;
     QSet<QString> zgloszoneZdjecia_; // photos that could not be shown since the list was loaded
     QColor ostatniKolor_ = Qt::black;
+    QStringList zapisaneUstawienia_; // the lines of kadrel.ini as last read or written
     bool pokazane_ = false;
     int poprzedniaZakladka_ = 0;
+
+    UkladKotwic* ukladListy_ = nullptr;
+    UkladKotwic* ukladOpcji_ = nullptr;
 
     QTabWidget* PageControl1;
     QWidget* TabSheet1;
@@ -234,6 +255,7 @@ private:
 
     // Autor / Opcje programu
     QPushButton* BitBtnOpcjeZapiszUstawienia;
+    QLabel* LabelZapisano;
     QLineEdit* EditOpcjeOpcjeKatalogDocelowy;
     QPushButton* ButtonOpcjeKatalogDocelowy;
     QComboBox* ComboBoxOpcjeOpisy;

@@ -3,6 +3,8 @@
 #include "ui/widzety/kolko_z_fokusem.h"
 #include "ui/widzety/panel_koloru.h"
 #include "ui/widzety/tfejpeg.h"
+#include "ui/widzety/uklad_kolumn.h"
+#include "ui/widzety/uklad_kotwic.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,21 +49,40 @@ QPushButton* Przycisk(QWidget* rodzic, const QString& nazwa, const QString& teks
     return przycisk;
 }
 
-// A scroll box that fills a tab, holding content of the given height.
+// A scroll box that fills a tab, holding content of the given height; the content grows with the
+// box and scrolls only when the box is smaller than the content's layout allows.
 QWidget* PrzewijanaZawartosc(QWidget* zakladka, int wysokosc)
 {
     auto* przewijanie = new QScrollArea(zakladka);
     przewijanie->setFrameShape(QFrame::NoFrame);
     // Tab goes from control to control; the box scrolls to the one that takes the focus.
     przewijanie->setFocusPolicy(Qt::NoFocus);
+    przewijanie->setWidgetResizable(true);
     auto* uklad = new QVBoxLayout(zakladka);
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->addWidget(przewijanie);
     auto* zawartosc = new QWidget;
+    zawartosc->setObjectName(zakladka->objectName() + QStringLiteral("Zawartosc"));
     zawartosc->resize(790, wysokosc);
     przewijanie->setWidget(zawartosc);
-    przewijanie->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return zawartosc;
+}
+
+constexpr UkladKotwic::Kotwice kLewoGora = UkladKotwic::Lewa | UkladKotwic::Gora;
+constexpr UkladKotwic::Kotwice kPrawoGora = UkladKotwic::Prawa | UkladKotwic::Gora;
+constexpr UkladKotwic::Kotwice kWszerz = UkladKotwic::Lewa | UkladKotwic::Prawa | UkladKotwic::Gora;
+constexpr UkladKotwic::Kotwice kCaly = UkladKotwic::Lewa | UkladKotwic::Prawa | UkladKotwic::Gora | UkladKotwic::Dol;
+constexpr UkladKotwic::Kotwice kLewoDol = UkladKotwic::Lewa | UkladKotwic::Dol;
+constexpr UkladKotwic::Kotwice kPrawoDol = UkladKotwic::Prawa | UkladKotwic::Dol;
+
+// The container's layout, designed at its size now unless told.
+UkladKotwic* Kotwice(QWidget* kontener, std::initializer_list<std::pair<QWidget*, UkladKotwic::Kotwice>> kontrolki,
+                     QSize projekt = {})
+{
+    auto* uklad = new UkladKotwic(kontener, projekt.isValid() ? projekt : kontener->size());
+    for (const auto& [kontrolka, kotwice] : kontrolki)
+        uklad->Dodaj(kontrolka, kotwice);
+    return uklad;
 }
 
 QPixmap Baner()
@@ -101,7 +122,7 @@ QLineEdit* TForm1::PoleDwucyfrowe(QWidget* rodzic, const QString& nazwa, int x, 
 {
     auto* pole = new QLineEdit(rodzic);
     pole->setObjectName(nazwa);
-    pole->setGeometry(x, y, szerokosc + 8, 28);
+    pole->setGeometry(x, y, szerokosc, 28);
     pole->setInputMask(QStringLiteral("99;_"));
     return pole;
 }
@@ -129,7 +150,7 @@ void TForm1::ZbudujOkno()
 {
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(15, 20, 816, 491);
+    PageControl1->setGeometry(QRect(QPoint(15, 20), kZakladki));
     TabSheet1 = ZbudujZakladkeListy();
     TabSheet2 = ZbudujZakladkeGalerii();
     TabSheet3 = new QWidget;
@@ -139,6 +160,7 @@ void TForm1::ZbudujOkno()
         PageControl1->addTab(zakladka, QString());
     BitBtnZamknij = Przycisk(this, QStringLiteral("BitBtnZamknij"), QStringLiteral("Zamknij"), 675, 10, 151, 36,
                              QStyle::SP_DialogCloseButton);
+    Kotwice(this, {{PageControl1, kCaly}, {BitBtnZamknij, kPrawoGora}}, kOkno)->UstawNajmniejszy(kNajmniejsze);
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
 }
@@ -168,6 +190,7 @@ QWidget* TForm1::ZbudujZakladkeListy()
     // Arrows move inside the grid; Tab and Shift+Tab go on to the next control, as in every other.
     StringGrid1->setTabKeyNavigation(false);
     StringGrid1->installEventFilter(this);
+    StringGrid1->viewport()->installEventFilter(this); // the names' column follows its width
 
     PanelZdjecie1 = new QFrame(grupa5);
     PanelZdjecie1->setObjectName(QStringLiteral("PanelZdjecie1"));
@@ -188,6 +211,14 @@ QWidget* TForm1::ZbudujZakladkeListy()
     BitBtnDodajPlikJPG = Przycisk(grupa5, QStringLiteral("BitBtnDodajPlikJPG"), QStringLiteral("Dodaj plik"), 585, 210, 141, 36, QStyle::SP_FileIcon);
     BitBtnDodajPlikJPG->setToolTip(QStringLiteral("Dodaj nowy plik do listy plików."));
     BitBtnUsunPlik = Przycisk(grupa5, QStringLiteral("BitBtnUsunPlik"), QStringLiteral("Usuń Plik "), 585, 260, 141, 36, QStyle::SP_TrashIcon);
+
+    // The list takes the room the window gains; the photo stays at the bottom left, the buttons
+    // at the bottom right.
+    ukladListy_ = Kotwice(z, {{grupa4, kWszerz}, {grupa5, kCaly}});
+    Kotwice(grupa4, {{EditListaPlikowKatalogZrodlowy, kWszerz}, {ButtonListaPlikowPrzegladaj, kPrawoGora}, {LabelDrzewo, kWszerz}});
+    Kotwice(grupa5, {{StringGrid1, kCaly}, {PanelZdjecie1, kLewoDol}, {BitBtnDodajOpis, kPrawoDol}, {BitBtnEdycjaOpisu, kPrawoDol},
+                     {BitBtnUsunOpis, kPrawoDol}, {BitBtnUsunWszystkieOpisy, kPrawoDol}, {BitBtnOdswiez, kPrawoDol},
+                     {BitBtnDodajPlikJPG, kPrawoDol}, {BitBtnUsunPlik, kPrawoDol}});
     return zakladka;
 }
 
@@ -209,7 +240,7 @@ QWidget* TForm1::ZbudujZakladkeGalerii()
     Label32 = Etykieta(strona, QString(), 490, 120, QStringLiteral("Label32"));
     Etykieta(strona, QStringLiteral("Rozmiar czcionki:"), 530, 125);
     MaskEditPSfr = PoleDwucyfrowe(strona, QStringLiteral("MaskEditPSfr"), 670, 121, 31);
-    Label33 = Etykieta(strona, QString(), 713, 120, QStringLiteral("Label33"));
+    Label33 = Etykieta(strona, QString(), 705, 120, QStringLiteral("Label33"));
     Etykieta(strona, QStringLiteral("Kolor tła strony:"), 25, 170);
     PanelPSkts = Probnik(strona, QStringLiteral("PanelPSkts"), 195, 165, 136, 31);
     Etykieta(strona, QStringLiteral("Kolor czcionki:"), 405, 170);
@@ -236,7 +267,7 @@ QWidget* TForm1::ZbudujZakladkeGalerii()
     PanelPGkt = Probnik(galeria, QStringLiteral("PanelPGkt"), 380, 35, 31, 31);
     CheckBoxPG = new QCheckBox(QStringLiteral("Pokaż numer oglądanego zdjęcia (np. 4 z 34)"), galeria);
     CheckBoxPG->setObjectName(QStringLiteral("CheckBoxPG"));
-    CheckBoxPG->setGeometry(25, 82, 420, 24);
+    CheckBoxPG->setGeometry(25, 82, 361, 24);
     Etykieta(galeria, QStringLiteral("Rozmiar numeracji zdjęcia:"), 80, 120);
     MaskEditPGrnz = PoleDwucyfrowe(galeria, QStringLiteral("MaskEditPGrnz"), 290, 116, 36);
     Etykieta(galeria, QStringLiteral("Kolor numeracji:"), 350, 120);
@@ -267,7 +298,7 @@ QWidget* TForm1::ZbudujZakladkeGalerii()
     Label29 = Etykieta(pokaz, QString(), 565, 155, QStringLiteral("Label29"));
     Etykieta(pokaz, QStringLiteral("Czas przejścia do kolejnego zdjęcia:"), 25, 200);
     MaskEditANIczas = PoleDwucyfrowe(pokaz, QStringLiteral("MaskEditANIczas"), 355, 196, 31);
-    Etykieta(pokaz, QStringLiteral("sek."), 405, 200);
+    Etykieta(pokaz, QStringLiteral("sek."), 395, 200);
 
     // The switches that shape the gallery come under its settings, and the button under them.
     int dol = 970;
@@ -281,7 +312,10 @@ QWidget* TForm1::ZbudujZakladkeGalerii()
     }
     BitBtnGGZ = Przycisk(z, QStringLiteral("BitBtnGGZ"), QStringLiteral("Generuj galerię zdjęć"), 515, dol, 240, 42,
                          QStyle::SP_MediaPlay);
-    z->resize(z->width(), dol + 42 + 10);
+    // One column at the size the window opens with, as many as a wider window takes.
+    auto* kolumny = new UkladKolumn(z, 10, 10, 751, 10);
+    for (QWidget* blok : z->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        kolumny->Dodaj(blok);
     return zakladka;
 }
 
@@ -318,6 +352,12 @@ QWidget* TForm1::ZbudujZakladkeOpcji()
     baner->setPixmap(Baner());
     BitBtnOpcjeZapiszUstawienia = Przycisk(z, QStringLiteral("BitBtnOpcjeZapiszUstawienia"), QStringLiteral("Zapisz ustawienia"),
                                            560, 95, 200, 36, QStyle::SP_DialogSaveButton);
+    // Tells that the save was made: the button, disabled by it, says nothing more.
+    LabelZapisano = new QLabel(z);
+    LabelZapisano->setObjectName(QStringLiteral("LabelZapisano"));
+    LabelZapisano->setGeometry(340, 103, 210, 20);
+    LabelZapisano->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LabelZapisano->hide();
 
     QGroupBox* cel = Grupa(z, QStringLiteral("Katalog docelowy galerii"), 15, 135, 746, 81);
     Etykieta(cel, QStringLiteral("Katalog:"), 20, 34);
@@ -363,6 +403,15 @@ QWidget* TForm1::ZbudujZakladkeOpcji()
     QGroupBox* generowanie = Grupa(z, QStringLiteral("Generowanie galerii"), 465, 220, 296, 216);
     generowanie->setObjectName(QStringLiteral("GroupBoxGenerowanie"));
     DodajPolaPrzelacznikow(generowanie, ZakladkaPrzelacznika::OpcjeProgramu);
+    // Seven switches fit the group's height, so the tab still needs no scrolling.
+    generowanie->layout()->setSpacing(2);
+
+    // The folder and the templates' field widen with the window; the save button and the run's
+    // options keep to the right edge.
+    ukladOpcji_ = Kotwice(z, {{panel, kLewoGora}, {BitBtnOpcjeZapiszUstawienia, kPrawoGora}, {LabelZapisano, kPrawoGora},
+                              {cel, kWszerz}, {opisy, kWszerz}, {generowanie, kPrawoGora}});
+    Kotwice(cel, {{EditOpcjeOpcjeKatalogDocelowy, kWszerz}, {ButtonOpcjeKatalogDocelowy, kPrawoGora}});
+    Kotwice(opisy, {{ComboBoxOpcjeOpisy, kWszerz}, {SpeedButtonOpcjeOpisyD, kPrawoGora}, {SpeedButtonOpcjeOpisyU, kPrawoGora}});
     return zakladka;
 }
 

@@ -5,7 +5,9 @@
 #include "core/galeria/nazwy_galerii.h"
 #include "core/platforma/blad.h"
 #include "core/platforma/pliki.h"
+#include "core/platforma/sciezki.h"
 #include "core/platforma/tekst.h"
+#include "ui/dialogi/tfrm_przeszukiwanie_drzewa.h"
 #include "ui/dialogi/tfrm_wybierz_katalog.h"
 #include "ui/widzety/siatka.h"
 #include "ui/widzety/tfejpeg.h"
@@ -71,6 +73,17 @@ void TForm1::WczytajListe()
         dialogi_.PokazBlad(this, ostrzezenia.join(u'\n'));
     pokazaneOstrzezenia_ = ostrzezenia;
     EditPSngChange();
+    KatalogZrodlowyIstnieje();
+}
+
+bool TForm1::KatalogZrodlowyIstnieje()
+{
+    if (KatalogZrodlowy().isEmpty() || KatalogIstnieje(KatalogZrodlowy()))
+        return true;
+    dialogi_.PokazBlad(this, QStringLiteral("Katalog źródłowy „%1” nie istnieje: został usunięty, przeniesiony albo "
+                                            "odłączony. Wybierz katalog zdjęć ponownie przyciskiem „...”.")
+                                 .arg(SciezkaDoPokazania(KatalogZrodlowy())));
+    return false;
 }
 
 // The gallery, and the folder it is made in, may stand inside the tree: neither is an album.
@@ -78,15 +91,19 @@ void TForm1::WczytajDrzewo()
 {
     const PrzelacznikiGeneracji przelaczniki = Opcje().Generacja;
     const bool albumy = przelaczniki.podkatalogiJakoAlbumy && !KatalogZrodlowy().isEmpty();
-    drzewo_ = albumy ? PrzejdzDrzewo(KatalogZrodlowy(), RozszerzeniaZdjec(przelaczniki.heif),
-                                     {KatalogGalerii(ParametryZUstawien(Ustawienia(), {}).wyglad, KatalogDocelowy()), KatalogDocelowy()})
+    drzewo_ = albumy ? TfrmPrzeszukiwanieDrzewa(dialogi_, this)
+                           .Przejdz(KatalogZrodlowy(), RozszerzeniaZdjec(przelaczniki.heif),
+                                    {KatalogGalerii(ParametryZUstawien(Ustawienia(), {}).wyglad, KatalogDocelowy()),
+                                     KatalogDocelowy()})
                      : DrzewoKatalogow{};
     LabelDrzewo->setVisible(albumy);
-    LabelDrzewo->setText(QStringLiteral("W drzewie katalogów: %1 i %2.")
-                             .arg(LiczbaSlownie(drzewo_.LiczbaAlbumow(), QStringLiteral("album"), QStringLiteral("albumy"),
-                                                QStringLiteral("albumów")),
-                                  LiczbaSlownie(drzewo_.LiczbaZdjec(), QStringLiteral("zdjęcie"), QStringLiteral("zdjęcia"),
-                                                QStringLiteral("zdjęć"))));
+    LabelDrzewo->setText(!drzewo_.Niedokonczone.isEmpty()
+                             ? drzewo_.Niedokonczone
+                             : QStringLiteral("W drzewie katalogów: %1 i %2.")
+                                   .arg(LiczbaSlownie(drzewo_.LiczbaAlbumow(), QStringLiteral("album"),
+                                                      QStringLiteral("albumy"), QStringLiteral("albumów")),
+                                        LiczbaSlownie(drzewo_.LiczbaZdjec(), QStringLiteral("zdjęcie"),
+                                                      QStringLiteral("zdjęcia"), QStringLiteral("zdjęć"))));
 }
 
 int TForm1::LiczbaZdjecGalerii() const
@@ -113,8 +130,6 @@ void TForm1::PokazListe()
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->setColumnWidth(0, 44);
     const bool opisy = Opcje().OpisZdjecia;
-    StringGrid1->setColumnWidth(1, opisy ? 244 : 599);
-    StringGrid1->setColumnWidth(2, 366);
     StringGrid1->setColumnHidden(2, !opisy);
     for (QPushButton* przycisk : {BitBtnDodajOpis, BitBtnEdycjaOpisu, BitBtnUsunOpis, BitBtnUsunWszystkieOpisy})
         przycisk->setVisible(opisy);
@@ -128,6 +143,29 @@ void TForm1::PokazListe()
     }
     DopelnijTabele(StringGrid1);
     StringGrid1->setCurrentCell(0, 0);
+    DopasujKolumny();
+}
+
+// The names take the room: alone, the whole width; beside the descriptions, as much as the
+// longest name needs, leaving the descriptions a column of their own that takes the rest.
+void TForm1::DopasujKolumny()
+{
+    if (StringGrid1->columnCount() < 3)
+        return; // the list has not been shown yet
+    QHeaderView* naglowek = StringGrid1->horizontalHeader();
+    naglowek->setSectionResizeMode(0, QHeaderView::Fixed);
+    if (StringGrid1->isColumnHidden(2)) {
+        naglowek->setSectionResizeMode(1, QHeaderView::Stretch);
+        return;
+    }
+    int nazwy = 0;
+    for (const PozycjaListy& pozycja : lista_.Pozycje)
+        nazwy = std::max(nazwy, StringGrid1->fontMetrics().horizontalAdvance(pozycja.NazwaPliku));
+    constexpr int kNajwezszaNazw = 244, kNajwezszyOpis = 200, kMargines = 16;
+    const int miejsce = StringGrid1->viewport()->width() - StringGrid1->columnWidth(0) - kNajwezszyOpis;
+    naglowek->setSectionResizeMode(1, QHeaderView::Interactive);
+    naglowek->setSectionResizeMode(2, QHeaderView::Stretch);
+    StringGrid1->setColumnWidth(1, std::max(kNajwezszaNazw, std::min(nazwy + kMargines, miejsce)));
 }
 
 void TForm1::StringGrid1Click()
@@ -200,6 +238,17 @@ void TForm1::PrzelacznikListyClick()
 {
     WczytajListe();
     Zakoncz();
+}
+
+// The descriptions' column, their buttons and the grid's menu follow the option at once, as every
+// reader of an option does; the descriptions were loaded whether it was on or off.
+void TForm1::CheckBoxOpcjeOpisyPokazOpisZdjClick()
+{
+    const int wiersz = std::max(StringGrid1->currentRow(), 0);
+    PokazListe();
+    StringGrid1->setCurrentCell(wiersz, 0);
+    PodlaczMenu(Opcje().OpisZdjecia);
+    StringGrid1Click();
 }
 
 void TForm1::BitBtnOdswiezClick()

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/okno_glowne/tform1.h"
 
+#include "core/zdjecia/dodaj_plik.h"
 #include "core/zdjecia/narzedzia.h"
 #include "core/zdjecia/opisy.h"
 #include "core/platforma/pliki.h"
+#include "core/platforma/sciezki.h"
 #include "core/platforma/tekst.h"
 #include "ui/dialogi/tfrm_dodaj_opis.h"
 #include "ui/dialogi/tfrm_podglad_obrazow.h"
@@ -158,7 +160,8 @@ void TForm1::pm1_WklejClick()
     Zakoncz();
 }
 
-// Without a source folder there is nowhere to copy to: the user is told, nothing is copied.
+// Without a source folder there is nowhere to copy to: the user is told, nothing is copied. A
+// photo of the same name is replaced only when the user says so.
 void TForm1::BitBtnDodajPlikJPGClick()
 {
     if (KatalogZrodlowy().isEmpty()) {
@@ -166,10 +169,26 @@ void TForm1::BitBtnDodajPlikJPGClick()
                                                 "skopiowany dodawany plik."));
         return Zakoncz();
     }
+    if (!KatalogZrodlowyIstnieje())
+        return Zakoncz();
     const QString plik = Przytnij(dialogi_.WybierzObraz(this, KatalogZrodlowy(), FiltryObrazow()));
     if (plik.isEmpty())
         return Zakoncz();
-    KopiujPlik(plik, ZUkosnikiem(KatalogZrodlowy()) + NazwaZeSciezki(plik));
+    const MiejscePliku miejsce = MiejsceWKatalogu(plik, KatalogZrodlowy());
+    if (miejsce.tenSam)
+        return BitBtnOdswiezClick();
+    if (miejsce.tylkoDoOdczytu) {
+        dialogi_.PokazBlad(this, QStringLiteral("Plik „%1” już istnieje w katalogu źródłowym i jest tylko do odczytu, więc "
+                                                "nie zostanie zastąpiony.")
+                                     .arg(SciezkaDoPokazania(miejsce.nazwa)));
+        return Zakoncz();
+    }
+    if (miejsce.zajete
+        && ZadajPytanie(dialogi_, this, 0, QStringLiteral("Dodaj plik"),
+                        QStringLiteral("Plik „%1” już istnieje. Zastąpić?").arg(SciezkaDoPokazania(miejsce.nazwa)))
+               != 1)
+        return Zakoncz();
+    DodajPlikDoKatalogu(plik, KatalogZrodlowy(), miejsce.nazwa, miejsce.zajete);
     BitBtnOdswiezClick();
 }
 

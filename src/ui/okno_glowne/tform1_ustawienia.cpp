@@ -6,6 +6,7 @@
 #include "core/zdjecia/opisy.h"
 #include "core/platforma/blad.h"
 #include "core/platforma/pliki.h"
+#include "core/platforma/sciezki.h"
 #include "core/platforma/tekst.h"
 #include "core/ustawienia/miejsce_ustawien.h"
 #include "core/ustawienia/ustawienia_programu.h"
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QTime>
 #include <QToolButton>
 
 namespace kadrel {
@@ -297,6 +299,8 @@ void TForm1::SpeedButtonOpcjeOpisyUClick()
 
 bool TForm1::eventFilter(QObject* obiekt, QEvent* zdarzenie)
 {
+    if (obiekt == StringGrid1->viewport() && zdarzenie->type() == QEvent::Resize)
+        DopasujKolumny();
     if (obiekt == StringGrid1 && zdarzenie->type() == QEvent::KeyPress) {
         const int klawisz = static_cast<QKeyEvent*>(zdarzenie)->key();
         if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) {
@@ -322,25 +326,53 @@ void TForm1::EditOpcjeOpcjeKatalogDocelowyChange()
 void TForm1::ZapiszUstawienia()
 {
     try {
-        kadrel::ZapiszUstawienia(PlikUstawien, Opcje(), Ustawienia(), kodowanieUstawien_);
+        kadrel::ZapiszUstawienia(PlikUstawien, Opcje(), Ustawienia(), kodowanieUstawien_, konceUstawien_);
     } catch (const Blad& blad) {
         BitBtnOpcjeZapiszUstawienia->setEnabled(true); // the options on the tab are not the file's
         throw Blad(KomunikatBleduZapisuUstawien(PlikUstawien, blad.Komunikat()));
     }
+    zapisaneUstawienia_ = LinieUstawien(Opcje(), Ustawienia());
     ZapiszOpisy(lista_, PlikOpisow);
+}
+
+bool TForm1::NiezapisaneUstawienia() const
+{
+    return LinieUstawien(Opcje(), Ustawienia()) != zapisaneUstawienia_;
+}
+
+// Nothing is saved at the end unless the user says so; a save that fails keeps the program open.
+bool TForm1::MoznaZamknac()
+{
+    if (!NiezapisaneUstawienia())
+        return true;
+    switch (dialogi_.PytanieOZapis(this, NazwaProgramu,
+                                   QStringLiteral("Ustawienia galerii lub programu zostały zmienione i nie są zapisane. "
+                                                  "Zapisać je przed zamknięciem programu?"))) {
+    case 1:
+        ZapiszUstawienia();
+        return true;
+    case 2:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TForm1::WczytajUstawienia()
 {
     PokazOpcje(kadrel::WczytajUstawienia(PlikUstawien, DomyslnyKatalogDocelowy()));
     kodowanieUstawien_ = KodowanieUstawien(PlikUstawien);
-    if (PlikUstawienZaDuzy(PlikUstawien))
-        dialogi_.PokazBlad(this, KomunikatOZaDuzymPlikuUstawien(PlikUstawien));
+    konceUstawien_ = KonceLiniiUstawien(PlikUstawien);
+    if (const QString powod = PowodNieczytaniaUstawien(PlikUstawien); !powod.isEmpty())
+        dialogi_.PokazBlad(this, powod);
 }
 
 void TForm1::BitBtnOpcjeZapiszUstawieniaClick()
 {
     ZapiszUstawienia();
+    LabelZapisano->setText(QStringLiteral("Zapisano o %1.").arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
+    LabelZapisano->setToolTip(QStringLiteral("Ustawienia zapisano w pliku %1.").arg(SciezkaDoPokazania(PlikUstawien)));
+    LabelZapisano->show();
     BitBtnOpcjeZapiszUstawienia->setEnabled(false);
     WczytajListe();
     WczytajUstawienia();

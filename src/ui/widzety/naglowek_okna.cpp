@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/widzety/naglowek_okna.h"
+#include "ui/widzety/uklad_kotwic.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -37,6 +38,8 @@ int DodajNaglowekOkna(QWidget* okno, int szerokosc, int wysokosc, const QString&
     ikona->setObjectName(QStringLiteral("Image1"));
     ikona->setPixmap(QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
     ikona->setGeometry(szerokosc - 55, 5, 32, 32);
+    // In a window that grows, the icon keeps to the band's right end.
+    (new UkladKotwic(panel, panel->size()))->Dodaj(ikona, UkladKotwic::Prawa | UkladKotwic::Gora);
 
     auto* linia = new QFrame(okno);
     linia->setObjectName(QStringLiteral("Bevel1"));

@@ -12,7 +12,7 @@ inline constexpr Qt::WindowFlags RamkaDialogu = Qt::Dialog | Qt::CustomizeWindow
 inline constexpr Qt::WindowFlags RamkaBezPrzyciskow = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 inline constexpr Qt::WindowFlags RamkaOknaGlownego = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                                      | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                                                     | Qt::WindowCloseButtonHint;
+                                                     | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
 inline constexpr Qt::WindowFlags RamkaPodgladu = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                                  | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
                                                  | Qt::WindowCloseButtonHint;

@@ -78,11 +78,11 @@ QImage WczytajDoWyswietlenia(const QString& sciezka, const OpcjeDekodowania& opc
     const QString rozszerzenie = QFileInfo(sciezka).suffix();
     if (rozszerzenie.compare(QLatin1String("bmp"), Qt::CaseInsensitive) != 0
         && rozszerzenie.compare(QLatin1String("ico"), Qt::CaseInsensitive) != 0)
-        throw Blad(QStringLiteral("Unknown picture file extension (.%1)").arg(rozszerzenie));
+        throw Blad(QStringLiteral("Nieznane rozszerzenie pliku obrazu (.%1).").arg(rozszerzenie));
     QImageReader czytnik(sciezka);
     QImage obraz = czytnik.read();
     if (obraz.isNull())
-        throw Blad(QStringLiteral("Cannot open file %1").arg(sciezka));
+        throw Blad(QStringLiteral("Nie można odczytać obrazu %1.").arg(sciezka));
     return obraz;
 }
 

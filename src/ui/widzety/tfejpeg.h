@@ -60,7 +60,7 @@ private:
 
 // A picture for display, its decoder chosen by the file's extension: "jpg", "jpeg" and "jpe"
 // through the program's own libjpeg services, "heic" and "heif" through libheif, "bmp" and
-// "ico" through Qt's readers; anything else raises "Unknown picture file extension (.%s)".
+// "ico" through Qt's readers; anything else raises "Nieznane rozszerzenie pliku obrazu (.%s).".
 bool JestJpegWedlugRozszerzenia(const QString& sciezka);
 bool JestHeifWedlugRozszerzenia(const QString& sciezka);
 QImage WczytajDoWyswietlenia(const QString& sciezka, const OpcjeDekodowania& opcje = {});

@@ -339,18 +339,52 @@ TEST_F(AlbumyTest, SciezkaNaTrzecimPoziomieINazwaZeZnakamiAdresu)
                          + QStringList{KomorkaZdjecia(1, QStringLiteral("q.jpg"))} + OgonIndeksu(3)));
 }
 
+// A browser drops the blanks at either end of an address, so they are written encoded.
+TEST_F(AlbumyTest, NazwaAlbumuZeSpacjamiNaKrancach)
+{
+    Zdjecie(QStringLiteral(" przod/p.jpg"));
+    Zdjecie(QStringLiteral("tyl /t.jpg"));
+    for (const bool responsywne : {false, true}) {
+        SCOPED_TRACE(responsywne);
+        responsywne_ = responsywne;
+        Generuj();
+        const QByteArray indeks = Strona(QStringLiteral("index.html"));
+        EXPECT_TRUE(indeks.contains(R"(<A HREF="%20przod/index.html">)")) << indeks.constData();
+        EXPECT_TRUE(indeks.contains(R"(<IMG SRC="%20przod/maly_p.jpg")"));
+        EXPECT_TRUE(indeks.contains(R"(<A HREF="tyl /index.html">)")) << "a blank inside stays";
+        EXPECT_FALSE(indeks.contains(R"(HREF=" )"));
+        EXPECT_FALSE(indeks.contains(R"(SRC=" )"));
+    }
+}
+
+// Names that differ in letter case, or only in how Unicode composes a letter (a file system
+// that normalises names makes them one), would be one album folder.
 TEST_F(AlbumyTest, DwaKatalogiOJednejNazwieAlbumuOdrzucone)
 {
-    Drzewo();
-    Zdjecie(QStringLiteral("Zima/z1.jpg"));
-    Zdjecie(QStringLiteral("zima/z2.jpg"));
-    try {
-        Generuj();
-        FAIL() << "no error";
-    } catch (const Blad& blad) {
-        EXPECT_TRUE(blad.Komunikat().contains(QStringLiteral("„Zima” i „zima”"))) << blad.Komunikat().toStdString();
+    const QString zlozone = QStringLiteral("Żuraw");
+    const QString rozlozone = zlozone.normalized(QString::NormalizationForm_D);
+    ASSERT_NE(zlozone, rozlozone);
+    const struct {
+        QString pierwszy;
+        QString drugi;
+    } przypadki[] = {{QStringLiteral("Zima"), QStringLiteral("zima")}, {zlozone, rozlozone}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.drugi.toStdString());
+        QDir(zrodla_).removeRecursively();
+        QDir().mkpath(zrodla_);
+        Drzewo();
+        Zdjecie(p.pierwszy + QStringLiteral("/z1.jpg"));
+        Zdjecie(p.drugi + QStringLiteral("/z2.jpg"));
+        try {
+            Generuj();
+            ADD_FAILURE() << "no error";
+        } catch (const Blad& blad) {
+            EXPECT_TRUE(blad.Komunikat().contains(QStringLiteral("„%1” i „%2”").arg(p.pierwszy, p.drugi))
+                        || blad.Komunikat().contains(QStringLiteral("„%1” i „%2”").arg(p.drugi, p.pierwszy)))
+                << blad.Komunikat().toStdString();
+        }
+        EXPECT_FALSE(QFile::exists(cel_)) << "refused before anything was written";
     }
-    EXPECT_FALSE(QFile::exists(cel_)) << "refused before anything was written";
 }
 
 TEST_F(AlbumyTest, NazwaPlikuGaleriiNieJestAlbumem)
@@ -409,10 +443,10 @@ TEST_F(AlbumyTest, AlbumyNaStronachResponsywnych)
     EXPECT_TRUE(indeks.contains(BajtyLinii({
         QStringLiteral(R"(    <DIV CLASS="miniatury">)"),
         QStringLiteral(R"(      <DIV CLASS="komorka album"><A HREF="2024/index.html"><IMG SRC="2024/morze/maly_m.jpg" )"
-                       R"(SRCSET="2024/morze/maly_m.jpg 1x, 2024/morze/maly2x_m.jpg 2x" WIDTH="100" HEIGHT="75" ALT="2024"></A>)"
+                       R"(SRCSET="2024/morze/maly_m.jpg 1x, 2024/morze/maly2x_m.jpg 2x" WIDTH="100" HEIGHT="67" ALT="2024"></A>)"
                        R"(<FONT FACE="Verdana" SIZE="3"><A HREF="2024/index.html" CLASS="odnosnik" TITLE="2024">2024</A><BR>4 zdjęcia</FONT></DIV>)"),
         QStringLiteral(R"(      <DIV CLASS="komorka album"><A HREF="a%23b%25c/index.html"><IMG SRC="a%23b%25c/maly_q.jpg" )"
-                       R"(SRCSET="a%23b%25c/maly_q.jpg 1x, a%23b%25c/maly2x_q.jpg 2x" WIDTH="100" HEIGHT="75" ALT="a#b%c"></A>)"
+                       R"(SRCSET="a%23b%25c/maly_q.jpg 1x, a%23b%25c/maly2x_q.jpg 2x" WIDTH="100" HEIGHT="67" ALT="a#b%c"></A>)"
                        R"(<FONT FACE="Verdana" SIZE="3"><A HREF="a%23b%25c/index.html" CLASS="odnosnik" TITLE="a#b%c">a#b%c</A><BR>1 zdjęcie</FONT></DIV>)"),
     })));
     const QByteArray album = Strona(QStringLiteral("2024/index.html"));
@@ -428,7 +462,12 @@ namespace {
 
 class ZapisPostepu : public PostepGeneracji {
 public:
-    void PokazZdjecie(const QString& sciezka, const ObrazRgb&) override { pokazane << NazwaZeSciezki(sciezka); }
+    void PokazZdjecie(const QString& sciezka, const ObrazRgb&) override
+    {
+        pokazane << NazwaZeSciezki(sciezka);
+        if (przyZdjeciu)
+            przyZdjeciu(pokazane.back());
+    }
     void UstawPozycje(int pozycja) override { pozycje.push_back(pozycja); }
     void PrzepuscKomunikaty() override {}
     bool Przerwano() const override { return przerwijPo >= 0 && pokazane.size() >= przerwijPo; }
@@ -440,9 +479,79 @@ public:
     std::vector<int> pozycje;
     int zamkniec = 0;
     qsizetype przerwijPo = -1;
+    std::function<void(const QString&)> przyZdjeciu;
 };
 
 } // namespace
+
+// An album's photo cannot be read: that album keeps what it wrote before it, the albums after it
+// and above it what the gallery holds already, and every index of the tree is whole.
+TEST_F(AlbumyTest, NieudanyPrzebiegZostawiaCaleAlbumy)
+{
+    const struct {
+        bool poPierwszym;
+        const char* zostaje;
+    } przypadki[] = {{false, "ma 3 z 6 zdjęć"}, {true, "ma 5 z 6 zdjęć"}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.poPierwszym);
+        QDir(katalog_.path()).removeRecursively();
+        QDir().mkpath(zrodla_);
+        Drzewo();
+        if (p.poPierwszym)
+            Generuj();
+        ZapiszBajty(zrodla_ + QStringLiteral("2024/Tatry/t2.jpg"), "to nie jest JPEG");
+        try {
+            Generuj();
+            ADD_FAILURE() << "no error";
+        } catch (const Blad& blad) {
+            EXPECT_TRUE(blad.Komunikat().contains(QStringLiteral("\n\nGaleria %1 jest cała, ale %2: te zapisane przed błędem i "
+                                                                 "te, które zostały w niej z poprzedniego generowania.")
+                                                      .arg(Galeria(), QString::fromUtf8(p.zostaje))))
+                << blad.Komunikat().toStdString();
+        }
+        for (const char* album : {"", "2024/", "2024/morze/", "2024/tatry/", "2024/tatry/dzień 1/", "a#b%c/"}) {
+            SCOPED_TRACE(album);
+            EXPECT_TRUE(Strona(QString::fromUtf8(album) + QStringLiteral("index.html")).endsWith("</HTML>\r\n"));
+        }
+        const QByteArray tatry = Strona(QStringLiteral("2024/tatry/index.html"));
+        EXPECT_TRUE(tatry.contains("maly_t1.jpg"));
+        EXPECT_FALSE(tatry.contains("zdj2.htm"));
+        EXPECT_EQ(Strona(QStringLiteral("index.html")).contains("maly_a.jpg"), p.poPierwszym);
+        EXPECT_TRUE(Strona(QStringLiteral("index.html")).contains(R"(<A HREF="2024/index.html">)"));
+    }
+}
+
+// Someone who may write in the gallery moves a folder of it away while the run writes the
+// gallery's last photo: the run says which, and tidies nothing in a folder outside the gallery.
+TEST_F(AlbumyTest, KatalogPrzeniesionyWCzasiePrzebiegu)
+{
+    Drzewo();
+    sprzataj_ = true;
+    for (const char* folder : {"2024/morze/", ""}) {
+        SCOPED_TRACE(folder);
+        QDir(cel_).removeRecursively();
+        QDir(katalog_.path() + QStringLiteral("/gdzie indziej")).removeRecursively();
+        Generuj();
+        ZapiszBajty(Galeria() + QString::fromLatin1(folder) + QStringLiteral("maly_stary.jpg"), "ze starej galerii");
+        const QString przeniesiony = Galeria() + QString::fromLatin1(folder);
+        const QString cel = katalog_.path() + QStringLiteral("/gdzie indziej");
+        ZapisPostepu postep;
+        postep.przyZdjeciu = [&](const QString& nazwa) {
+            if (nazwa == QStringLiteral("a.jpg")) {
+                ASSERT_TRUE(QDir().rename(przeniesiony, cel));
+            }
+        };
+        try {
+            Generuj(postep);
+            ADD_FAILURE() << "no error";
+        } catch (const Blad& blad) {
+            EXPECT_EQ(blad.Komunikat(), QStringLiteral("W czasie generowania ktoś przeniósł albo usunął katalog %1, więc "
+                                                       "galeria jest niepełna. Wygeneruj ją ponownie.")
+                                            .arg(przeniesiony));
+        }
+        EXPECT_TRUE(QFile::exists(cel + QStringLiteral("/maly_stary.jpg"))) << "nothing outside the gallery is tidied";
+    }
+}
 
 // Every photo of the tree is counted once, album after album, each album after those below it.
 TEST_F(AlbumyTest, PostepIRaportObejmujaCaleDrzewo)
@@ -453,12 +562,17 @@ TEST_F(AlbumyTest, PostepIRaportObejmujaCaleDrzewo)
     EXPECT_EQ(postep.pokazane, (QStringList{"m.jpg", "d.jpg", "t1.jpg", "t2.jpg", "q.jpg", "a.jpg"}));
     EXPECT_EQ(postep.pozycje, (std::vector<int>{0, 1, 2, 3, 4, 5}));
     EXPECT_EQ(postep.zamkniec, 1);
-    EXPECT_EQ(wynik.albumy, (QList<ZapisanyAlbum>{{QStringLiteral("2024"), QStringLiteral("2024/"), 0},
-                                                 {QStringLiteral("2024 › Morze"), QStringLiteral("2024/morze/"), 1},
-                                                 {QStringLiteral("2024 › Tatry"), QStringLiteral("2024/tatry/"), 2},
-                                                 {QStringLiteral("2024 › Tatry › Dzień 1"), QStringLiteral("2024/tatry/dzień 1/"), 1},
-                                                 {QStringLiteral("a#b%c"), QStringLiteral("a#b%c/"), 1}}));
-    EXPECT_TRUE(LinieWyniku(wynik).contains(QStringLiteral("Zapisano album 2024 › Tatry (2 zdjęcia) w katalogu 2024/tatry/")));
+    EXPECT_EQ(wynik.albumy, (QList<ZapisanyAlbum>{{QStringLiteral("2024"), QStringLiteral("2024/"), 0, 4},
+                                                 {QStringLiteral("2024 › Morze"), QStringLiteral("2024/morze/"), 1, 1},
+                                                 {QStringLiteral("2024 › Tatry"), QStringLiteral("2024/tatry/"), 2, 3},
+                                                 {QStringLiteral("2024 › Tatry › Dzień 1"), QStringLiteral("2024/tatry/dzień 1/"), 1, 1},
+                                                 {QStringLiteral("a#b%c"), QStringLiteral("a#b%c/"), 1, 1}}));
+    const QStringList linie = LinieWyniku(wynik);
+    EXPECT_TRUE(linie.contains(QStringLiteral("Zapisano album 2024 (0 zdjęć w nim, 4 zdjęcia razem z podalbumami) w katalogu 2024/")))
+        << linie.join(u'\n').toStdString();
+    EXPECT_TRUE(linie.contains(QStringLiteral("Zapisano album 2024 › Tatry (2 zdjęcia w nim, 3 zdjęcia razem z podalbumami) w "
+                                              "katalogu 2024/tatry/")));
+    EXPECT_TRUE(linie.contains(QStringLiteral("Zapisano album 2024 › Morze (1 zdjęcie) w katalogu 2024/morze/")));
 }
 
 // The folder of an album renamed, its sub-album with it: every image is moved, none made again,

@@ -102,10 +102,71 @@ TEST_F(Awarie, PrzebiegKonczySieJasnymBledem)
     }
 }
 
+// What fails beside the gallery's pages and images leaves the gallery whole, and is said.
+TEST_F(Awarie, NiepowodzeniaObokGaleriiSaWRaporcie)
+{
+    const QString tlo = katalog_.path() + QStringLiteral("/niebo.gif");
+    ZapiszBajty(tlo, "GIF89a");
+    const QString pamiec = katalog_.path() + QStringLiteral("/pamiec/");
+    const struct {
+        const char* nazwa;
+        QString tloStrony;
+        Awaria awaria;
+        QString poczatekLinii;
+    } przypadki[] = {
+        {"a background that is not there", katalog_.path() + QStringLiteral("/brak.gif"), {},
+         QStringLiteral("Nie skopiowano tła strony do galerii. Nie można odczytać pliku %1/brak.gif: nie ma takiego "
+                        "pliku ani katalogu").arg(katalog_.path())},
+        {"a background whose mode cannot be set", tlo, Przy(OperacjaPliku::UstawPrawa, "niebo.gif", EPERM),
+         QStringLiteral("Nie skopiowano tła strony do galerii. Nie można ustawić praw dostępu do pliku %1niebo.gif (")
+             .arg(Galeria())},
+        {"a record that cannot be written", {}, Przy(OperacjaPliku::Utworz, "/pamiec/galerie/", ENOSPC),
+         QStringLiteral("Nie zapisano pamięci galerii, więc następne generowanie zrobi jej obrazy od nowa. Nie można "
+                        "zapisać pliku %1galerie/").arg(pamiec)},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        QDir(Galeria()).removeRecursively();
+        UstawieniaGalerii ustawienia;
+        ustawienia.TloStrony = p.tloStrony;
+        OpcjeGeneracji opcje;
+        opcje.katalogPamieci = pamiec;
+        BezPostepu postep;
+        const WstrzyknietaAwariaTestu awaria(p.awaria);
+        const WynikGeneracji wynik =
+            GenerujGalerieZWynikiem(ustawienia, lista_, zrodla_, katalog_.path() + QStringLiteral("/cel/"), postep, opcje);
+        const QStringList linie = LinieWyniku(wynik);
+        EXPECT_EQ(linie.filter(p.poczatekLinii).size(), 1) << linie.join(u'\n').toStdString();
+        EXPECT_TRUE(QFile::exists(Galeria() + QStringLiteral("zdj3.htm")));
+    }
+}
+
+// A run that fails says also what failed beside the gallery: the record it could not keep.
+TEST_F(Awarie, BladPrzebieguMowiIOPamieci)
+{
+    ZapiszBajty(zrodla_ + QStringLiteral("b.jpg"), "to nie jest JPEG");
+    OpcjeGeneracji opcje;
+    opcje.katalogPamieci = katalog_.path() + QStringLiteral("/pamiec/");
+    BezPostepu postep;
+    const WstrzyknietaAwariaTestu awaria(Przy(OperacjaPliku::Utworz, "/pamiec/galerie/", ENOSPC));
+    try {
+        GenerujGalerieZWynikiem(UstawieniaGalerii{}, lista_, zrodla_, katalog_.path() + QStringLiteral("/cel/"), postep, opcje);
+        ADD_FAILURE() << "no error";
+    } catch (const Blad& blad) {
+        const QStringList czesci = blad.Komunikat().split(QStringLiteral("\n\n"));
+        ASSERT_EQ(czesci.size(), 3) << blad.Komunikat().toStdString();
+        EXPECT_TRUE(czesci[0].startsWith(QStringLiteral("JPEG error #")));
+        EXPECT_TRUE(czesci[1].startsWith(QStringLiteral("Galeria %1 jest cała, ale ma 1 z 3 zdjęć").arg(Galeria())));
+        EXPECT_TRUE(czesci[2].startsWith(QStringLiteral("Nie zapisano pamięci galerii, więc następne generowanie zrobi jej "
+                                                        "obrazy od nowa.")));
+    }
+}
+
 TEST_F(Awarie, PelnyDyskPrzyZapisiePlikowUzytkownikaNicNieNiszczy)
 {
     lista_.Pozycje[0].Opis = QStringLiteral("Nowy opis");
-    for (const OperacjaPliku operacja : {OperacjaPliku::Utworz, OperacjaPliku::Zapisz, OperacjaPliku::ZmienNazwe}) {
+    for (const OperacjaPliku operacja :
+         {OperacjaPliku::Utworz, OperacjaPliku::Zapisz, OperacjaPliku::UstawPrawa, OperacjaPliku::ZmienNazwe}) {
         const WstrzyknietaAwariaTestu awaria(Przy(operacja, "", ENOSPC));
         EXPECT_THROW(ZapiszOpisy(lista_, PlikOpisow(zrodla_)), Blad);
         EXPECT_THROW(ZapiszUstawienia(PlikUstawien(katalog_.path()), UstawieniaProgramu{}, UstawieniaGalerii{}), Blad);

@@ -103,9 +103,9 @@ TEST_F(GenerujGalerieTest, TrzyZdjeciaZUstawieniamiDomyslnymi)
     EXPECT_EQ(CzytajBajty(Galeria() + QStringLiteral("index.html")), BajtyLinii(indeks));
 
     const ObrazRgb maly = DekodujPlik(Galeria() + QStringLiteral("maly_pierwsze.jpg"));
-    EXPECT_EQ(std::pair(maly.szerokosc, maly.wysokosc), std::pair(100, 75));
+    EXPECT_EQ(std::pair(maly.szerokosc, maly.wysokosc), std::pair(100, 67)) << "a 3:2 photo keeps its shape";
     const ObrazRgb duzy = DekodujPlik(Galeria() + QStringLiteral("duzy_trzecie.jpg"));
-    EXPECT_EQ(std::pair(duzy.szerokosc, duzy.wysokosc), std::pair(390, 520)) << "a square photo gets the turned box";
+    EXPECT_EQ(std::pair(duzy.szerokosc, duzy.wysokosc), std::pair(390, 390)) << "a square photo stays square in the turned box";
 
     EXPECT_EQ(postep_.pokazane, (QStringList{"drugie.jpg", "Pierwsze.JPG", "trzecie.jpg"}));
     EXPECT_EQ(postep_.pozycje, (std::vector<int>{0, 1, 2}));
@@ -204,13 +204,21 @@ TEST_F(GenerujGalerieTest, BrakRodzicaKataloguDocelowego)
     EXPECT_EQ(postep_.zamkniec, 0);
 }
 
+// The photo whose page cannot be written is left out of what stays a whole gallery.
 TEST_F(GenerujGalerieTest, StronaKtorejNieMoznaZapisacKonczyPrzebieg)
 {
     Zdjecie("a.jpg");
     Zdjecie("b.jpg");
     QDir().mkpath(Galeria() + QStringLiteral("zdj2.htm"));
-    EXPECT_THROW(Generuj(Lista()), Blad);
-    EXPECT_FALSE(CzytajBajty(Galeria() + QStringLiteral("index.html")).contains("</HTML>"));
+    try {
+        Generuj(Lista());
+        ADD_FAILURE() << "no error";
+    } catch (const Blad& blad) {
+        EXPECT_TRUE(blad.Komunikat().contains(QStringLiteral("Galeria %1 jest cała, ale ma 1 z 2 zdjęć").arg(Galeria())))
+            << blad.Komunikat().toStdString();
+    }
+    EXPECT_TRUE(CzytajBajty(Galeria() + QStringLiteral("index.html")).endsWith("</HTML>\r\n"));
+    EXPECT_FALSE(CzytajBajty(Galeria() + QStringLiteral("index.html")).contains("zdj2.htm"));
     EXPECT_EQ(NazwyWKatalogu(Galeria()).filter(QStringLiteral(".tmp")), QStringList());
 }
 
@@ -242,7 +250,11 @@ TEST_F(GenerujGalerieTest, ZleZdjecieZostawiaToCoPrzebiegSekwencyjny)
                 Generuj(lista, warianty[w].watki, warianty[w].katalogPamieci);
                 ADD_FAILURE() << "no error";
             } catch (const Blad& blad) {
-                EXPECT_EQ(blad.Komunikat(), QStringLiteral("JPEG error #%1: to nie jest plik JPEG (%2z03.jpg)").arg(JERR_NO_SOI).arg(zrodla_));
+                EXPECT_EQ(blad.Komunikat(),
+                          QStringLiteral("JPEG error #%1: to nie jest plik JPEG (%2z03.jpg)\n\nGaleria %3 jest cała, ale ma 2 z 8 "
+                                         "zdjęć: te zapisane przed błędem. Usuń przyczynę błędu i wygeneruj galerię ponownie.")
+                              .arg(JERR_NO_SOI)
+                              .arg(zrodla_, Galeria()));
             }
         }
         galerie[w] = ZawartoscKatalogu(Galeria());
@@ -251,7 +263,32 @@ TEST_F(GenerujGalerieTest, ZleZdjecieZostawiaToCoPrzebiegSekwencyjny)
                                               "index.html", "maly_z01.jpg", "maly_z02.jpg", "zdj1.htm", "zdj2.htm"}));
     EXPECT_EQ(galerie[0], galerie[1]) << "one worker and eight leave the same files";
     EXPECT_EQ(galerie[0], galerie[2]) << "and so does a re-run";
-    EXPECT_FALSE(galerie[0].value(QStringLiteral("index.html")).contains("</CENTER>")) << "the index has no tail";
+    EXPECT_TRUE(galerie[0].value(QStringLiteral("index.html")).endsWith("</HTML>\r\n")) << "a whole index of what was written";
+}
+
+// A re-run into a whole gallery meets a photo it cannot read: what it leaves is the gallery of
+// the photos before that one, byte for byte, not pages that count photos to come.
+TEST_F(GenerujGalerieTest, NieudanyPrzebiegZostawiaCalaGalerieTegoCoZapisal)
+{
+    ustawienia_.PokazNumerZdjecia = true;
+    for (const char* nazwa : {"a.jpg", "b.jpg", "c.jpg", "d.jpg"})
+        Zdjecie(nazwa);
+    Generuj(Lista());
+    ZapiszBajty(zrodla_ + QStringLiteral("bb.jpg"), "to nie jest JPEG");
+    Zdjecie("e.jpg");
+    EXPECT_THROW(Generuj(Lista()), Blad);
+
+    const QString wzorZrodla = katalog_.path() + QStringLiteral("/wzór/");
+    QDir().mkpath(wzorZrodla);
+    for (const char* nazwa : {"a.jpg", "b.jpg"})
+        QFile::copy(zrodla_ + QString::fromLatin1(nazwa), wzorZrodla + QString::fromLatin1(nazwa));
+    const QString wzorCel = katalog_.path() + QStringLiteral("/wzór cel/");
+    GenerujGalerie(ustawienia_, WczytajListe(wzorZrodla, QDate::currentDate()), wzorZrodla, wzorCel, postep_);
+    const QString wzor = wzorCel + QStringLiteral("galeria zdjęć/");
+    for (const char* strona : {"index.html", "zdj1.htm", "zdj2.htm", "ani1.htm", "ani2.htm"}) {
+        SCOPED_TRACE(strona);
+        EXPECT_EQ(CzytajBajty(Galeria() + QString::fromLatin1(strona)), CzytajBajty(wzor + QString::fromLatin1(strona)));
+    }
 }
 
 TEST_F(GenerujGalerieTest, JedenWatekIWieleDajaTeSameBajty)
@@ -361,7 +398,7 @@ TEST_F(PonownyPrzebieg, BezPodgladuNieMaMiniatur)
 TEST_F(PonownyPrzebieg, ZmienioneWejscieLubWyjscieJestRobioneOdNowa)
 {
     ZapiszBajty(Galeria() + QStringLiteral("maly_a.jpg"), "cudzy plik");
-    ZapiszTestowy(zrodla_ + QStringLiteral("c.jpg"), 64, 96);
+    ZapiszTestowy(zrodla_ + QStringLiteral("c.jpg"), 72, 96);
     Generuj(Lista(), 2, pamiec_);
     EXPECT_EQ(CzytajBajty(Galeria() + QStringLiteral("maly_a.jpg")), pelny_.value(QStringLiteral("maly_a.jpg")));
     EXPECT_EQ(DekodujPlik(Galeria() + QStringLiteral("duzy_c.jpg")).szerokosc, 390) << "the edited photo is upright now";
@@ -510,7 +547,7 @@ TEST_F(GenerujGalerieTest, WpisyKtoreNieSaZdjeciamiSaPomijane)
 TEST_F(PonownyPrzebieg, ZdjeciePodmienioneZPrzywroconymCzasemJestRobioneOdNowa)
 {
     // Edited in place, then given back its size and modification time, as touch -r does.
-    ObrazRgb pionowy{64, 96, std::vector<std::uint8_t>(64 * 96 * 3, 90)};
+    ObrazRgb pionowy{72, 96, std::vector<std::uint8_t>(72 * 96 * 3, 90)};
     PodmienZachowujacStan("b.jpg", KodujTestowy(pionowy));
     Generuj(Lista(), 2, pamiec_);
     const ObrazRgb duzy = DekodujPlik(Galeria() + QStringLiteral("duzy_b.jpg"));

@@ -190,6 +190,8 @@ TEST(NazwaWzoruGalerii, TylkoWlasneWzory)
         {"notatki.txt", false},     {".maly_a.jpg.tmp", false},  {".kadrel-3-maly.tmp", true}, {".kadrel-kopia.tmp", true},
         {".kadrel-3-x.tmp", false}, {"maly_a.jpg\n", false},    {"opisy.txt", false},        {"maly2x_a.jpg", true},
         {"duzy2x_Łódź 2.jpg", true}, {"maly2x_.jpg", false},     {"maly3x_a.jpg", false},    {"maly2xa.jpg", false},
+        {"maly_b.jpeg", true},      {"duzy_c.jpe", true},       {"maly2x_b.jpeg", true},    {"duzy_b.jpg.jpeg", true},
+        {"maly_b.heic", false},     {"duzy_c.jpegx", false},    {"maly_.jpeg", false},      {"maly_b.JPEG", false},
         {"duzy1024_a.jpg", true},    {"maly400_Łódź 2.jpg", true}, {"duzy7_a.jpg", true},     {"duzy0_a.jpg", false},
         {"duzy01_a.jpg", false},     {"duzy1024a.jpg", false},   {"duzy1024_.jpg", false},   {"maly12x_a.jpg", false},
     };

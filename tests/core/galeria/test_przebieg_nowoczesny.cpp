@@ -157,7 +157,7 @@ TEST_F(PrzebiegNowoczesny, ObrazyKazdejSzerokosciZJednegoDekodowania)
             const int orientacja = QString::fromLatin1(o.nazwa) == QLatin1String("t2.jpg") ? 6 : 1;
             std::vector<Pudelko> pudelka;
             for (const Wymiary& w : o.wymiary)
-                pudelka.push_back({std::max(w.szerokosc, w.wysokosc), std::min(w.szerokosc, w.wysokosc)});
+                pudelka.push_back({std::max(w.szerokosc, w.wysokosc), std::max(w.szerokosc, w.wysokosc)});
             const auto wzorce = SkalujPlik(zrodlo, pudelka, {}, Filtr::Usredniajacy);
             const ObrazRgb prosty = ObrocWedlugExif(DekodujCaly(CzytajBajty(zrodlo)), orientacja);
             for (qsizetype i = 0; i < o.pliki.size(); ++i) {

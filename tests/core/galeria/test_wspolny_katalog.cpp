@@ -121,8 +121,9 @@ TEST(WspolnyKatalog, PodlozoneDowiazaniaNieKierujaZapisowPozaGalerie)
     OpcjeGeneracji opcje;
     opcje.przelaczniki.sprzataj = true;
     opcje.katalogPamieci = katalog.filePath(QStringLiteral("pamiec"));
+    // Runs go on until the co-user has planted enough, however busy the machine keeps its thread.
     int podlozone = 0;
-    for (int przebieg = 0; przebieg < 6; ++przebieg) {
+    for (int przebieg = 0; przebieg < 6 || (podlozone <= 20 && przebieg < 100); ++przebieg) {
         const Wspolzytkownik wspolzytkownik(galeria, cudzy);
         BezPostepu postep;
         try {

@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: MIT
+#include "core/obrazy/heif_dekoder.h"
 #include "core/obrazy/jpeg_dekoder.h"
 #include "core/obrazy/jpeg_koder.h"
+#include "core/obrazy/orientacja.h"
+#include "core/obrazy/segmenty_jpeg.h"
 #include "core/obrazy/skaluj_obraz.h"
 #include "core/platforma/blad.h"
+#include "core/platforma/pliki.h"
 #include "wspolne/jpeg_testowy.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +17,7 @@
 #include <array>
 #include <csetjmp>
 #include <cstdio>
+#include <functional>
 #include <iterator>
 #include <vector>
 #include <jpeglib.h>
@@ -174,6 +181,32 @@ TEST(DekoderJpeg, LimitSkanowProgresywnych)
     EXPECT_TRUE(komunikat.contains(QStringLiteral("skanów"))) << komunikat.toStdString();
     limity.maksSkanow = 500;
     EXPECT_TRUE(KomunikatBledu(progresywny, limity).isEmpty());
+}
+
+// Every reader of a photo says in Polish why a file could not be opened, naming it.
+TEST(DekoderJpeg, PlikKtoregoNieMoznaOtworzycPoPolsku)
+{
+    QTemporaryDir katalog;
+    const QString brak = katalog.filePath(QStringLiteral("brak.jpg"));
+    const struct {
+        const char* nazwa;
+        std::function<void(const QString&)> czytaj;
+    } czytelnicy[] = {
+        {"the JPEG decoder", [](const QString& s) { DekoderJpeg(s, LimityDekodowania{}); }},
+        {"the HEIF decoder", [](const QString& s) { DekoderHeif(s, LimityDekodowania{}); }},
+        {"the orientation", [](const QString& s) { OdczytajOrientacjePliku(s); }},
+        {"the metadata segments", [](const QString& s) { CzytajPoczatekPliku(s); }},
+        {"a whole file", [](const QString& s) { CzytajPlik(s, 1 << 20); }},
+    };
+    for (const auto& c : czytelnicy) {
+        SCOPED_TRACE(c.nazwa);
+        try {
+            c.czytaj(brak);
+            ADD_FAILURE() << "no error";
+        } catch (const Blad& blad) {
+            EXPECT_EQ(blad.Komunikat(), QStringLiteral("Nie można otworzyć pliku %1: nie ma takiego pliku ani katalogu").arg(brak));
+        }
+    }
 }
 
 TEST(KoderJpeg, PodstawowyJfifTrzySkladowe)

@@ -4,14 +4,19 @@
 #include "core/obrazy/probkowanie.h"
 #include "core/obrazy/skaluj_obraz.h"
 #include "core/platforma/blad.h"
+#include "core/platforma/tekst.h"
 #include "wspolne/heic_testowy.h"
 #include "wspolne/jpeg_testowy.h"
 #include "wspolne/pliki_testowe.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace kadrel {
 
@@ -111,20 +116,94 @@ TEST(HeicZly, OdmowyNazywajaPlik)
         const char* nazwa;
         QByteArray bajty;
     };
+    const qsizetype mdat = heic.indexOf("mdat");
+    ASSERT_GT(mdat, 0);
+    QByteArray bezDanych = heic;
+    bezDanych.replace(mdat + 4, heic.size() - mdat - 4, QByteArray(heic.size() - mdat - 4, '\0'));
     const Przypadek przypadki[] = {
-        {"cut in the middle", heic.left(heic.size() / 2)},
+        {"cut in its structure", heic.left(mdat / 2)},
         {"only its ftyp box", heic.left(32)},
         {"its structure zeroed", heic.left(24) + QByteArray(heic.size() - 24, '\0')},
+        {"its image data zeroed", bezDanych},
+        {"empty", {}},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
         const QString sciezka = katalog.filePath(QStringLiteral("zly.heic"));
         ZapiszBajty(sciezka, p.bajty);
         const QString komunikat = KomunikatBledu(sciezka);
-        EXPECT_TRUE(komunikat.contains(sciezka)) << komunikat.toStdString();
+        EXPECT_TRUE(komunikat.startsWith(QStringLiteral("Zdjęci")) && komunikat.contains(sciezka)) << komunikat.toStdString();
+        // In Polish, one line, and libheif's codes for whoever reports it, never its own English text.
+        EXPECT_FALSE(komunikat.contains(u'\n')) << komunikat.toStdString();
+        EXPECT_FALSE(komunikat.contains(QStringLiteral("JPEG")));
+        EXPECT_FALSE(komunikat.contains(QRegularExpression(QStringLiteral("[A-Z][a-z]+ [a-z]+:"))));
     }
+    ZapiszBajty(katalog.filePath(QStringLiteral("pusty.heic")), {});
+    EXPECT_EQ(KomunikatBledu(katalog.filePath(QStringLiteral("pusty.heic"))),
+              QStringLiteral("Zdjęcie %1 nie jest poprawnym plikiem HEIF: plik jest pusty.").arg(katalog.filePath(QStringLiteral("pusty.heic"))));
     EXPECT_EQ(KomunikatBledu(katalog.filePath(QStringLiteral("brak.heic"))),
-              QStringLiteral("Cannot open file %1").arg(katalog.filePath(QStringLiteral("brak.heic"))));
+              QStringLiteral("Nie można otworzyć pliku %1: nie ma takiego pliku ani katalogu")
+                  .arg(katalog.filePath(QStringLiteral("brak.heic"))));
+}
+
+// A HEIC cut short is a JPEG cut short: what it holds is decoded, and the photo says why the
+// rest is missing, so a run publishes it and names it, or leaves it out when told to.
+TEST(HeicZly, UcietyDajeToCoZawiera)
+{
+    QTemporaryDir katalog;
+    const ObrazRgb wzor = WzorTestowy(64, 256);
+    const QByteArray heic = KodujHeic(wzor);
+    const ObrazRgb caly = DekodujHeicBezObrotu(heic);
+    const QString sciezka = katalog.filePath(QStringLiteral("uciety.heic"));
+    const qsizetype ile = heic.size() * 3 / 4;
+    ZapiszBajty(sciezka, heic.left(ile));
+    for (const bool zPamieci : {false, true}) {
+        SCOPED_TRACE(zPamieci);
+        DekoderHeif dekoder = zPamieci ? DekoderHeif(sciezka, heic.left(ile), {}) : DekoderHeif(sciezka, {});
+        dekoder.Rozpocznij();
+        const std::uint8_t* pierwszy = dekoder.CzytajWiersz();
+        ASSERT_NE(pierwszy, nullptr);
+        EXPECT_TRUE(std::equal(pierwszy, pierwszy + 64 * 3, caly.piksele.begin())) << "the rows the file holds are whole";
+        dekoder.Zakoncz();
+        EXPECT_EQ(dekoder.Uszkodzenie(), QStringLiteral("plik jest ucięty: brakuje %1 danych obrazu")
+                                             .arg(LiczbaBajtow(heic.size() - ile)));
+    }
+}
+
+// A transparent photo is laid over the pages' background, as a browser would show it there.
+TEST(HeicPrzezroczysty, NaTleStrony)
+{
+    QTemporaryDir katalog;
+    const QString sciezka = katalog.filePath(QStringLiteral("a.heic"));
+    const ObrazRgb kolory = WzorTestowy(16, 8);
+    std::vector<std::uint8_t> alfa(16 * 8);
+    for (std::size_t i = 0; i < alfa.size(); ++i)
+        alfa[i] = static_cast<std::uint8_t>(i * 2);
+    OpcjeHeic opcje;
+    opcje.alfa = alfa;
+    ZapiszHeic(sciezka, kolory, opcje);
+    for (const std::uint32_t tlo : {0xC0C0C0u, 0x102030u}) {
+        SCOPED_TRACE(tlo);
+        DekoderHeif dekoder(sciezka, {});
+        ASSERT_TRUE(dekoder.Przezroczyste());
+        dekoder.UstawTlo(tlo);
+        dekoder.Rozpocznij();
+        const std::uint8_t skladowe[3] = {static_cast<std::uint8_t>(tlo >> 16), static_cast<std::uint8_t>(tlo >> 8),
+                                          static_cast<std::uint8_t>(tlo)};
+        int najwieksza = 0;
+        for (int y = 0; y < 8; ++y) {
+            const std::uint8_t* wiersz = dekoder.CzytajWiersz();
+            ASSERT_NE(wiersz, nullptr);
+            for (int x = 0; x < 16; ++x) {
+                const double a = alfa[static_cast<std::size_t>(y * 16 + x)] / 255.0;
+                for (int k = 0; k < 3; ++k) {
+                    const double oczekiwana = kolory.piksele[static_cast<std::size_t>((y * 16 + x) * 3 + k)] * a + skladowe[k] * (1 - a);
+                    najwieksza = std::max(najwieksza, static_cast<int>(std::abs(wiersz[x * 3 + k] - oczekiwana) + 0.5));
+                }
+            }
+        }
+        EXPECT_LE(najwieksza, 2) << "lossless but for x265's rounding of one component";
+    }
 }
 
 // The pixel limit is checked from the file's structure: nothing of it has been decoded yet,

@@ -20,14 +20,11 @@ void PrintTo(const PrzypadekSkalowania& p, std::ostream* os) { *os << p.nazwa; }
 
 class Skalowanie : public testing::TestWithParam<PrzypadekSkalowania> {};
 
-// The reference: decode the whole photo, turn it upright, pick the box by its upright shape and
-// sample every pixel from the full-size raster.
+// The reference: decode the whole photo, turn it upright, fit it into the box by its upright
+// shape and sample every pixel from the full-size raster.
 ObrazRgb Wzorzec(const QByteArray& jpeg, int orientacja, Pudelko pudelko)
 {
-    const ObrazRgb prosty = ObrocWedlugExif(DekodujCaly(jpeg), orientacja);
-    const bool poziomy = prosty.szerokosc > prosty.wysokosc;
-    return RozciagnijNajblizszym(prosty, poziomy ? pudelko.szerokosc : pudelko.wysokosc,
-                                 poziomy ? pudelko.wysokosc : pudelko.szerokosc);
+    return DopasujNajblizszym(ObrocWedlugExif(DekodujCaly(jpeg), orientacja), pudelko.szerokosc, pudelko.wysokosc);
 }
 
 } // namespace
@@ -55,6 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
     Przypadki, Skalowanie,
     testing::Values(
         PrzypadekSkalowania{"landscape_3_2_into_640x480", 90, 60, {}, {64, 48}},
+        PrzypadekSkalowania{"wide_16_10", 160, 100, {}, {64, 48}},
+        PrzypadekSkalowania{"phone_9_16_upright", 90, 160, {}, {64, 48}},
+        PrzypadekSkalowania{"classic_4_3_fills_the_box", 160, 120, {}, {64, 48}},
+        PrzypadekSkalowania{"thin_strip_keeps_one_pixel", 400, 3, {}, {64, 48}},
         PrzypadekSkalowania{"portrait_gets_turned_box", 60, 90, {}, {64, 48}},
         PrzypadekSkalowania{"square_counts_as_portrait", 50, 50, {}, {64, 48}},
         PrzypadekSkalowania{"first_number_smaller", 90, 60, {}, {48, 64}},

@@ -20,7 +20,7 @@ protected:
 
 TEST_F(SkalujObrazTest, ObrocenePudelkoIZastapienieCeluTylkoDoOdczytu)
 {
-    ZapiszTestowy(Sciezka("pion.jpg"), 40, 60);
+    ZapiszTestowy(Sciezka("pion.jpg"), 45, 60);
     ZapiszBajty(Sciezka("cel.jpg"), "stary");
     UstawTylkoDoOdczytu(Sciezka("cel.jpg"));
     SkalujObraz(64, 48, Sciezka("pion.jpg"), Sciezka("cel.jpg"));
@@ -36,7 +36,8 @@ TEST_F(SkalujObrazTest, BrakZrodlaUsuwaCelIZglaszaBlad)
         SkalujObraz(64, 48, Sciezka("brak.jpg"), Sciezka("cel.jpg"));
         FAIL() << "no error";
     } catch (const Blad& blad) {
-        EXPECT_EQ(blad.Komunikat(), QStringLiteral("Cannot open file ") + Sciezka("brak.jpg"));
+        EXPECT_EQ(blad.Komunikat(),
+                  QStringLiteral("Nie można otworzyć pliku %1: nie ma takiego pliku ani katalogu").arg(Sciezka("brak.jpg")));
     }
     EXPECT_FALSE(QFile::exists(Sciezka("cel.jpg")));
 }
@@ -48,7 +49,9 @@ TEST_F(SkalujObrazTest, BrakKataloguCelu)
         SkalujObraz(64, 48, Sciezka("a.jpg"), Sciezka("nie/ma/cel.jpg"));
         FAIL() << "no error";
     } catch (const Blad& blad) {
-        EXPECT_EQ(blad.Komunikat(), QStringLiteral("Cannot create file ") + Sciezka("nie/ma/cel.jpg"));
+        EXPECT_TRUE(blad.Komunikat().startsWith(QStringLiteral("Nie można utworzyć pliku %1. ").arg(Sciezka("nie/ma/cel.jpg"))))
+            << blad.Komunikat().toStdString();
+        EXPECT_TRUE(blad.Komunikat().endsWith(QStringLiteral(": nie ma takiego pliku ani katalogu"))) << blad.Komunikat().toStdString();
     }
 }
 

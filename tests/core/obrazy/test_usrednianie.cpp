@@ -18,12 +18,11 @@ namespace kadrel {
 
 namespace {
 
-// The box filter of the full-size decode, upright, box turned for a picture that is not wide.
+// The box filter of the full-size decode, upright, fitted into the box turned for a picture that
+// is not wide.
 ObrazRgb WzorzecUsredniony(const ObrazRgb& pelny, int orientacja, Pudelko pudelko)
 {
-    const ObrazRgb prosty = ObrocWedlugExif(pelny, orientacja);
-    const bool poziomy = prosty.szerokosc > prosty.wysokosc;
-    return UsrednijObszarami(prosty, poziomy ? pudelko.szerokosc : pudelko.wysokosc, poziomy ? pudelko.wysokosc : pudelko.szerokosc);
+    return DopasujUsrednieniem(ObrocWedlugExif(pelny, orientacja), pudelko.szerokosc, pudelko.wysokosc);
 }
 
 struct PrzypadekUsredniania {
@@ -109,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PrzypadekSkali{"one_pixel_short_of_twice_takes_half", 8312, 6240, 1, {{520, 390}}, 4},
                     PrzypadekSkali{"quarter_would_leave_twice_takes_half", 4160, 3120, 1, {{520, 390}}, 4},
                     PrzypadekSkali{"half_leaving_twice_the_box", 2080, 1560, 1, {{100, 75}, {520, 390}}, 4},
-                    PrzypadekSkali{"half_one_pixel_short_needs_full_size", 2072, 1560, 1, {{520, 390}}, 8},
+                    PrzypadekSkali{"half_one_pixel_short_needs_full_size", 2080, 1558, 1, {{520, 390}}, 8},
                     PrzypadekSkali{"half_covering_only_once_needs_full_size", 1920, 1200, 1, {{100, 75}, {520, 390}}, 8},
                     PrzypadekSkali{"portrait_turned_box", 2000, 2800, 1, {{520, 390}}, 4},
                     PrzypadekSkali{"rotated_stored_wide", 2800, 2000, 6, {{520, 390}}, 4},

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/platforma/kodowanie.h"
+#include "core/platforma/tekst.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,50 @@ TEST(ZakodujLinie, JakPrzeczytanoAlboUtf8ZeZnacznikiem)
         EXPECT_EQ(bajty, p.bajty);
         EXPECT_EQ(ZdekodujPlik(bajty).tekst, p.linie.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))
             << "read back as written";
+    }
+}
+
+// The line ends of the first line are the file's; written back, every line gets them, so a file
+// read and written unchanged is its own bytes in each encoding.
+TEST(ZdekodujPlik, KonceLiniiWracajaJakPrzyszly)
+{
+    const struct {
+        const char* nazwa;
+        const char* koniec;
+        KonceLinii konce;
+    } konce[] = {
+        {"CR LF of Windows", "\r\n", KonceLinii::CrLf},
+        {"LF of a Linux editor", "\n", KonceLinii::Lf},
+        {"CR of an old Mac", "\r", KonceLinii::Cr},
+    };
+    const QStringList linie{QStringLiteral("łódź.jpg#Zachód słońca"), QStringLiteral("a.jpg#"), QStringLiteral("b.jpg#Las")};
+    for (const auto& k : konce) {
+        for (const Kodowanie kodowanie : {Kodowanie::Cp1250, Kodowanie::Utf8, Kodowanie::Utf8ZeZnacznikiem}) {
+            SCOPED_TRACE(testing::Message() << k.nazwa << ", encoding " << static_cast<int>(kodowanie));
+            const QString tekst = linie.join(QString::fromLatin1(k.koniec)) + QString::fromLatin1(k.koniec);
+            const QByteArray bajty = kodowanie == Kodowanie::Cp1250 ? DoCp1250(tekst, ZnakSpoza::Pytajnik)
+                                     : kodowanie == Kodowanie::Utf8 ? tekst.toUtf8()
+                                                                    : "\xEF\xBB\xBF" + tekst.toUtf8();
+            const TekstPliku plik = ZdekodujPlik(bajty);
+            EXPECT_EQ(plik.konce, k.konce);
+            EXPECT_EQ(plik.kodowanie, kodowanie);
+            EXPECT_EQ(ZakodujLinie(PodzielNaLinie(plik.tekst), plik.kodowanie, plik.konce), bajty);
+        }
+    }
+    const struct {
+        const char* nazwa;
+        QByteArray bajty;
+        KonceLinii konce;
+    } przypadki[] = {
+        {"no line end at all: as a new file", "a.jpg#Morze", KonceLinii::CrLf},
+        {"empty", "", KonceLinii::CrLf},
+        {"mixed: the first line's", "a.jpg#\nb.jpg#\r\n", KonceLinii::Lf},
+        {"a lone CR before an LF line", "a.jpg#\rb.jpg#\n", KonceLinii::Cr},
+        {"CR LF cut after CR at the end", "a.jpg#\r", KonceLinii::Cr},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        EXPECT_EQ(ZdekodujPlik(p.bajty).konce, p.konce);
     }
 }
 

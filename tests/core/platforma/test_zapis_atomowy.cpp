@@ -112,8 +112,9 @@ TEST(KopiujAtomowo, TakaSamaKopiaZostaje)
     };
     for (const auto& z : zmiany) {
         SCOPED_TRACE(z.opis);
-        const ino_t przed = wezel();
+        // Taken after the change: a file removed by it may hand its inode number to the new copy.
         z.zmiana();
+        const ino_t przed = wezel();
         KopiujAtomowo(zrodlo, kopia);
         EXPECT_NE(wezel(), przed);
         EXPECT_EQ(CzytajBajty(kopia), CzytajBajty(zrodlo));

@@ -33,6 +33,7 @@ TEST(OpcjeGenerowania, LinieTylkoDlaWlaczonych)
         {&PrzelacznikiGeneracji::opisyZMetadanych, "OpisyZMetadanych=T"},
         {&PrzelacznikiGeneracji::daneZdjecia, "DaneZdjecia=T"},
         {&PrzelacznikiGeneracji::podkatalogiJakoAlbumy, "PodkatalogiJakoAlbumy=T"},
+        {&PrzelacznikiGeneracji::wedlugDaty, "KolejnoscWedlugDaty=T"},
     };
     const UstawieniaProgramu domyslne;
     const UstawieniaGalerii galeria;

@@ -325,6 +325,27 @@ TEST(Ustawienia, DowiazanyPlikJestZapisywanyPrzezDowiazanie)
     EXPECT_EQ(NazwyWKatalogu(k + QStringLiteral("start")), (QStringList{"kadrel.ini", "posredni.ini"}));
 }
 
+// A settings file the user may not read is not replaced by the defaults the program took instead.
+TEST(Ustawienia, NieczytelnyPlikNieJestZastepowany)
+{
+    QTemporaryDir katalog;
+    const QString plik = PlikUstawien(katalog.path());
+    ZapiszBajty(plik, "KatalogDocelowy=/dane/\r\n");
+    const BezPrawaOdczytu bezPrawa(plik);
+    const QString powod = PowodNieczytaniaUstawien(plik);
+    EXPECT_EQ(powod, QStringLiteral("Pliku ustawień %1 nie można odczytać (brak uprawnień), więc nie został wczytany i nie "
+                                    "zostanie zastąpiony. Nadaj sobie prawo jego odczytu albo go przenieś.")
+                         .arg(plik));
+    EXPECT_EQ(WczytajUstawienia(plik, kDomyslny).KatalogDocelowy, kDomyslny);
+    try {
+        ZapiszUstawienia(plik, UstawieniaProgramu{}, UstawieniaGalerii{});
+        ADD_FAILURE() << "no error";
+    } catch (const Blad& blad) {
+        EXPECT_EQ(blad.Komunikat(), powod);
+    }
+    EXPECT_EQ(QFileInfo(plik).size(), 24) << "the file that was not read stays";
+}
+
 // 300 MB of lines once took 98 s and 2 GB to read.
 TEST(Ustawienia, ZaDuzyPlikNieJestCzytanyAniZastepowany)
 {

@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <stop_token>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -158,6 +161,84 @@ TEST_F(DrzewoKatalogowTest, BezKataloguPusteDrzewo)
 {
     EXPECT_TRUE(PrzejdzDrzewo(QString(), kJpg).katalogi.isEmpty());
     EXPECT_EQ(PrzejdzDrzewo(QStringLiteral("  "), kJpg).LiczbaZdjec(), 0);
+}
+
+// Links out of the tree, to the whole disk and to the system's state, are not walked: the tree
+// holds the user's folders alone, and each link is told.
+TEST_F(DrzewoKatalogowTest, DowiazaniaPozaZdjeciaNieSaPrzeszukiwane)
+{
+    Zdjecie(QStringLiteral("lato/l.jpg"));
+    const struct {
+        const char* nazwa;
+        const char* cel;
+        const char* powod;
+    } dowiazania[] = {
+        {"cały dysk", "/", "leży w nim katalog źródłowy"},
+        {"wyżej", "..", "leży w nim katalog źródłowy"},
+        {"procesy", "/proc", "leży w systemie plików proc"},
+        {"jądro", "/sys", "leży w systemie plików sysfs"},
+        {"terminale", "/dev/pts", "leży w systemie plików devpts"},
+    };
+    for (const auto& d : dowiazania)
+        ASSERT_EQ(::symlink(d.cel, BajtySciezki(zrodla_ + QString::fromUtf8(d.nazwa)).constData()), 0);
+
+    const DrzewoKatalogow drzewo = PrzejdzDrzewo(zrodla_, kJpg);
+    EXPECT_EQ(Opis(drzewo), (QStringList{": 0/1", "lato/: 1/1"}));
+    EXPECT_TRUE(drzewo.Niedokonczone.isEmpty()) << drzewo.Niedokonczone.toStdString();
+    for (const auto& d : dowiazania) {
+        SCOPED_TRACE(d.nazwa);
+        const QString poczatek = QStringLiteral("Pominięto katalog %1/: %2").arg(zrodla_ + QString::fromUtf8(d.nazwa),
+                                                                                 QString::fromUtf8(d.powod));
+        EXPECT_EQ(drzewo.Ostrzezenia.filter(poczatek).size(), 1) << drzewo.Ostrzezenia.join(u'\n').toStdString();
+    }
+}
+
+// A card's trash and a viewer's thumbnails are no albums.
+TEST_F(DrzewoKatalogowTest, KatalogiZKropkaNieSaAlbumami)
+{
+    Zdjecie(QStringLiteral("a.jpg"));
+    Zdjecie(QStringLiteral(".Trash-1000/files/usuniete.jpg"));
+    Zdjecie(QStringLiteral(".thumbnails/normal/m.jpg"));
+    Zdjecie(QStringLiteral("wakacje/.ukryte/u.jpg"));
+    Zdjecie(QStringLiteral("wakacje/w.jpg"));
+    const DrzewoKatalogow drzewo = PrzejdzDrzewo(zrodla_, kJpg);
+    EXPECT_EQ(Opis(drzewo), (QStringList{": 1/2", "wakacje/: 1/1"}));
+    EXPECT_TRUE(drzewo.Ostrzezenia.isEmpty());
+}
+
+// More folders than a photo tree holds: the walk ends at its bound, says which, and gives no tree.
+TEST_F(DrzewoKatalogowTest, GranicaKatalogow)
+{
+    Zdjecie(QStringLiteral("a.jpg"));
+    for (int i = 0; i < kNajwiecejKatalogowDrzewa; ++i)
+        ASSERT_TRUE(QDir().mkpath(zrodla_ + QStringLiteral("k%1/p").arg(i / 100) + QString::number(i % 100)));
+    const DrzewoKatalogow drzewo = PrzejdzDrzewo(zrodla_, kJpg);
+    EXPECT_EQ(drzewo.Niedokonczone,
+              QStringLiteral("Drzewo katalogów %1 ma więcej niż 10\u00A0000 katalogów: przeszukiwanie przerwano, a galerii z "
+                             "niego nie można wygenerować. Sprawdź, czy dowiązania symboliczne w nim nie prowadzą poza "
+                             "zdjęcia, albo wybierz mniejsze drzewo.")
+                  .arg(zrodla_));
+    EXPECT_TRUE(drzewo.katalogi.isEmpty());
+}
+
+// A walk on a thread of its own tells how far it got and ends soon after it is asked to stop.
+TEST_F(DrzewoKatalogowTest, PrzerwanePrzejscie)
+{
+    for (int i = 0; i < 20; ++i)
+        Zdjecie(QStringLiteral("k%1/z.jpg").arg(i));
+    std::stop_source stop;
+    std::vector<int> postep;
+    const DrzewoKatalogow drzewo = PrzejdzDrzewo(zrodla_, kJpg, {}, {stop.get_token(), [&](int katalogow) {
+                                                                         postep.push_back(katalogow);
+                                                                         if (katalogow == 3)
+                                                                             stop.request_stop();
+                                                                     }});
+    EXPECT_EQ(postep, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(drzewo.Niedokonczone, QStringLiteral("Przeszukiwanie drzewa katalogów %1 przerwano, więc galerii z niego nie "
+                                                   "można wygenerować.")
+                                        .arg(zrodla_));
+    EXPECT_TRUE(drzewo.katalogi.isEmpty());
+    EXPECT_EQ(PrzejdzDrzewo(zrodla_, kJpg).LiczbaAlbumow(), 20) << "the same tree walked whole";
 }
 
 } // namespace kadrel

@@ -105,6 +105,27 @@ TEST(WczytajListe, NazwyNieUtf8SaWymienioneWOstrzezeniach)
     EXPECT_TRUE(lista.Ostrzezenia[0].contains(QStringLiteral("UTF-8")));
 }
 
+// The descriptions of a file the user may not read would all be lost to the next save.
+TEST(WczytajListe, NieczytelnyPlikOpisowNieJestZastepowany)
+{
+    QTemporaryDir katalog;
+    const QString k = katalog.path() + u'/';
+    ZapiszBajty(k + QStringLiteral("a.jpg"), "x");
+    const QString plik = k + QStringLiteral("opisy.txt");
+    ZapiszBajty(plik, "a.jpg#Opis\r\n");
+    const BezPrawaOdczytu bezPrawa(plik);
+    ListaPlikow lista = WczytajListe(k, kSroda);
+    ASSERT_EQ(lista.Ostrzezenia.size(), 1);
+    EXPECT_EQ(lista.Ostrzezenia[0], QStringLiteral("Pliku opisów %1 nie można odczytać (brak uprawnień), więc opisy nie "
+                                                   "zostały wczytane, a plik nie zostanie zastąpiony. Nadaj sobie prawo "
+                                                   "jego odczytu albo go przenieś.")
+                                        .arg(plik));
+    lista.Pozycje[0].Opis = QStringLiteral("Nowy");
+    EXPECT_THROW(ZapiszOpisy(lista, plik), Blad);
+    EXPECT_EQ(NazwyWKatalogu(k), (QStringList{"a.jpg", "opisy.txt"})) << "no weekday backup, no new file";
+    EXPECT_EQ(QFileInfo(plik).size(), 12) << "the file that was not read stays";
+}
+
 TEST(WczytajListe, ZaDuzyPlikOpisowNieJestCzytanyAniZastepowany)
 {
     QTemporaryDir katalog;

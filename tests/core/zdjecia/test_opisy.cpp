@@ -129,7 +129,7 @@ TEST(ZapiszOpisy, PlikWracaWKodowaniuWJakimGoWczytano)
         {"Windows-1250, a character it cannot hold", "a.jpg#Morze\r\nb.jpg#\r\n", "Morze", "☀",
          znacznik + QStringLiteral("a.jpg#Morze\r\nb.jpg#☀\r\n").toUtf8()},
         {"UTF-8 of a Linux editor", QStringLiteral("a.jpg#Zażółć gęślą jaźń\nb.jpg#\n").toUtf8(), "Zażółć gęślą jaźń", "Łódź",
-         QStringLiteral("a.jpg#Zażółć gęślą jaźń\r\nb.jpg#Łódź\r\n").toUtf8()},
+         QStringLiteral("a.jpg#Zażółć gęślą jaźń\nb.jpg#Łódź\n").toUtf8()},
         {"UTF-8 with a mark", znacznik + QStringLiteral("a.jpg#Żółw\r\n").toUtf8(), "Żółw", "Łoś",
          znacznik + QStringLiteral("a.jpg#Żółw\r\nb.jpg#Łoś\r\n").toUtf8()},
     };
