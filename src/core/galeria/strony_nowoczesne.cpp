@@ -68,6 +68,11 @@ n::Wyglad WygladNowoczesny(const WygladStron& w)
             .opis = w.kolorOpisu};
 }
 
+QList<n::ParaBarw> ParyBarwStron(const UstawieniaGalerii& ustawienia)
+{
+    return n::ParyBarw(WygladNowoczesny(ParametryZUstawien(ustawienia, {}).wyglad));
+}
+
 QStringList PoczatekIndeksuNowoczesnego(const WygladStron& w, const ModelIndeksu& model, const QDate&)
 {
     const bool album = !model.sciezkaAlbumu.isEmpty();

@@ -4,6 +4,7 @@
 #include "core/galeria/dane_strony.h"
 #include "core/galeria/linie_albumow.h"
 #include "core/galeria/model_indeksu.h"
+#include "core/galeria/nowoczesne/barwy.h"
 #include "core/galeria/nowoczesne/typy.h"
 #include "core/galeria/parametry_przebiegu.h"
 
@@ -34,5 +35,9 @@ QByteArray BajtyStronyNowoczesnej(const QStringList& czesci);
 // colours of the links and controls, of a control under the pointer, of "N z M" and of the
 // descriptions, each made readable on both schemes' grounds.
 nowoczesne::Wyglad WygladNowoczesny(const WygladStron& w);
+
+// The pairs of those colours with both schemes' grounds, as the pages of these settings would
+// set them before mending them (nowoczesne::ParyBarw), for a window to name the faint ones.
+QList<nowoczesne::ParaBarw> ParyBarwStron(const UstawieniaGalerii& ustawienia);
 
 } // namespace kadrel
