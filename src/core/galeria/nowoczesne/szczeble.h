@@ -21,7 +21,8 @@ const QList<int>& DlugosciMiniatur();
 QList<Wymiary> Szczeble(const Wymiary& zrodlo, const QList<int>& dlugosci);
 
 // The JPEG quality of these pages' images: at 75 the large images of real photos take 0.56 of
-// their bytes at 90, 3 dB of PSNR less, so a phone's photo page loads in a third less time.
+// their bytes at 90 for 3 dB of PSNR less, and an upright photo's page reaches a 3× phone on a
+// slow network in 2 s instead of 4 (bench/README.md).
 inline constexpr int kJakoscObrazow = 75;
 
 // Both ladders and the quality as one word ("640,1024/400,800/q75"): what a photo's images were
