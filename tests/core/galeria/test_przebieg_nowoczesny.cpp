@@ -342,4 +342,48 @@ TEST_F(PrzebiegNowoczesny, ZaDlugaNazwaSzerokosciOdrzuconaAlboPominieta)
     EXPECT_TRUE(QFile::exists(Galeria() + QStringLiteral("duzy1300_") + dluga));
 }
 
+namespace {
+
+// A user who stops the run once so many photos have been shown.
+struct PrzerwijPo : BezPostepu {
+    explicit PrzerwijPo(int ile) : ile_(ile) {}
+    void PokazZdjecie(const QString&, const ObrazRgb&) override { ++pokazane_; }
+    bool Przerwano() const override { return pokazane_ >= ile_; }
+
+    int ile_;
+    int pokazane_ = 0;
+};
+
+} // namespace
+
+// Stopped, a run leaves the pages of every photo it committed, also the last one's, whose page
+// waited for the next photo's widths; the next run makes only what is missing.
+TEST_F(PrzebiegNowoczesny, PrzerwanyPrzebiegZostawiaStronyZatwierdzonych)
+{
+    const QString zrodla = katalog_.path() + QStringLiteral("/jeden/");
+    QDir().mkpath(zrodla);
+    for (const char* nazwa : {"a.jpg", "b.jpg", "c.jpg"})
+        ZapiszTestowy(zrodla + QString::fromLatin1(nazwa), WzorPierscieni(900, 600));
+    OpcjeGeneracji opcje = Opcje();
+    opcje.przelaczniki.podkatalogiJakoAlbumy = false;
+    opcje.watki = 1;
+    PrzerwijPo przerwij(2);
+    const WynikGeneracji wynik =
+        GenerujGalerieZWynikiem(ustawienia_, WczytajListe(zrodla, QDate::currentDate()), zrodla, cel_, przerwij, opcje);
+    EXPECT_TRUE(wynik.przerwany);
+    for (const char* strona : {"zdj1.htm", "ani1.htm", "zdj2.htm", "ani2.htm"})
+        EXPECT_TRUE(QFile::exists(Galeria() + QString::fromLatin1(strona))) << strona;
+    EXPECT_FALSE(QFile::exists(Galeria() + QStringLiteral("zdj3.htm")));
+    EXPECT_TRUE(Strona(QStringLiteral("zdj1.htm")).contains(QStringLiteral(R"(data-nastepny="duzy640_b.jpg 640w)")));
+
+    const auto przed = Wezly();
+    BezPostepu postep;
+    GenerujGalerieZWynikiem(ustawienia_, WczytajListe(zrodla, QDate::currentDate()), zrodla, cel_, postep, opcje);
+    const auto po = Wezly();
+    for (const char* obraz : {"duzy640_a.jpg", "duzy900_a.jpg", "duzy640_b.jpg", "duzy900_b.jpg"})
+        EXPECT_EQ(po.value(QString::fromLatin1(obraz)), przed.value(QString::fromLatin1(obraz))) << obraz;
+    EXPECT_TRUE(po.contains(QStringLiteral("duzy900_c.jpg")));
+    EXPECT_TRUE(Strona(QStringLiteral("zdj2.htm")).contains(QStringLiteral(R"(data-nastepny="duzy640_c.jpg 640w)")));
+}
+
 } // namespace kadrel
