@@ -89,6 +89,22 @@ Pudelko PudelkoDla(const Wymiary& obraz)
     return {std::max(obraz.szerokosc, obraz.wysokosc), std::min(obraz.szerokosc, obraz.wysokosc) + 1};
 }
 
+// The sizes the images came out at; the modern pages' name their files.
+void ZapiszWymiary(WpisPamieci& wpis, const Wymiary& zdjecie, const std::vector<Przeskalowany>& obrazy)
+{
+    if (!wpis.szczeble) {
+        wpis.wymiary = {{obrazy[0].obraz.szerokosc, obrazy[0].obraz.wysokosc},
+                        {obrazy[1].obraz.szerokosc, obrazy[1].obraz.wysokosc}};
+        return;
+    }
+    wpis.szczeble->obrazy = ObrazySzczebliZdjecia(zdjecie);
+    for (qsizetype i = 0; i < wpis.szczeble->obrazy.size(); ++i) {
+        const ObrazRgb& obraz = obrazy[static_cast<std::size_t>(i)].obraz;
+        wpis.szczeble->obrazy[i].wymiary = {obraz.szerokosc, obraz.wysokosc};
+    }
+    wpis.wymiary = WymiarySzczebli(*wpis.szczeble);
+}
+
 } // namespace
 
 ObrazRgb MiniaturaZGalerii(const GaleriaNaDysku& galeria, const QString& nazwa, const LimityDekodowania& limity)
@@ -215,18 +231,7 @@ std::optional<ObrazyZdjecia> ZrobObrazy(const ZadanieZdjecia& zadanie, const Ust
         wynik.daneZdjecia = LiniaDanychZdjecia(CzytajMetadane(zadanie.sciezkaZrodla, u.heif).exif);
     std::vector<Przeskalowany> obrazy = SkalujZDekodera(dekoder, zdjecie.orientacja, pudelka, u.filtr,
                                                         u.szczeble ? nowoczesne::kJakoscObrazow : 90);
-    if (u.szczeble) {
-        QList<ObrazSzczebla> zrobione = ObrazySzczebliZdjecia(prosto);
-        for (qsizetype i = 0; i < zrobione.size(); ++i) {
-            const ObrazRgb& obraz = obrazy[static_cast<std::size_t>(i)].obraz;
-            zrobione[i].wymiary = {obraz.szerokosc, obraz.wysokosc};
-        }
-        wynik.wpis.szczeble->obrazy = zrobione;
-        wynik.wpis.wymiary = WymiarySzczebli(*wynik.wpis.szczeble);
-    } else {
-        wynik.wpis.wymiary = {{obrazy[0].obraz.szerokosc, obrazy[0].obraz.wysokosc},
-                              {obrazy[1].obraz.szerokosc, obrazy[1].obraz.wysokosc}};
-    }
+    ZapiszWymiary(wynik.wpis, prosto, obrazy);
     for (Przeskalowany& obraz : obrazy)
         wynik.jpegi.push_back(std::move(obraz.jpeg));
     wynik.uszkodzenie = dekoder.Uszkodzenie();
