@@ -47,7 +47,7 @@ int Publikuj(const QString& zrodlo, const QString& cel, int najdluzszyBok, int w
                 "estimate %.1f MiB\n",
                 wynik.sposob == SposobPublikacji::Przepakowanie ? "remux" : "transcode", film.kodekObrazu.toUtf8().constData(),
                 film.SzerokoscWyswietlana(), film.WysokoscWyswietlana(), wynik.szerokosc, wynik.wysokosc, film.czasTrwania,
-                sekundy, film.czasTrwania / sekundy, (SzczytKiB() - przed) / 1024.0, przed / 1024.0,
+                sekundy, film.czasTrwania / sekundy, static_cast<double>(SzczytKiB() - przed) / 1024.0, static_cast<double>(przed) / 1024.0,
                 static_cast<double>(PamiecPublikacji(film, opcje)) / (1 << 20));
     return 0;
 }
@@ -73,7 +73,7 @@ int main(int argc, char** argv)
             std::printf("still %dx%d at %.2f s in %.3f s, peak %.1f MiB above %.1f MiB, estimate %.1f MiB\n",
                         klatka.obraz.szerokosc, klatka.obraz.wysokosc, klatka.czas,
                         std::chrono::duration<double>(std::chrono::steady_clock::now() - poczatek).count(),
-                        (SzczytKiB() - przed) / 1024.0, przed / 1024.0, static_cast<double>(PamiecKlatki(film)) / (1 << 20));
+                        static_cast<double>(SzczytKiB() - przed) / 1024.0, static_cast<double>(przed) / 1024.0, static_cast<double>(PamiecKlatki(film)) / (1 << 20));
             return 0;
         }
     } catch (const Blad& blad) {

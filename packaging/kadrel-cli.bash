@@ -4,7 +4,9 @@
 
 _kadrel_cli_opcje()
 {
-    "$1" --help 2>/dev/null | awk '/^(  -[a-zA-Z], |      )--[a-z]/ { sub(/^ +(-[a-zA-Z], )?/, ""); sub(/[ ,].*/, ""); print }'
+    "$1" --help 2>/dev/null | awk '/^(  -[a-zA-Z], |      )--[a-z]/ {
+        sub(/^ +/, ""); sub(/  .*/, ""); n = split($0, nazwy, ", ")
+        for (i = 1; i <= n; i++) { sub(/ .*/, "", nazwy[i]); if (nazwy[i] ~ /^--/) print nazwy[i] } }'
 }
 
 _kadrel_cli_pola()

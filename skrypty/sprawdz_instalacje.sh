@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs a built tree into a temporary prefix and checks every installed file, then builds the
-# Debian package (skrypty/pakiet.sh) and checks that: skrypty/sprawdz_instalacje.sh [BUILD_FOLDER]
+# Debian packages (skrypty/pakiet.sh) and checks them: skrypty/sprawdz_instalacje.sh [BUILD_FOLDER]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 budowa="$(realpath "${1:-build}")"
@@ -50,6 +50,11 @@ done
 echo "-- $id.metainfo.xml"
 metainfo="$prefiks/share/metainfo/$id.metainfo.xml"
 walidacja="$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1)" || blad "appstreamcli validate: $walidacja"
+# The developer is named as AppStream 1.0 and later want it (<developer id=…><name>); AppStream
+# before 1.0 (Debian 12) does not know the element and says so, which is all it may say.
+if dpkg --compare-versions "$(appstreamcli --version | sed -n 's/^AppStream version: //p')" lt 1.0; then
+  walidacja="$(grep -v ': unknown-tag developer$' <<< "$walidacja" || true)"
+fi
 if grep -E '^[EWIP]: ' <<< "$walidacja"; then
   blad "appstreamcli validate --pedantic names issues"
 fi
@@ -67,6 +72,12 @@ rsvg-convert -w 48 -h 48 -o "$tymczasowy/ikona.png" "$prefiks/share/icons/hicolo
   || blad "the icon does not render at 48x48 with its transparent corners"
 
 echo "-- strony podręcznika"
+# Every long option a program's --help names, its other spellings (--pomoc) too.
+opcje_pomocy() {
+  "$1" --help | awk '/^(  -[a-zA-Z], |      )--[a-z]/ {
+    sub(/^ +/, ""); sub(/  .*/, ""); n = split($0, nazwy, ", ")
+    for (i = 1; i <= n; i++) { sub(/ .*/, "", nazwy[i]); if (nazwy[i] ~ /^--/) print nazwy[i] } }'
+}
 for strona in "$prefiks"/share/man/man1/*.1.gz "$prefiks"/share/man/pl/man1/*.1.gz; do
   nazwa="${strona#"$prefiks"/share/man/}"
   [ "$(gzip -dc "$strona" | gzip -9n | cmp - "$strona" && echo tak)" = tak ] || blad "$nazwa is not compressed with gzip -9n"
@@ -76,7 +87,7 @@ for strona in "$prefiks"/share/man/man1/*.1.gz "$prefiks"/share/man/pl/man1/*.1.
   program="$(basename "$strona" .1.gz)"
   grep -qF "Kadrel $wersja" "$tekst" || blad "$nazwa does not name version $wersja"
   gzip -dc "$strona" | grep -E "^\.TH [^ ]+ 1 \"[0-9]{4}-[0-9]{2}-[0-9]{2}\"" > /dev/null || blad "$nazwa has no date in .TH"
-  for opcja in $("$prefiks/bin/$program" --help | awk '/^(  -[a-zA-Z], |      )--[a-z]/ { sub(/^ +(-[a-zA-Z], )?/, ""); sub(/[ ,].*/, ""); print }'); do
+  for opcja in $(opcje_pomocy "$prefiks/bin/$program"); do
     grep -qF -- "$opcja" "$tekst" || blad "$nazwa lacks $opcja"
   done
   case "$nazwa" in
@@ -95,6 +106,7 @@ uzupelnij() {
     uzupelnij "$prefiks/share/bash-completion/completions/kadrel-cli" "$@"
 }
 [ "$(uzupelnij kadrel-cli --us | sort | tr '\n' ' ')" = "--ustaw --ustawienia " ] || blad "completion of --us: $(uzupelnij kadrel-cli --us)"
+[ "$(uzupelnij kadrel-cli --pom | sort | tr '\n' ' ')" = "--pomin-uszkodzone --pomoc " ] || blad "completion of --pom: $(uzupelnij kadrel-cli --pom)"
 uzupelnij kadrel-cli --ustaw Kolor | grep -x 'KolorTlaStrony=' > /dev/null || blad "completion of the fields of --ustaw"
 mkdir -p "$tymczasowy/Zdjęcia"
 [ "$(uzupelnij kadrel-cli --cel "$tymczasowy/Zdj")" = "$tymczasowy/Zdjęcia" ] || blad "completion of folders"
@@ -130,7 +142,7 @@ set +e
 kod=$?
 set -e
 [ "$kod" -eq 124 ] || blad "kadrel ended with $kod instead of running"
-grep -F "$(qtpaths6 --query QT_INSTALL_TRANSLATIONS)/qtbase_pl.qm" "$tymczasowy/otwarte.txt" | grep -v ENOENT > /dev/null \
+grep -F "$(LC_ALL=C.UTF-8 qtpaths6 --query QT_INSTALL_TRANSLATIONS)/qtbase_pl.qm" "$tymczasowy/otwarte.txt" | grep -v ENOENT > /dev/null \
   || blad "kadrel did not open Qt's Polish texts"
 grep -F "$tymczasowy/konfiguracja/kadrel/kadrel.ini" "$tymczasowy/otwarte.txt" | grep -v ENOENT > /dev/null \
   || blad "kadrel started by its desktop entry did not read its settings from the configuration folder"
@@ -156,8 +168,15 @@ for dane in "$prefiks/share" "$tymczasowy/bez_ikon"; do
   grep -qF 'WM_CLASS(STRING) = "kadrel", "kadrel"' "$tymczasowy/okno.txt" || blad "the window's class: $(cat "$tymczasowy/okno.txt")"
 done
 
-echo "-- pakiet Debiana"
+echo "-- pakiety Debiana"
+# What skrypty/zaleznosci.sh installs, a build from debian/ must be given too (g++ comes with
+# build-essential, which every Debian build has).
+for zaleznosc in $(bash skrypty/zaleznosci.sh --wypisz --testy); do
+  [ "$zaleznosc" = g++ ] && continue
+  grep -qE "^ +$zaleznosc( |,|$)" debian/control || blad "debian/control's Build-Depends lack $zaleznosc, which skrypty/zaleznosci.sh installs"
+done
 pakiet="$(bash skrypty/pakiet.sh build-pakiet)"
+zmiany="${pakiet%.deb}.changes"
 [ "$(dpkg-deb -f "$pakiet" Package Version)" = "Package: kadrel
 Version: $wersja" ] || blad "package name or version"
 [ "$(gzip -dc "$prefiks/share/doc/kadrel/changelog.gz" | head -n 1 | sed 's/^kadrel (\([^)]*\)).*/\1/')" = "$wersja" ] \
@@ -165,12 +184,18 @@ Version: $wersja" ] || blad "package name or version"
 [ -n "$(dpkg-deb -f "$pakiet" Maintainer)" ] || blad "no maintainer"
 dpkg-deb -f "$pakiet" Description | awk 'length > 80 { exit 1 }' || blad "a description line is longer than 80 columns"
 zaleznosci="$(dpkg-deb -f "$pakiet" Depends)"
-for biblioteka in qt6-translations-l10n libqt6svg6 libqt6widgets6 libqt6core6 libjpeg62-turbo libexif12; do
+for biblioteka in qt6-translations-l10n "qt6-svg-plugins | libqt6svg6" libqt6widgets6 libqt6core6 libjpeg62-turbo libexif12 libheif1 liblcms2-2; do
   [[ "$zaleznosci" == *"$biblioteka"* ]] || blad "Depends lacks $biblioteka: $zaleznosci"
 done
 w_pakiecie="$(dpkg-deb --fsys-tarfile "$pakiet" | tar -t | grep -v '/$' | sed 's|^\./usr/||' | LC_ALL=C sort)"
 [ "$w_pakiecie" = "$oczekiwane" ] || blad "the package holds other files:
 $(diff <(echo "$oczekiwane") <(echo "$w_pakiecie") || true)"
+# The source package: the files git knows, but git's own (.gitignore), which dpkg-source leaves out.
+zrodla_pakietu="$(tar -tJf "$(dirname "$pakiet")/kadrel_$wersja.tar.xz" | grep -v '/$' | sed 's|^kadrel/||' | LC_ALL=C sort)"
+w_git="$(git ls-files --cached --others --exclude-standard | while IFS= read -r p; do [ -e "$p" ] && echo "$p"; done \
+  | grep -vE '(^|/)\.git' | LC_ALL=C sort)"
+[ "$zrodla_pakietu" = "$w_git" ] || blad "the source package holds other files than git knows:
+$(diff <(echo "$w_git") <(echo "$zrodla_pakietu") || true)"
 dpkg-deb -x "$pakiet" "$tymczasowy/pakiet"
 for program in kadrel kadrel-cli; do
   plik="$tymczasowy/pakiet/usr/bin/$program"
@@ -182,10 +207,13 @@ for program in kadrel kadrel-cli; do
   nm -D "$plik" | grep '__stack_chk_fail' > /dev/null || blad "$program is built without the stack protector"
   nm -D "$plik" | grep -E '__[a-z_]+_chk@' > /dev/null || blad "$program is built without _FORTIFY_SOURCE"
 done
-lintian --pedantic --display-info "$pakiet" > "$tymczasowy/lintian.txt" 2>&1 || blad "lintian failed: $(cat "$tymczasowy/lintian.txt")"
+# The source package, the binary and debug packages and the upload's files, every tag shown.
+lintian --pedantic --display-info "$zmiany" > "$tymczasowy/lintian.txt" 2>&1 || blad "lintian failed: $(cat "$tymczasowy/lintian.txt")"
 sed -i '/^running with root privileges/d' "$tymczasowy/lintian.txt"
 cat "$tymczasowy/lintian.txt"
-if grep -E '^[EW]: ' "$tymczasowy/lintian.txt"; then
-  blad "lintian names errors or warnings"
+# Debian 12's lintian knows policy 4.6.2 at most and warns of any newer Standards-Version; a later
+# lintian says, as information only, that a newer one exists. Nothing else may be named.
+if grep -E '^[EWIP]: ' "$tymczasowy/lintian.txt" | grep -vE '^I: kadrel source: out-of-date-standards-version 4\.6\.2 '; then
+  blad "lintian names the tags above"
 fi
-echo "instalacja i pakiet w porządku: $pakiet"
+echo "instalacja i pakiety w porządku: $pakiet"

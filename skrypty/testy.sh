@@ -10,7 +10,9 @@ bash skrypty/zaleznosci.sh --testy
 rdzenie="$(nproc)"
 
 echo "== testy"
-bash skrypty/zbuduj.sh build-testy -DKADREL_TESTY=ON -DKADREL_WERROR=ON
+# The bench's programs and the tool that takes the pictures of docs/ are built too, so that a
+# change that breaks them fails here rather than when someone next measures or takes pictures.
+bash skrypty/zbuduj.sh build-testy -DKADREL_TESTY=ON -DKADREL_WERROR=ON -DKADREL_BENCH=ON -DKADREL_ZRZUTY=ON
 ctest --test-dir build-testy --output-on-failure -j "$rdzenie"
 
 echo "== testy pod ASan i UBSan"

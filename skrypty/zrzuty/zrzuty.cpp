@@ -52,14 +52,14 @@ public:
             // Typed as a person types, into the focus widget, so the completion shows.
             opis->show();
             opis->activateWindow();
-            QApplication::setActiveWindow(opis);
-            QApplication::processEvents();
+            if (!QTest::qWaitForWindowActive(opis))
+                qWarning("the description dialog did not become the active window: its picture may lack the completion");
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_M);
             Zapisz(opis, QStringLiteral("opis.png"));
             opis->close();
             return QDialog::Rejected;
         }
-        if (okno->inherits("TfrmRaport")) {
+        if (qobject_cast<TfrmRaport*>(okno)) {
             okno->show();
             Zapisz(okno, QStringLiteral("raport.png"));
             const QSize otwarty = okno->size();
@@ -69,17 +69,11 @@ public:
             okno->close();
             return QDialog::Rejected;
         }
-        const struct {
-            const char* klasa;
-            const char* plik;
-        } proste[] = {{"TfrmPodgladObrazow", "podglad.png"}};
-        for (const auto& p : proste) {
-            if (okno->inherits(p.klasa)) {
-                okno->show();
-                Zapisz(okno, QString::fromLatin1(p.plik));
-                okno->close();
-                return QDialog::Rejected;
-            }
+        if (qobject_cast<TfrmPodgladObrazow*>(okno)) {
+            okno->show();
+            Zapisz(okno, QStringLiteral("podglad.png"));
+            okno->close();
+            return QDialog::Rejected;
         }
         QTimer::singleShot(600, okno, [this, okno] { Zapisz(okno, QStringLiteral("postep.png")); });
         return okno->exec();

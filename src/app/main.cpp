@@ -2,6 +2,7 @@
 #include "app/ekran.h"
 #include "app/wiersz_programu.h"
 #include "core/platforma/wiersz_polecen.h"
+#include "core/platforma/lokale.h"
 #include "core/ustawienia/miejsce_ustawien.h"
 #include "core/platforma/sciezki.h"
 #include "ui/dialogi/dialogi.h"
@@ -43,7 +44,7 @@ std::optional<int> Odpowiedz(int argc, char* argv[], ArgumentyProgramu& argument
             return 0;
         }
     } catch (const BladUzycia& blad) {
-        Wypisz(stderr, QStringLiteral("kadrel: ") + blad.Komunikat() + u'\n');
+        Wypisz(stderr, QStringLiteral("kadrel: ") + blad.Komunikat() + QStringLiteral(" Pomoc: kadrel --help\n"));
         return 2;
     } catch (const Blad& blad) {
         Wypisz(stderr, QStringLiteral("kadrel: ") + blad.Komunikat() + u'\n');
@@ -69,6 +70,7 @@ int main(int argc, char* argv[])
 {
     using namespace kadrel;
     ZabezpieczStandardoweDeskryptory();
+    WybierzLokaleUtf8();
     ArgumentyProgramu argumenty;
     if (const std::optional<int> kod = Odpowiedz(argc, argv, argumenty))
         return *kod;

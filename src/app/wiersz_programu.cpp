@@ -33,7 +33,7 @@ ArgumentyProgramu CzytajArgumentyProgramu(const QStringList& argumenty)
     QCommandLineParser parser;
     CzytajWiersz(parser, Opcje(), argumenty);
     if (!parser.positionalArguments().isEmpty())
-        throw BladUzycia(QStringLiteral("Program kadrel nie przyjmuje argumentów, podano „%1”. Pomoc: kadrel --help")
+        throw BladUzycia(QStringLiteral("Program kadrel nie przyjmuje argumentów, podano „%1”.")
                              .arg(parser.positionalArguments().first()));
     ArgumentyProgramu wynik;
     wynik.pomoc = parser.isSet(QStringLiteral("help"));

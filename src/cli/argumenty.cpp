@@ -91,10 +91,9 @@ int PamiecMiB(const QString& tekst)
 QString KatalogZrodlowy(const QStringList& pozycyjne)
 {
     if (pozycyjne.isEmpty())
-        throw BladUzycia(QStringLiteral("Nie podano katalogu źródłowego. Pomoc: %1 --help").arg(kProgram));
+        throw BladUzycia(QStringLiteral("Nie podano katalogu źródłowego."));
     if (pozycyjne.size() > 1)
-        throw BladUzycia(QStringLiteral("Podano więcej niż jeden katalog źródłowy: „%1”. Pomoc: %2 --help")
-                             .arg(pozycyjne[1], kProgram));
+        throw BladUzycia(QStringLiteral("Podano więcej niż jeden katalog źródłowy: „%1”.").arg(pozycyjne[1]));
     return pozycyjne.first();
 }
 
@@ -103,7 +102,7 @@ QString Wartosc(const QCommandLineParser& parser, const QString& opcja)
 {
     const QString wartosc = parser.values(opcja).last();
     if (wartosc.isEmpty())
-        throw BladUzycia(QStringLiteral("Opcja --%1 wymaga wartości. Pomoc: %2 --help").arg(opcja, kProgram));
+        throw BladUzycia(QStringLiteral("Opcja --%1 wymaga wartości.").arg(opcja));
     return wartosc;
 }
 
@@ -171,7 +170,9 @@ QString TekstPomocy()
            + QStringLiteral("\n\n"
                             "Po zakończeniu wypisuje katalog galerii. Kod wyjścia: 0, gdy galeria została\n"
                             "zapisana (także gdy --pomin-uszkodzone pominęło jakieś zdjęcia); 1, gdy przebieg\n"
-                            "się nie udał; 2, gdy wiersz polecenia jest błędny.\n"
+                            "się nie udał; 2, gdy wiersz polecenia jest błędny; 130 albo 143, gdy przebieg\n"
+                            "przerwały Ctrl-C albo SIGTERM (galeria jest niepełna, następny przebieg ją\n"
+                            "uzupełni).\n"
                             "Błędy programu zgłaszaj na stronie %1\n")
                  .arg(AdresBledow);
 }

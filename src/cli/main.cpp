@@ -6,6 +6,7 @@
 #include "core/zdjecia/drzewo_katalogow.h"
 #include "core/zdjecia/lista_plikow.h"
 #include "core/platforma/blad.h"
+#include "core/platforma/lokale.h"
 #include "core/platforma/pliki.h"
 #include "core/platforma/sciezki.h"
 #include "core/platforma/tekst.h"
@@ -121,6 +122,7 @@ int main(int argc, char* argv[])
 {
     using namespace kadrel;
     ZabezpieczStandardoweDeskryptory();
+    WybierzLokaleUtf8();
     QCoreApplication aplikacja(argc, argv);
     PrzechwycPrzerwanie();
     QCoreApplication::setApplicationName(QStringLiteral("kadrel"));
@@ -132,7 +134,7 @@ int main(int argc, char* argv[])
         }
         return Uruchom(argumenty);
     } catch (const BladUzycia& blad) {
-        Wypisz(stderr, QStringLiteral("kadrel-cli: ") + blad.Komunikat() + u'\n');
+        Wypisz(stderr, QStringLiteral("kadrel-cli: ") + blad.Komunikat() + QStringLiteral(" Pomoc: kadrel-cli --help\n"));
         return 2;
     } catch (const Blad& blad) {
         Wypisz(stderr, QStringLiteral("kadrel-cli: ") + blad.Komunikat() + u'\n');

@@ -32,14 +32,19 @@ Wynik Uruchom(const QStringList& argumenty, const QString& dom, const QString& p
 }
 
 Wynik UruchomW(const QString& katalogRoboczy, const QStringList& argumenty, const QString& dom,
-               const std::function<void()>& przygotuj)
+               const std::function<void()>& przygotuj, Sigpipe sigpipe)
 {
     QProcess proces;
     proces.setProcessEnvironment(Srodowisko(dom));
     proces.setWorkingDirectory(katalogRoboczy);
     if (przygotuj)
         proces.setChildProcessModifier(przygotuj);
-    proces.start(QStringLiteral(KADREL_CLI), argumenty);
+    if (sigpipe == Sigpipe::Zignorowany)
+        proces.start(QStringLiteral("/bin/sh"),
+                     QStringList{QStringLiteral("-c"), QStringLiteral("trap '' PIPE; exec \"$0\" \"$@\""), QStringLiteral(KADREL_CLI)}
+                         + argumenty);
+    else
+        proces.start(QStringLiteral(KADREL_CLI), argumenty);
     return Zaczekaj(proces);
 }
 

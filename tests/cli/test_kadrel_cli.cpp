@@ -351,16 +351,20 @@ bool CzekajAz(const std::function<bool()>& warunek)
     return true;
 }
 
-// A signal is delivered when the process next enters the kernel: until its state reads
-// "stopped", a write of it may still be under way.
+// A signal is delivered when a thread next enters the kernel: until every thread's state reads
+// "stopped", a write of one may still be under way.
 bool Zatrzymany(qint64 pid)
 {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray wiersz = stat.readAll();
-    const qsizetype koniecNazwy = wiersz.lastIndexOf(')');
-    return koniecNazwy >= 0 && wiersz.mid(koniecNazwy + 2, 1) == "T";
+    const QString zadania = QStringLiteral("/proc/%1/task/").arg(pid);
+    const QStringList watki = QDir(zadania).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    return !watki.isEmpty() && std::all_of(watki.begin(), watki.end(), [&](const QString& watek) {
+        QFile stat(zadania + watek + QStringLiteral("/stat"));
+        if (!stat.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray wiersz = stat.readAll();
+        const qsizetype koniecNazwy = wiersz.lastIndexOf(')');
+        return koniecNazwy >= 0 && wiersz.mid(koniecNazwy + 2, 1) == "T";
+    });
 }
 
 // Ended, reaped or not: QProcess learns of it only in an event loop, which a busy wait lacks.
@@ -372,6 +376,24 @@ bool Zakonczony(qint64 pid)
     const QByteArray wiersz = stat.readAll();
     const qsizetype koniecNazwy = wiersz.lastIndexOf(')');
     return koniecNazwy < 0 || wiersz.mid(koniecNazwy + 2, 1) == "Z";
+}
+
+// Lets the process run in short steps, each ended by SIGSTOP, until it stands still in a state
+// that warunek sees: what the test looks at is what the process is when the test acts on it,
+// however fast the machine. False when the process ended first.
+bool ZatrzymajGdy(qint64 pid, const std::function<bool()>& warunek)
+{
+    const QDeadlineTimer termin(std::chrono::seconds(60));
+    while (!termin.hasExpired()) {
+        ::kill(static_cast<pid_t>(pid), SIGSTOP);
+        if (!CzekajAz([&] { return Zatrzymany(pid) || Zakonczony(pid); }) || Zakonczony(pid))
+            return false;
+        if (warunek())
+            return true;
+        ::kill(static_cast<pid_t>(pid), SIGCONT);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
 }
 
 QStringList Tymczasowe(const QString& galeria)
@@ -422,11 +444,8 @@ protected:
     {
         auto pierwszy = Rozpocznij(Argumenty(cel_), katalog_.path());
         EXPECT_TRUE(pierwszy->waitForStarted());
-        EXPECT_TRUE(CzekajAz([&] {
-            return QFile::exists(galeria_ + QStringLiteral("zdj1.htm")) || Zakonczony(pierwszy->processId());
-        }));
-        EXPECT_EQ(::kill(static_cast<pid_t>(pierwszy->processId()), SIGSTOP), 0);
-        EXPECT_TRUE(CzekajAz([&] { return Zatrzymany(pierwszy->processId()); })) << "the first run had ended";
+        EXPECT_TRUE(ZatrzymajGdy(pierwszy->processId(), [&] { return QFile::exists(galeria_ + QStringLiteral("zdj1.htm")); }))
+            << "the first run had ended";
         return pierwszy;
     }
 
@@ -444,10 +463,9 @@ TEST_F(PrzebiegiProcesow, PoZabiciuNastepnyPrzebiegDajeCalaGalerie)
     ASSERT_TRUE(proces->waitForStarted());
     const QString ostatnia = galeria_ + QStringLiteral("zdj%1.htm").arg(kZdjec);
     // Killed while it writes an image under its temporary name, or at the latest a few photos in.
-    ASSERT_TRUE(CzekajAz([&] {
-        return !Tymczasowe(galeria_).isEmpty() || QFile::exists(galeria_ + QStringLiteral("zdj8.htm"))
-               || Zakonczony(proces->processId());
-    }));
+    ASSERT_TRUE(ZatrzymajGdy(proces->processId(), [&] {
+        return !Tymczasowe(galeria_).isEmpty() || QFile::exists(galeria_ + QStringLiteral("zdj8.htm"));
+    })) << "the run had ended before it was killed";
     proces->kill();
     ASSERT_TRUE(proces->waitForFinished());
     ASSERT_EQ(proces->exitStatus(), QProcess::CrashExit) << "the run had ended before it was killed";

@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -35,9 +34,10 @@ protected:
         cel_ = katalog_.filePath(QStringLiteral("cel"));
     }
 
-    Wynik Kadrel(const QStringList& argumenty, const std::function<void()>& przygotuj = {}) const
+    Wynik Kadrel(const QStringList& argumenty, const std::function<void()>& przygotuj = {},
+                 Sigpipe sigpipe = Sigpipe::Domyslny) const
     {
-        return UruchomW(katalog_.path(), argumenty, katalog_.path(), przygotuj);
+        return UruchomW(katalog_.path(), argumenty, katalog_.path(), przygotuj, sigpipe);
     }
 
     QTemporaryDir katalog_;
@@ -75,6 +75,8 @@ TEST_F(WierszPolecen, TabelaWierszyPolecen)
         {{"--cel=", "zdjecia"}, kBladUzycia, {}, QStringLiteral("Opcja --cel wymaga wartości.")},
         {{"--wygladzanie=T", "zdjecia"}, kBladUzycia, {}, QStringLiteral("Opcja --wygladzanie nie przyjmuje wartości.")},
         {{"--watki", "0", "zdjecia"}, kBladUzycia, {}, QStringLiteral("Opcja --watki oczekuje liczby dodatniej")},
+        {{"--watki=abc", "zdjecia"}, kBladUzycia, {}, QStringLiteral("Opcja --watki oczekuje liczby dodatniej, podano „abc”.")},
+        {{"--ustaw", "KolorTlaStrony=zz", "zdjecia"}, kBladUzycia, {}, QStringLiteral("„zz” pola KolorTlaStrony")},
         {{"--cel", cel_, "--pamiec=64", "zdjecia"}, kDobrze, cel_ + galeria, {}},
         {{"--pamiec", "0", "zdjecia"}, kBladUzycia, {}, QStringLiteral("Opcja --pamiec oczekuje liczby MiB od 1 do 1048576, podano „0”.")},
         {{"--pamiec", "1048577", "zdjecia"}, kBladUzycia, {}, QStringLiteral("Opcja --pamiec oczekuje liczby MiB")},
@@ -97,6 +99,9 @@ TEST_F(WierszPolecen, TabelaWierszyPolecen)
             EXPECT_EQ(wynik.bledy, QString());
         else
             EXPECT_TRUE(wynik.bledy.contains(p.wBledach)) << wynik.bledy.toStdString();
+        if (p.kod == kBladUzycia) {
+            EXPECT_TRUE(wynik.bledy.endsWith(QStringLiteral(". Pomoc: kadrel-cli --help\n"))) << wynik.bledy.toStdString();
+        }
     }
     EXPECT_FALSE(QFile::exists(katalog_.filePath(QStringLiteral("usun_galerie")))) << "no run took the default target";
 }
@@ -112,15 +117,55 @@ TEST_F(WierszPolecen, WersjaZPrawamiILicencja)
     EXPECT_TRUE(linie[2].startsWith(QStringLiteral("Licencja MIT"))) << linie[2].toStdString();
 }
 
+// Started as cron and many scripts start it, without a locale or in plain C: no word from Qt
+// about the locale, and the Polish letters of the gallery's path as they are.
+TEST_F(WierszPolecen, BezLokaleUtf8NicNaBledach)
+{
+    const struct {
+        const char* nazwa;
+        QStringList zmienne; // NAZWA=WARTOŚĆ
+    } srodowiska[] = {
+        {"bez LANG", {}},
+        {"LANG=C", {"LANG=C"}},
+        {"LC_ALL=C przed LANG", {"LANG=pl_PL.UTF-8", "LC_ALL=C"}},
+        {"lokale, którego system nie ma", {"LANG=xx_YY.UTF-8"}},
+    };
+    for (const auto& s : srodowiska) {
+        for (const QStringList& argumenty : {QStringList{"--help"}, QStringList{"--cel", cel_, "zdjecia"}}) {
+            SCOPED_TRACE(std::string(s.nazwa) + " " + argumenty.join(u' ').toStdString());
+            QProcessEnvironment srodowisko = Srodowisko(katalog_.path());
+            for (const QString& nazwa : srodowisko.keys()) {
+                if (nazwa == QLatin1String("LANG") || nazwa == QLatin1String("LANGUAGE") || nazwa.startsWith(QLatin1String("LC_")))
+                    srodowisko.remove(nazwa);
+            }
+            for (const QString& zmienna : s.zmienne)
+                srodowisko.insert(zmienna.section(u'=', 0, 0), zmienna.section(u'=', 1));
+            QProcess proces;
+            proces.setProcessEnvironment(srodowisko);
+            proces.setWorkingDirectory(katalog_.path());
+            proces.start(QStringLiteral(KADREL_CLI), argumenty);
+            ASSERT_TRUE(proces.waitForFinished(60000));
+            EXPECT_EQ(proces.exitCode(), kDobrze);
+            EXPECT_EQ(QString::fromUtf8(proces.readAllStandardError()), QString());
+            const QString wyjscie = QString::fromUtf8(proces.readAllStandardOutput());
+            EXPECT_TRUE(argumenty.size() == 1 ? wyjscie.startsWith(QStringLiteral("Użycie: kadrel-cli"))
+                                              : wyjscie == cel_ + QStringLiteral("/galeria zdjęć/\n"))
+                << wyjscie.toStdString();
+        }
+    }
+}
+
 TEST_F(WierszPolecen, PomocWymieniaKodyWyjsciaIMiesciSieW80Kolumnach)
 {
     const Wynik wynik = Kadrel({"--help"});
     ASSERT_EQ(wynik.kod, kDobrze);
     for (const QString& linia : wynik.wyjscie.split(u'\n'))
         EXPECT_LE(linia.size(), 80) << linia.toStdString();
-    EXPECT_TRUE(wynik.wyjscie.contains(QStringLiteral("2, gdy wiersz polecenia jest błędny")));
-    for (const char* opcja : {"--ustawienia PLIK", "--cel KATALOG", "--ustaw POLE=WARTOŚĆ", "--watki N", "-h, --help",
-                              "-V, --version"})
+    for (const char* kod : {"0, gdy galeria została", "1, gdy przebieg", "2, gdy wiersz polecenia jest błędny",
+                            "130 albo 143, gdy przebieg\nprzerwały Ctrl-C albo SIGTERM"})
+        EXPECT_TRUE(wynik.wyjscie.contains(QString::fromUtf8(kod))) << kod;
+    for (const char* opcja : {"--ustawienia PLIK", "--cel KATALOG", "--ustaw POLE=WARTOŚĆ", "--watki N", "-h, --help, --pomoc",
+                              "-V, --version, --wersja"})
         EXPECT_TRUE(wynik.wyjscie.contains(QString::fromUtf8(opcja))) << opcja;
 }
 
@@ -133,7 +178,7 @@ void NaWyjscie(const char* plik)
     ::close(deskryptor);
 }
 
-// A pipe whose reader is gone, with SIGPIPE ignored as some shells and services leave it.
+// A pipe whose reader is gone.
 void DoZamknietegoPotoku()
 {
     int potok[2];
@@ -142,7 +187,6 @@ void DoZamknietegoPotoku()
     ::close(potok[0]);
     ::dup2(potok[1], STDOUT_FILENO);
     ::close(potok[1]);
-    std::signal(SIGPIPE, SIG_IGN);
 }
 
 } // namespace
@@ -154,16 +198,18 @@ TEST_F(WierszPolecen, WyjscieKtoregoNieMoznaZapisacToBlad)
     const struct {
         const char* nazwa;
         std::function<void()> przygotuj;
+        Sigpipe sigpipe;
         QString powod;
     } wyjscia[] = {
-        {"/dev/full", [] { NaWyjscie("/dev/full"); }, QStringLiteral("brak miejsca na dysku")},
-        {"zamknięte", [] { ::close(STDOUT_FILENO); }, QStringLiteral("wyjście jest zamknięte")},
-        {"potok bez odbiorcy", DoZamknietegoPotoku, QStringLiteral("odbiorca zamknął potok")},
+        {"/dev/full", [] { NaWyjscie("/dev/full"); }, Sigpipe::Domyslny, QStringLiteral("brak miejsca na dysku")},
+        {"zamknięte", [] { ::close(STDOUT_FILENO); }, Sigpipe::Domyslny, QStringLiteral("wyjście jest zamknięte")},
+        // As some shells and services leave SIGPIPE: ignored, so the write itself fails.
+        {"potok bez odbiorcy", DoZamknietegoPotoku, Sigpipe::Zignorowany, QStringLiteral("odbiorca zamknął potok")},
     };
     for (const auto& w : wyjscia) {
         for (const QStringList& argumenty : {QStringList{"--help"}, QStringList{"-V"}, QStringList{"--cel", cel_, "zdjecia"}}) {
             SCOPED_TRACE(std::string(w.nazwa) + " " + argumenty.join(u' ').toStdString());
-            const Wynik wynik = Kadrel(argumenty, w.przygotuj);
+            const Wynik wynik = Kadrel(argumenty, w.przygotuj, w.sigpipe);
             EXPECT_EQ(wynik.kod, kBladPrzebiegu);
             EXPECT_EQ(wynik.bledy,
                       QStringLiteral("kadrel-cli: Nie można pisać na standardowe wyjście: %1.\n").arg(w.powod));

@@ -97,8 +97,8 @@ TEST_F(ZdjeciaTelefonow, HeicIJpegTylkoZOpcja)
                            "duzy_d.jpg", "index.html", "maly_a.jpg", "maly_b.jpeg", "maly_c.jpe", "maly_d.jpg", "zdj1.htm",
                            "zdj2.htm", "zdj3.htm", "zdj4.htm"}));
     // Turned upright as the phone said: a portrait photo in the turned box, sampled from the
-    // picture libheif stores.
-    const ObrazRgb zapisany = DekodujHeicBezObrotu(heic);
+    // picture the phone took.
+    const ObrazRgb zapisany = WzorTestowy(36, 20);
     const ObrazRgb maly = DekodujPlik(galeria_ + QStringLiteral("maly_a.jpg"));
     ASSERT_EQ((RozmiarTestowy{maly.szerokosc, maly.wysokosc}), RozmiarWPudelku(20, 36, 100, 75));
     // The image was re-encoded at quality 90, so it is told by which turning it is nearest to.

@@ -34,9 +34,16 @@ inline void Wpisz(const QString& tekst)
 // Makes the window the active one, as a click on its title would, so its focus widget takes keys.
 inline void Aktywuj(QWidget* okno)
 {
+    // Qt's offscreen platform keeps a hidden window as the focus window: shown again, it is no
+    // change of focus, and the application never makes it its active window. Another window
+    // takes the focus first.
+    if (QGuiApplication::focusWindow() == okno->windowHandle() && QApplication::activeWindow() != okno) {
+        QWidget inne;
+        inne.show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&inne));
+    }
     okno->activateWindow();
-    QApplication::setActiveWindow(okno);
-    QApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(okno)) << "the window did not become the active one";
 }
 
 } // namespace kadrel

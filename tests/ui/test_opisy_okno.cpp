@@ -44,7 +44,7 @@ protected:
         zakladki->setCurrentIndex(2);
         WybierzKatalogZrodlowy(zdjecia_);
         siatka_ = Kontrolka<QTableWidget>("StringGrid1");
-        QApplication::setActiveWindow(okno_.get());
+        Aktywuj(okno_.get());
         siatka_->setFocus();
     }
 

@@ -58,7 +58,6 @@ protected:
             okno->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
             return okno->result();
         });
-        QApplication::setActiveWindow(okno_.get());
         siatka_->setCurrentCell(wiersz, 1);
         Aktywuj(okno_.get());
         siatka_->setFocus();

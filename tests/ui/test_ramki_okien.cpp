@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/ustawienia/ustawienia_programu.h"
+#include "core/wersja.h"
 #include "okno_testowe.h"
 #include "wspolne/jpeg_testowy.h"
 
@@ -67,7 +68,7 @@ TEST_F(RamkiOkien, PodpisyBezDopiskuNazwyProgramu)
 {
     // A display name set for the application is appended by the platform to every caption.
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
-    EXPECT_EQ(okno_->windowTitle(), QStringLiteral("Kadrel 4.2 (2009-12-11)"));
+    EXPECT_EQ(okno_->windowTitle(), QStringLiteral("Kadrel 4.2 (%1)").arg(DataWydania));
     EXPECT_EQ(okno_->windowIconText(), NazwaProgramu) << "the task bar's text";
 }
 

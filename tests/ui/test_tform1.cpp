@@ -2,6 +2,7 @@
 #include "klawiatura.h"
 #include "okno_testowe.h"
 
+#include "core/wersja.h"
 #include "ui/widzety/panel_koloru.h"
 #include "wspolne/jpeg_testowy.h"
 #include "wspolne/linie_galerii.h"
@@ -62,7 +63,7 @@ TEST_F(TForm1Test, StanPoUruchomieniu)
     EXPECT_EQ(zakladki->currentWidget()->objectName(), QStringLiteral("TabSheet1"));
     EXPECT_EQ(WidoczneZakladki(zakladki), (QStringList{"Lista plików", "Ustawienia galerii", "Autor / Opcje programu"}));
     EXPECT_FALSE(Kontrolka<QPushButton>("BitBtnGGZ")->isEnabled()) << "no photos yet";
-    EXPECT_EQ(okno_->windowTitle(), QStringLiteral("Kadrel 4.2 (2009-12-11)"));
+    EXPECT_EQ(okno_->windowTitle(), QStringLiteral("Kadrel 4.2 (%1)").arg(DataWydania));
     EXPECT_EQ(okno_->size(), QSize(863, 568));
     EXPECT_EQ(Kontrolka<QLineEdit>("EditPSng")->text(), QStringLiteral("Galeria zdjęć"));
     EXPECT_EQ(Kontrolka<QComboBox>("ComboBoxPGwo")->count(), 13);

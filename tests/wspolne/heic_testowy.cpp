@@ -1,29 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "wspolne/heic_testowy.h"
 
-#include "core/obrazy/heif_dekoder.h"
-
 #include <QDataStream>
 #include <QFile>
 #include <QProcess>
 
-#include <libheif/heif.h>
-
-#include <cstring>
-#include <memory>
 #include <stdexcept>
 
 namespace kadrel {
-
-namespace {
-
-void Sprawdz(const heif_error& blad)
-{
-    if (blad.code != heif_error_Ok)
-        throw std::runtime_error(blad.message);
-}
-
-} // namespace
 
 QByteArray KodujHeic(const ObrazRgb& obraz, const OpcjeHeic& opcje)
 {
@@ -54,30 +38,6 @@ void ZapiszHeic(const QString& sciezka, const ObrazRgb& obraz, const OpcjeHeic& 
     QFile plik(sciezka);
     if (!plik.open(QIODevice::WriteOnly) || plik.write(KodujHeic(obraz, opcje)) < 0)
         throw std::runtime_error("cannot write the test HEIC file");
-}
-
-ObrazRgb DekodujHeicBezObrotu(const QByteArray& heic)
-{
-    PrzygotujLibheif();
-    std::unique_ptr<heif_context, decltype(&heif_context_free)> kontekst(heif_context_alloc(), heif_context_free);
-    Sprawdz(heif_context_read_from_memory_without_copy(kontekst.get(), heic.constData(), static_cast<size_t>(heic.size()), nullptr));
-    heif_image_handle* uchwyt = nullptr;
-    Sprawdz(heif_context_get_primary_image_handle(kontekst.get(), &uchwyt));
-    std::unique_ptr<heif_image_handle, decltype(&heif_image_handle_release)> trzymanyUchwyt(uchwyt, heif_image_handle_release);
-    std::unique_ptr<heif_decoding_options, decltype(&heif_decoding_options_free)> opcje(heif_decoding_options_alloc(),
-                                                                                       heif_decoding_options_free);
-    opcje->ignore_transformations = 1;
-    heif_image* obraz = nullptr;
-    Sprawdz(heif_decode_image(uchwyt, &obraz, heif_colorspace_RGB, heif_chroma_interleaved_RGB, opcje.get()));
-    std::unique_ptr<heif_image, decltype(&heif_image_release)> trzymany(obraz, heif_image_release);
-    ObrazRgb wynik{heif_image_get_width(obraz, heif_channel_interleaved), heif_image_get_height(obraz, heif_channel_interleaved), {}};
-    int krok = 0;
-    const std::uint8_t* piksele = heif_image_get_plane_readonly(obraz, heif_channel_interleaved, &krok);
-    wynik.piksele.resize(static_cast<std::size_t>(wynik.szerokosc) * wynik.wysokosc * 3);
-    for (int y = 0; y < wynik.wysokosc; ++y)
-        std::memcpy(wynik.piksele.data() + static_cast<std::size_t>(y) * wynik.szerokosc * 3,
-                    piksele + static_cast<std::ptrdiff_t>(krok) * y, static_cast<std::size_t>(wynik.szerokosc) * 3);
-    return wynik;
 }
 
 } // namespace kadrel

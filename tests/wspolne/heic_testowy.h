@@ -14,7 +14,7 @@ namespace kadrel {
 // Test HEIC files made with libheif's encoder (x265), as a phone stores them: the picture, its
 // rotation and mirroring as transform boxes, a colour description and metadata blocks.
 struct OpcjeHeic {
-    bool bezstratny = true; // RGB 4:4:4 lossless: decoded pixels equal the picture's exactly
+    bool bezstratny = true; // RGB 4:4:4 lossless: decoded pixels within one of the picture's
     int jakosc = 90;        // when lossy
     int orientacja = 1;     // 1 to 8, as EXIF numbers them; written as irot/imir boxes
     int barwyPodstawowe = 0; // with przejscie: an nclx colour description; 0: none
@@ -28,9 +28,5 @@ struct OpcjeHeic {
 // The file's bytes; throws std::runtime_error when libheif cannot make it.
 QByteArray KodujHeic(const ObrazRgb& obraz, const OpcjeHeic& opcje = {});
 void ZapiszHeic(const QString& sciezka, const ObrazRgb& obraz, const OpcjeHeic& opcje = {});
-
-// The picture as stored in the file, its transforms not applied: the reference that the turning
-// of the program's decoder is checked against.
-ObrazRgb DekodujHeicBezObrotu(const QByteArray& heic);
 
 } // namespace kadrel

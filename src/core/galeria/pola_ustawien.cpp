@@ -90,7 +90,7 @@ const Pole& ZnajdzPole(const QString& nazwa)
         if (nazwa == QLatin1String(opis.nazwa))
             return opis.pole;
     }
-    throw Blad(QStringLiteral("Nieznane pole ustawień galerii: %1").arg(WartoscDoKomunikatu(nazwa)));
+    throw Blad(QStringLiteral("Nieznane pole ustawień galerii: %1.").arg(WartoscDoKomunikatu(nazwa)));
 }
 
 } // namespace

@@ -58,19 +58,19 @@ QString Pisownia(const QString& nazwa, const QStringList& argumenty)
     return NazwaOpcji(nazwa);
 }
 
-// "-h, --help" or "    --cel KATALOG".
+// "-h, --help, --pomoc" or "    --cel KATALOG".
 QString NaglowekOpcji(const OpisOpcji& opcja)
 {
     QString krotka;
-    QString dluga;
+    QStringList dlugie;
     for (const QString& nazwa : opcja.nazwy) {
         if (nazwa.size() == 1 && krotka.isEmpty())
             krotka = NazwaOpcji(nazwa);
-        else if (nazwa.size() > 1 && dluga.isEmpty())
-            dluga = NazwaOpcji(nazwa);
+        else if (nazwa.size() > 1)
+            dlugie.append(NazwaOpcji(nazwa));
     }
     QString naglowek = krotka.isEmpty() ? QStringLiteral("    ") : krotka + QStringLiteral(", ");
-    naglowek += dluga;
+    naglowek += dlugie.join(QStringLiteral(", "));
     if (!opcja.wartosc.isEmpty())
         naglowek += u' ' + opcja.wartosc;
     return QStringLiteral("  ") + naglowek;
@@ -114,11 +114,9 @@ void CzytajWiersz(QCommandLineParser& parser, const std::vector<OpisOpcji>& opcj
         QCoreApplication::removeTranslator(&komunikaty);
     if (dobrze)
         return;
-    const QString pomoc = QStringLiteral(" Pomoc: %1 --help").arg(program);
     if (!parser.unknownOptionNames().isEmpty())
-        throw BladUzycia(QStringLiteral("Nieznana opcja %1.").arg(Pisownia(parser.unknownOptionNames().first(), argumenty))
-                         + pomoc);
-    throw BladUzycia(parser.errorText() + pomoc);
+        throw BladUzycia(QStringLiteral("Nieznana opcja %1.").arg(Pisownia(parser.unknownOptionNames().first(), argumenty)));
+    throw BladUzycia(parser.errorText());
 }
 
 QString OpisOpcjiWPomocy(const std::vector<OpisOpcji>& opcje)

@@ -11,15 +11,15 @@
 
 namespace kadrel {
 
-// A command line the user got wrong: the programs end with status 2, unlike a failed run (1).
+// A command line the user got wrong: the programs say where their help is and end with status 2,
+// unlike a failed run (1).
 class BladUzycia : public Blad {
 public:
     using Blad::Blad;
 };
 
 // One option as the parser takes it and the help shows it. A one-letter name is the short
-// option (-h), the first longer one the long option (--help); further long names are old
-// spellings that still work but are not shown.
+// option (-h), the longer ones long options (--help, --pomoc), shown in their order.
 struct OpisOpcji {
     QStringList nazwy;
     QString wartosc; // the value's name in the help ("PLIK"); empty: the option takes none
@@ -28,7 +28,7 @@ struct OpisOpcji {
 
 // Reads the arguments (the program's own name first) the GNU way: --opcja=wartość and --opcja
 // wartość, -- ends the options, short options may be joined. Throws BladUzycia naming the option
-// that is unknown, lacks its value or has one it does not take; the message ends with where help is.
+// that is unknown, lacks its value or has one it does not take.
 void CzytajWiersz(QCommandLineParser& parser, const std::vector<OpisOpcji>& opcje, const QStringList& argumenty);
 
 // The words of a text in lines of at most szerokosc characters.

@@ -121,9 +121,9 @@ TEST(WspolnyKatalog, PodlozoneDowiazaniaNieKierujaZapisowPozaGalerie)
     OpcjeGeneracji opcje;
     opcje.przelaczniki.sprzataj = true;
     opcje.katalogPamieci = katalog.filePath(QStringLiteral("pamiec"));
-    // Runs go on until the co-user has planted enough, however busy the machine keeps its thread.
+    // Runs until the co-user has swapped enough names, however fast the machine makes a run.
     int podlozone = 0;
-    for (int przebieg = 0; przebieg < 6 || (podlozone <= 20 && przebieg < 100); ++przebieg) {
+    for (int przebieg = 0; przebieg < 100 && podlozone <= 20; ++przebieg) {
         const Wspolzytkownik wspolzytkownik(galeria, cudzy);
         BezPostepu postep;
         try {

@@ -54,21 +54,20 @@ TEST_P(Heic, ObrotIOdbicieJakOrientacjaExif)
     const ObrazRgb wzor = WzorTestowy(36, 20);
     OpcjeHeic opcje;
     opcje.orientacja = orientacja;
-    const QByteArray heic = KodujHeic(wzor, opcje);
-    // x265's lossless mode still rounds the odd component by one.
-    const ObrazRgb zapisany = DekodujHeicBezObrotu(heic);
-    ASSERT_LE(NajwiekszaRoznica(zapisany, wzor), 1);
     const QString sciezka = katalog_.filePath(QStringLiteral("a.heic"));
-    ZapiszBajty(sciezka, heic);
+    ZapiszHeic(sciezka, wzor, opcje);
 
-    const ObrazRgb widziany = ObrocWedlugExif(zapisany, orientacja);
-    const std::vector<Pudelko> pudelka{{16, 12}, {50, 30}};
+    // The reference is the picture itself, turned: whatever boxes a libheif release writes for
+    // it (a grid that crops a coded tile, a clean aperture), the photo is that picture. x265's
+    // lossless mode still rounds the odd component by one.
+    const ObrazRgb widziany = ObrocWedlugExif(wzor, orientacja);
+    const std::vector<Pudelko> pudelka{{16, 12}, {50, 30}, {widziany.szerokosc, widziany.wysokosc}};
     const auto najblizsze = SkalujHeic(sciezka, pudelka, Filtr::Najblizszy);
     const auto gladkie = SkalujHeic(sciezka, pudelka, Filtr::Usredniajacy);
     for (std::size_t i = 0; i < pudelka.size(); ++i) {
         SCOPED_TRACE(i);
         const Wymiary wymiary = WymiaryWyjscia(widziany.szerokosc, widziany.wysokosc, pudelka[i].szerokosc, pudelka[i].wysokosc);
-        EXPECT_EQ(najblizsze[i].obraz, RozciagnijNajblizszym(widziany, wymiary.szerokosc, wymiary.wysokosc));
+        EXPECT_LE(NajwiekszaRoznica(najblizsze[i].obraz, RozciagnijNajblizszym(widziany, wymiary.szerokosc, wymiary.wysokosc)), 1);
         const ObrazRgb usrednione = UsrednijObszarami(widziany, wymiary.szerokosc, wymiary.wysokosc);
         ASSERT_EQ(gladkie[i].obraz.szerokosc, usrednione.szerokosc);
         ASSERT_EQ(gladkie[i].obraz.wysokosc, usrednione.wysokosc);
@@ -153,7 +152,12 @@ TEST(HeicZly, UcietyDajeToCoZawiera)
     QTemporaryDir katalog;
     const ObrazRgb wzor = WzorTestowy(64, 256);
     const QByteArray heic = KodujHeic(wzor);
-    const ObrazRgb caly = DekodujHeicBezObrotu(heic);
+    DekoderHeif pelny(QStringLiteral("caly.heic"), heic, {});
+    pelny.Rozpocznij();
+    const std::uint8_t* wiersz = pelny.CzytajWiersz();
+    ASSERT_NE(wiersz, nullptr);
+    const std::vector<std::uint8_t> caly(wiersz, wiersz + 64 * 3);
+    pelny.Zakoncz();
     const QString sciezka = katalog.filePath(QStringLiteral("uciety.heic"));
     const qsizetype ile = heic.size() * 3 / 4;
     ZapiszBajty(sciezka, heic.left(ile));
@@ -163,7 +167,7 @@ TEST(HeicZly, UcietyDajeToCoZawiera)
         dekoder.Rozpocznij();
         const std::uint8_t* pierwszy = dekoder.CzytajWiersz();
         ASSERT_NE(pierwszy, nullptr);
-        EXPECT_TRUE(std::equal(pierwszy, pierwszy + 64 * 3, caly.piksele.begin())) << "the rows the file holds are whole";
+        EXPECT_TRUE(std::equal(pierwszy, pierwszy + 64 * 3, caly.begin())) << "the rows the file holds are whole";
         dekoder.Zakoncz();
         EXPECT_EQ(dekoder.Uszkodzenie(), QStringLiteral("plik jest ucięty: brakuje %1 danych obrazu")
                                              .arg(LiczbaBajtow(heic.size() - ile)));
@@ -227,7 +231,7 @@ TEST(HeicRozpoznanie, PoPierwszychBajtach)
     ZapiszTestowy(jpeg, WzorTestowy(20, 10));
     EXPECT_TRUE(WygladaNaHeif(CzytajBajty(heic)));
     EXPECT_FALSE(WygladaNaHeif(CzytajBajty(jpeg)));
-    EXPECT_EQ(SkalujHeic(heic, {{20, 10}}, Filtr::Najblizszy)[0].obraz, DekodujHeicBezObrotu(CzytajBajty(heic)));
+    EXPECT_LE(NajwiekszaRoznica(SkalujHeic(heic, {{20, 10}}, Filtr::Najblizszy)[0].obraz, WzorTestowy(20, 10)), 1);
     EXPECT_EQ(SkalujHeic(jpeg, {{20, 10}}, Filtr::Najblizszy)[0].obraz,
               RozciagnijNajblizszym(DekodujPlik(jpeg), 20, 10));
     // Without HEIF the file goes to the JPEG decoder, as every photo did before.

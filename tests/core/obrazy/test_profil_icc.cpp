@@ -13,11 +13,11 @@
 #include <gtest/gtest.h>
 #include <lcms2.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
-#include <thread>
+#include <vector>
 #include <jpeglib.h>
 
 namespace kadrel {
@@ -200,16 +200,22 @@ TEST(ProfilNclx, DisplayP3JakMacierzWzorcowa)
     }
 }
 
-// BT.2020's primaries with BT.709's curve: a grey keeps its light, encoded with that curve.
 // A profile made from one description at another moment is the same bytes, so a gallery made
-// twice from the same photo is too.
+// twice from the same photo is too: the moment LittleCMS stamps in its header, read back by
+// LittleCMS, is the program's fixed date, not the clock's.
 TEST(ProfilNclx, TenSamOpisToTeSameBajty)
 {
-    const QByteArray pierwszy = ProfilZNclx(12, 13);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
-    EXPECT_EQ(ProfilZNclx(12, 13), pierwszy);
+    const QByteArray bajty = ProfilZNclx(12, 13);
+    const Profil profil(cmsOpenProfileFromMem(bajty.constData(), static_cast<cmsUInt32Number>(bajty.size())), cmsCloseProfile);
+    ASSERT_TRUE(profil);
+    std::tm data{};
+    ASSERT_TRUE(cmsGetHeaderCreationDateTime(profil.get(), &data));
+    EXPECT_EQ(std::vector<int>({data.tm_year + 1900, data.tm_mon + 1, data.tm_mday, data.tm_hour, data.tm_min, data.tm_sec}),
+              std::vector<int>({2026, 1, 1, 0, 0, 0}));
+    EXPECT_EQ(ProfilZNclx(12, 13), bajty);
 }
 
+// BT.2020's primaries with BT.709's curve: a grey keeps its light, encoded with that curve.
 TEST(ProfilNclx, KrzywaBt709)
 {
     std::vector<std::uint8_t> szarosci;

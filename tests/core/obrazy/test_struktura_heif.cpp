@@ -95,14 +95,15 @@ PracaHeif Praca(const QByteArray& plik)
 
 } // namespace
 
+// Whichever way a libheif release stores a small picture (one coded tile cropped by a 1 x 1 grid,
+// or by a clean aperture), the work is its coded stream, and the grid's canvas when it has one.
 TEST(StrukturaHeif, PrawdziwyPlikToPikseleJegoStrumienia)
 {
     const QByteArray heic = KodujHeic(WzorTestowy(40, 30));
     const PracaHeif praca = Praca(heic);
     EXPECT_TRUE(praca.odmowa.isEmpty()) << praca.odmowa.toStdString();
-    // libheif's encoder codes one 64 x 64 tile and crops it to the picture through a 1 x 1 grid:
-    // the canvas and the tile's stream are decoded.
-    EXPECT_EQ(praca.piksele, 40 * 30 + 64 * 64);
+    EXPECT_GE(praca.piksele, 40 * 30);
+    EXPECT_LE(praca.piksele, 40 * 30 + 64 * 64);
 }
 
 TEST(StrukturaHeif, BudowyObcaZdjeciomOdrzucone)
@@ -119,6 +120,9 @@ TEST(StrukturaHeif, BudowyObcaZdjeciomOdrzucone)
                                              {4, "hvc1", 64, 64, true}, {5, "hvc1", 64, 64, true}},
                                             Siatka(2, 2, 100, 100), hvcC),
          true, 100 * 100 + 4 * 64 * 64},
+        {"one coded tile cropped by a 1 x 1 grid", Plik({{1, "grid", 40, 30, false}, {2, "hvc1", 64, 64, true}}, Siatka(1, 1, 40, 30), hvcC),
+         true, 40 * 30 + 64 * 64},
+        {"one coded image whose stream a clean aperture crops", Plik({{1, "hvc1", 40, 30, true}}, {}, hvcC), true, 64 * 64},
         {"a grid whose tile is an overlay", Plik({{1, "grid", 24, 16, false}, {2, "iovl", 64, 64, true}}, Siatka(1, 1, 24, 16), hvcC),
          false, 0},
         {"a grid whose canvas is larger than its image", Plik({{1, "grid", 24, 16, false}, {2, "hvc1", 64, 64, true}},
