@@ -3,6 +3,7 @@
 
 #include "core/obrazy/wymiary.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +31,7 @@ struct MiniaturaIndeksu {
     QString nazwa; // the photo's gallery name
     QString opis{};
     Wymiary wymiary{}; // of the thumbnail
+    QList<Wymiary> szczeble{}; // the modern pages' thumbnails, every width made, smallest first
 };
 
 } // namespace kadrel

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/galeria/przeniesienia.h"
 
-#include "core/galeria/nazwy_galerii.h"
+#include "core/galeria/nowoczesne/szczeble.h"
 
 #include <QHash>
 
@@ -39,23 +39,17 @@ bool TeSamePudelka(const Pudelko& a, const Pudelko& b)
     return a.szerokosc == b.szerokosc && a.wysokosc == b.wysokosc;
 }
 
-// How the entry's images stood when they were written, in the order of NazwyObrazow.
-QList<StanPliku> StanyObrazow(const WpisPamieci& wpis)
-{
-    QList<StanPliku> stany{wpis.stanMalego, wpis.stanDuzego};
-    if (wpis.dwukrotne)
-        stany << wpis.dwukrotne->maly << wpis.dwukrotne->duzy;
-    return stany;
-}
-
-// The entry's images would be this run's and are on disk as that run left them.
+// The entry's images would be this run's and are on disk as that run left them: the modern
+// pages' made by the same ladders, the others in the same boxes.
 bool PasujaObrazy(const WpisPamieci& wpis, const Katalog& folder, const UstawieniaObrazow& u)
 {
-    if (!TeSamePudelka(wpis.maly, u.maly) || !TeSamePudelka(wpis.duzy, u.duzy) || wpis.filtr != u.filtr
-        || wpis.dwukrotne.has_value() != u.dwukrotne)
+    if (wpis.filtr != u.filtr || wpis.dwukrotne.has_value() != u.dwukrotne || wpis.szczeble.has_value() != u.szczeble)
         return false;
-    const QStringList nazwy = NazwyObrazow(wpis.nazwa, u.dwukrotne);
-    const QList<StanPliku> stany = StanyObrazow(wpis);
+    if (wpis.szczeble ? wpis.szczeble->znak != nowoczesne::ZnakSzczebli() || wpis.szczeble->obrazy.isEmpty()
+                      : !TeSamePudelka(wpis.maly, u.maly) || !TeSamePudelka(wpis.duzy, u.duzy))
+        return false;
+    const QStringList nazwy = NazwyObrazowWpisu(wpis, wpis.nazwa);
+    const QList<StanPliku> stany = StanyObrazowWpisu(wpis);
     for (qsizetype i = 0; i < nazwy.size(); ++i) {
         if (stany[i].rozmiar < 0 || StanPlikuZ(folder.Stan(nazwy[i])) != stany[i])
             return false;
@@ -84,9 +78,8 @@ QMultiHash<Klucz, Wolne> WolneObrazy(const std::vector<AlbumZObrazami>& albumy)
 bool Przenies(const AlbumZObrazami& z, const WpisPamieci& wpis, const AlbumZObrazami& dokad,
               const ZadanieZdjecia& zadanie)
 {
-    const bool dwukrotne = wpis.dwukrotne.has_value();
-    const QStringList stare = NazwyObrazow(wpis.nazwa, dwukrotne);
-    const QStringList nowe = NazwyObrazow(zadanie.nazwa, dwukrotne);
+    const QStringList stare = NazwyObrazowWpisu(wpis, wpis.nazwa);
+    const QStringList nowe = NazwyObrazowWpisu(wpis, zadanie.nazwa);
     qsizetype przeniesione = 0;
     while (przeniesione < stare.size() && z.folder.Przenies(stare[przeniesione], dokad.folder, nowe[przeniesione]))
         ++przeniesione;
@@ -100,10 +93,7 @@ bool Przenies(const AlbumZObrazami& z, const WpisPamieci& wpis, const AlbumZObra
     WpisPamieci przeniesiony = wpis;
     przeniesiony.nazwa = zadanie.nazwa;
     przeniesiony.zrodlo = zadanie.sciezkaZrodla;
-    przeniesiony.stanMalego = stany[0];
-    przeniesiony.stanDuzego = stany[1];
-    if (dwukrotne)
-        przeniesiony.dwukrotne = StanDwukrotnych{stany[2], stany[3]};
+    UstawStanyObrazow(przeniesiony, stany);
     dokad.pamiec.Przyjmij(przeniesiony);
     return true;
 }

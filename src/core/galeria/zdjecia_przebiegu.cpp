@@ -84,11 +84,12 @@ void SprawdzJednoznaczneNazwy(const QList<ZadanieZdjecia>& zadania)
     }
 }
 
-QList<ZaDlugaNazwa> ZaDlugieNazwy(const QList<ZadanieZdjecia>& zadania, long najdluzszaNazwa, bool dwukrotne)
+QList<ZaDlugaNazwa> ZaDlugieNazwy(const QList<ZadanieZdjecia>& zadania, long najdluzszaNazwa,
+                                  const std::function<QStringList(const QString&)>& nazwyObrazow)
 {
     QList<ZaDlugaNazwa> za;
     for (int i = 0; i < static_cast<int>(zadania.size()); ++i) {
-        for (const QString& nazwa : NazwyObrazow(zadania[i].nazwa, dwukrotne)) {
+        for (const QString& nazwa : nazwyObrazow(zadania[i].nazwa)) {
             const qsizetype dlugosc = BajtySciezki(nazwa).size();
             if (dlugosc <= najdluzszaNazwa)
                 continue;
