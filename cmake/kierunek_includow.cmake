@@ -14,7 +14,7 @@ set(warstwy
   "core"
   "core/platforma"
   "core/obrazy,core/zdjecia"
-  "core/filmy"
+  "core/filmy,core/galeria/nowoczesne"
   "core/galeria"
   "core/ustawienia"
   "ui/widzety,cli"

@@ -39,6 +39,10 @@ const std::vector<OpisOpcji>& Opcje()
         };
         for (const OpisPrzelacznika& opis : OpisyPrzelacznikow())
             lista.push_back({{opis.flaga}, QString(), opis.pomoc});
+        for (const OpisRodzajuStron& opis : OpisyRodzajowStron()) {
+            if (!opis.flaga.isEmpty())
+                lista.push_back({{opis.flaga}, QString(), opis.pomoc});
+        }
         lista.push_back({{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("pomoc")}, QString(),
                          QStringLiteral("wypisuje ten opis i kończy pracę")});
         lista.push_back({{QStringLiteral("V"), QStringLiteral("version"), QStringLiteral("wersja")}, QString(),
@@ -102,6 +106,21 @@ QString Wartosc(const QCommandLineParser& parser, const QString& opcja)
     return wartosc;
 }
 
+// The kind a flag names wins over the settings file's; two kinds at once are a slip.
+void UstawRodzajStron(const QCommandLineParser& parser, PrzelacznikiGeneracji& przelaczniki)
+{
+    QStringList podane;
+    for (const OpisRodzajuStron& opis : OpisyRodzajowStron()) {
+        if (opis.flaga.isEmpty() || !parser.isSet(opis.flaga))
+            continue;
+        podane << QStringLiteral("--") + opis.flaga;
+        przelaczniki.rodzajStron = opis.rodzaj;
+    }
+    if (podane.size() > 1)
+        throw BladUzycia(QStringLiteral("Opcje %1 wybierają różne rodzaje stron: podaj jedną z nich. Pomoc: %2 --help")
+                             .arg(podane.join(QStringLiteral(" i ")), kProgram));
+}
+
 } // namespace
 
 ArgumentyCli CzytajArgumenty(const QStringList& argumenty)
@@ -127,6 +146,7 @@ ArgumentyCli CzytajArgumenty(const QStringList& argumenty)
     }
     for (const OpisPrzelacznika& opis : OpisyPrzelacznikow())
         wynik.przelaczniki.*opis.pole = wynik.przelaczniki.*opis.pole || parser.isSet(opis.flaga);
+    UstawRodzajStron(parser, wynik.przelaczniki);
     for (const QString& przypisanie : parser.values(QStringLiteral("ustaw")))
         Ustaw(wynik.ustawienia, przypisanie);
     if (parser.isSet(QStringLiteral("cel")))

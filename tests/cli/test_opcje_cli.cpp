@@ -214,7 +214,7 @@ TEST_F(OpcjeCli, PomocOpisujeNoweOpcje)
     ASSERT_EQ(wynik.kod, 0);
     const char* const flagi[] = {"--wygladzanie", "--pomin-uszkodzone", "--sprzataj", "--strony-responsywne", "--heic",
                                  "--opisy-z-metadanych", "--dane-zdjecia", "--podkatalogi-jako-albumy",
-                                 "--wedlug-daty", "--filmy"};
+                                 "--wedlug-daty", "--strony-nowoczesne", "--filmy"};
     // A flag too long for the column stands on a line of its own.
     for (const char* opcja : flagi)
         EXPECT_TRUE(wynik.wyjscie.contains(QString::fromLatin1(opcja) + QStringLiteral("  "))
@@ -224,9 +224,20 @@ TEST_F(OpcjeCli, PomocOpisujeNoweOpcje)
         EXPECT_NE(std::find(std::begin(flagi), std::end(flagi), "--" + opis.flaga.toStdString()), std::end(flagi))
             << opis.flaga.toStdString() << " is a switch of the table this help is not checked for";
     EXPECT_TRUE(wynik.wyjscie.contains(QStringLiteral("--pamiec MiB  ")));
-    // Every switch of the table with its help.
+    for (const OpisRodzajuStron& opis : OpisyRodzajowStron()) {
+        if (opis.flaga.isEmpty())
+            continue;
+        EXPECT_NE(std::find(std::begin(flagi), std::end(flagi), "--" + opis.flaga.toStdString()), std::end(flagi))
+            << opis.flaga.toStdString() << " is a kind of pages this help is not checked for";
+    }
+    // Every switch of the table and every kind of pages with its help.
     for (const OpisPrzelacznika& opis : OpisyPrzelacznikow())
         EXPECT_TRUE(wynik.wyjscie.simplified().contains(opis.pomoc.simplified())) << opis.flaga.toStdString();
+    for (const OpisRodzajuStron& opis : OpisyRodzajowStron())
+        EXPECT_TRUE(wynik.wyjscie.simplified().contains(opis.pomoc.simplified())) << opis.etykieta.toStdString();
+    const qsizetype nowoczesne = wynik.wyjscie.indexOf(QStringLiteral("--strony-nowoczesne"));
+    EXPECT_TRUE(wynik.wyjscie.indexOf(QStringLiteral("nowoczesne"), nowoczesne + 20) > nowoczesne)
+        << "the help of --strony-nowoczesne names the word";
 }
 
 // Each switch of the table, saved by the window in kadrel.ini, works in kadrel-cli --ustawienia as
@@ -248,7 +259,6 @@ TEST_F(OpcjeCli, ZapisanyPrzelacznikDzialaJakFlaga)
         {&PrzelacznikiGeneracji::pominUszkodzone,
          [](const QString& zrodla) { ZapiszBajty(zrodla + QStringLiteral("b.jpg"), "nie JPEG"); }},
         {&PrzelacznikiGeneracji::sprzataj, [](const QString&) {}},
-        {&PrzelacznikiGeneracji::stronyResponsywne, [](const QString&) {}},
         {&PrzelacznikiGeneracji::heif, [](const QString& zrodla) { ZapiszTestowy(zrodla + QStringLiteral("c.jpeg"), 64, 48); }},
         {&PrzelacznikiGeneracji::opisyZMetadanych,
          zJpegiem("d.jpg", {.xmp = PakietXmpZOpisem({{QStringLiteral("x-default"), QStringLiteral("Molo w Sopocie")}})}),
@@ -296,6 +306,55 @@ TEST_F(OpcjeCli, ZapisanyPrzelacznikDzialaJakFlaga)
         EXPECT_NE(zPliku, domyslny) << "the switch changes this gallery";
     }
     EXPECT_EQ(OpisyPrzelacznikow().size(), std::size(przypadki)) << "every case a switch of the table";
+}
+
+// Each kind of pages but the classic one, saved by the window in kadrel.ini, makes in kadrel-cli
+// --ustawienia the gallery its flag makes, the flag wins over the file's kind, and the kinds'
+// galleries differ; the line an older program saved for the pages for phones still chooses them,
+// and two kinds at once are refused before anything is written.
+TEST_F(OpcjeCli, ZapisanyRodzajStronDzialaJakFlaga)
+{
+    ZapiszTestowy(zrodla_ + QStringLiteral("a.jpg"), WzorPierscieni(800, 600));
+    const auto przebieg = [&](const QString& nazwa, RodzajStron wPliku, const QStringList& flagi,
+                              const QByteArray& dopisane = {}) {
+        const QString cel = katalog_.filePath(nazwa) + u'/';
+        UstawieniaProgramu ustawienia;
+        ustawienia.KatalogDocelowy = cel;
+        ustawienia.Generacja.rodzajStron = wPliku;
+        const QString plik = katalog_.filePath(nazwa + QStringLiteral(".ini"));
+        ZapiszUstawienia(plik, ustawienia, UstawieniaGalerii{});
+        if (!dopisane.isEmpty()) {
+            QFile dopisz(plik);
+            EXPECT_TRUE(dopisz.open(QIODevice::Append));
+            dopisz.write(dopisane);
+        }
+        const Wynik wynik = Uruchom(QStringList{"--ustawienia", plik} + flagi + QStringList{zrodla_}, katalog_.path());
+        EXPECT_EQ(wynik.kod, 0) << wynik.bledy.toStdString();
+        return ZawartoscKatalogu(cel + QStringLiteral("galeria zdjęć/"));
+    };
+    const auto klasyczna = przebieg(QStringLiteral("klasyczna"), RodzajStron::Klasyczne, {});
+    QList<QMap<QString, QByteArray>> galerie{klasyczna};
+    for (const OpisRodzajuStron& opis : OpisyRodzajowStron()) {
+        if (opis.rodzaj == RodzajStron::Klasyczne)
+            continue;
+        SCOPED_TRACE(opis.wartosc.toStdString());
+        const auto zPliku = przebieg(opis.wartosc + QStringLiteral("_plik"), opis.rodzaj, {});
+        const auto zFlagi = przebieg(opis.wartosc + QStringLiteral("_flaga"), RodzajStron::Klasyczne,
+                                     {QStringLiteral("--") + opis.flaga});
+        EXPECT_EQ(zPliku, zFlagi);
+        const RodzajStron inny = opis.rodzaj == RodzajStron::Nowoczesne ? RodzajStron::DlaTelefonow : RodzajStron::Nowoczesne;
+        EXPECT_EQ(przebieg(opis.wartosc + QStringLiteral("_nad_innym"), inny, {QStringLiteral("--") + opis.flaga}), zPliku);
+        for (const auto& galeria : galerie)
+            EXPECT_NE(zPliku, galeria);
+        galerie << zPliku;
+    }
+    EXPECT_EQ(przebieg(QStringLiteral("dawny"), RodzajStron::Klasyczne, {}, "StronyResponsywne=T\r\n"),
+              przebieg(QStringLiteral("telefony"), RodzajStron::Klasyczne, {QStringLiteral("--strony-responsywne")}));
+
+    const Wynik oba = Kadrel({"--strony-responsywne", "--strony-nowoczesne"});
+    EXPECT_EQ(oba.kod, 2);
+    EXPECT_TRUE(oba.bledy.contains(QStringLiteral("--strony-responsywne i --strony-nowoczesne"))) << oba.bledy.toStdString();
+    EXPECT_FALSE(QFile::exists(cel_));
 }
 
 // The folders as albums from the command line: the tree's warnings and the albums written on the

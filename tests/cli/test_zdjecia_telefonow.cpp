@@ -378,4 +378,46 @@ TEST_F(ZdjeciaTelefonow, KolejnoscWedlugDatyZrobienia)
     EXPECT_TRUE(Strona(QStringLiteral("zdj1.htm")).contains("duzy_dsc_0001.jpg")) << "by name without the option";
 }
 
+// The modern pages with every option a phone's photos meet: a HEIC photo gets its widths named
+// ".jpg", a photo's caption and its data line are text under it, a broken photo is left out and
+// the others numbered without it; a second run, which makes nothing, writes the same pages.
+TEST_F(ZdjeciaTelefonow, NowoczesneStronyZeWszystkimiOpcjami)
+{
+    ZapiszBajty(zrodla_ + QStringLiteral("a.jpg"),
+                ZSegmentami(KodujTestowy(WzorTestowy(900, 600)),
+                            {.exif = ExifAparatu(), .xmp = PakietXmpZOpisem({{"x-default", "Molo <w> Sopocie & Helu"}})}));
+    ZapiszHeic(zrodla_ + QStringLiteral("b.heic"), WzorTestowy(900, 600));
+    ZapiszBajty(zrodla_ + QStringLiteral("c.jpg"), "nie JPEG");
+    Jpeg(QStringLiteral("d.jpg"), {.iptc = RekordIptcZPodpisem("Mazury")}, 300, 200);
+    ZapiszBajty(zrodla_ + QStringLiteral("opisy.txt"), DoCp1250(QStringLiteral("d.jpg#Mój opis\r\n"), ZnakSpoza::Pytajnik));
+    const QStringList opcje{"--strony-nowoczesne", "--heic", "--opisy-z-metadanych", "--dane-zdjecia", "--pomin-uszkodzone",
+                            "--wygladzanie", "--ustaw", "PokazOpisZdjecia=T"};
+
+    const Wynik wynik = Kadrel(opcje);
+    ASSERT_EQ(wynik.kod, 0) << wynik.bledy.toStdString();
+    EXPECT_TRUE(wynik.bledy.contains(zrodla_ + QStringLiteral("c.jpg"))) << wynik.bledy.toStdString();
+    EXPECT_EQ(NazwyWKatalogu(galeria_),
+              (QStringList{"ani1.htm", "ani2.htm", "ani3.htm", "duzy300_d.jpg", "duzy640_a.jpg", "duzy640_b.jpg",
+                           "duzy900_a.jpg", "duzy900_b.jpg", "index.html", "maly300_d.jpg", "maly400_a.jpg", "maly400_b.jpg",
+                           "maly800_a.jpg", "maly800_b.jpg", "zdj1.htm", "zdj2.htm", "zdj3.htm"}));
+    EXPECT_EQ(DekodujPlik(galeria_ + QStringLiteral("duzy640_b.jpg")).wysokosc, 427);
+    const QString a = QString::fromUtf8(Strona(QStringLiteral("zdj1.htm")));
+    EXPECT_TRUE(a.contains(QStringLiteral("<figcaption><p class=\"opis\">Molo &lt;w&gt; Sopocie &amp; Helu</p>"
+                                          "<p class=\"dane\">24 grudnia 2026, 14:05 · Canon EOS R6 · 50 mm · f/1,8 · "
+                                          "1/250 s · ISO 400</p></figcaption>")))
+        << a.toStdString();
+    EXPECT_TRUE(a.contains(QStringLiteral("alt=\"Molo &lt;w&gt; Sopocie &amp; Helu\"")));
+    EXPECT_FALSE(QString::fromUtf8(Strona(QStringLiteral("ani1.htm"))).contains(QStringLiteral("class=\"dane\"")));
+    EXPECT_TRUE(QString::fromUtf8(Strona(QStringLiteral("zdj2.htm"))).contains(QStringLiteral("alt=\"b.jpg\"")));
+    const QString d = QString::fromUtf8(Strona(QStringLiteral("zdj3.htm")));
+    EXPECT_TRUE(d.contains(QStringLiteral("<p class=\"opis\">Mój opis</p>")));
+    EXPECT_TRUE(d.contains(QStringLiteral("3 z 3")));
+    EXPECT_FALSE(d.contains(QStringLiteral("Mazury")));
+
+    const QMap<QString, QByteArray> pierwsza = ZawartoscKatalogu(galeria_);
+    const Wynik ponownie = Kadrel(opcje);
+    ASSERT_EQ(ponownie.kod, 0) << ponownie.bledy.toStdString();
+    EXPECT_EQ(ZawartoscKatalogu(galeria_), pierwsza);
+}
+
 } // namespace kadrel

@@ -146,7 +146,7 @@ TEST_F(KlawiaturaWOknie, ZakladkaGaleriiIProbnikiZKlawiatury)
     EXPECT_EQ(obieg.join(u' ').toStdString(),
               "EditPSng ComboBoxPodtytulStrony ComboBoxPSf MaskEditPSfr PanelPSkts PanelPS2fk ButtonPS PanelNawi PanelNawi2 "
               "MaskEditNawi MaskEditPGik PanelPGkt CheckBoxPG MaskEditPGrnz PanelPGkn ComboBoxPGwm ComboBoxPGwo MaskEditPGrcor "
-              "PanelPGkoz MaskEditANIrn ComboBoxANI ComboBoxANI2 ComboBoxANI3 MaskEditANIczas CheckBoxStronyResponsywne "
+              "PanelPGkoz MaskEditANIrn ComboBoxANI ComboBoxANI2 ComboBoxANI3 MaskEditANIczas RadioButtonStronyKlasyczne "
               "CheckBoxPodkatalogiJakoAlbumy BitBtnGGZ BitBtnZamknij");
 
     const struct {

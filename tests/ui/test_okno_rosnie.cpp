@@ -181,11 +181,25 @@ TEST_F(OknoRosnie, KontrolkiNaMiejscachPrzyRozmiarzeOtwarcia)
         {"Czas przejścia do kolejnego zdjęcia:", "Pokaz slajdów", {25, 200, 0, 0}},
         {"MaskEditANIczas", "Pokaz slajdów", {355, 196, 31, 28}},
         {"sek.", "Pokaz slajdów", {395, 200, 0, 0}},
-        // The switches that shape the pages stand where the button stood, the button under them.
+        // The kind of pages stands where the button stood, the switches that shape the gallery
+        // under it, the button under them.
         {"GroupBoxRodzajStron", "TabSheet2Zawartosc", {10, 970, 0, 0}},
     });
     const QRect rodzaj = Kontrolka<QWidget>("GroupBoxRodzajStron")->geometry();
-    EXPECT_EQ(Kontrolka<QWidget>("BitBtnGGZ")->geometry(), QRect(515, rodzaj.bottom() + 10, 240, 42));
+    // Its three kinds in a row, inside it.
+    int lewa = 0;
+    for (const char* nazwa : {"RadioButtonStronyKlasyczne", "RadioButtonStronyDlaTelefonow", "RadioButtonStronyNowoczesne"}) {
+        SCOPED_TRACE(nazwa);
+        const QWidget* przycisk = Kontrolka<QWidget>(nazwa);
+        EXPECT_EQ(przycisk->parentWidget(), Kontrolka<QWidget>("GroupBoxRodzajStron"));
+        EXPECT_TRUE(QRect(QPoint(), rodzaj.size()).contains(przycisk->geometry()));
+        EXPECT_EQ(przycisk->y(), Kontrolka<QWidget>("RadioButtonStronyKlasyczne")->y());
+        EXPECT_GT(przycisk->x(), lewa);
+        lewa = przycisk->geometry().right();
+    }
+    const QRect uklad = Kontrolka<QWidget>("GroupBoxUkladGalerii")->geometry();
+    EXPECT_EQ(uklad.topLeft(), QPoint(10, rodzaj.bottom() + 10));
+    EXPECT_EQ(Kontrolka<QWidget>("BitBtnGGZ")->geometry(), QRect(515, uklad.bottom() + 10, 240, 42));
     SprawdzMiejsca(3, {
         {"Panel1", "TabSheet4Zawartosc", {15, 10, 311, 114}},
         {"Image1", "Panel1", {1, 1, 309, 110}},

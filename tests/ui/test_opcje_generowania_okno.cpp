@@ -7,7 +7,10 @@
 #include "wspolne/jpeg_testowy.h"
 #include "wspolne/pliki_testowe.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -25,7 +28,8 @@ namespace {
 
 class OpcjeGenerowaniaOkno : public OknoTestowe {
 protected:
-    // Clicks a check box of a tab (the options tab unless told) with the mouse, as the user does.
+    // Clicks a check box or a radio button of a tab (the options tab unless told) with the mouse,
+    // as the user does.
     void Kliknij(const char* nazwa, int zakladka = 3)
     {
         auto* zakladki = Kontrolka<QTabWidget>("PageControl1");
@@ -33,7 +37,7 @@ protected:
         if (!zakladki->isTabVisible(zakladka))
             zakladki->setCurrentIndex(2);
         zakladki->setCurrentIndex(zakladka);
-        auto* pole = Kontrolka<QCheckBox>(nazwa);
+        auto* pole = Kontrolka<QAbstractButton>(nazwa);
         for (QScrollArea* przewijanie : zakladki->currentWidget()->findChildren<QScrollArea*>())
             przewijanie->ensureWidgetVisible(pole);
         ASSERT_TRUE(pole->isVisible()) << nazwa;
@@ -84,8 +88,6 @@ TEST_F(OpcjeGenerowaniaOkno, PolaZapisaneIOdczytanePoPonownymUruchomieniu)
     } pola[] = {{&PrzelacznikiGeneracji::wygladzanie, "CheckBoxOpcjeWygladzanie", "Wygładzaj zmniejszone zdjęcia", 3},
                 {&PrzelacznikiGeneracji::pominUszkodzone, "CheckBoxOpcjePomijajUszkodzone", "Pomijaj uszkodzone zdjęcia", 3},
                 {&PrzelacznikiGeneracji::sprzataj, "CheckBoxOpcjeSprzataj", "Usuń z galerii stare pliki", 3},
-                {&PrzelacznikiGeneracji::stronyResponsywne, "CheckBoxStronyResponsywne",
-                 "Strony dla telefonów i ekranów o dużej gęstości", 1},
                 {&PrzelacznikiGeneracji::heif, "CheckBoxOpcjeHeic", "Również zdjęcia HEIC i pliki .jpeg", 3},
                 {&PrzelacznikiGeneracji::opisyZMetadanych, "CheckBoxOpcjeOpisyZMetadanych", "Opisy z metadanych zdjęć", 3},
                 {&PrzelacznikiGeneracji::daneZdjecia, "CheckBoxOpcjeDaneZdjecia", "Dane zdjęcia pod zdjęciem", 3},
@@ -111,7 +113,7 @@ TEST_F(OpcjeGenerowaniaOkno, PolaZapisaneIOdczytanePoPonownymUruchomieniu)
     }
     EXPECT_EQ(OpisyPrzelacznikow().size(), std::size(pola)) << "every check box a switch of the table";
     EXPECT_TRUE(CzytajBajty(katalog_.filePath(QStringLiteral("kadrel.ini")))
-                    .endsWith("\r\nWygladzanie=T\r\nPomijajUszkodzone=T\r\nSprzataj=T\r\nStronyResponsywne=T\r\n"
+                    .endsWith("\r\nWygladzanie=T\r\nPomijajUszkodzone=T\r\nSprzataj=T\r\n"
                               "ZdjeciaHeic=T\r\nOpisyZMetadanych=T\r\nDaneZdjecia=T\r\nPodkatalogiJakoAlbumy=T\r\n"
                               "KolejnoscWedlugDaty=T\r\nFilmy=T\r\n"));
     Uruchom();
@@ -161,7 +163,7 @@ TEST_F(OpcjeGenerowaniaOkno, StronyResponsywneZPolaGalerii)
 {
     const QString zdjecia = Zdjecia();
     ZapiszTestowy(zdjecia + QStringLiteral("/a.jpg"), 64, 48);
-    Kliknij("CheckBoxStronyResponsywne", 1);
+    Kliknij("RadioButtonStronyDlaTelefonow", 1);
     Generuj(zdjecia);
     EXPECT_TRUE(dialogi_.bledy.isEmpty()) << dialogi_.bledy.join(u'\n').toStdString();
     EXPECT_EQ(NazwyWKatalogu(Galeria()), (QStringList{"ani1.htm", "duzy2x_a.jpg", "duzy_a.jpg", "index.html",
@@ -202,7 +204,7 @@ TEST_F(OpcjeGenerowaniaOkno, ObrazyWKsztalcieZdjecZOkna)
     } przypadki[] = {{"a_16_10.jpg", 160, 100}, {"b_3_2.jpg", 150, 100}, {"c_9_16.jpg", 90, 160}, {"d_4_3.jpg", 160, 120}};
     for (const auto& p : przypadki)
         ZapiszTestowy(zdjecia + u'/' + QString::fromLatin1(p.nazwa), WzorTestowy(p.szerokosc, p.wysokosc));
-    Kliknij("CheckBoxStronyResponsywne", 1);
+    Kliknij("RadioButtonStronyDlaTelefonow", 1);
     Generuj(zdjecia);
     EXPECT_TRUE(dialogi_.bledy.isEmpty()) << dialogi_.bledy.join(u'\n').toStdString();
     const std::pair<const char*, Pudelko> obrazy[] = {
@@ -226,6 +228,69 @@ TEST_F(OpcjeGenerowaniaOkno, ObrazyWKsztalcieZdjecZOkna)
     EXPECT_EQ(DekodujPlik(Galeria() + QStringLiteral("duzy_d_4_3.jpg")).szerokosc, 520);
     EXPECT_EQ(DekodujPlik(Galeria() + QStringLiteral("duzy_d_4_3.jpg")).wysokosc, 390) << "the 4:3 photo fills its box";
     EXPECT_EQ(DekodujPlik(Galeria() + QStringLiteral("duzy_b_3_2.jpg")).wysokosc, 347) << "the 3:2 photo is not squeezed";
+}
+
+// The kind of pages is one choice of three on the gallery's tab, the classic pages first: each
+// click marks the options unsaved, is saved as one line and chosen again when the program starts;
+// with the modern pages the tab names the colours they would mend, on which ground and their
+// contrast there, as the colours change, and the groups under it make room; a run from the window
+// makes the modern pages' images.
+TEST_F(OpcjeGenerowaniaOkno, RodzajStronJedenZTrzech)
+{
+    auto* zapisz = Kontrolka<QPushButton>("BitBtnOpcjeZapiszUstawienia");
+    zapisz->click();
+    const char* const przyciski[] = {"RadioButtonStronyKlasyczne", "RadioButtonStronyDlaTelefonow", "RadioButtonStronyNowoczesne"};
+    const char* const teksty[] = {"Klasyczne", "Dla telefonów", "Nowoczesne"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Kontrolka<QAbstractButton>(przyciski[i])->text(), QString::fromUtf8(teksty[i]));
+        EXPECT_EQ(Kontrolka<QAbstractButton>(przyciski[i])->isChecked(), i == 0) << "the classic pages by default";
+    }
+    for (const auto& [przycisk, linia] : {std::pair{"RadioButtonStronyDlaTelefonow", "RodzajStron=DlaTelefonow"},
+                                          std::pair{"RadioButtonStronyNowoczesne", "RodzajStron=Nowoczesne"}}) {
+        SCOPED_TRACE(przycisk);
+        zapisz = Kontrolka<QPushButton>("BitBtnOpcjeZapiszUstawienia");
+        Kliknij(przycisk, 1);
+        EXPECT_TRUE(zapisz->isEnabled()) << "a click marks the options unsaved";
+        zapisz->click();
+        EXPECT_TRUE(CzytajBajty(katalog_.filePath(QStringLiteral("kadrel.ini"))).endsWith(QByteArray(linia) + "\r\n"));
+        Uruchom();
+        EXPECT_TRUE(Kontrolka<QAbstractButton>(przycisk)->isChecked());
+        EXPECT_EQ(Kontrolka<QLabel>("LabelKontrastStron")->isHidden(), !QByteArray(przycisk).endsWith("Nowoczesne"));
+    }
+    const auto kontrast = [this] { return Kontrolka<QLabel>("LabelKontrastStron")->text(); };
+    const auto podUkladem = [this] {
+        QApplication::processEvents();
+        return Kontrolka<QWidget>("GroupBoxRodzajStron")->geometry().bottom() + 10 == Kontrolka<QWidget>("GroupBoxUkladGalerii")->y();
+    };
+    // The default red is too light for the light ground (3.7:1), the default maroon too dark for
+    // the dark one (1.7:1).
+    EXPECT_TRUE(kontrast().contains(QStringLiteral("przyciski nawigacyjne na jasnym tle 3,7:1"))) << kontrast().toStdString();
+    EXPECT_TRUE(kontrast().contains(QStringLiteral("opis zdjęcia na ciemnym tle 1,7:1"))) << kontrast().toStdString();
+    EXPECT_FALSE(kontrast().contains(QStringLiteral("opis zdjęcia na jasnym tle")));
+    EXPECT_TRUE(podUkladem());
+    // Black reads on the light ground and not on the dark one.
+    for (const char* probnik : {"PanelNawi", "PanelNawi2", "PanelPGkn", "PanelPGkoz"}) {
+        dialogi_.kolory.push_back(QColor(Qt::black));
+        QTest::mouseClick(Kontrolka<QWidget>(probnik), Qt::LeftButton);
+    }
+    for (const char* kolor : {"przyciski nawigacyjne", "przyciski pod kursorem myszy", "numeracja zdjęcia", "opis zdjęcia"}) {
+        EXPECT_FALSE(kontrast().contains(QString::fromUtf8(kolor) + QStringLiteral(" na jasnym tle"))) << kolor;
+        EXPECT_TRUE(kontrast().contains(QString::fromUtf8(kolor) + QStringLiteral(" na ciemnym tle 1,1:1"))) << kolor;
+    }
+    Kliknij("RadioButtonStronyKlasyczne", 1);
+    EXPECT_TRUE(Kontrolka<QLabel>("LabelKontrastStron")->isHidden());
+    EXPECT_TRUE(podUkladem());
+    Kliknij("RadioButtonStronyNowoczesne", 1);
+    EXPECT_FALSE(Kontrolka<QLabel>("LabelKontrastStron")->isHidden());
+    EXPECT_TRUE(podUkladem());
+
+    const QString zdjecia = Zdjecia();
+    ZapiszTestowy(zdjecia + QStringLiteral("/a.jpg"), 900, 600);
+    Generuj(zdjecia);
+    EXPECT_TRUE(dialogi_.bledy.isEmpty()) << dialogi_.bledy.join(u'\n').toStdString();
+    EXPECT_EQ(NazwyWKatalogu(Galeria()), (QStringList{"ani1.htm", "duzy640_a.jpg", "duzy900_a.jpg", "index.html",
+                                                      "maly400_a.jpg", "maly800_a.jpg", "zdj1.htm"}));
+    EXPECT_TRUE(CzytajBajty(Galeria() + QStringLiteral("index.html")).startsWith("<!DOCTYPE html>"));
 }
 
 } // namespace kadrel

@@ -3,6 +3,7 @@
 
 #include "core/obrazy/wymiary.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,10 @@ struct ZestawObrazow {
     QString zdjecie;  // the photo's name in the gallery, which names each of its images
     Wymiary wymiary;  // of its large image
     QString nastepne; // the photo whose large image the page loads ahead for the page after it; empty: none
+    // The modern pages' large images of the photo and of the one loaded ahead, every width made,
+    // smallest first; empty for the other kinds.
+    QList<Wymiary> szczeble{};
+    QList<Wymiary> szczebleNastepnego{};
 };
 
 // A video as its photo page plays it: the published file, the player's size (that of the large

@@ -24,6 +24,7 @@ struct KomorkaAlbumu {
     QString okladka;
     Wymiary wymiaryOkladki; // of that thumbnail, which the pages for today's screens give
     int liczbaZdjec = 0;    // in it and in every album below it
+    QList<Wymiary> szczebleOkladki{}; // the modern pages' thumbnails of the cover, smallest first
 };
 
 // What the pages of an album carry beyond those of a gallery of one folder; nothing for the

@@ -3,6 +3,7 @@
 
 #include "core/obrazy/wymiary.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +34,7 @@ struct MiniaturaIndeksu {
     QString nazwa; // the photo's gallery name
     QString opis{};
     Wymiary wymiary{}; // of the thumbnail
+    QList<Wymiary> szczeble{}; // the modern pages' thumbnails, every width made, smallest first
     std::optional<double> dlugoscFilmu{}; // a video's length in seconds, marked on its thumbnail; none for a photo
 };
 

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "core/galeria/nazwy_galerii.h"
 
+#include "core/galeria/nowoczesne/szczeble.h"
 #include "core/galeria/parametry_przebiegu.h"
 #include "core/platforma/katalog.h"
 #include "core/platforma/tekst.h"
 #include "core/zdjecia/lista_plikow.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace kadrel {
 
@@ -69,6 +72,22 @@ QStringList NazwyObrazow(const QString& zdjecie, bool dwukrotne)
     return nazwy;
 }
 
+QString NazwaSzczebla(const QString& zdjecie, bool miniatura, int szerokosc, int wysokosc)
+{
+    return (miniatura ? QStringLiteral("maly") : QStringLiteral("duzy")) + QString::number(std::max(szerokosc, wysokosc))
+           + u'_' + zdjecie;
+}
+
+QStringList NazwySzczebli(const QString& zdjecie)
+{
+    QStringList nazwy;
+    for (const bool miniatura : {true, false}) {
+        for (const int bok : miniatura ? nowoczesne::DlugosciMiniatur() : nowoczesne::DlugosciObrazow())
+            nazwy << NazwaSzczebla(zdjecie, miniatura, bok, bok);
+    }
+    return nazwy;
+}
+
 QString NazwaStronyZdjecia(int n)
 {
     return QStringLiteral("zdj") + QString::number(n) + QStringLiteral(".htm");
@@ -95,7 +114,7 @@ bool NazwaTymczasowaProgramu(const QString& nazwa)
 bool NazwaWzoruGalerii(const QString& nazwa)
 {
     static const QRegularExpression wzor(
-        QStringLiteral(R"(\A(?:(?:maly|duzy)(?:2x)?_.+\.(?:jpg|jpeg|jpe)|film_.+\.mp4|(?:zdj|ani)[1-9][0-9]*\.htm)\z)"),
+        QStringLiteral(R"(\A(?:(?:maly|duzy)(?:2x|[1-9][0-9]*)?_.+\.(?:jpg|jpeg|jpe)|film_.+\.mp4|(?:zdj|ani)[1-9][0-9]*\.htm)\z)"),
         QRegularExpression::DotMatchesEverythingOption);
     return wzor.match(nazwa).hasMatch() || NazwaTymczasowaProgramu(nazwa);
 }

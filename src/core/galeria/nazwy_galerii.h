@@ -32,6 +32,12 @@ QString NazwaObrazuDwukrotnego(const QString& zdjecie);
 // Every image of a photo in the order a run makes them: thumbnail, large image, and with
 // dwukrotne their twice-the-box twins.
 QStringList NazwyObrazow(const QString& zdjecie, bool dwukrotne);
+// The modern pages' images: "maly" for a thumbnail, "duzy" for a large image, then the long side
+// of the image, "_" and the photo's name ("duzy1024_a.jpg").
+QString NazwaSzczebla(const QString& zdjecie, bool miniatura, int szerokosc, int wysokosc);
+// Every name the modern pages' images of a photo may take, one per step of both ladders: no
+// image of the photo has a longer one.
+QStringList NazwySzczebli(const QString& zdjecie);
 QString NazwaStronyZdjecia(int n);
 QString NazwaStronyPokazu(int n);
 
@@ -41,8 +47,9 @@ QString NazwaStronyPokazu(int n);
 bool NazwaTymczasowaProgramu(const QString& nazwa);
 
 // Whether a file name is one of those a run writes into a gallery folder: the images "maly_",
-// "duzy_", "maly2x_" or "duzy2x_" + a photo's name, the videos "film_" + a name + ".mp4", the
-// pages "zdj" / "ani" + N + ".htm", and the temporary names; what a tidy run may remove.
+// "duzy_", "maly2x_" or "duzy2x_" + a photo's name, "maly" or "duzy" + a number + "_" + a
+// photo's name, the videos "film_" + a name + ".mp4", the pages "zdj" / "ani" + N + ".htm", and
+// the temporary names; what a tidy run may remove.
 bool NazwaWzoruGalerii(const QString& nazwa);
 
 } // namespace kadrel

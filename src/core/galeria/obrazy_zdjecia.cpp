@@ -2,7 +2,9 @@
 #include "core/galeria/obrazy_zdjecia.h"
 
 #include "core/galeria/nazwy_galerii.h"
+#include "core/galeria/nowoczesne/szczeble.h"
 #include "core/obrazy/dane_zdjecia.h"
+#include "core/obrazy/orientacja.h"
 #include "core/obrazy/otworz_zdjecie.h"
 #include "core/obrazy/wczytaj_obraz.h"
 #include "core/platforma/blad.h"
@@ -18,20 +20,50 @@ namespace {
 // A gallery's thumbnail is small; anything larger at its name is not one of ours.
 constexpr qint64 kNajwiekszaMiniatura = qint64{64} << 20;
 
-// The photo's entry as this run would record it, its images as they stand in the gallery now.
-ObrazyZdjecia WpisZdjecia(const ZadanieZdjecia& zadanie, const UstawieniaObrazow& u, const GaleriaNaDysku& galeria)
+// The ladders' images of a photo of that upright size, the thumbnails first, each of its shape.
+QList<ObrazSzczebla> ObrazySzczebliZdjecia(const Wymiary& zdjecie)
+{
+    QList<ObrazSzczebla> obrazy;
+    for (const bool miniatura : {true, false}) {
+        const QList<int>& dlugosci = miniatura ? nowoczesne::DlugosciMiniatur() : nowoczesne::DlugosciObrazow();
+        for (const Wymiary& wymiary : nowoczesne::Szczeble(zdjecie, dlugosci))
+            obrazy.append({.miniatura = miniatura, .wymiary = wymiary, .stan = {}});
+    }
+    return obrazy;
+}
+
+// The photo's entry as this run would record it, its images as they stand in the gallery now; the
+// modern pages' images are those the earlier run recorded, whose sizes name their files.
+ObrazyZdjecia WpisZdjecia(const ZadanieZdjecia& zadanie, const UstawieniaObrazow& u, const GaleriaNaDysku& galeria,
+                          const PamiecGalerii& pamiec)
 {
     ObrazyZdjecia wynik;
-    const QStringList nazwy = NazwyObrazow(zadanie.nazwa, u.dwukrotne);
     const auto [stanZrodla, wezelZrodla] = OdczytajStanIWezel(zadanie.sciezkaZrodla);
-    wynik.wpis = {zadanie.nazwa, zadanie.sciezkaZrodla, stanZrodla,
-                  u.maly,        u.duzy,              galeria.Stan(nazwy[0]),
-                  galeria.Stan(nazwy[1]), u.filtr,   std::nullopt,
-                  {}};
+    wynik.wpis = {.nazwa = zadanie.nazwa,
+                  .zrodlo = zadanie.sciezkaZrodla,
+                  .stanZrodla = stanZrodla,
+                  .maly = u.maly,
+                  .duzy = u.duzy,
+                  .stanMalego = {},
+                  .stanDuzego = {},
+                  .filtr = u.filtr,
+                  .dwukrotne = std::nullopt};
     if (u.wezlyZrodel)
         wynik.wpis.wezelZrodla = wezelZrodla;
-    if (u.dwukrotne)
-        wynik.wpis.dwukrotne = StanDwukrotnych{galeria.Stan(nazwy[2]), galeria.Stan(nazwy[3])};
+    if (u.szczeble) {
+        wynik.wpis.maly = {};
+        wynik.wpis.duzy = {};
+        const auto poprzedni = pamiec.Poprzednie().constFind(zadanie.nazwa);
+        wynik.wpis.szczeble = ObrazySzczebli{.znak = nowoczesne::ZnakSzczebli(), .obrazy = {}};
+        if (poprzedni != pamiec.Poprzednie().constEnd() && poprzedni->szczeble)
+            wynik.wpis.szczeble->obrazy = poprzedni->szczeble->obrazy;
+    } else if (u.dwukrotne) {
+        wynik.wpis.dwukrotne = StanDwukrotnych{};
+    }
+    QList<StanPliku> stany;
+    for (const QString& nazwa : NazwyObrazowWpisu(wynik.wpis, zadanie.nazwa))
+        stany << galeria.Stan(nazwa);
+    UstawStanyObrazow(wynik.wpis, stany);
     if (NazwaFilmu(zadanie.sciezkaZrodla))
         wynik.wpis.film = WpisFilmu{.stan = galeria.Stan(NazwaFilmuWGalerii(zadanie.nazwa)),
                                     .najdluzszyBok = NajdluzszyBokFilmu(u)};
@@ -54,6 +86,29 @@ bool ZPamieci(ObrazyZdjecia& wynik, const ZadanieZdjecia& zadanie, const Ustawie
     if (u.daneZdjecia && !wynik.wpis.film)
         wynik.daneZdjecia = LiniaDanychZdjecia(CzytajMetadane(zadanie.sciezkaZrodla, u.heif).exif);
     return true;
+}
+
+// The box the scaler fits an image of this size into, turned for a picture not wider than high:
+// its long side binds, a pixel to spare on the other, so the image comes out at that size.
+Pudelko PudelkoDla(const Wymiary& obraz)
+{
+    return {std::max(obraz.szerokosc, obraz.wysokosc), std::min(obraz.szerokosc, obraz.wysokosc) + 1};
+}
+
+// The sizes the images came out at; the modern pages' name their files.
+void ZapiszWymiary(WpisPamieci& wpis, const Wymiary& zdjecie, const std::vector<Przeskalowany>& obrazy)
+{
+    if (!wpis.szczeble) {
+        wpis.wymiary = {{obrazy[0].obraz.szerokosc, obrazy[0].obraz.wysokosc},
+                        {obrazy[1].obraz.szerokosc, obrazy[1].obraz.wysokosc}};
+        return;
+    }
+    wpis.szczeble->obrazy = ObrazySzczebliZdjecia(zdjecie);
+    for (qsizetype i = 0; i < wpis.szczeble->obrazy.size(); ++i) {
+        const ObrazRgb& obraz = obrazy[static_cast<std::size_t>(i)].obraz;
+        wpis.szczeble->obrazy[i].wymiary = {obraz.szerokosc, obraz.wysokosc};
+    }
+    wpis.wymiary = WymiarySzczebli(*wpis.szczeble);
 }
 
 } // namespace
@@ -82,16 +137,66 @@ Pudelko Dwukrotne(const Pudelko& pudelko)
     return {podwojony(pudelko.szerokosc), podwojony(pudelko.wysokosc)};
 }
 
-std::vector<Pudelko> PudelkaObrazow(const UstawieniaObrazow& u)
+std::vector<Pudelko> PudelkaObrazow(const UstawieniaObrazow& u, const Wymiary& zdjecie)
 {
+    if (u.szczeble) {
+        std::vector<Pudelko> pudelka;
+        for (const ObrazSzczebla& obraz : ObrazySzczebliZdjecia(zdjecie))
+            pudelka.push_back(PudelkoDla(obraz.wymiary));
+        return pudelka;
+    }
     std::vector<Pudelko> pudelka{u.maly, u.duzy};
     if (u.dwukrotne)
         pudelka.insert(pudelka.end(), {Dwukrotne(u.maly), Dwukrotne(u.duzy)});
     return pudelka;
 }
 
+QStringList NazwyObrazowWpisu(const WpisPamieci& wpis, const QString& zdjecie)
+{
+    if (!wpis.szczeble)
+        return NazwyObrazow(zdjecie, wpis.dwukrotne.has_value());
+    QStringList nazwy;
+    for (const ObrazSzczebla& obraz : wpis.szczeble->obrazy)
+        nazwy << NazwaSzczebla(zdjecie, obraz.miniatura, obraz.wymiary.szerokosc, obraz.wymiary.wysokosc);
+    return nazwy;
+}
+
+QList<StanPliku> StanyObrazowWpisu(const WpisPamieci& wpis)
+{
+    QList<StanPliku> stany;
+    if (wpis.szczeble) {
+        for (const ObrazSzczebla& obraz : wpis.szczeble->obrazy)
+            stany << obraz.stan;
+        return stany;
+    }
+    stany << wpis.stanMalego << wpis.stanDuzego;
+    if (wpis.dwukrotne)
+        stany << wpis.dwukrotne->maly << wpis.dwukrotne->duzy;
+    return stany;
+}
+
+void UstawStanyObrazow(WpisPamieci& wpis, const QList<StanPliku>& stany)
+{
+    if (wpis.szczeble) {
+        for (qsizetype i = 0; i < stany.size() && i < wpis.szczeble->obrazy.size(); ++i)
+            wpis.szczeble->obrazy[i].stan = stany[i];
+        return;
+    }
+    wpis.stanMalego = stany.value(0);
+    wpis.stanDuzego = stany.value(1);
+    if (wpis.dwukrotne)
+        wpis.dwukrotne = StanDwukrotnych{.maly = stany.value(2), .duzy = stany.value(3)};
+}
+
+QStringList NajdluzszeNazwyObrazow(const UstawieniaObrazow& u, const QString& zdjecie)
+{
+    return u.szczeble ? NazwySzczebli(zdjecie) : NazwyObrazow(zdjecie, u.dwukrotne);
+}
+
 int NajdluzszyBokFilmu(const UstawieniaObrazow& u)
 {
+    if (u.szczeble)
+        return nowoczesne::DlugosciObrazow().last();
     int bok = 0;
     for (const Pudelko& pudelko : PudelkaObrazow(u))
         bok = std::max({bok, pudelko.szerokosc, pudelko.wysokosc});
@@ -101,11 +206,11 @@ int NajdluzszyBokFilmu(const UstawieniaObrazow& u)
 std::optional<ObrazyZdjecia> ObrazyZPamieci(const ZadanieZdjecia& zadanie, const UstawieniaObrazow& u,
                                             const GaleriaNaDysku& galeria, const PamiecGalerii& pamiec)
 {
-    ObrazyZdjecia wynik = WpisZdjecia(zadanie, u, galeria);
+    ObrazyZdjecia wynik = WpisZdjecia(zadanie, u, galeria, pamiec);
     if (!ZPamieci(wynik, zadanie, u, pamiec))
         return std::nullopt;
     if (u.podglad)
-        wynik.podglad = MiniaturaZGalerii(galeria, NazwaMiniatury(zadanie.nazwa), u.limity);
+        wynik.podglad = MiniaturaZGalerii(galeria, NazwyObrazowWpisu(wynik.wpis, zadanie.nazwa).front(), u.limity);
     return wynik;
 }
 
@@ -113,13 +218,14 @@ std::optional<ObrazyZdjecia> ZrobObrazy(const ZadanieZdjecia& zadanie, const Ust
                                         const GaleriaNaDysku& galeria, const PamiecGalerii& pamiec,
                                         Przydzial& przydzial, const SygnalyPracy& sygnaly)
 {
-    ObrazyZdjecia wynik = WpisZdjecia(zadanie, u, galeria);
+    ObrazyZdjecia wynik = WpisZdjecia(zadanie, u, galeria, pamiec);
     if (ZPamieci(wynik, zadanie, u, pamiec)) {
         // The thumbnail read back holds its file and its raster, less than making it did.
         if (u.podglad) {
-            if (!przydzial.Zajmij(PamiecObrazu(u.maly, Filtr::Najblizszy)))
+            const Wymiary& maly = wynik.wpis.szczeble ? wynik.wpis.wymiary.male.value(0) : Wymiary{};
+            if (!przydzial.Zajmij(PamiecObrazu(u.szczeble ? PudelkoDla(maly) : u.maly, Filtr::Najblizszy)))
                 return std::nullopt;
-            wynik.podglad = MiniaturaZGalerii(galeria, NazwaMiniatury(zadanie.nazwa), u.limity);
+            wynik.podglad = MiniaturaZGalerii(galeria, NazwyObrazowWpisu(wynik.wpis, zadanie.nazwa).front(), u.limity);
         }
         return wynik;
     }
@@ -131,7 +237,10 @@ std::optional<ObrazyZdjecia> ZrobObrazy(const ZadanieZdjecia& zadanie, const Ust
     OtwarteZdjecie zdjecie = OtworzZdjecie(zadanie.sciezkaZrodla, u.limity, u.heif);
     ZrodloWierszy& dekoder = *zdjecie.dekoder;
     dekoder.UstawTlo(u.tlo);
-    const std::vector<Pudelko> pudelka = PudelkaObrazow(u);
+    const bool obrocone = ZamieniaBoki(zdjecie.orientacja);
+    const Wymiary prosto{obrocone ? dekoder.Wysokosc() : dekoder.Szerokosc(),
+                         obrocone ? dekoder.Szerokosc() : dekoder.Wysokosc()};
+    const std::vector<Pudelko> pudelka = PudelkaObrazow(u, prosto);
     // Every output also carries the photo's colour profile through the encoder.
     const std::int64_t profil = dekoder.ProfilIcc().size();
     std::int64_t pamiecWyjsc = 0;
@@ -141,9 +250,9 @@ std::optional<ObrazyZdjecia> ZrobObrazy(const ZadanieZdjecia& zadanie, const Ust
         return std::nullopt;
     if (u.daneZdjecia)
         wynik.daneZdjecia = LiniaDanychZdjecia(CzytajMetadane(zadanie.sciezkaZrodla, u.heif).exif);
-    std::vector<Przeskalowany> obrazy = SkalujZDekodera(dekoder, zdjecie.orientacja, pudelka, u.filtr);
-    wynik.wpis.wymiary = {{obrazy[0].obraz.szerokosc, obrazy[0].obraz.wysokosc},
-                          {obrazy[1].obraz.szerokosc, obrazy[1].obraz.wysokosc}};
+    std::vector<Przeskalowany> obrazy = SkalujZDekodera(dekoder, zdjecie.orientacja, pudelka, u.filtr,
+                                                        u.szczeble ? nowoczesne::kJakoscObrazow : 90);
+    ZapiszWymiary(wynik.wpis, prosto, obrazy);
     for (Przeskalowany& obraz : obrazy)
         wynik.jpegi.push_back(std::move(obraz.jpeg));
     wynik.uszkodzenie = dekoder.Uszkodzenie();

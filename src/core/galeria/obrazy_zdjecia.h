@@ -24,6 +24,10 @@ struct UstawieniaObrazow {
     Filtr filtr = Filtr::Najblizszy;
     // Also both images at twice the box, from the same decode by the same filter.
     bool dwukrotne = false;
+    // Instead of the two boxes, the modern pages' images: thumbnails and large images at every
+    // step of their ladders that the photo's own size allows (nowoczesne::Szczeble), each of the
+    // photo's shape, from the same decode by the same filter.
+    bool szczeble = false;
     // Keep the thumbnail's raster for a caller that shows it; nothing is decoded for one that
     // does not.
     bool podglad = false;
@@ -42,8 +46,19 @@ std::int64_t PamiecWyjscia(const Pudelko& pudelko, Filtr filtr = Filtr::Najblizs
 // The box of the images for screens of twice the density.
 Pudelko Dwukrotne(const Pudelko& pudelko);
 
-// Every box a photo's images are made in, in the order of NazwyObrazow.
-std::vector<Pudelko> PudelkaObrazow(const UstawieniaObrazow& ustawienia);
+// Every box a photo's images are made in, in the order of NazwyObrazow; for the modern pages'
+// ladders, of a photo of that upright size.
+std::vector<Pudelko> PudelkaObrazow(const UstawieniaObrazow& ustawienia, const Wymiary& zdjecie = {});
+
+// The names of an entry's images for the photo of that gallery name, their states on disk as the
+// entry holds them, and those states set: in the order a run makes them, the thumbnail first.
+QStringList NazwyObrazowWpisu(const WpisPamieci& wpis, const QString& zdjecie);
+QList<StanPliku> StanyObrazowWpisu(const WpisPamieci& wpis);
+void UstawStanyObrazow(WpisPamieci& wpis, const QList<StanPliku>& stany);
+
+// Every name a photo's images may take in a run of these settings, for the length a file system
+// allows.
+QStringList NajdluzszeNazwyObrazow(const UstawieniaObrazow& ustawienia, const QString& zdjecie);
 
 // The longest side of a video transcoded for the gallery: that of its largest image.
 int NajdluzszyBokFilmu(const UstawieniaObrazow& ustawienia);

@@ -32,14 +32,8 @@ const std::vector<OpisPrzelacznika>& OpisyPrzelacznikow()
          QStringLiteral("Sprzataj"), QStringLiteral("sprzataj"),
          QStringLiteral("CheckBoxOpcjeSprzataj"), QStringLiteral("Usuń z galerii stare pliki"),
          QStringLiteral("po udanym przebiegu usuwa z katalogu galerii stare pliki programu (maly_*, duzy_*, maly2x_*, "
-                        "duzy2x_*, film_*.mp4, zdjN.htm, aniN.htm, pliki tymczasowe), których ten przebieg nie zapisał; każdy "
-                        "usunięty plik jest wypisywany na standardowe wyjście błędów")},
-        {&PrzelacznikiGeneracji::stronyResponsywne, ZakladkaPrzelacznika::UstawieniaGalerii,
-         QStringLiteral("StronyResponsywne"), QStringLiteral("strony-responsywne"),
-         QStringLiteral("CheckBoxStronyResponsywne"), QStringLiteral("Strony dla telefonów i ekranów o dużej gęstości"),
-         QStringLiteral("strony dopasowane do ekranu telefonu, obrazy o dwukrotnym wymiarze (maly2x_*, duzy2x_*) dla "
-                        "ekranów o dużej gęstości, miniatury wczytywane przy przewijaniu, opisy jako teksty "
-                        "alternatywne i klawisze ← → Home End Esc na stronach zdjęć")},
+                        "duzy2x_*, malyN_*, duzyN_*, film_*.mp4, zdjN.htm, aniN.htm, pliki tymczasowe), których ten przebieg "
+                        "nie zapisał; każdy usunięty plik jest wypisywany na standardowe wyjście błędów")},
         {&PrzelacznikiGeneracji::heif, ZakladkaPrzelacznika::OpcjeProgramu, QStringLiteral("ZdjeciaHeic"), QStringLiteral("heic"),
          QStringLiteral("CheckBoxOpcjeHeic"), QStringLiteral("Również zdjęcia HEIC i pliki .jpeg"),
          QStringLiteral("lista i galeria obejmują też zdjęcia *.heic, *.heif (z telefonów), *.jpeg i *.jpe; obrazy "
@@ -83,6 +77,37 @@ const std::vector<OpisPrzelacznika>& OpisyPrzelacznikow()
          true},
     };
     return opisy;
+}
+
+const std::vector<OpisRodzajuStron>& OpisyRodzajowStron()
+{
+    static const std::vector<OpisRodzajuStron> opisy{
+        {RodzajStron::Klasyczne, QStringLiteral("Klasyczne"), QString(), QStringLiteral("RadioButtonStronyKlasyczne"),
+         QStringLiteral("Klasyczne"), QString()},
+        {RodzajStron::DlaTelefonow, QStringLiteral("DlaTelefonow"), QStringLiteral("strony-responsywne"),
+         QStringLiteral("RadioButtonStronyDlaTelefonow"), QStringLiteral("Dla telefonów"),
+         QStringLiteral("strony dopasowane do ekranu telefonu, obrazy o dwukrotnym wymiarze (maly2x_*, duzy2x_*) dla "
+                        "ekranów o dużej gęstości, miniatury wczytywane przy przewijaniu, opisy jako teksty "
+                        "alternatywne i klawisze ← → Home End Esc na stronach zdjęć")},
+        {RodzajStron::Nowoczesne, QStringLiteral("Nowoczesne"), QStringLiteral("strony-nowoczesne"),
+         QStringLiteral("RadioButtonStronyNowoczesne"), QStringLiteral("Nowoczesne"),
+         QStringLiteral("strony nowoczesne: zdjęcie tak duże, jak pozwala okno, pod jednym paskiem przycisków, strony "
+                        "jasne albo ciemne według ustawień systemu, obrazy w kilku szerokościach (duzyN_*, malyN_*, "
+                        "gdzie N to dłuższy bok), z których przeglądarka bierze potrzebną ekranowi, siatka miniatur "
+                        "na całą szerokość, pokaz slajdów, który można wstrzymać; pola wielkości miniatur i obrazu "
+                        "nie mają tu znaczenia; nie łączy się z --strony-responsywne")},
+    };
+    return opisy;
+}
+
+QString KluczRodzajuStron()
+{
+    return QStringLiteral("RodzajStron=");
+}
+
+QString DawnyKluczStronDlaTelefonow()
+{
+    return QStringLiteral("StronyResponsywne=");
 }
 
 std::int64_t BudzetPamieci(const PamiecMaszyny& pamiec)

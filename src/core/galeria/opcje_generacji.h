@@ -12,8 +12,12 @@
 
 namespace kadrel {
 
-// The switches of a run that the user sets. Each is off by default, so a default gallery stays
-// as it was, and each is kept in kadrel.ini only when on.
+// The kind of pages a run writes; each kind is one renderer of the same page models. Its number
+// is part of every page's digest, so a kind keeps its number.
+enum class RodzajStron { Klasyczne = 0, DlaTelefonow = 1, Nowoczesne = 2 };
+
+// The switches of a run that the user sets and the kind of its pages. Each is off by default, so a
+// default gallery stays as it was, and each is kept in kadrel.ini only when on.
 struct PrzelacznikiGeneracji {
     // Both images by area averaging instead of nearest-pixel sampling.
     bool wygladzanie = false;
@@ -22,9 +26,10 @@ struct PrzelacznikiGeneracji {
     bool pominUszkodzone = false;
     // After a run that ends well, files of the gallery's own patterns that it did not write go.
     bool sprzataj = false;
-    // Pages that fit a phone's screen, images of twice the box for dense screens, thumbnails that
-    // load as they come into view, and pages a screen reader and the keyboard can follow.
-    bool stronyResponsywne = false;
+    // The classic pages, the pages for phones (which fit a phone's screen, with images of twice the
+    // box for dense screens) or the modern pages (the photo filling the window, light and dark,
+    // images at the widths screens need).
+    RodzajStron rodzajStron = RodzajStron::Klasyczne;
     // Photos ending ".heic", ".heif", ".jpeg" and ".jpe" are listed and published too.
     bool heif = false;
     // A photo without a description in opisy.txt gets the caption stored in its metadata.
@@ -60,6 +65,24 @@ struct OpisPrzelacznika {
     bool zmieniaListe{}; // the photo list is read anew when it changes (which photos, which captions)
 };
 const std::vector<OpisPrzelacznika>& OpisyPrzelacznikow();
+
+// One kind of pages as every front end names it: the value of its kadrel.ini key, its flag of
+// kadrel-cli and its radio button in the window. The default kind comes first; it is never
+// written and has no flag.
+struct OpisRodzajuStron {
+    RodzajStron rodzaj;
+    QString wartosc;  // "Nowoczesne": the line "RodzajStron=Nowoczesne"
+    QString flaga;    // "strony-nowoczesne": --strony-nowoczesne
+    QString przycisk; // the radio button's object name
+    QString etykieta; // the radio button's text
+    QString pomoc;    // what kadrel-cli --help says of the flag
+};
+const std::vector<OpisRodzajuStron>& OpisyRodzajowStron();
+
+// The key of the kind in kadrel.ini, with its "=", and the key of the switch that chose the pages
+// for phones before there were three kinds, still read.
+QString KluczRodzajuStron();
+QString DawnyKluczStronDlaTelefonow();
 
 inline constexpr std::int64_t kNajwiekszyBudzetPamieci = std::int64_t{2} << 30;
 

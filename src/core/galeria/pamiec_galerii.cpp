@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <vector>
@@ -26,6 +27,7 @@ namespace {
 const QByteArray kNaglowek = "kadrel-pamiec 3";
 const QByteArray kZnakUsrednionych = "usrednianie-444-2x";
 const QByteArray kDwukrotne = "dwukrotne";
+const QByteArray kSzczeble = "szczeble";
 const QByteArray kWezel = "wezel";
 const QByteArray kFilm = "film";
 // A name is percent-encoded, so no entry of a photo begins with "@".
@@ -52,6 +54,12 @@ QByteArray Linia(const WpisPamieci& w)
         liczby({d->maly.rozmiar, d->maly.czasNs, d->maly.czasZmianyNs, d->duzy.rozmiar, d->duzy.czasNs,
                 d->duzy.czasZmianyNs, w.wymiary.maly.szerokosc, w.wymiary.maly.wysokosc, w.wymiary.duzy.szerokosc,
                 w.wymiary.duzy.wysokosc});
+    }
+    if (const auto& s = w.szczeble) {
+        pola << kSzczeble << s->znak << QByteArray::number(s->obrazy.size());
+        for (const ObrazSzczebla& o : s->obrazy)
+            liczby({o.miniatura ? 1 : 0, o.wymiary.szerokosc, o.wymiary.wysokosc, o.stan.rozmiar, o.stan.czasNs,
+                    o.stan.czasZmianyNs});
     }
     if (w.filtr == Filtr::Usredniajacy)
         pola.append(kZnakUsrednionych);
@@ -85,6 +93,32 @@ int Bok(qint64 liczba)
     return static_cast<int>(liczba);
 }
 
+// "szczeble", the ladders' word, the number of images and six numbers of each, from pola[i] on;
+// i moves past them. Nothing when they do not read back.
+std::optional<ObrazySzczebli> Szczeble(const QList<QByteArray>& pola, qsizetype& i)
+{
+    constexpr qsizetype kLiczbObrazu = 6;
+    if (i + 2 >= pola.size())
+        return std::nullopt;
+    ObrazySzczebli szczeble{.znak = pola[i + 1], .obrazy = {}};
+    const auto ile = Liczby(pola, i + 2, 1);
+    if (!ile || (*ile)[0] < 1 || (*ile)[0] > pola.size())
+        return std::nullopt;
+    const auto l = Liczby(pola, i + 3, (*ile)[0] * kLiczbObrazu);
+    if (!l)
+        return std::nullopt;
+    for (std::size_t o = 0; o < l->size(); o += kLiczbObrazu) {
+        const auto liczba = [&](std::size_t k) { return (*l)[o + k]; };
+        if (liczba(0) != 0 && liczba(0) != 1)
+            return std::nullopt;
+        szczeble.obrazy.append({.miniatura = liczba(0) == 1,
+                                .wymiary = {Bok(liczba(1)), Bok(liczba(2))},
+                                .stan = {liczba(3), liczba(4), liczba(5)}});
+    }
+    i += 3 + static_cast<qsizetype>(l->size());
+    return szczeble;
+}
+
 std::optional<WpisPamieci> Wpis(const QByteArray& linia)
 {
     const QList<QByteArray> pola = linia.split('\t');
@@ -112,6 +146,12 @@ std::optional<WpisPamieci> Wpis(const QByteArray& linia)
         wpis.wymiary = {{Bok((*d)[6]), Bok((*d)[7])}, {Bok((*d)[8]), Bok((*d)[9])}};
         i += 1 + kLiczbDwukrotnych;
     }
+    if (i < pola.size() && pola[i] == kSzczeble) {
+        wpis.szczeble = Szczeble(pola, i);
+        if (!wpis.szczeble)
+            return std::nullopt;
+        wpis.wymiary = WymiarySzczebli(*wpis.szczeble);
+    }
     if (i < pola.size() && pola[i] == kZnakUsrednionych) {
         wpis.filtr = Filtr::Usredniajacy;
         ++i;
@@ -129,7 +169,11 @@ std::optional<WpisPamieci> Wpis(const QByteArray& linia)
         if (!f)
             return std::nullopt;
         wpis.film = WpisFilmu{{(*f)[0], (*f)[1], (*f)[2]}, Bok((*f)[3]), static_cast<double>((*f)[4]) / 1000};
-        wpis.wymiary = {{Bok((*f)[5]), Bok((*f)[6])}, {Bok((*f)[7]), Bok((*f)[8])}};
+        // The ladders' sizes are their own; the two images' are kept here for every kind.
+        if (!wpis.szczeble) {
+            wpis.wymiary.maly = {Bok((*f)[5]), Bok((*f)[6])};
+            wpis.wymiary.duzy = {Bok((*f)[7]), Bok((*f)[8])};
+        }
         i += 1 + kLiczbFilmu;
     }
     if (i != pola.size())
@@ -152,6 +196,18 @@ std::optional<std::pair<QString, StronaWPamieci>> Strona(const QByteArray& linia
     if (!l)
         return std::nullopt;
     return std::pair{Tekst(pola[1]), StronaWPamieci{QByteArray::fromHex(pola[2]), {(*l)[0], (*l)[1], (*l)[2]}}};
+}
+
+// Every image the entry names stands on disk.
+bool SaPlikiObrazow(const WpisPamieci& w)
+{
+    if (w.szczeble) {
+        return !w.szczeble->obrazy.isEmpty()
+               && std::all_of(w.szczeble->obrazy.cbegin(), w.szczeble->obrazy.cend(),
+                              [](const ObrazSzczebla& o) { return o.stan.rozmiar >= 0; });
+    }
+    return w.stanMalego.rozmiar >= 0 && w.stanDuzego.rozmiar >= 0
+           && (!w.dwukrotne || (w.dwukrotne->maly.rozmiar >= 0 && w.dwukrotne->duzy.rozmiar >= 0));
 }
 
 // In the order of their names, so that a run that changes nothing writes the same file.
@@ -204,13 +260,23 @@ StanPliku StanPlikuZ(const std::optional<struct stat>& info)
             qint64{info->st_ctim.tv_sec} * 1'000'000'000 + info->st_ctim.tv_nsec};
 }
 
+WymiaryObrazow WymiarySzczebli(const ObrazySzczebli& szczeble)
+{
+    WymiaryObrazow wymiary;
+    for (const ObrazSzczebla& obraz : szczeble.obrazy) {
+        (obraz.miniatura ? wymiary.maly : wymiary.duzy) = obraz.wymiary;
+        (obraz.miniatura ? wymiary.male : wymiary.duze) << obraz.wymiary;
+    }
+    return wymiary;
+}
+
 bool WpisPamieci::operator==(const WpisPamieci& inny) const
 {
     return nazwa == inny.nazwa && zrodlo == inny.zrodlo && stanZrodla == inny.stanZrodla
            && maly.szerokosc == inny.maly.szerokosc && maly.wysokosc == inny.maly.wysokosc
            && duzy.szerokosc == inny.duzy.szerokosc && duzy.wysokosc == inny.duzy.wysokosc
            && stanMalego == inny.stanMalego && stanDuzego == inny.stanDuzego && filtr == inny.filtr
-           && dwukrotne == inny.dwukrotne && film == inny.film;
+           && dwukrotne == inny.dwukrotne && szczeble == inny.szczeble && film == inny.film;
 }
 
 PamiecGalerii::PamiecGalerii(const QString& katalogPamieci, const QString& katalogGalerii)
@@ -249,12 +315,10 @@ const WpisPamieci* PamiecGalerii::Aktualny(const WpisPamieci& biezacy) const
     const auto it = poprzednie_.constFind(biezacy.nazwa);
     if (it == poprzednie_.constEnd())
         return nullptr;
-    const bool saPliki = biezacy.stanZrodla.rozmiar >= 0 && biezacy.stanMalego.rozmiar >= 0
-                         && biezacy.stanDuzego.rozmiar >= 0
-                         && (!biezacy.dwukrotne
-                             || (biezacy.dwukrotne->maly.rozmiar >= 0 && biezacy.dwukrotne->duzy.rozmiar >= 0))
-                         && (!biezacy.film || biezacy.film->stan.rozmiar >= 0);
-    return saPliki && *it == biezacy ? &*it : nullptr;
+    return biezacy.stanZrodla.rozmiar >= 0 && SaPlikiObrazow(biezacy) && (!biezacy.film || biezacy.film->stan.rozmiar >= 0)
+                   && *it == biezacy
+               ? &*it
+               : nullptr;
 }
 
 void PamiecGalerii::Zapamietaj(const WpisPamieci& wpis)

@@ -5,6 +5,7 @@
 #include "core/obrazy/skaluj_obraz.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -36,10 +37,13 @@ WezelPliku OdczytajWezel(const QString& sciezka);
 // Both with one look at the file.
 std::pair<StanPliku, WezelPliku> OdczytajStanIWezel(const QString& sciezka);
 
-// The pixel sizes of a photo's thumbnail and large image, which the pages give them.
+// The pixel sizes of a photo's thumbnail and large image, which the pages give them; for the
+// modern pages the largest of each and every width made, smallest first.
 struct WymiaryObrazow {
     Wymiary maly;
     Wymiary duzy;
+    QList<Wymiary> male{};
+    QList<Wymiary> duze{};
 };
 
 // How the images of twice the box stood on disk right after they were written.
@@ -49,6 +53,28 @@ struct StanDwukrotnych {
 
     bool operator==(const StanDwukrotnych&) const = default;
 };
+
+// One image of the modern pages: a thumbnail or a large image, its size (whose long side names its
+// file), and how its file stood on disk right after it was written.
+struct ObrazSzczebla {
+    bool miniatura = false;
+    Wymiary wymiary;
+    StanPliku stan;
+
+    bool operator==(const ObrazSzczebla&) const = default;
+};
+
+// The modern pages' images of a photo: the ladders they were made by (nowoczesne::ZnakSzczebli)
+// and every image, the thumbnails first, each kind from the smallest.
+struct ObrazySzczebli {
+    QByteArray znak;
+    QList<ObrazSzczebla> obrazy;
+
+    bool operator==(const ObrazySzczebli&) const = default;
+};
+
+// The sizes the pages give the images of the ladders.
+WymiaryObrazow WymiarySzczebli(const ObrazySzczebli& szczeble);
 
 // A video's published file as it stood right after it was written, and what it was made for.
 struct WpisFilmu {
@@ -72,8 +98,11 @@ struct WpisPamieci {
     Filtr filtr = Filtr::Najblizszy;
     // Only for a run that also makes the images of twice the box.
     std::optional<StanDwukrotnych> dwukrotne;
-    // Follows from the rest, so two entries compare without it; kept with dwukrotne.
-    WymiaryObrazow wymiary;
+    // Only for a run of the modern pages, whose images these are instead of the two boxes': the
+    // boxes are then 0 × 0 and the two states those of no file.
+    std::optional<ObrazySzczebli> szczeble{};
+    // Follows from the rest, so two entries compare without it; kept with dwukrotne and szczeble.
+    WymiaryObrazow wymiary{};
     // The source file itself, so its images can follow it when its folder moves; not compared,
     // since the images in place stand for the same inputs whatever inode the source has.
     WezelPliku wezelZrodla{};

@@ -167,8 +167,7 @@ ParametryPrzebiegu ParametryZUstawien(const UstawieniaGalerii& zadane, const Opc
 {
     UstawieniaGalerii ustawienia = zadane;
     ustawienia.IloscKolumn = OgraniczKolumny(ustawienia.IloscKolumn);
-    const RodzajStron rodzaj =
-        opcje.przelaczniki.stronyResponsywne ? RodzajStron::DlaTelefonow : RodzajStron::Klasyczne;
+    const RodzajStron rodzaj = opcje.przelaczniki.rodzajStron;
     return {
         .wyglad = Wyglad(ustawienia, rodzaj),
         .opcje = opcje,

@@ -16,9 +16,6 @@ namespace kadrel {
 // front end hands them over (ParametryZUstawien). Every rule of reading a settings field lives in
 // that one parser; the run and the page writers take its values as they are.
 
-// The kind of pages a run writes; each kind is one renderer of the same page models.
-enum class RodzajStron { Klasyczne, DlaTelefonow };
-
 // What the pages look like: texts trimmed, sizes and counts as numbers, colours as given. The
 // font sizes stay the trimmed text the user left, since the pages write it so ("05").
 struct WygladStron {

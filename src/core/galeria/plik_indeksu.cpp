@@ -2,7 +2,6 @@
 #include "core/galeria/plik_indeksu.h"
 
 #include "core/galeria/nazwy_galerii.h"
-#include "core/galeria/tekst_strony.h"
 
 namespace kadrel {
 
@@ -16,7 +15,7 @@ void PlikIndeksu::ZapiszNaglowekIndeksu(const QDate& data)
     komorek_ = 0;
     plik_.reset();
     plik_.emplace(galeria_, NazwaIndeksu());
-    plik_->Dopisz(BajtyStrony(pisarz_.naglowekIndeksu(wyglad_, model_, data)));
+    plik_->Dopisz(pisarz_.bajty(pisarz_.naglowekIndeksu(wyglad_, model_, data)));
     plik_->Umiesc();
 }
 
@@ -27,17 +26,17 @@ KomorkaIndeksu PlikIndeksu::NastepnaKomorka(bool dalej)
 
 void PlikIndeksu::DodajAlbum(const KomorkaAlbumu& album, bool dalej)
 {
-    plik_->Dopisz(BajtyStrony(pisarz_.komorkaAlbumu(wyglad_, model_, album, NastepnaKomorka(dalej))));
+    plik_->Dopisz(pisarz_.bajty(pisarz_.komorkaAlbumu(wyglad_, model_, album, NastepnaKomorka(dalej))));
 }
 
 void PlikIndeksu::DodajMiniature(const MiniaturaIndeksu& miniatura, bool dalej)
 {
-    plik_->Dopisz(BajtyStrony(pisarz_.miniatura(wyglad_, model_, miniatura, NastepnaKomorka(dalej))));
+    plik_->Dopisz(pisarz_.bajty(pisarz_.miniatura(wyglad_, model_, miniatura, NastepnaKomorka(dalej))));
 }
 
 void PlikIndeksu::ZakonczIndeks()
 {
-    plik_->Dopisz(BajtyStrony(pisarz_.zakonczenieIndeksu(wyglad_, model_, komorek_)));
+    plik_->Dopisz(pisarz_.bajty(pisarz_.zakonczenieIndeksu(wyglad_, model_, komorek_)));
     plik_.reset();
 }
 

@@ -327,8 +327,9 @@ QList<KomorkaAlbumu> PrzebiegDrzewa::Podalbumy(const Album& album) const
         komorki.append({.folder = podalbum.przebieg->Miejsce().folder,
                         .nazwa = drzewo_.katalogi[podkatalog].nazwa,
                         .okladka = podalbum.okladka,
-                        .wymiaryOkladki = podalbum.wymiaryOkladki,
-                        .liczbaZdjec = podalbum.zdjecWDrzewie});
+                        .wymiaryOkladki = podalbum.wymiaryOkladki.maly,
+                        .liczbaZdjec = podalbum.zdjecWDrzewie,
+                        .szczebleOkladki = podalbum.wymiaryOkladki.male});
     }
     return komorki;
 }

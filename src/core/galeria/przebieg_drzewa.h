@@ -45,7 +45,7 @@ private:
         bool rozpoczety = false;
         bool zapisany = false;
         QString okladka;     // below its folder, for the album above it (KomorkaAlbumu::okladka)
-        Wymiary wymiaryOkladki;
+        WymiaryObrazow wymiaryOkladki;
         int zdjecWDrzewie = 0;
     };
     // An album of the earlier run that the tree no longer holds.

@@ -24,7 +24,8 @@ UstawieniaObrazow ObrazyPrzebiegu(const ParametryPrzebiegu& p, bool podglad)
         .duzy = p.wyglad.obraz,
         .limity = p.opcje.limity,
         .filtr = przelaczniki.wygladzanie ? Filtr::Usredniajacy : Filtr::Najblizszy,
-        .dwukrotne = PisarzRodzaju(p.wyglad.rodzaj).obrazyDwukrotne,
+        .dwukrotne = PisarzRodzaju(p.wyglad.rodzaj).obrazy == ObrazyRodzaju::ZDwukrotnymi,
+        .szczeble = PisarzRodzaju(p.wyglad.rodzaj).obrazy == ObrazyRodzaju::Szczeble,
         .podglad = podglad,
         .heif = przelaczniki.heif,
         .daneZdjecia = przelaczniki.daneZdjecia,
@@ -52,12 +53,14 @@ PrzebiegGeneracji::PrzebiegGeneracji(const ParametryPrzebiegu& parametry, const 
 {
 }
 
-// Settings, boxes and names are checked before anything is written.
+// Settings, boxes and names are checked before anything is written. The modern pages take no box
+// of the settings: a photo too large for the budget runs alone, as any photo does.
 void PrzebiegGeneracji::SprawdzUstawienia(int liczbaZdjec) const
 {
     SprawdzKompletnosc(parametry_.kontrola, liczbaZdjec);
     SprawdzNazweGalerii(wyglad_.nazwaGalerii);
-    SprawdzPudelka({"WielkoscMiniatur", parametry_.wielkoscMiniatur, obrazy_.maly},
+    if (!obrazy_.szczeble)
+        SprawdzPudelka({"WielkoscMiniatur", parametry_.wielkoscMiniatur, obrazy_.maly},
                    {"WielkoscObrazu", parametry_.wielkoscObrazu, obrazy_.duzy}, obrazy_.dwukrotne, opcje_.budzetPamieci,
                    obrazy_.filtr);
 }
@@ -75,7 +78,9 @@ void PrzebiegGeneracji::SprawdzPrzedZapisem()
 // A name too long would stop the run half-way, after its index and some pages were written.
 void PrzebiegGeneracji::PominZaDlugieNazwy()
 {
-    const QList<ZaDlugaNazwa> zaDlugie = ZaDlugieNazwy(zadania_, NajdluzszaNazwaPliku(katalogDocelowy_), obrazy_.dwukrotne);
+    const QList<ZaDlugaNazwa> zaDlugie =
+        ZaDlugieNazwy(zadania_, NajdluzszaNazwaPliku(katalogDocelowy_),
+                      [this](const QString& zdjecie) { return NajdluzszeNazwyObrazow(obrazy_, zdjecie); });
     if (zaDlugie.isEmpty())
         return;
     const ZadanieZdjecia& pierwsze = zadania_[zaDlugie.front().indeks];
@@ -110,7 +115,7 @@ void PrzebiegGeneracji::ZajmijGalerie(const GaleriaNaDysku* nadrzedna)
 ObrazyZdjecia PrzebiegGeneracji::Gotowe(const ZadanieZdjecia& zadanie, ObrazyZdjecia obrazy) const
 {
     if (obrazy_.podglad)
-        obrazy.podglad = MiniaturaZGalerii(*galeria_, NazwaMiniatury(zadanie.nazwa), obrazy_.limity);
+        obrazy.podglad = MiniaturaZGalerii(*galeria_, NazwyObrazowWpisu(obrazy.wpis, zadanie.nazwa).front(), obrazy_.limity);
     return obrazy;
 }
 
@@ -161,8 +166,10 @@ bool PrzebiegGeneracji::UtworzObrazyIStrony(PotokZdjec* potok, int pierwszy, con
     // A failure leaves what was committed a whole gallery, not pages that count photos to come.
     try {
         strony_->Rozpocznij();
-        if (!ZatwierdzZdjecia(potok, pierwszy))
+        if (!ZatwierdzZdjecia(potok, pierwszy)) {
+            strony_->ZapiszWstrzymane();
             return false;
+        }
         strony_->Zakoncz([this] { postep_.PrzepuscKomunikaty(); });
     } catch (const Blad&) {
         try {
@@ -213,22 +220,24 @@ bool PrzebiegGeneracji::ZatwierdzZdjecia(PotokZdjec* potok, int pierwszy)
 }
 
 // Puts a photo's images in place as a one-photo-at-a-time run would leave them: on a failure,
-// the thumbnail's old file is gone, and so is the large image's when the thumbnail was made.
+// the thumbnail's old file is gone, and so is the large image's when the thumbnail was made. A
+// photo of the modern pages that failed has no sizes that would name its images.
 void PrzebiegGeneracji::Zatwierdz(const ZadanieZdjecia& zadanie, ObrazyZdjecia& obrazy)
 {
-    const QStringList nazwy = NazwyObrazow(zadanie.nazwa, obrazy_.dwukrotne);
+    const QStringList nazwy = NazwyObrazowWpisu(obrazy.wpis, zadanie.nazwa);
     postep_.PokazZdjecie(zadanie.sciezkaZrodla, obrazy.podglad);
     if (!obrazy.blad.isEmpty()) {
-        galeria_->Folder().Usun(nazwy[0]);
+        if (!obrazy_.szczeble)
+            galeria_->Folder().Usun(nazwy[0]);
         throw Blad(obrazy.blad);
     }
     if (!obrazy.zPamieci) {
-        for (int i = 0; i < static_cast<int>(nazwy.size()); ++i)
-            galeria_->ZapiszObraz(nazwy[i], obrazy.jpegi[i]);
-        obrazy.wpis.stanMalego = galeria_->Stan(nazwy[0]);
-        obrazy.wpis.stanDuzego = galeria_->Stan(nazwy[1]);
-        if (obrazy_.dwukrotne)
-            obrazy.wpis.dwukrotne = StanDwukrotnych{.maly = galeria_->Stan(nazwy[2]), .duzy = galeria_->Stan(nazwy[3])};
+        QList<StanPliku> stany;
+        for (int i = 0; i < static_cast<int>(nazwy.size()); ++i) {
+            galeria_->ZapiszObraz(nazwy[i], obrazy.jpegi[static_cast<std::size_t>(i)]);
+            stany << galeria_->Stan(nazwy[i]);
+        }
+        UstawStanyObrazow(obrazy.wpis, stany);
         if (obrazy.film) {
             obrazy.film->Umiesc();
             obrazy.wpis.film->stan = galeria_->Stan(NazwaFilmuWGalerii(zadanie.nazwa));
@@ -250,7 +259,7 @@ void PrzebiegGeneracji::Zatwierdz(const ZadanieZdjecia& zadanie, ObrazyZdjecia& 
     strony_->Dodaj(DoStron(zadanie, obrazy), obrazy.wpis.wymiary, dlugoscFilmu);
     if (zapisanych_++ == 0) {
         pierwszeZapisane_ = zadanie.nazwa;
-        wymiaryPierwszego_ = obrazy.wpis.wymiary.maly;
+        wymiaryPierwszego_ = obrazy.wpis.wymiary;
     }
 }
 

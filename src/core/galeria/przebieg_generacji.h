@@ -80,7 +80,7 @@ public:
     // What the index above shows of this album once it is written: the first photo written (its
     // gallery name) and how many were.
     const QString& PierwszeZapisane() const { return pierwszeZapisane_; }
-    const Wymiary& WymiaryPierwszego() const { return wymiaryPierwszego_; } // of its thumbnail
+    const WymiaryObrazow& WymiaryPierwszego() const { return wymiaryPierwszego_; }
     int Zapisanych() const { return zapisanych_; }
     // The photos left out, in list order, the damaged ones published, the old files removed and
     // what the background's copy left out.
@@ -123,7 +123,7 @@ private:
     QSet<QString> zapisaneObrazy_;
     QStringList usuniete_;
     QString pierwszeZapisane_;
-    Wymiary wymiaryPierwszego_;
+    WymiaryObrazow wymiaryPierwszego_;
     int zapisanych_ = 0;
     bool przerwany_ = false;
     QList<UszkodzoneZdjecie> uszkodzone_;

@@ -2,6 +2,7 @@
 #include "core/galeria/przeniesienia.h"
 
 #include "core/galeria/nazwy_galerii.h"
+#include "core/galeria/nowoczesne/szczeble.h"
 
 #include <QHash>
 
@@ -39,10 +40,10 @@ bool TeSamePudelka(const Pudelko& a, const Pudelko& b)
     return a.szerokosc == b.szerokosc && a.wysokosc == b.wysokosc;
 }
 
-// Every file of the entry: its images in the order of NazwyObrazow, then a video's published file.
+// Every file of the entry: its images in the order a run makes them, then a video's published file.
 QStringList NazwyPlikow(const WpisPamieci& wpis, const QString& nazwa)
 {
-    QStringList nazwy = NazwyObrazow(nazwa, wpis.dwukrotne.has_value());
+    QStringList nazwy = NazwyObrazowWpisu(wpis, nazwa);
     if (wpis.film)
         nazwy << NazwaFilmuWGalerii(nazwa);
     return nazwy;
@@ -51,20 +52,23 @@ QStringList NazwyPlikow(const WpisPamieci& wpis, const QString& nazwa)
 // How those files stood when they were written.
 QList<StanPliku> StanyPlikow(const WpisPamieci& wpis)
 {
-    QList<StanPliku> stany{wpis.stanMalego, wpis.stanDuzego};
-    if (wpis.dwukrotne)
-        stany << wpis.dwukrotne->maly << wpis.dwukrotne->duzy;
+    QList<StanPliku> stany = StanyObrazowWpisu(wpis);
     if (wpis.film)
         stany << wpis.film->stan;
     return stany;
 }
 
-// The entry's files would be this run's and are on disk as that run left them.
+// The entry's files would be this run's and are on disk as that run left them: the modern
+// pages' images made by the same ladders, the others in the same boxes, a video's published file
+// for the same longest side.
 bool PasujaObrazy(const WpisPamieci& wpis, const Katalog& folder, const UstawieniaObrazow& u)
 {
-    if (!TeSamePudelka(wpis.maly, u.maly) || !TeSamePudelka(wpis.duzy, u.duzy) || wpis.filtr != u.filtr
-        || wpis.dwukrotne.has_value() != u.dwukrotne
-        || (wpis.film && wpis.film->najdluzszyBok != NajdluzszyBokFilmu(u)))
+    if (wpis.filtr != u.filtr || wpis.dwukrotne.has_value() != u.dwukrotne || wpis.szczeble.has_value() != u.szczeble)
+        return false;
+    if (wpis.szczeble ? wpis.szczeble->znak != nowoczesne::ZnakSzczebli() || wpis.szczeble->obrazy.isEmpty()
+                      : !TeSamePudelka(wpis.maly, u.maly) || !TeSamePudelka(wpis.duzy, u.duzy))
+        return false;
+    if (wpis.film && wpis.film->najdluzszyBok != NajdluzszyBokFilmu(u))
         return false;
     const QStringList nazwy = NazwyPlikow(wpis, wpis.nazwa);
     const QList<StanPliku> stany = StanyPlikow(wpis);
@@ -111,12 +115,11 @@ bool Przenies(const AlbumZObrazami& z, const WpisPamieci& wpis, const AlbumZObra
     WpisPamieci przeniesiony = wpis;
     przeniesiony.nazwa = zadanie.nazwa;
     przeniesiony.zrodlo = zadanie.sciezkaZrodla;
-    przeniesiony.stanMalego = stany[0];
-    przeniesiony.stanDuzego = stany[1];
-    if (wpis.dwukrotne)
-        przeniesiony.dwukrotne = StanDwukrotnych{stany[2], stany[3]};
-    if (wpis.film)
+    if (wpis.film) {
         przeniesiony.film->stan = stany.back();
+        stany.removeLast();
+    }
+    UstawStanyObrazow(przeniesiony, stany);
     dokad.pamiec.Przyjmij(przeniesiony);
     return true;
 }

@@ -7,6 +7,8 @@
 #include "core/galeria/strona_pokazu_responsywna.h"
 #include "core/galeria/strona_zdjecia.h"
 #include "core/galeria/strona_zdjecia_responsywna.h"
+#include "core/galeria/strony_nowoczesne.h"
+#include "core/galeria/tekst_strony.h"
 
 namespace kadrel {
 
@@ -24,7 +26,8 @@ const PisarzStron kDlaTelefonow{
     .zakonczenieIndeksu = [](const WygladStron&, const ModelIndeksu&, int) { return LinieZakonczeniaIndeksuResponsywnego(); },
     .stronaZdjecia = LinieStronyZdjeciaResponsywnej,
     .stronaPokazu = LinieStronyPokazuResponsywnej,
-    .obrazyDwukrotne = true,
+    .obrazy = ObrazyRodzaju::ZDwukrotnymi,
+    .bajty = BajtyStrony,
 };
 
 const PisarzStron kKlasyczne{
@@ -34,7 +37,19 @@ const PisarzStron kKlasyczne{
     .zakonczenieIndeksu = LinieZakonczeniaIndeksu,
     .stronaZdjecia = LinieStronyZdjecia,
     .stronaPokazu = LinieStronyPokazu,
-    .obrazyDwukrotne = false,
+    .obrazy = ObrazyRodzaju::Pudelka,
+    .bajty = BajtyStrony,
+};
+
+const PisarzStron kNowoczesne{
+    .naglowekIndeksu = PoczatekIndeksuNowoczesnego,
+    .komorkaAlbumu = KomorkaAlbumuNowoczesna,
+    .miniatura = MiniaturaNowoczesna,
+    .zakonczenieIndeksu = KoniecIndeksuNowoczesnego,
+    .stronaZdjecia = StronaZdjeciaNowoczesna,
+    .stronaPokazu = StronaPokazuNowoczesna,
+    .obrazy = ObrazyRodzaju::Szczeble,
+    .bajty = BajtyStronyNowoczesnej,
 };
 
 } // namespace
@@ -44,6 +59,8 @@ const PisarzStron& PisarzRodzaju(RodzajStron rodzaj)
     switch (rodzaj) {
     case RodzajStron::DlaTelefonow:
         return kDlaTelefonow;
+    case RodzajStron::Nowoczesne:
+        return kNowoczesne;
     case RodzajStron::Klasyczne:
         break;
     }

@@ -6,10 +6,15 @@
 #include "core/galeria/model_indeksu.h"
 #include "core/galeria/parametry_przebiegu.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QStringList>
 
 namespace kadrel {
+
+// Which images of each photo a kind's pages offer: the image of each box, those and their twins of
+// twice the box, or the modern pages' images at every width of their ladders.
+enum class ObrazyRodzaju { Pudelka, ZDwukrotnymi, Szczeble };
 
 // A kind of pages (RodzajStron): how it writes each page's model. A new kind is one more
 // enumerator and one more renderer of these models.
@@ -20,9 +25,11 @@ struct PisarzStron {
     QStringList (*zakonczenieIndeksu)(const WygladStron&, const ModelIndeksu&, int komorek);
     QStringList (*stronaZdjecia)(const WygladStron&, const DaneStrony&, const QDate&);
     QStringList (*stronaPokazu)(const WygladStron&, const DaneStrony&, const QDate&);
-    // The pages offer each image at twice its box too, with the images' sizes (DaneStrony::zestaw),
-    // so the run makes those images and a page changes with them.
-    bool obrazyDwukrotne;
+    // The images the run makes for these pages; but for the boxes' alone, the pages give the
+    // images' sizes (DaneStrony::zestaw), so a page changes with them.
+    ObrazyRodzaju obrazy;
+    // A page's text as its file holds it.
+    QByteArray (*bajty)(const QStringList& linie);
 };
 
 const PisarzStron& PisarzRodzaju(RodzajStron rodzaj);

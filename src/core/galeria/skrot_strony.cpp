@@ -39,6 +39,16 @@ QByteArray SkrotStrony(const QByteArray& skrotUstawien, const QString& rodzaj, c
         for (const int liczba : {film->wymiary.szerokosc, film->wymiary.wysokosc})
             Dodaj(skrot, liczba);
     }
+    // Only the modern pages give these, so the digests of the other kinds' pages stay as they were.
+    if (o.szczeble.isEmpty() && o.szczebleNastepnego.isEmpty())
+        return skrot.result();
+    for (const QList<Wymiary>* szczeble : {&o.szczeble, &o.szczebleNastepnego}) {
+        Dodaj(skrot, static_cast<int>(szczeble->size()));
+        for (const Wymiary& w : *szczeble) {
+            Dodaj(skrot, w.szerokosc);
+            Dodaj(skrot, w.wysokosc);
+        }
+    }
     return skrot.result();
 }
 

@@ -3,7 +3,6 @@
 
 #include "core/galeria/nazwy_galerii.h"
 #include "core/galeria/skrot_strony.h"
-#include "core/galeria/tekst_strony.h"
 #include "core/platforma/blad.h"
 #include "core/zdjecia/lista_plikow.h"
 
@@ -55,22 +54,40 @@ void StronyGalerii::ZapiszPodalbumy(int m)
 }
 
 // While M is known, every photo of the run is written in its order or the run ends, so the
-// photo after the n-th is the run's (n+1)-th.
+// photo after the n-th is the run's (n+1)-th, which the pages of the other kinds know by name;
+// the modern pages' wait for it.
 void StronyGalerii::Dodaj(const ZadanieZdjecia& zadanie, const WymiaryObrazow& wymiary, std::optional<double> dlugoscFilmu)
 {
     dodane_.append({.zadanie = zadanie, .wymiary = wymiary, .dlugoscFilmu = dlugoscFilmu});
     if (!liczbaZdjec_)
         return;
     const int n = static_cast<int>(dodane_.size());
-    const auto nazwa = [this](int i) { return i < static_cast<int>(zdjecia_.size()) ? zdjecia_[i].nazwa : QString(); };
-    // A photo whose pages could not be written is none of the gallery's.
+    const bool czekaNaNastepne = pisarz_.obrazy == ObrazyRodzaju::Szczeble;
+    if (czekaNaNastepne && n == 1)
+        return;
+    const int zapisywane = czekaNaNastepne ? n - 1 : n;
+    std::optional<Zdjecie> nastepne;
+    if (czekaNaNastepne)
+        nastepne = dodane_.back();
+    else if (n < static_cast<int>(zdjecia_.size()))
+        nastepne = Zdjecie{.zadanie = zdjecia_[n], .wymiary = {}};
+    // A photo whose pages could not be written is none of the gallery's, nor is any after it.
     try {
-        Zapisz(dodane_.back(), n, *liczbaZdjec_, nazwa(n), nazwa(0));
+        Zapisz(dodane_[zapisywane - 1], zapisywane, *liczbaZdjec_, nastepne ? &*nastepne : nullptr, &dodane_.front());
     } catch (const Blad&) {
-        dodane_.removeLast();
+        dodane_.resize(zapisywane - 1);
         throw;
     }
-    zapisanych_ = n;
+    zapisanych_ = zapisywane;
+}
+
+void StronyGalerii::ZapiszWstrzymane()
+{
+    if (!liczbaZdjec_)
+        return;
+    for (int i = zapisanych_; i < static_cast<int>(dodane_.size()); ++i)
+        Zapisz(dodane_[i], i + 1, *liczbaZdjec_, nullptr, &dodane_.front());
+    zapisanych_ = static_cast<int>(dodane_.size());
 }
 
 void StronyGalerii::Zakoncz(const std::function<void()>& czekanie)
@@ -97,7 +114,7 @@ void StronyGalerii::ZapiszDodane(int od, const std::function<void()>& czekanie)
 {
     const int m = static_cast<int>(dodane_.size());
     for (int i = od; i < m; ++i) {
-        Zapisz(dodane_[i], i + 1, m, i + 1 < m ? dodane_[i + 1].zadanie.nazwa : QString(), dodane_.front().zadanie.nazwa);
+        Zapisz(dodane_[i], i + 1, m, i + 1 < m ? &dodane_[i + 1] : nullptr, &dodane_.front());
         if (i % 64 == 63)
             czekanie();
     }
@@ -115,7 +132,7 @@ void StronyGalerii::ZapiszStrone(const QString& rodzaj, const DaneStrony& dane, 
     if (pamiec_) {
         // A kind that gives no image's size takes nothing of its images but the name the model holds.
         DaneStrony zrodlo = *strona;
-        if (!pisarz_.obrazyDwukrotne)
+        if (pisarz_.obrazy == ObrazyRodzaju::Pudelka)
             zrodlo.zestaw = {};
         skrot = SkrotStrony(parametry_.skrotUstawien, rodzaj, zrodlo, dzien_);
         const StanPliku naDysku = galeria_.Stan(strona->sciezka);
@@ -125,7 +142,7 @@ void StronyGalerii::ZapiszStrone(const QString& rodzaj, const DaneStrony& dane, 
             return;
         }
     }
-    galeria_.ZapiszStrone(strona->sciezka, BajtyStrony(renderer(wyglad_, *strona, dzien_)));
+    galeria_.ZapiszStrone(strona->sciezka, pisarz_.bajty(renderer(wyglad_, *strona, dzien_)));
     zapisane_ << strona->sciezka;
     if (pamiec_)
         pamiec_->ZapamietajStrone(strona->sciezka, skrot, galeria_.Stan(strona->sciezka));
@@ -133,9 +150,10 @@ void StronyGalerii::ZapiszStrone(const QString& rodzaj, const DaneStrony& dane, 
 
 // The slideshow goes round, so after the last photo comes the first, and its last slide loads the
 // first one's image ahead.
-void StronyGalerii::Zapisz(const Zdjecie& zdjecie, int n, int m, const QString& nastepne, const QString& pierwsze)
+void StronyGalerii::Zapisz(const Zdjecie& zdjecie, int n, int m, const Zdjecie* nastepne, const Zdjecie* pierwsze)
 {
     const ZadanieZdjecia& zadanie = zdjecie.zadanie;
+    const Zdjecie* wczytywane = n < m ? nastepne : nullptr;
     DaneStrony dane{.sciezka = NazwaStronyZdjecia(n),
                     .stronaPowiazana = NazwaStronyPokazu(n),
                     .tytul = wyglad_.nazwaGalerii,
@@ -148,7 +166,9 @@ void StronyGalerii::Zapisz(const Zdjecie& zdjecie, int n, int m, const QString& 
                     .sciezkaAlbumu = album_.sciezka,
                     .zestaw = {.zdjecie = zadanie.nazwa,
                                .wymiary = zdjecie.wymiary.duzy,
-                               .nastepne = n < m ? nastepne : QString()}};
+                               .nastepne = wczytywane ? wczytywane->zadanie.nazwa : QString(),
+                               .szczeble = zdjecie.wymiary.duze,
+                               .szczebleNastepnego = wczytywane ? wczytywane->wymiary.duze : QList<Wymiary>()}};
     if (zdjecie.dlugoscFilmu)
         dane.film = FilmStrony{.plik = NazwaFilmuWGalerii(zadanie.nazwa),
                                .wymiary = zdjecie.wymiary.duzy,
@@ -158,13 +178,16 @@ void StronyGalerii::Zapisz(const Zdjecie& zdjecie, int n, int m, const QString& 
     dane.stronaPowiazana = NazwaStronyZdjecia(n);
     dane.daneZdjecia.clear();
     dane.film.reset();
-    if (n == m && m > 1)
-        dane.zestaw.nastepne = pierwsze;
+    if (n == m && m > 1 && pierwsze) {
+        dane.zestaw.nastepne = pierwsze->zadanie.nazwa;
+        dane.zestaw.szczebleNastepnego = pierwsze->wymiary.duze;
+    }
     ZapiszStrone(QStringLiteral("ani"), dane, pisarz_.stronaPokazu);
     indeks_->DodajMiniature({.n = n,
                              .nazwa = zadanie.nazwa,
                              .opis = zadanie.opis,
                              .wymiary = zdjecie.wymiary.maly,
+                             .szczeble = zdjecie.wymiary.male,
                              .dlugoscFilmu = zdjecie.dlugoscFilmu},
                             n < m);
 }

@@ -23,8 +23,9 @@ namespace kadrel {
 // photo page and slideshow page, each page's model built here from the record and what the run
 // made, and written by the renderer of the record's kind of pages. While the number of photos M
 // is known from the start, a photo's pages and its cell are written as soon as its images are, so
-// a run that stops leaves what a one-photo-at-a-time run would; when photos may still be left
-// out, they wait for the last one.
+// a run that stops leaves what a one-photo-at-a-time run would; the modern pages, which load the
+// next photo at the widths it was made in, wait for the next photo's images. When photos may still
+// be left out, they wait for the last one.
 class StronyGalerii {
 public:
     // liczbaZdjec: M, or nothing when only the end of the run knows it. zdjecia: the photos the
@@ -43,6 +44,8 @@ public:
     // Writes the pages that waited, numbered over the photos added, and the end of the index;
     // czekanie runs now and then meanwhile.
     void Zakoncz(const std::function<void()>& czekanie);
+    // After a stop: the pages of a photo added that still wait for the next one's images.
+    void ZapiszWstrzymane();
     // After a failure: the pages again, counting only the photos added, and the index whole, so
     // what was written is a whole gallery, its last photo the last of the pages. Throws Blad when
     // a page cannot be written.
@@ -55,11 +58,11 @@ private:
     struct Zdjecie {
         ZadanieZdjecia zadanie;
         WymiaryObrazow wymiary;
-        std::optional<double> dlugoscFilmu;
+        std::optional<double> dlugoscFilmu{};
     };
-    // nastepne and pierwsze: the names of the photo after this one and of the first, whose large
-    // images the pages load ahead; empty when there is none.
-    void Zapisz(const Zdjecie& zdjecie, int n, int m, const QString& nastepne, const QString& pierwsze);
+    // nastepne and pierwsze: the photo after this one and the first, whose large images the
+    // pages load ahead; none when there is none.
+    void Zapisz(const Zdjecie& zdjecie, int n, int m, const Zdjecie* nastepne, const Zdjecie* pierwsze);
     // The pages of dodane_[od…] numbered over all of them, with the index's cells.
     void ZapiszDodane(int od, const std::function<void()>& czekanie);
     void ZapiszPodalbumy(int m);

@@ -84,11 +84,12 @@ void SprawdzJednoznaczneNazwy(const QList<ZadanieZdjecia>& zadania)
     }
 }
 
-QList<ZaDlugaNazwa> ZaDlugieNazwy(const QList<ZadanieZdjecia>& zadania, long najdluzszaNazwa, bool dwukrotne)
+QList<ZaDlugaNazwa> ZaDlugieNazwy(const QList<ZadanieZdjecia>& zadania, long najdluzszaNazwa,
+                                  const std::function<QStringList(const QString&)>& nazwyObrazow)
 {
     QList<ZaDlugaNazwa> za;
     for (int i = 0; i < static_cast<int>(zadania.size()); ++i) {
-        QStringList nazwy = NazwyObrazow(zadania[i].nazwa, dwukrotne);
+        QStringList nazwy = nazwyObrazow(zadania[i].nazwa);
         if (NazwaFilmu(zadania[i].sciezkaZrodla))
             nazwy << NazwaFilmuWGalerii(zadania[i].nazwa);
         for (const QString& nazwa : nazwy) {

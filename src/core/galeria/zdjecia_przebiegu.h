@@ -6,6 +6,9 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 namespace kadrel {
 
@@ -21,7 +24,8 @@ struct ZaDlugaNazwa {
     int indeks; // into the photos given
     QString powod;
 };
-// dwukrotne: the photos also get images of twice the box.
-QList<ZaDlugaNazwa> ZaDlugieNazwy(const QList<ZadanieZdjecia>& zadania, long najdluzszaNazwa, bool dwukrotne);
+// nazwyObrazow: every name a photo of that gallery name may give its images.
+QList<ZaDlugaNazwa> ZaDlugieNazwy(const QList<ZadanieZdjecia>& zadania, long najdluzszaNazwa,
+                                  const std::function<QStringList(const QString&)>& nazwyObrazow);
 
 } // namespace kadrel

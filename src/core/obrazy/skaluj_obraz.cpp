@@ -17,14 +17,15 @@ namespace kadrel {
 
 namespace {
 
-std::vector<Przeskalowany> Zakoduj(std::vector<ObrazRgb> obrazy, Chrominancja chrominancja, const QByteArray& profilIcc)
+std::vector<Przeskalowany> Zakoduj(std::vector<ObrazRgb> obrazy, int jakosc, Chrominancja chrominancja,
+                                   const QByteArray& profilIcc)
 {
     std::vector<Przeskalowany> wyniki;
     wyniki.reserve(obrazy.size());
     for (ObrazRgb& obraz : obrazy) {
         Przeskalowany wynik;
         wynik.obraz = std::move(obraz);
-        wynik.jpeg = KodujJpeg(wynik.obraz, 90, chrominancja, profilIcc);
+        wynik.jpeg = KodujJpeg(wynik.obraz, jakosc, chrominancja, profilIcc);
         wyniki.push_back(std::move(wynik));
     }
     return wyniki;
@@ -100,13 +101,13 @@ std::int64_t PamiecObrazu(const Pudelko& pudelko, Filtr filtr, int wierszeZrodla
 }
 
 std::vector<Przeskalowany> SkalujZDekodera(ZrodloWierszy& dekoder, int orientacja, const std::vector<Pudelko>& pudelka,
-                                           Filtr filtr)
+                                           Filtr filtr, int jakosc)
 {
     // Averaged images keep the colour detail that averaging keeps: sampled ones are made as the
     // default gallery has always made them. Both carry the source's colour profile.
     if (filtr == Filtr::Usredniajacy)
-        return Zakoduj(Usrednione(dekoder, orientacja, pudelka), Chrominancja::Pelna444, dekoder.ProfilIcc());
-    return Zakoduj(Najblizsze(dekoder, orientacja, pudelka), Chrominancja::Polowa420, dekoder.ProfilIcc());
+        return Zakoduj(Usrednione(dekoder, orientacja, pudelka), jakosc, Chrominancja::Pelna444, dekoder.ProfilIcc());
+    return Zakoduj(Najblizsze(dekoder, orientacja, pudelka), jakosc, Chrominancja::Polowa420, dekoder.ProfilIcc());
 }
 
 std::vector<Przeskalowany> SkalujDane(const QString& zrodlo, const QByteArray& dane,

@@ -20,7 +20,7 @@ struct Pudelko {
 
 struct Przeskalowany {
     ObrazRgb obraz;
-    QByteArray jpeg; // quality 90 baseline JFIF; empty for a box with a side of 0
+    QByteArray jpeg; // baseline JFIF, quality 90 unless asked otherwise; empty for a box with a side of 0
 };
 
 // How the outputs are made from the source: nearest-pixel sampling of the full-size decode,
@@ -34,10 +34,10 @@ enum class Filtr { Najblizszy, Usredniajacy };
 // photo is known).
 std::int64_t PamiecObrazu(const Pudelko& pudelko, Filtr filtr, int wierszeZrodla = 0);
 
-// Decodes once from a decoder whose header has been read, one output per box; the outputs
-// carry the source's colour profile, so their colours are the photo's.
+// Decodes once from a decoder whose header has been read, one output per box, each encoded at
+// the quality given; the outputs carry the source's colour profile, so their colours are the photo's.
 std::vector<Przeskalowany> SkalujZDekodera(ZrodloWierszy& dekoder, int orientacja, const std::vector<Pudelko>& pudelka,
-                                           Filtr filtr = Filtr::Najblizszy);
+                                           Filtr filtr = Filtr::Najblizszy, int jakosc = 90);
 
 // Decodes the JPEG bytes once and stretches the upright picture into every box (turned for a
 // picture that is not wider than high). The pixels are exactly those of nearest-pixel sampling

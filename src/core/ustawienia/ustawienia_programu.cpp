@@ -77,6 +77,17 @@ QString WartoscPolaGalerii(const QStringList& linie, const QString& pole, const 
     return WartoscKlucza(linie, klucz, domyslna);
 }
 
+// The kind's own key first; a file of the time before it chose the pages for phones by a switch.
+RodzajStron RodzajZLinii(const QStringList& linie)
+{
+    const QString wartosc = WartoscKlucza(linie, KluczRodzajuStron(), QString());
+    for (const OpisRodzajuStron& opis : OpisyRodzajowStron()) {
+        if (wartosc.compare(opis.wartosc, Qt::CaseInsensitive) == 0)
+            return opis.rodzaj;
+    }
+    return FlagaKlucza(linie, DawnyKluczStronDlaTelefonow(), false) ? RodzajStron::DlaTelefonow : RodzajStron::Klasyczne;
+}
+
 } // namespace
 
 QString PlikUstawien(const QString& katalogStartowy)
@@ -143,6 +154,7 @@ UstawieniaProgramu UstawieniaZBajtow(const QByteArray& bajty, const QString& dom
     u.OpisZdjecia = FlagaKlucza(linie, kOpisZdjecia, false);
     for (const OpisPrzelacznika& opis : OpisyPrzelacznikow())
         u.Generacja.*opis.pole = FlagaKlucza(linie, opis.klucz + u'=', false);
+    u.Generacja.rodzajStron = RodzajZLinii(linie);
     return u;
 }
 
@@ -195,6 +207,10 @@ QStringList LinieUstawien(const UstawieniaProgramu& u, const UstawieniaGalerii& 
     for (const OpisPrzelacznika& opis : OpisyPrzelacznikow()) {
         if (u.Generacja.*opis.pole)
             linie << LiniaFlagi(opis.klucz + u'=', true);
+    }
+    for (const OpisRodzajuStron& opis : OpisyRodzajowStron()) {
+        if (opis.rodzaj == u.Generacja.rodzajStron && opis.rodzaj != RodzajStron::Klasyczne)
+            linie << KluczRodzajuStron() + opis.wartosc;
     }
     return linie;
 }

@@ -18,8 +18,9 @@ struct UstawieniaProgramu {
     bool OpisyDodaj = true;
     bool OpisyUzupelniaj = false;
     bool OpisZdjecia = false;
-    // How a gallery is generated; each switch stored, last in the file, only when on, so a file
-    // of the defaults is as it was.
+    // How a gallery is generated; each switch stored, last in the file, only when on, and after
+    // them the kind of pages when it is not the classic one, so a file of the defaults is as it
+    // was. "StronyResponsywne=T" of an older file is still read as the pages for phones.
     PrzelacznikiGeneracji Generacja;
 
     bool operator==(const UstawieniaProgramu&) const = default;

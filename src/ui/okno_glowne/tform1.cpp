@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -78,6 +79,8 @@ void TForm1::Podlacz()
         if (OpisyPrzelacznikow()[i].zmieniaListe)
             Podlacz(PolaPrzelacznikow[i], &QCheckBox::clicked, &TForm1::PrzelacznikListyClick);
     }
+    for (QRadioButton* rodzaj : PolaRodzajowStron)
+        Podlacz(rodzaj, &QRadioButton::clicked, &TForm1::RodzajStronClick);
     Podlacz(BitBtnOpcjeZapiszUstawienia, &QPushButton::clicked, &TForm1::BitBtnOpcjeZapiszUstawieniaClick);
 }
 

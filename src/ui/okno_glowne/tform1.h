@@ -20,6 +20,7 @@ class QTableWidgetItem;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QRadioButton;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -88,6 +89,9 @@ private:
     QLabel* Etykieta(QWidget* rodzic, const QString& tekst, int x, int y, const QString& nazwa = {});
     // The check boxes of the switches that belong on this tab, one under another in the group.
     void DodajPolaPrzelacznikow(QGroupBox* grupa, ZakladkaPrzelacznika zakladka);
+    // The kinds of pages, one radio button each in a row, and under them the line that names the
+    // colours the modern pages would have to mend.
+    void DodajRodzajeStron(QGroupBox* grupa);
     void Podlacz();
     template <typename Nadawca, typename Sygnal>
     void Podlacz(Nadawca* nadawca, Sygnal sygnal, void (TForm1::*obsluga)());
@@ -100,6 +104,11 @@ private:
     void PageControl1Change();
     void PominUkrytaZakladke();
     void PokazOpcje(const UstawieniaProgramu& opcje);
+    // The kind of pages chosen, and the colours of the look whose contrast with a ground of the
+    // modern pages is below 4.5:1, said while that kind is chosen.
+    RodzajStron WybranyRodzajStron() const;
+    void RodzajStronClick();
+    void PokazKontrastStron();
     void PokazGalerie(const UstawieniaGalerii& galeria);
 
     // The photo list tab.
@@ -267,6 +276,10 @@ private:
     // The switches of generation, one check box each, in the order of OpisyPrzelacznikow(),
     // whichever tab holds it.
     std::vector<QCheckBox*> PolaPrzelacznikow;
+    // Ustawienia galerii: the kinds of pages, in the order of OpisyRodzajowStron().
+    QGroupBox* GroupBoxRodzajStron;
+    std::vector<QRadioButton*> PolaRodzajowStron;
+    QLabel* LabelKontrastStron;
 };
 
 // Every handler runs through the error guard: an error is shown and the program goes on.

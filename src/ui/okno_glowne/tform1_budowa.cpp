@@ -302,15 +302,19 @@ QWidget* TForm1::ZbudujZakladkeGalerii()
     MaskEditANIczas = PoleDwucyfrowe(pokaz, QStringLiteral("MaskEditANIczas"), 355, 196, 31);
     Etykieta(pokaz, QStringLiteral("sek."), 395, 200);
 
-    // The switches that shape the gallery come under its settings, and the button under them.
-    int dol = 970;
+    // The kind of pages and the switches that shape the gallery come under its settings, and the
+    // button under them.
+    GroupBoxRodzajStron = Grupa(z, QStringLiteral("Rodzaj stron"), 10, 970, 751, 0);
+    GroupBoxRodzajStron->setObjectName(QStringLiteral("GroupBoxRodzajStron"));
+    DodajRodzajeStron(GroupBoxRodzajStron);
+    int dol = GroupBoxRodzajStron->geometry().bottom() + 10;
     const auto naTejZakladce = [](const OpisPrzelacznika& opis) { return opis.zakladka == ZakladkaPrzelacznika::UstawieniaGalerii; };
     if (std::any_of(OpisyPrzelacznikow().begin(), OpisyPrzelacznikow().end(), naTejZakladce)) {
-        QGroupBox* rodzaj = Grupa(z, QStringLiteral("Rodzaj stron"), 10, dol, 751, 0);
-        rodzaj->setObjectName(QStringLiteral("GroupBoxRodzajStron"));
-        DodajPolaPrzelacznikow(rodzaj, ZakladkaPrzelacznika::UstawieniaGalerii);
-        rodzaj->resize(751, rodzaj->sizeHint().height());
-        dol = rodzaj->geometry().bottom() + 10;
+        QGroupBox* uklad = Grupa(z, QStringLiteral("Układ galerii"), 10, dol, 751, 0);
+        uklad->setObjectName(QStringLiteral("GroupBoxUkladGalerii"));
+        DodajPolaPrzelacznikow(uklad, ZakladkaPrzelacznika::UstawieniaGalerii);
+        uklad->resize(751, uklad->sizeHint().height());
+        dol = uklad->geometry().bottom() + 10;
     }
     BitBtnGGZ = Przycisk(z, QStringLiteral("BitBtnGGZ"), QStringLiteral("Generuj galerię zdjęć"), 515, dol, 240, 42,
                          QStyle::SP_MediaPlay);

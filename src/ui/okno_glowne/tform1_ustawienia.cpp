@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTime>
@@ -103,6 +104,7 @@ UstawieniaProgramu TForm1::Opcje() const
     opcje.OpisZdjecia = CheckBoxOpcjeOpisyPokazOpisZdj->isChecked();
     for (std::size_t i = 0; i < PolaPrzelacznikow.size(); ++i)
         opcje.Generacja.*OpisyPrzelacznikow()[i].pole = PolaPrzelacznikow[i]->isChecked();
+    opcje.Generacja.rodzajStron = WybranyRodzajStron();
     return opcje;
 }
 
@@ -123,6 +125,11 @@ void TForm1::PokazOpcje(const UstawieniaProgramu& opcje)
     CheckBoxOpcjeOpisyPokazOpisZdj->setChecked(opcje.OpisZdjecia);
     for (std::size_t i = 0; i < PolaPrzelacznikow.size(); ++i)
         PolaPrzelacznikow[i]->setChecked(opcje.Generacja.*OpisyPrzelacznikow()[i].pole);
+    for (std::size_t i = 0; i < PolaRodzajowStron.size(); ++i) {
+        if (OpisyRodzajowStron()[i].rodzaj == opcje.Generacja.rodzajStron)
+            PolaRodzajowStron[i]->setChecked(true);
+    }
+    PokazKontrastStron();
 }
 
 // The look saved with the options; PokazOpisZdjecia comes with them.
@@ -152,6 +159,7 @@ void TForm1::PokazGalerie(const UstawieniaGalerii& g)
     ComboBoxANI2->setCurrentText(g.TekstGalerii);
     ComboBoxANI3->setCurrentText(g.TekstPrzegladania);
     MaskEditANIczas->setText(g.CzasPrzejscia);
+    PokazKontrastStron();
 }
 
 void TForm1::UstawDomyslneGalerii()
@@ -230,6 +238,7 @@ void TForm1::WybierzKolor(PanelKoloru* probnik)
         return;
     ostatniKolor_ = *kolor;
     probnik->UstawKolor(kolor->rgb() & 0xFFFFFFu);
+    PokazKontrastStron();
 }
 
 const QStringList& TForm1::FiltryObrazow()

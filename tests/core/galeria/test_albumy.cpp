@@ -154,7 +154,7 @@ protected:
         opcje.watki = 3;
         opcje.przelaczniki.podkatalogiJakoAlbumy = true;
         opcje.przelaczniki.sprzataj = sprzataj_;
-        opcje.przelaczniki.stronyResponsywne = responsywne_;
+        opcje.przelaczniki.rodzajStron = responsywne_ ? RodzajStron::DlaTelefonow : RodzajStron::Klasyczne;
         return opcje;
     }
 
@@ -414,7 +414,7 @@ TEST_F(AlbumyTest, JedenKatalogTakiSamJakBezAlbumow)
         BezPostepu postep;
         OpcjeGeneracji opcje;
         opcje.katalogPamieci = pamiec_ + QStringLiteral("inna/");
-        opcje.przelaczniki.stronyResponsywne = responsywne;
+        opcje.przelaczniki.rodzajStron = responsywne ? RodzajStron::DlaTelefonow : RodzajStron::Klasyczne;
         const QString wzorzec = katalog_.path() + QStringLiteral("/wzorzec%1/").arg(responsywne);
         GenerujGalerieZWynikiem(ustawienia_, WczytajListe(zrodla_, QDate::currentDate()), zrodla_, wzorzec, postep,
                                 opcje);

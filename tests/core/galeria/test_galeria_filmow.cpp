@@ -94,7 +94,7 @@ protected:
     {
         OpcjeGeneracji opcje;
         opcje.przelaczniki.filmy = true;
-        opcje.przelaczniki.stronyResponsywne = telefony;
+        opcje.przelaczniki.rodzajStron = telefony ? RodzajStron::DlaTelefonow : RodzajStron::Klasyczne;
         opcje.katalogPamieci = katalog_.path() + QStringLiteral("/pamiec/");
         return opcje;
     }

@@ -53,7 +53,7 @@ protected:
     {
         OpcjeGeneracji opcje;
         opcje.przelaczniki.wygladzanie = wygladzanie;
-        opcje.przelaczniki.stronyResponsywne = responsywne;
+        opcje.przelaczniki.rodzajStron = responsywne ? RodzajStron::DlaTelefonow : RodzajStron::Klasyczne;
         opcje.katalogPamieci = pamiec;
         const QString cel = katalog_.path() + QStringLiteral("/cel%1%2/").arg(wygladzanie).arg(responsywne);
         BezPostepu postep;

@@ -78,7 +78,7 @@ OpcjeGeneracji Sprzataj()
 OpcjeGeneracji Responsywne(const QString& katalogPamieci = {})
 {
     OpcjeGeneracji opcje;
-    opcje.przelaczniki.stronyResponsywne = true;
+    opcje.przelaczniki.rodzajStron = RodzajStron::DlaTelefonow;
     opcje.katalogPamieci = katalogPamieci;
     return opcje;
 }
@@ -192,6 +192,8 @@ TEST(NazwaWzoruGalerii, TylkoWlasneWzory)
         {"duzy2x_Łódź 2.jpg", true}, {"maly2x_.jpg", false},     {"maly3x_a.jpg", false},    {"maly2xa.jpg", false},
         {"maly_b.jpeg", true},      {"duzy_c.jpe", true},       {"maly2x_b.jpeg", true},    {"duzy_b.jpg.jpeg", true},
         {"maly_b.heic", false},     {"duzy_c.jpegx", false},    {"maly_.jpeg", false},      {"maly_b.JPEG", false},
+        {"duzy1024_a.jpg", true},    {"maly400_Łódź 2.jpg", true}, {"duzy7_a.jpg", true},     {"duzy0_a.jpg", false},
+        {"duzy01_a.jpg", false},     {"duzy1024a.jpg", false},   {"duzy1024_.jpg", false},   {"maly12x_a.jpg", false},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.nazwa);

@@ -96,14 +96,17 @@ TEST(ParametryZUstawien, PrzelacznikWybieraRodzajStronIPolaPrzechodza)
     OpcjeGeneracji opcje;
     opcje.watki = 3;
     EXPECT_EQ(ParametryZUstawien(u, opcje).wyglad.rodzaj, RodzajStron::Klasyczne);
-    opcje.przelaczniki.stronyResponsywne = true;
-    const ParametryPrzebiegu p = ParametryZUstawien(u, opcje);
-    EXPECT_EQ(p.wyglad.rodzaj, RodzajStron::DlaTelefonow);
-    EXPECT_FALSE(p.wyglad.pokazNumer);
-    EXPECT_TRUE(p.wyglad.pokazOpis);
-    EXPECT_EQ(p.wyglad.kolorOpisu, 0x123456u);
-    EXPECT_EQ(p.opcje.watki, 3);
-    EXPECT_EQ(p.opcje.przelaczniki, opcje.przelaczniki);
+    for (const RodzajStron rodzaj : {RodzajStron::DlaTelefonow, RodzajStron::Nowoczesne}) {
+        SCOPED_TRACE(static_cast<int>(rodzaj));
+        opcje.przelaczniki.rodzajStron = rodzaj;
+        const ParametryPrzebiegu p = ParametryZUstawien(u, opcje);
+        EXPECT_EQ(p.wyglad.rodzaj, rodzaj);
+        EXPECT_FALSE(p.wyglad.pokazNumer);
+        EXPECT_TRUE(p.wyglad.pokazOpis);
+        EXPECT_EQ(p.wyglad.kolorOpisu, 0x123456u);
+        EXPECT_EQ(p.opcje.watki, 3);
+        EXPECT_EQ(p.opcje.przelaczniki, opcje.przelaczniki);
+    }
 }
 
 // Whatever a field holds, two runs of the same settings share the digest of their pages, and a
@@ -120,8 +123,12 @@ TEST(ParametryZUstawien, SkrotUstawienZaleznyOdKazdegoPolaIRodzaju)
     inne.TekstGalerii += u' ';
     EXPECT_NE(ParametryZUstawien(inne, {}).skrotUstawien, skrot);
     OpcjeGeneracji telefony;
-    telefony.przelaczniki.stronyResponsywne = true;
+    telefony.przelaczniki.rodzajStron = RodzajStron::DlaTelefonow;
     EXPECT_NE(ParametryZUstawien(u, telefony).skrotUstawien, skrot);
+    OpcjeGeneracji nowoczesne;
+    nowoczesne.przelaczniki.rodzajStron = RodzajStron::Nowoczesne;
+    EXPECT_NE(ParametryZUstawien(u, nowoczesne).skrotUstawien, skrot);
+    EXPECT_NE(ParametryZUstawien(u, nowoczesne).skrotUstawien, ParametryZUstawien(u, telefony).skrotUstawien);
 }
 
 // The check's step that asks for a photo stands between the fields: a field before it is named

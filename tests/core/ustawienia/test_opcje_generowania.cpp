@@ -29,7 +29,6 @@ TEST(OpcjeGenerowania, LinieTylkoDlaWlaczonych)
         {&PrzelacznikiGeneracji::wygladzanie, "Wygladzanie=T"},
         {&PrzelacznikiGeneracji::pominUszkodzone, "PomijajUszkodzone=T"},
         {&PrzelacznikiGeneracji::sprzataj, "Sprzataj=T"},
-        {&PrzelacznikiGeneracji::stronyResponsywne, "StronyResponsywne=T"},
         {&PrzelacznikiGeneracji::heif, "ZdjeciaHeic=T"},
         {&PrzelacznikiGeneracji::opisyZMetadanych, "OpisyZMetadanych=T"},
         {&PrzelacznikiGeneracji::daneZdjecia, "DaneZdjecia=T"},
@@ -59,6 +58,49 @@ TEST(OpcjeGenerowania, LinieTylkoDlaWlaczonych)
         EXPECT_EQ(bezOpcji, UstawieniaZBajtow(LinieCp1250(podstawowe, ZnakSpoza::Pytajnik), kDomyslny));
     }
     EXPECT_EQ(OpisyPrzelacznikow().size(), std::size(oczekiwane)) << "every expectation a switch of the table";
+}
+
+// The kind of pages is one line after the switches, written only for a kind that is not the
+// classic one; it reads back as written, whatever the letter case, and a file of the time when
+// the pages for phones were a switch still chooses them.
+TEST(OpcjeGenerowania, RodzajStronJednaLinia)
+{
+    const UstawieniaGalerii galeria;
+    const QStringList podstawowe = LinieUstawien(UstawieniaProgramu{}, galeria);
+    EXPECT_TRUE(podstawowe.filter(QStringLiteral("RodzajStron")).isEmpty());
+    const struct {
+        RodzajStron rodzaj;
+        const char* linia;
+    } rodzaje[] = {{RodzajStron::DlaTelefonow, "RodzajStron=DlaTelefonow"}, {RodzajStron::Nowoczesne, "RodzajStron=Nowoczesne"}};
+    for (const auto& [rodzaj, linia] : rodzaje) {
+        SCOPED_TRACE(linia);
+        UstawieniaProgramu u;
+        u.Generacja.rodzajStron = rodzaj;
+        u.Generacja.sprzataj = true;
+        const QStringList oczekiwane = podstawowe + QStringList{QStringLiteral("Sprzataj=T"), QString::fromLatin1(linia)};
+        EXPECT_EQ(LinieUstawien(u, galeria), oczekiwane);
+        QTemporaryDir katalog;
+        const QString plik = PlikUstawien(katalog.path());
+        ZapiszUstawienia(plik, u, galeria);
+        EXPECT_EQ(WczytajUstawienia(plik, kDomyslny).Generacja, u.Generacja);
+        EXPECT_EQ(UstawieniaZBajtow(QByteArray(linia).toLower() + "\r\n", kDomyslny).Generacja.rodzajStron, rodzaj);
+    }
+    EXPECT_EQ(OpisyRodzajowStron().size(), std::size(rodzaje) + 1) << "every kind but the classic one has its line";
+    const struct {
+        const char* plik;
+        RodzajStron rodzaj;
+    } odczyty[] = {
+        {"StronyResponsywne=T\r\n", RodzajStron::DlaTelefonow},
+        {"StronyResponsywne=N\r\n", RodzajStron::Klasyczne},
+        {"StronyResponsywne=T\r\nRodzajStron=Nowoczesne\r\n", RodzajStron::Nowoczesne},
+        {"StronyResponsywne=T\r\nRodzajStron=Klasyczne\r\n", RodzajStron::Klasyczne},
+        {"RodzajStron=Jakies\r\n", RodzajStron::Klasyczne},
+        {"RodzajStron=\r\nStronyResponsywne=1\r\n", RodzajStron::DlaTelefonow},
+    };
+    for (const auto& [plik, rodzaj] : odczyty) {
+        SCOPED_TRACE(plik);
+        EXPECT_EQ(UstawieniaZBajtow(plik, kDomyslny).Generacja.rodzajStron, rodzaj);
+    }
 }
 
 TEST(OpcjeGenerowania, OdczytWartosciIBrakKlucza)
