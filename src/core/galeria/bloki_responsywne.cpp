@@ -157,4 +157,11 @@ QStringList LinieSkryptuKlawiszy(int wciecie)
     return linie;
 }
 
+QStringList LinieSkryptuOdtwarzacza(int wciecie)
+{
+    return {Wciecie(wciecie) + QStringLiteral("<SCRIPT>"),
+            Wciecie(wciecie) + QStringLiteral(R"(document.querySelector("video").addEventListener("keydown", function (e) { e.stopPropagation(); });)"),
+            Wciecie(wciecie) + QStringLiteral("</SCRIPT>")};
+}
+
 } // namespace kadrel

@@ -53,4 +53,7 @@ QString LiniaNumeruResponsywna(const WygladStron& w, int n, int m, const QString
 // IDs. The page works the same without it.
 QStringList LinieSkryptuKlawiszy(int wciecie);
 
+// The keys a video's player takes for itself (arrows seek, space pauses) lead to no other photo.
+QStringList LinieSkryptuOdtwarzacza(int wciecie);
+
 } // namespace kadrel

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/galeria/potok_zdjec.h"
-#include "core/obrazy/skaluj_obraz.h"
+#include "core/filmy/film.h"
 #include "core/platforma/katalog.h"
 
+#include <QString>
+
 #include <atomic>
-#include <optional>
-#include <vector>
+#include <memory>
 
 namespace kadrel {
 
@@ -21,20 +21,17 @@ struct SygnalyPracy {
 // photos of the other workers, few enough that its frames in flight stay in the budget.
 inline constexpr int kWatkowFilmu = 4;
 
-// How a run makes a video's images and its published file.
-struct UstawieniaFilmu {
-    std::vector<Pudelko> pudelka; // of its images, in the order of NazwyObrazow
-    Filtr filtr = Filtr::Najblizszy;
-    bool podglad = false;  // the thumbnail's raster kept for a window that shows it
-    int najdluzszyBok = 0; // of a transcoded video's picture
-};
+// How a run publishes its videos: at most this long a side when transcoded, on kWatkowFilmu
+// threads, telling and asking through sygnaly, which must outlive the options.
+OpcjePublikacji OpcjePublikacjiFilmu(int najdluzszyBok, const SygnalyPracy& sygnaly);
 
-// The work on one video, on a worker: its still frame made into the images a photo gets, then
-// the video published into a new file of the gallery's folder (ObrazyZdjecia::film), which the
-// committer puts in place. wynik holds the video's entry as the run records it. Nothing when the
-// budget has no room now, or when the run ends meanwhile.
-std::optional<ObrazyZdjecia> ZrobObrazyFilmu(const ZadanieZdjecia& zadanie, const UstawieniaFilmu& ustawienia,
-                                             const Katalog& folder, ObrazyZdjecia wynik, Przydzial& przydzial,
-                                             const SygnalyPracy& sygnaly);
+// A video published into a new file of the gallery's folder that takes the name nazwa when the
+// committer puts it in place; no file when the run ended meanwhile.
+struct OpublikowanyFilm {
+    std::shared_ptr<NowyPlik> plik;
+    double dlugosc = 0; // seconds
+};
+OpublikowanyFilm OpublikujWGalerii(const QString& zrodlo, const Katalog& folder, const QString& nazwa,
+                                   const OpcjePublikacji& opcje);
 
 } // namespace kadrel

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "core/galeria/obrazy_zdjecia.h"
 
+#include "core/filmy/film.h"
+#include "core/filmy/wiersze_klatki.h"
 #include "core/galeria/nazwy_galerii.h"
 #include "core/galeria/nowoczesne/szczeble.h"
 #include "core/obrazy/dane_zdjecia.h"
@@ -109,6 +111,49 @@ void ZapiszWymiary(WpisPamieci& wpis, const Wymiary& zdjecie, const std::vector<
         wpis.szczeble->obrazy[i].wymiary = {obraz.szerokosc, obraz.wysokosc};
     }
     wpis.wymiary = WymiarySzczebli(*wpis.szczeble);
+}
+
+// The images of a photo, or of a video's still, from its rows, once what they hold is reserved.
+void Skaluj(ObrazyZdjecia& wynik, ZrodloWierszy& wiersze, int orientacja, const Wymiary& prosto,
+            const std::vector<Pudelko>& pudelka, const UstawieniaObrazow& u)
+{
+    std::vector<Przeskalowany> obrazy =
+        SkalujZDekodera(wiersze, orientacja, pudelka, u.filtr, u.szczeble ? nowoczesne::kJakoscObrazow : 90);
+    ZapiszWymiary(wynik.wpis, prosto, obrazy);
+    for (Przeskalowany& obraz : obrazy)
+        wynik.jpegi.push_back(std::move(obraz.jpeg));
+    if (u.podglad)
+        wynik.podglad = std::move(obrazy.front().obraz);
+}
+
+// A video's images are its still frame's, made as a photo's are, and its published file comes
+// with them. The still and its images come first, then the publication; the images' bytes stay
+// meanwhile, so the job reserves the larger of the two and the images.
+std::optional<ObrazyZdjecia> ObrazyFilmu(const ZadanieZdjecia& zadanie, const UstawieniaObrazow& u,
+                                         const GaleriaNaDysku& galeria, ObrazyZdjecia wynik, Przydzial& przydzial,
+                                         const SygnalyPracy& sygnaly)
+{
+    const InformacjeOFilmie film = ZbadajFilm(zadanie.sciezkaZrodla);
+    const Wymiary prosto{film.SzerokoscWyswietlana(), film.WysokoscWyswietlana()};
+    const std::vector<Pudelko> pudelka = PudelkaObrazow(u, prosto);
+    const OpcjePublikacji opcje = OpcjePublikacjiFilmu(NajdluzszyBokFilmu(u), sygnaly);
+    std::int64_t wyjscia = 0;
+    for (const Pudelko& pudelko : pudelka)
+        wyjscia += PamiecObrazu(pudelko, u.filtr, prosto.wysokosc);
+    if (!przydzial.Zajmij(std::max(PamiecKlatki(film), PamiecPublikacji(film, opcje)) + wyjscia))
+        return std::nullopt;
+    {
+        const KlatkaFilmu klatka = KlatkaFilmuZPliku(zadanie.sciezkaZrodla);
+        WierszeKlatki wiersze(klatka.obraz);
+        Skaluj(wynik, wiersze, 1, prosto, pudelka, u);
+    }
+    OpublikowanyFilm opublikowany =
+        OpublikujWGalerii(zadanie.sciezkaZrodla, galeria.Folder(), NazwaFilmuWGalerii(zadanie.nazwa), opcje);
+    if (!opublikowany.plik)
+        return std::nullopt;
+    wynik.film = std::move(opublikowany.plik);
+    wynik.wpis.film->dlugosc = opublikowany.dlugosc;
+    return wynik;
 }
 
 } // namespace
@@ -230,10 +275,7 @@ std::optional<ObrazyZdjecia> ZrobObrazy(const ZadanieZdjecia& zadanie, const Ust
         return wynik;
     }
     if (wynik.wpis.film)
-        return ZrobObrazyFilmu(zadanie,
-                               {.pudelka = PudelkaObrazow(u), .filtr = u.filtr, .podglad = u.podglad,
-                                .najdluzszyBok = NajdluzszyBokFilmu(u)},
-                               galeria.Folder(), std::move(wynik), przydzial, sygnaly);
+        return ObrazyFilmu(zadanie, u, galeria, std::move(wynik), przydzial, sygnaly);
     OtwarteZdjecie zdjecie = OtworzZdjecie(zadanie.sciezkaZrodla, u.limity, u.heif);
     ZrodloWierszy& dekoder = *zdjecie.dekoder;
     dekoder.UstawTlo(u.tlo);
@@ -250,15 +292,9 @@ std::optional<ObrazyZdjecia> ZrobObrazy(const ZadanieZdjecia& zadanie, const Ust
         return std::nullopt;
     if (u.daneZdjecia)
         wynik.daneZdjecia = LiniaDanychZdjecia(CzytajMetadane(zadanie.sciezkaZrodla, u.heif).exif);
-    std::vector<Przeskalowany> obrazy = SkalujZDekodera(dekoder, zdjecie.orientacja, pudelka, u.filtr,
-                                                        u.szczeble ? nowoczesne::kJakoscObrazow : 90);
-    ZapiszWymiary(wynik.wpis, prosto, obrazy);
-    for (Przeskalowany& obraz : obrazy)
-        wynik.jpegi.push_back(std::move(obraz.jpeg));
+    Skaluj(wynik, dekoder, zdjecie.orientacja, prosto, pudelka, u);
     wynik.uszkodzenie = dekoder.Uszkodzenie();
     wynik.przezroczyste = dekoder.Przezroczyste();
-    if (u.podglad)
-        wynik.podglad = std::move(obrazy.front().obraz);
     return wynik;
 }
 

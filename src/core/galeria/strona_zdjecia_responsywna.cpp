@@ -62,8 +62,8 @@ QStringList LinieStronyZdjeciaResponsywnej(const WygladStron& w, const DaneStron
            + LiniePoczatkuTresci(w, QStringLiteral("Galeria"), d.naglowek, d.sciezkaAlbumu, 23, QStringLiteral("Sterowanie"))
            + LinieSterowania(w, d) + QStringList{QString()}
            + (d.film ? LinieFilmu(w, d, 4, StylWysokosciEkranu(d.film->wymiary)) : LinieObrazuResponsywnego(w, d, 4))
-           + LinieKoncaZdjecia(w, d)
-           + LinieSkryptuKlawiszy(2) + QStringList{QStringLiteral("</BODY>"), QStringLiteral("</HTML>")};
+           + LinieKoncaZdjecia(w, d) + LinieSkryptuKlawiszy(2) + (d.film ? LinieSkryptuOdtwarzacza(2) : QStringList())
+           + QStringList{QStringLiteral("</BODY>"), QStringLiteral("</HTML>")};
 }
 
 } // namespace kadrel

@@ -90,11 +90,11 @@ protected:
         ZapiszFilm(zrodla_ + QStringLiteral("c.mov"), {.kodek = QStringLiteral("hevc"), .kontener = QStringLiteral("mov"), .obrot = 90});
     }
 
-    OpcjeGeneracji Opcje(bool telefony = false) const
+    OpcjeGeneracji Opcje(RodzajStron rodzaj = RodzajStron::Klasyczne) const
     {
         OpcjeGeneracji opcje;
         opcje.przelaczniki.filmy = true;
-        opcje.przelaczniki.rodzajStron = telefony ? RodzajStron::DlaTelefonow : RodzajStron::Klasyczne;
+        opcje.przelaczniki.rodzajStron = rodzaj;
         opcje.katalogPamieci = katalog_.path() + QStringLiteral("/pamiec/");
         return opcje;
     }
@@ -137,8 +137,9 @@ TEST_F(GaleriaFilmow, StronyJakZdjecZOdtwarzaczemWMiejscuObrazu)
     const QString celZdjec = katalog_.path() + QStringLiteral("/cel_zdjec/");
     for (const bool telefony : {false, true}) {
         SCOPED_TRACE(telefony ? "pages for phones" : "classic pages");
-        Generuj(Opcje(telefony));
-        Generuj(Opcje(telefony), zdjecia, celZdjec);
+        const RodzajStron rodzaj = telefony ? RodzajStron::DlaTelefonow : RodzajStron::Klasyczne;
+        Generuj(Opcje(rodzaj));
+        Generuj(Opcje(rodzaj), zdjecia, celZdjec);
         const QString g = Galeria();
         const QString z = Galeria(celZdjec);
         for (const char* pokaz : {"ani1.htm", "ani2.htm", "ani3.htm", "zdj1.htm"})
@@ -169,13 +170,18 @@ TEST_F(GaleriaFilmow, StronyJakZdjecZOdtwarzaczemWMiejscuObrazu)
                 return QString();
             }();
             ASSERT_FALSE(linia.isEmpty());
-            if (telefony)
+            if (telefony) {
                 oczekiwane = Zamien(oczekiwane, {QStringLiteral("  //-->")},
                                     {QStringLiteral("    video { max-width: 100%; height: auto; }"), QStringLiteral("  //-->")});
+                oczekiwane = Zamien(oczekiwane, {QStringLiteral("</BODY>")},
+                                    {QStringLiteral("  <SCRIPT>"),
+                                     QStringLiteral(R"(  document.querySelector("video").addEventListener("keydown", function (e) { e.stopPropagation(); });)"),
+                                     QStringLiteral("  </SCRIPT>"), QStringLiteral("</BODY>")});
+            }
             oczekiwane = Zamien(oczekiwane, {QStringLiteral("    <!-- Wyświetl zdjęcie -->"), linia},
                                 {QStringLiteral("    <!-- Wyświetl film -->"), f.odtwarzacz,
                                  QStringLiteral(R"(    <P ALIGN="center" STYLE="margin-top: 0; margin-bottom: 0"><FONT FACE="Verdana" COLOR = "#800000" SIZE="3">Długość filmu: 0:02</FONT></P>)")});
-            EXPECT_EQ(CzytajBajty(g + QString::fromLatin1(f.strona)), BajtyLinii(oczekiwane));
+            EXPECT_EQ(CzytajBajty(g + QString::fromLatin1(f.strona)).toStdString(), BajtyLinii(oczekiwane).toStdString());
         }
 
         QStringList indeks = LiniePliku(z + QStringLiteral("index.html"));
@@ -210,16 +216,27 @@ TEST_F(GaleriaFilmow, StronyJakZdjecZOdtwarzaczemWMiejscuObrazu)
 TEST_F(GaleriaFilmow, OpublikowanePlikiIKlatka)
 {
     Filmy();
-    for (const bool telefony : {false, true}) {
-        SCOPED_TRACE(telefony ? "pages for phones" : "classic pages");
-        Generuj(Opcje(telefony));
-        const QString g = Galeria();
-        QStringList oczekiwane{"ani1.htm", "ani2.htm", "ani3.htm", "duzy_a.jpg", "duzy_b.mp4.jpg", "duzy_c.mov.jpg",
-                               "film_b.mp4.mp4", "film_c.mov.mp4", "index.html", "maly_a.jpg", "maly_b.mp4.jpg",
-                               "maly_c.mov.jpg", "zdj1.htm", "zdj2.htm", "zdj3.htm"};
-        if (telefony)
-            oczekiwane << "duzy2x_a.jpg" << "duzy2x_b.mp4.jpg" << "duzy2x_c.mov.jpg" << "maly2x_a.jpg" << "maly2x_b.mp4.jpg"
-                       << "maly2x_c.mov.jpg";
+    // The modern pages' images are the photos' own sizes, below their ladders' first steps, and
+    // their videos' longest side 2400, above these sources'.
+    const struct {
+        RodzajStron rodzaj;
+        QStringList obrazy;
+        std::pair<int, int> przekodowany;
+        QString duzyObrocony;
+    } rodzaje[] = {
+        {RodzajStron::Klasyczne, {"duzy_", "maly_"}, {40, 30}, QStringLiteral("duzy_c.mov.jpg")},
+        {RodzajStron::DlaTelefonow, {"duzy_", "maly_", "duzy2x_", "maly2x_"}, {64, 48}, QStringLiteral("duzy_c.mov.jpg")},
+        {RodzajStron::Nowoczesne, {"duzy64_", "maly64_"}, {64, 48}, QStringLiteral("duzy64_c.mov.jpg")},
+    };
+    for (const auto& r : rodzaje) {
+        SCOPED_TRACE(static_cast<int>(r.rodzaj));
+        const QString cel = katalog_.path() + QStringLiteral("/cel%1/").arg(static_cast<int>(r.rodzaj));
+        Generuj(Opcje(r.rodzaj), {}, cel);
+        const QString g = Galeria(cel);
+        QStringList oczekiwane{"ani1.htm", "ani2.htm", "ani3.htm", "film_b.mp4.mp4", "film_c.mov.mp4", "index.html",
+                               "zdj1.htm", "zdj2.htm", "zdj3.htm"};
+        for (const QString& obraz : r.obrazy)
+            oczekiwane << obraz + QStringLiteral("a.jpg") << obraz + QStringLiteral("b.mp4.jpg") << obraz + QStringLiteral("c.mov.jpg");
         oczekiwane.sort();
         EXPECT_EQ(NazwyWKatalogu(g), oczekiwane);
 
@@ -229,7 +246,7 @@ TEST_F(GaleriaFilmow, OpublikowanePlikiIKlatka)
         EXPECT_NEAR(b.czasTrwania, 2.0, 0.1);
         const StrumienieFilmu c = CzytajStrumienie(g + QStringLiteral("film_c.mov.mp4"));
         EXPECT_EQ(c.kodeki, QStringList{"h264"});
-        EXPECT_EQ(std::pair(c.szerokosc, c.wysokosc), telefony ? std::pair(64, 48) : std::pair(40, 30));
+        EXPECT_EQ(std::pair(c.szerokosc, c.wysokosc), r.przekodowany);
         EXPECT_NEAR(c.obrotWLewo, -90, 0.01);
         EXPECT_EQ(c.klatek, 50);
         for (const char* nazwa : {"film_b.mp4.mp4", "film_c.mov.mp4"}) {
@@ -242,14 +259,16 @@ TEST_F(GaleriaFilmow, OpublikowanePlikiIKlatka)
                 EXPECT_EQ(bajty.indexOf(slad), -1) << slad.toStdString();
         }
         // The stored picture's bright top-left quarter, turned clockwise, at the top right.
-        const ObrazRgb duzy = DekodujPlik(g + QStringLiteral("duzy_c.mov.jpg"));
-        ASSERT_EQ(std::pair(duzy.szerokosc, duzy.wysokosc), std::pair(30, 40));
-        const auto jasnosc = [&duzy](int x, int y) {
-            const std::uint8_t* p = &duzy.piksele[static_cast<std::size_t>(y * duzy.szerokosc + x) * 3];
+        const ObrazRgb duzy = DekodujPlik(g + r.duzyObrocony);
+        ASSERT_EQ(duzy.szerokosc * 4, duzy.wysokosc * 3) << "upright";
+        const auto jasnosc = [&duzy](double x, double y) {
+            const std::uint8_t* p = &duzy.piksele[static_cast<std::size_t>(static_cast<int>(y * duzy.wysokosc) * duzy.szerokosc
+                                                                             + static_cast<int>(x * duzy.szerokosc))
+                                                  * 3];
             return (299 * p[0] + 587 * p[1] + 114 * p[2]) / 1000;
         };
-        EXPECT_GT(jasnosc(26, 4), 200);
-        EXPECT_LT(jasnosc(4, 4), 150);
+        EXPECT_GT(jasnosc(0.85, 0.1), 200);
+        EXPECT_LT(jasnosc(0.15, 0.1), 150);
     }
 }
 
@@ -257,24 +276,25 @@ TEST_F(GaleriaFilmow, OpublikowanePlikiIKlatka)
 TEST_F(GaleriaFilmow, PonownyPrzebiegNicNieRobiOdNowa)
 {
     Filmy();
-    for (const bool telefony : {false, true}) {
-        SCOPED_TRACE(telefony ? "pages for phones" : "classic pages");
-        Generuj(Opcje(telefony));
-        QMap<QString, StanWpisu> przed = Stany(Galeria());
-        Generuj(Opcje(telefony));
-        QMap<QString, StanWpisu> po = Stany(Galeria());
+    for (const RodzajStron rodzaj : {RodzajStron::Klasyczne, RodzajStron::DlaTelefonow, RodzajStron::Nowoczesne}) {
+        SCOPED_TRACE(static_cast<int>(rodzaj));
+        const QString cel = katalog_.path() + QStringLiteral("/cel%1/").arg(static_cast<int>(rodzaj));
+        Generuj(Opcje(rodzaj), {}, cel);
+        QMap<QString, StanWpisu> przed = Stany(Galeria(cel));
+        Generuj(Opcje(rodzaj), {}, cel);
+        QMap<QString, StanWpisu> po = Stany(Galeria(cel));
         przed.remove(QStringLiteral("index.html"));
         po.remove(QStringLiteral("index.html"));
         EXPECT_EQ(po, przed);
         // The video changed: it, and nothing of the others, is made again.
         ZapiszFilm(zrodla_ + QStringLiteral("b.mp4"), {.klatek = 25});
-        Generuj(Opcje(telefony));
-        const QMap<QString, StanWpisu> zmienione = Stany(Galeria());
+        Generuj(Opcje(rodzaj), {}, cel);
+        const QMap<QString, StanWpisu> zmienione = Stany(Galeria(cel));
         for (const QString& nazwa : przed.keys()) {
             const bool filmB = nazwa.contains(QStringLiteral("b.mp4")) || nazwa == QStringLiteral("zdj2.htm");
             EXPECT_EQ(zmienione.value(nazwa) != przed.value(nazwa), filmB) << nazwa.toStdString();
         }
-        EXPECT_NEAR(CzytajStrumienie(Galeria() + QStringLiteral("film_b.mp4.mp4")).czasTrwania, 1.0, 0.1);
+        EXPECT_NEAR(CzytajStrumienie(Galeria(cel) + QStringLiteral("film_b.mp4.mp4")).czasTrwania, 1.0, 0.1);
         ZapiszFilm(zrodla_ + QStringLiteral("b.mp4"), {.dzwiek = true, .polozenie = true});
     }
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "core/filmy/dlugosc_filmu.h"
 #include "core/galeria/nazwy_galerii.h"
+#include "core/galeria/nowoczesne/strony.h"
+#include "core/galeria/nowoczesne/styl.h"
 #include "core/galeria/strona_indeksu.h"
 #include "core/galeria/strona_indeksu_responsywna.h"
 #include "core/galeria/strona_pokazu.h"
@@ -125,7 +127,12 @@ TEST(StronaFilmu, DlaTelefonowOdtwarzaczNieWyzszyOdEkranu)
     EXPECT_TRUE(dlaTelefonow.contains(QStringLiteral(
         R"(    <P ALIGN="center" STYLE="margin-top: 0; margin-bottom: 0"><FONT FACE="Verdana" COLOR = "#800000" SIZE="3">Długość filmu: 1:23</FONT></P>)")));
     EXPECT_FALSE(dlaTelefonow.join(u'\n').contains(QStringLiteral("<IMG")));
-    EXPECT_EQ(zmiana.na.size(), zmiana.z.size() + 2); // the rule and the length's line
+    EXPECT_EQ(zmiana.na.size(), zmiana.z.size() + 5); // the rule, the length's line and the player's script
+    // The keys the player takes for itself lead nowhere else.
+    EXPECT_EQ(dlaTelefonow.mid(dlaTelefonow.size() - 5, 3),
+              (QStringList{QStringLiteral("  <SCRIPT>"),
+                           QStringLiteral(R"(  document.querySelector("video").addEventListener("keydown", function (e) { e.stopPropagation(); });)"),
+                           QStringLiteral("  </SCRIPT>")}));
 }
 
 // The slideshow shows the still as it shows a photo, and goes on.
@@ -191,3 +198,82 @@ TEST(StronaFilmu, NazwaZeZnakamiWAdresach)
 }
 
 } // namespace kadrel
+
+namespace kadrel::nowoczesne {
+
+namespace {
+
+ZestawObrazow ZestawKlatki()
+{
+    return {{.adres = QStringLiteral("duzy640_spacer.mov.jpg"), .wymiary = {640, 360}},
+            {.adres = QStringLiteral("duzy1280_spacer.mov.jpg"), .wymiary = {1280, 720}},
+            {.adres = QStringLiteral("duzy1920_spacer.mov.jpg"), .wymiary = {1920, 1080}}};
+}
+
+DaneZdjecia DaneFilmuNowoczesne()
+{
+    return {.tytul = QStringLiteral("Lato – 2 z 3"), .n = 2, .m = 3,
+            .sasiedzi = {.pierwsza = QStringLiteral("zdj1.htm"), .poprzednia = QStringLiteral("zdj1.htm"),
+                         .indeks = QStringLiteral("index.html"), .nastepna = QStringLiteral("zdj3.htm"),
+                         .ostatnia = QStringLiteral("zdj3.htm")},
+            .pokaz = QStringLiteral("ani2.htm"), .tekstPokazu = QStringLiteral("Uruchom pokaz"), .obraz = ZestawKlatki(),
+            .alt = QStringLiteral("film: spacer.mov"), .opis = QStringLiteral("Nad morzem"),
+            .film = {.adres = QStringLiteral("film_spacer #1.mov.mp4"), .dlugosc = QStringLiteral("1:23")}};
+}
+
+} // namespace
+
+// The modern photo page of a video: in the figure the player, its poster the still's file a screen
+// of today takes, its size the still's largest; the length first in the caption; the player's
+// style and the keys it keeps only on such a page.
+TEST(NowoczesnaStronaFilmu, OdtwarzaczWRycinie)
+{
+    const DaneZdjecia film = DaneFilmuNowoczesne();
+    DaneZdjecia zdjecie = film;
+    zdjecie.film = {};
+    const QString zFilmem = StronaZdjecia({}, film);
+    const QString bezFilmu = StronaZdjecia({}, zdjecie);
+    EXPECT_TRUE(bezFilmu.contains(QStringLiteral(R"(<a href="duzy1920_spacer.mov.jpg")")));
+    EXPECT_FALSE(bezFilmu.contains(QStringLiteral("video")));
+    EXPECT_FALSE(zFilmem.contains(QStringLiteral("<img")));
+    EXPECT_FALSE(zFilmem.contains(QStringLiteral(R"(<a href="duzy)")));
+    EXPECT_TRUE(zFilmem.contains(
+        QStringLiteral(R"(<video id="obraz" controls preload="none" poster="duzy1280_spacer.mov.jpg" width="1920" )"
+                       R"(height="1080" aria-label="film: spacer.mov"><source src="film_spacer%20%231.mov.mp4" )"
+                       R"(type="video/mp4"></video>)")))
+        << zFilmem.toStdString();
+    EXPECT_TRUE(zFilmem.contains(QStringLiteral(
+        R"(<figcaption><p class="dane">Długość filmu: 1:23</p><p class="opis">Nad morzem</p></figcaption></figure>)")));
+    const qsizetype styl = zFilmem.indexOf(QStringLiteral("figure video{display:block;"));
+    ASSERT_GE(styl, 0);
+    EXPECT_LT(styl, zFilmem.indexOf(QStringLiteral("</head>")));
+    const QString klawisze = QStringLiteral(
+        R"(document.getElementById("obraz").addEventListener("keydown",function(e){e.stopPropagation()});)");
+    EXPECT_GT(zFilmem.indexOf(klawisze), zFilmem.indexOf(QStringLiteral("</main>")));
+    EXPECT_FALSE(bezFilmu.contains(klawisze));
+    // The caption's three lines are kept under the player as under a photo.
+    EXPECT_TRUE(zFilmem.contains(QStringLiteral(";--podpis:%1px").arg(WysokoscPodpisu(2))));
+    EXPECT_TRUE(bezFilmu.contains(QStringLiteral(";--podpis:%1px").arg(WysokoscPodpisu(1))));
+}
+
+TEST(NowoczesnaStronaFilmu, ZnakNaMiniaturzeIJegoStyl)
+{
+    const KomorkaZdjecia komorka{.strona = QStringLiteral("zdj2.htm"),
+                                 .miniatury = {{.adres = QStringLiteral("maly400_spacer.mov.jpg"), .wymiary = {400, 225}}},
+                                 .alt = QStringLiteral("film: spacer.mov"),
+                                 .dlugoscFilmu = QStringLiteral("0:07")};
+    const QString html = HtmlKomorki(komorka, 0);
+    EXPECT_TRUE(html.endsWith(QStringLiteral(R"(alt="film: spacer.mov" decoding="async"><span class="znak-filmu">▶ 0:07</span></a></li>)"
+                                             "\n")))
+        << html.toStdString();
+    KomorkaZdjecia zdjecie = komorka;
+    zdjecie.dlugoscFilmu.clear();
+    EXPECT_FALSE(HtmlKomorki(zdjecie, 0).contains(QStringLiteral("znak-filmu")));
+    DaneIndeksu indeks{.tytul = QStringLiteral("Lato"), .naglowek = QStringLiteral("Lato")};
+    EXPECT_FALSE(PoczatekIndeksu({}, indeks).contains(QStringLiteral(".znak-filmu")));
+    indeks.filmy = true;
+    const QString glowa = PoczatekIndeksu({}, indeks);
+    EXPECT_LT(glowa.indexOf(QStringLiteral(".znak-filmu{position:absolute;")), glowa.indexOf(QStringLiteral("</head>")));
+}
+
+} // namespace kadrel::nowoczesne
