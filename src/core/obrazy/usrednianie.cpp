@@ -35,135 +35,145 @@ int LicznikSkaliDct(int szerokosc, int wysokosc, int orientacja, const std::vect
         potrzebnaSzerokosc = std::max(potrzebnaSzerokosc, siatka.szerokosc);
         potrzebnaWysokosc = std::max(potrzebnaWysokosc, siatka.wysokosc);
     }
-    for (const int licznik : {1, 4}) {
-        if (DlugoscWSkali(szerokosc, licznik) >= 2 * potrzebnaSzerokosc
-            && DlugoscWSkali(wysokosc, licznik) >= 2 * potrzebnaWysokosc)
-            return licznik;
-    }
+    if (DlugoscWSkali(szerokosc, 4) >= std::int64_t{kZapasPolowy} * potrzebnaSzerokosc
+        && DlugoscWSkali(wysokosc, 4) >= std::int64_t{kZapasPolowy} * potrzebnaWysokosc)
+        return 4;
     return 8;
 }
 
-Usredniacz::Os Usredniacz::Podzial(int zrodlo, int cel)
+std::int64_t Usredniacz::PamiecPudelka(int bokPudelka)
 {
-    // Source pixel s spans [s * cel, (s + 1) * cel), output pixel d spans [d * zrodlo, (d + 1) * zrodlo).
-    Os os;
-    os.poczatek.reserve(static_cast<std::size_t>(zrodlo) + 1);
-    for (int s = 0; s < zrodlo; ++s) {
-        os.poczatek.push_back(static_cast<int>(os.udzialy.size()));
-        if (cel <= 0)
-            continue;
-        const std::int64_t od = std::int64_t{s} * cel;
-        const std::int64_t do_ = od + cel;
-        for (std::int64_t d = od / zrodlo; d * zrodlo < do_; ++d) {
-            const std::int64_t czesc = std::min(do_, (d + 1) * zrodlo) - std::max(od, d * zrodlo);
-            os.udzialy.push_back({static_cast<int>(d), static_cast<std::uint32_t>(czesc)});
-        }
-    }
-    os.poczatek.push_back(static_cast<int>(os.udzialy.size()));
-    return os;
+    // Per column: its range, the row's share and the row of sums, three colours each.
+    const std::int64_t bok = std::max(bokPudelka, 0);
+    return bok * (static_cast<std::int64_t>(sizeof(Zakres)) + 3 * 4 + 3 * 8);
 }
 
-std::vector<Usredniacz::Zakres> Usredniacz::Zakresy(int zrodlo, int cel)
+std::int64_t Usredniacz::PamiecWspolna(int szerokoscWierszy)
 {
-    // Output pixel d spans [d * zrodlo, (d + 1) * zrodlo), source pixel s spans [s * cel, (s + 1) * cel).
-    std::vector<Zakres> zakresy;
-    zakresy.reserve(static_cast<std::size_t>(cel));
-    for (int d = 0; d < cel; ++d) {
-        const std::int64_t od = std::int64_t{d} * zrodlo;
-        const std::int64_t do_ = od + zrodlo;
-        const std::int64_t pierwszy = od / cel;
-        const std::int64_t ostatni = (do_ - 1) / cel;
-        const auto czesc = [&](std::int64_t s) {
-            return static_cast<std::uint32_t>(std::min(do_, (s + 1) * cel) - std::max(od, s * cel));
-        };
-        zakresy.push_back({static_cast<int>(pierwszy), static_cast<int>(ostatni), czesc(pierwszy), czesc(ostatni)});
-    }
-    return zakresy;
+    return (std::int64_t{std::max(szerokoscWierszy, 0)} + 1) * 3 * 4;
 }
 
 Usredniacz::Usredniacz(int szerokoscPelna, int wysokoscPelna, int szerokoscWierszy, int liczbaWierszy,
-                       int orientacja, Pudelko pudelko)
-    : orientacja_(orientacja)
+                       int orientacja, const std::vector<Pudelko>& pudelka)
+    : orientacja_(orientacja), liczbaWierszy_(std::max(liczbaWierszy, 0))
 {
-    const Wymiary siatka = WymiarySiatki(szerokoscPelna, wysokoscPelna, orientacja, pudelko);
-    szerokoscSiatki_ = siatka.szerokosc;
-    wysokoscSiatki_ = siatka.wysokosc;
-    if (szerokoscSiatki_ == 0 || wysokoscSiatki_ == 0 || szerokoscWierszy <= 0 || liczbaWierszy <= 0) {
-        pionowo_ = Podzial(std::max(liczbaWierszy, 0), 0);
-        return;
+    const bool zamiana = ZamieniaBoki(orientacja);
+    const bool zrodlo = szerokoscWierszy > 0 && liczbaWierszy > 0;
+    if (zrodlo) {
+        calosc_ = std::uint64_t(szerokoscWierszy) * std::uint64_t(liczbaWierszy);
+        narastajaco_.assign((static_cast<std::size_t>(szerokoscWierszy) + 1) * 3, 0);
     }
-    calosc_ = std::uint64_t(szerokoscWierszy) * std::uint64_t(liczbaWierszy);
-    poziomo_ = Zakresy(szerokoscWierszy, szerokoscSiatki_);
-    wagaWnetrza_ = static_cast<std::uint32_t>(szerokoscSiatki_);
-    pionowo_ = Podzial(liczbaWierszy, wysokoscSiatki_);
-    wiersz_.resize(static_cast<std::size_t>(szerokoscSiatki_) * 3);
-    sumy_.assign(static_cast<std::size_t>(szerokoscSiatki_) * static_cast<std::size_t>(wysokoscSiatki_) * 3, 0);
+    wyjscia_.reserve(pudelka.size());
+    for (const Pudelko& pudelko : pudelka) {
+        Wyjscie& w = wyjscia_.emplace_back();
+        const Wymiary siatka = WymiarySiatki(szerokoscPelna, wysokoscPelna, orientacja, pudelko);
+        w.szerokosc = siatka.szerokosc;
+        w.wysokosc = siatka.wysokosc;
+        w.obraz.szerokosc = zamiana ? w.wysokosc : w.szerokosc;
+        w.obraz.wysokosc = zamiana ? w.szerokosc : w.wysokosc;
+        if (w.obraz.Pusty())
+            continue;
+        w.obraz.piksele.assign(static_cast<std::size_t>(w.szerokosc) * static_cast<std::size_t>(w.wysokosc) * 3, 0);
+        if (!zrodlo)
+            continue;
+        // Output pixel d spans [d * S, (d + 1) * S), source pixel s spans [s * D, (s + 1) * D).
+        const std::int64_t s = szerokoscWierszy;
+        const std::int64_t d = w.szerokosc;
+        w.poziomo.reserve(static_cast<std::size_t>(d));
+        for (std::int64_t i = 0; i < d; ++i) {
+            const std::int64_t od = i * s;
+            const std::int64_t do_ = od + s;
+            const std::int64_t pierwszy = od / d;
+            const std::int64_t ostatni = (do_ - 1) / d;
+            const auto czesc = [&](std::int64_t x) {
+                return static_cast<std::uint32_t>(std::min(do_, (x + 1) * d) - std::max(od, x * d));
+            };
+            w.poziomo.push_back({static_cast<int>(pierwszy), static_cast<int>(ostatni), czesc(pierwszy), czesc(ostatni)});
+        }
+        w.wagaWnetrza = static_cast<std::uint32_t>(d);
+        w.wiersz.resize(static_cast<std::size_t>(d) * 3);
+        w.sumy.assign(static_cast<std::size_t>(d) * 3, 0);
+    }
 }
 
 void Usredniacz::DodajWiersz(int y, const std::uint8_t* wiersz)
 {
-    const auto ys = static_cast<std::size_t>(y);
-    const int pierwszy = pionowo_.poczatek[ys];
-    const int koniec = pionowo_.poczatek[ys + 1];
-    if (pierwszy == koniec)
+    if (narastajaco_.empty())
         return;
-    std::uint32_t* cel = wiersz_.data();
-    for (const Zakres& z : poziomo_) {
-        const std::uint8_t* p = wiersz + static_cast<std::size_t>(z.pierwszy) * 3;
-        std::uint32_t r = z.wagaPierwszego * p[0];
-        std::uint32_t g = z.wagaPierwszego * p[1];
-        std::uint32_t b = z.wagaPierwszego * p[2];
-        if (z.ostatni != z.pierwszy) {
-            std::uint32_t wr = 0, wg = 0, wb = 0;
-            for (p += 3; p < wiersz + static_cast<std::size_t>(z.ostatni) * 3; p += 3) {
-                wr += p[0];
-                wg += p[1];
-                wb += p[2];
-            }
-            r += wr * wagaWnetrza_ + z.wagaOstatniego * p[0];
-            g += wg * wagaWnetrza_ + z.wagaOstatniego * p[1];
-            b += wb * wagaWnetrza_ + z.wagaOstatniego * p[2];
-        }
-        cel[0] = r;
-        cel[1] = g;
-        cel[2] = b;
-        cel += 3;
-    }
-    const std::size_t dlugosc = wiersz_.size();
-    for (int i = pierwszy; i < koniec; ++i) {
-        const Udzial& u = pionowo_.udzialy[static_cast<std::size_t>(i)];
-        std::uint64_t* suma = sumy_.data() + static_cast<std::size_t>(u.cel) * dlugosc;
-        for (std::size_t k = 0; k < dlugosc; ++k)
-            suma[k] += std::uint64_t{u.waga} * wiersz_[k];
+    // The running sums: entry 3 * x + k holds colour k of the pixels before x.
+    std::uint32_t* p = narastajaco_.data();
+    const std::size_t dlugosc = narastajaco_.size() - 3;
+    for (std::size_t i = 0; i < dlugosc; ++i)
+        p[i + 3] = p[i] + wiersz[i];
+    for (Wyjscie& w : wyjscia_) {
+        if (!w.poziomo.empty())
+            Dodaj(w, y, wiersz);
     }
 }
 
-ObrazRgb Usredniacz::Wynik()
+// Output row r spans [r * R, (r + 1) * R) of the source's rows, source row y spans [y * H, (y + 1) * H).
+// Rows come in order, so once a later output row takes a share, the one before is whole.
+void Usredniacz::Dodaj(Wyjscie& w, int y, const std::uint8_t* wiersz) const
+{
+    const std::uint32_t* p = narastajaco_.data();
+    std::uint32_t* cel = w.wiersz.data();
+    for (const Zakres& z : w.poziomo) {
+        const std::size_t a = static_cast<std::size_t>(z.pierwszy) * 3;
+        for (std::size_t k = 0; k < 3; ++k) {
+            std::uint32_t suma = z.wagaPierwszego * wiersz[a + k];
+            if (z.ostatni != z.pierwszy) {
+                const std::size_t b = static_cast<std::size_t>(z.ostatni) * 3;
+                suma += w.wagaWnetrza * (p[b + k] - p[a + 3 + k]) + z.wagaOstatniego * wiersz[b + k];
+            }
+            cel[k] = suma;
+        }
+        cel += 3;
+    }
+    const std::int64_t h = w.wysokosc;
+    const std::int64_t r = liczbaWierszy_;
+    const std::int64_t od = std::int64_t{y} * h;
+    const std::int64_t do_ = od + h;
+    for (std::int64_t linia = od / r; linia * r < do_; ++linia) {
+        if (linia != w.biezacy) {
+            Zapisz(w);
+            w.biezacy = static_cast<int>(linia);
+        }
+        const std::uint64_t waga = static_cast<std::uint64_t>(std::min(do_, (linia + 1) * r) - std::max(od, linia * r));
+        for (std::size_t i = 0; i < w.sumy.size(); ++i)
+            w.sumy[i] += waga * w.wiersz[i];
+    }
+}
+
+// Writes the output row being summed to its upright place and clears the sums.
+void Usredniacz::Zapisz(Wyjscie& w) const
 {
     const bool zamiana = ZamieniaBoki(orientacja_);
     const Odbicia odbicia = OdbiciaOrientacji(orientacja_);
-    ObrazRgb obraz;
-    obraz.szerokosc = zamiana ? wysokoscSiatki_ : szerokoscSiatki_;
-    obraz.wysokosc = zamiana ? szerokoscSiatki_ : wysokoscSiatki_;
-    if (obraz.Pusty() || sumy_.empty())
-        return obraz;
-    obraz.piksele.resize(sumy_.size());
-    for (int uy = 0; uy < obraz.wysokosc; ++uy) {
-        for (int ux = 0; ux < obraz.szerokosc; ++ux) {
-            int gx = zamiana ? uy : ux;
-            int gy = zamiana ? ux : uy;
-            if (odbicia.x)
-                gx = szerokoscSiatki_ - 1 - gx;
-            if (odbicia.y)
-                gy = wysokoscSiatki_ - 1 - gy;
-            const std::uint64_t* suma =
-                sumy_.data() + (static_cast<std::size_t>(gy) * static_cast<std::size_t>(szerokoscSiatki_) + static_cast<std::size_t>(gx)) * 3;
-            std::uint8_t* cel = obraz.piksele.data()
-                                + (static_cast<std::size_t>(uy) * static_cast<std::size_t>(obraz.szerokosc) + static_cast<std::size_t>(ux)) * 3;
-            for (int k = 0; k < 3; ++k)
-                cel[k] = static_cast<std::uint8_t>((suma[k] + calosc_ / 2) / calosc_);
+    const int gy = odbicia.y ? w.wysokosc - 1 - w.biezacy : w.biezacy;
+    const std::size_t szerokosc = static_cast<std::size_t>(w.obraz.szerokosc);
+    const std::uint64_t polowa = calosc_ / 2;
+    for (int x = 0; x < w.szerokosc; ++x) {
+        const int gx = odbicia.x ? w.szerokosc - 1 - x : x;
+        const std::size_t ux = static_cast<std::size_t>(zamiana ? gy : gx);
+        const std::size_t uy = static_cast<std::size_t>(zamiana ? gx : gy);
+        std::uint8_t* piksel = w.obraz.piksele.data() + (uy * szerokosc + ux) * 3;
+        std::uint64_t* suma = w.sumy.data() + static_cast<std::size_t>(x) * 3;
+        for (int k = 0; k < 3; ++k) {
+            piksel[k] = static_cast<std::uint8_t>((suma[k] + polowa) / calosc_);
+            suma[k] = 0;
         }
     }
-    sumy_ = {};
-    return obraz;
+}
+
+std::vector<ObrazRgb> Usredniacz::Wyniki()
+{
+    std::vector<ObrazRgb> obrazy;
+    obrazy.reserve(wyjscia_.size());
+    for (Wyjscie& w : wyjscia_) {
+        if (!w.poziomo.empty())
+            Zapisz(w);
+        obrazy.push_back(std::move(w.obraz));
+    }
+    wyjscia_.clear();
+    return obrazy;
 }

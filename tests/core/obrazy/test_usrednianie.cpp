@@ -38,19 +38,25 @@ class Usrednianie : public testing::TestWithParam<PrzypadekUsredniania> {};
 
 } // namespace
 
-// Rows fed straight in, at full scale: the averager alone against the reference.
+// Rows fed straight in, at full scale: the averager alone against the reference, with the case's
+// box, one of another shape and a single pixel made from the same rows at once.
 TEST_P(Usrednianie, SredniaPokrytegoObszaru)
 {
     const PrzypadekUsredniania& p = GetParam();
     const ObrazRgb zrodlo = WzorTestowy(p.szerokosc, p.wysokosc);
-    Usredniacz usredniacz(p.szerokosc, p.wysokosc, p.szerokosc, p.wysokosc, p.orientacja, p.pudelko);
+    const std::vector<Pudelko> pudelka{p.pudelko, {p.pudelko.wysokosc + 7, p.pudelko.szerokosc + 3}, {1, 1}};
+    Usredniacz usredniacz(p.szerokosc, p.wysokosc, p.szerokosc, p.wysokosc, p.orientacja, pudelka);
     for (int y = 0; y < p.wysokosc; ++y)
         usredniacz.DodajWiersz(y, zrodlo.piksele.data() + static_cast<std::size_t>(y) * p.szerokosc * 3);
-    const ObrazRgb wynik = usredniacz.Wynik();
-    const ObrazRgb oczekiwany = WzorzecUsredniony(zrodlo, p.orientacja, p.pudelko);
-    ASSERT_EQ(wynik.szerokosc, oczekiwany.szerokosc);
-    ASSERT_EQ(wynik.wysokosc, oczekiwany.wysokosc);
-    EXPECT_LE(NajwiekszaRoznica(wynik, oczekiwany), 1);
+    const std::vector<ObrazRgb> wyniki = usredniacz.Wyniki();
+    ASSERT_EQ(wyniki.size(), pudelka.size());
+    for (std::size_t i = 0; i < pudelka.size(); ++i) {
+        SCOPED_TRACE(i);
+        const ObrazRgb oczekiwany = WzorzecUsredniony(zrodlo, p.orientacja, pudelka[i]);
+        ASSERT_EQ(wyniki[i].szerokosc, oczekiwany.szerokosc);
+        ASSERT_EQ(wyniki[i].wysokosc, oczekiwany.wysokosc);
+        EXPECT_LE(NajwiekszaRoznica(wyniki[i], oczekiwany), 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,13 +79,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Usrednianie, BokZeroDajePustyObraz)
 {
-    for (const Pudelko pudelko : {Pudelko{0, 75}, Pudelko{100, 0}}) {
-        Usredniacz usredniacz(30, 20, 30, 20, 1, pudelko);
-        const ObrazRgb zrodlo = WzorTestowy(30, 20);
-        for (int y = 0; y < 20; ++y)
-            usredniacz.DodajWiersz(y, zrodlo.piksele.data() + static_cast<std::size_t>(y) * 30 * 3);
-        EXPECT_TRUE(usredniacz.Wynik().Pusty());
-    }
+    Usredniacz usredniacz(30, 20, 30, 20, 1, {{0, 75}, {10, 8}, {100, 0}});
+    const ObrazRgb zrodlo = WzorTestowy(30, 20);
+    for (int y = 0; y < 20; ++y)
+        usredniacz.DodajWiersz(y, zrodlo.piksele.data() + static_cast<std::size_t>(y) * 30 * 3);
+    const std::vector<ObrazRgb> wyniki = usredniacz.Wyniki();
+    EXPECT_TRUE(wyniki[0].Pusty());
+    EXPECT_LE(NajwiekszaRoznica(wyniki[1], WzorzecUsredniony(zrodlo, 1, {10, 8})), 1);
+    EXPECT_TRUE(wyniki[2].Pusty());
 }
 
 struct PrzypadekSkali {
@@ -95,7 +102,7 @@ void PrintTo(const PrzypadekSkali& p, std::ostream* os) { *os << p.nazwa; }
 
 class SkalaDct : public testing::TestWithParam<PrzypadekSkali> {};
 
-TEST_P(SkalaDct, NajmniejszaZDwukrotnymZapasem)
+TEST_P(SkalaDct, PolowaTylkoZSzesciokrotnymZapasem)
 {
     const PrzypadekSkali& p = GetParam();
     EXPECT_EQ(LicznikSkaliDct(p.szerokosc, p.wysokosc, p.orientacja, p.pudelka), p.licznik);
@@ -103,16 +110,15 @@ TEST_P(SkalaDct, NajmniejszaZDwukrotnymZapasem)
 
 INSTANTIATE_TEST_SUITE_P(
     Przypadki, SkalaDct,
-    testing::Values(PrzypadekSkali{"eighth_leaving_twice_the_box", 8320, 6240, 1, {{100, 75}, {520, 390}}, 1},
-                    PrzypadekSkali{"one_pixel_short_of_twice_takes_half", 8312, 6240, 1, {{520, 390}}, 4},
-                    PrzypadekSkali{"quarter_would_leave_twice_takes_half", 4160, 3120, 1, {{520, 390}}, 4},
-                    PrzypadekSkali{"half_leaving_twice_the_box", 2080, 1560, 1, {{100, 75}, {520, 390}}, 4},
-                    PrzypadekSkali{"half_one_pixel_short_needs_full_size", 2072, 1560, 1, {{520, 390}}, 8},
-                    PrzypadekSkali{"half_covering_only_once_needs_full_size", 1920, 1200, 1, {{100, 75}, {520, 390}}, 8},
-                    PrzypadekSkali{"portrait_turned_box", 2000, 2800, 1, {{520, 390}}, 4},
-                    PrzypadekSkali{"rotated_stored_wide", 2800, 2000, 6, {{520, 390}}, 4},
-                    PrzypadekSkali{"thumbnail_box_bigger", 8400, 6300, 1, {{800, 600}, {520, 390}}, 4},
-                    PrzypadekSkali{"thumbnail_box_smaller", 8400, 6300, 1, {{100, 75}, {520, 390}}, 1},
+    testing::Values(PrzypadekSkali{"half_leaving_six_times_the_box", 6240, 4680, 1, {{100, 75}, {520, 390}}, 4},
+                    PrzypadekSkali{"half_one_pixel_short_needs_full_size", 6232, 4680, 1, {{520, 390}}, 8},
+                    PrzypadekSkali{"half_one_row_short_needs_full_size", 6240, 4672, 1, {{520, 390}}, 8},
+                    PrzypadekSkali{"half_leaving_four_times_needs_full_size", 4160, 3120, 1, {{100, 75}, {520, 390}}, 8},
+                    PrzypadekSkali{"huge_photo_still_half", 16640, 12480, 1, {{100, 75}, {520, 390}}, 4},
+                    PrzypadekSkali{"portrait_turned_box", 4800, 6400, 1, {{520, 390}}, 4},
+                    PrzypadekSkali{"rotated_stored_wide", 6400, 4800, 6, {{520, 390}}, 4},
+                    PrzypadekSkali{"thumbnail_box_bigger", 8000, 6000, 1, {{800, 600}, {520, 390}}, 8},
+                    PrzypadekSkali{"thumbnail_box_smaller", 8000, 6000, 1, {{100, 75}, {520, 390}}, 4},
                     PrzypadekSkali{"box_bigger_than_photo", 300, 200, 1, {{520, 390}}, 8}),
     [](const testing::TestParamInfo<PrzypadekSkali>& przypadek) { return std::string(przypadek.param.nazwa); });
 
@@ -272,7 +278,8 @@ TEST_P(PulapFormatu, GladkieObrazyBliskoUsrednieniaZakodowanegoTakSamo)
 INSTANTIATE_TEST_SUITE_P(
     Przypadki, PulapFormatu,
     testing::Values(PrzypadekPulapu{"half_would_only_cover_the_box", 1040, 780, {}, {{100, 75}, {520, 390}}},
-                    PrzypadekPulapu{"eighth_would_only_cover_the_box", 1040, 780, {}, {{26, 20}, {130, 98}}},
+                    PrzypadekPulapu{"half_at_six_times_the_box", 1560, 1176, {}, {{26, 20}, {130, 98}}},
+                    PrzypadekPulapu{"half_would_leave_twice_the_box", 1040, 780, {}, {{26, 20}, {260, 195}}},
                     PrzypadekPulapu{"progressive", 1040, 780, {.progresywny = true}, {{26, 20}, {130, 98}}},
                     PrzypadekPulapu{"portrait", 780, 1040, {}, {{26, 20}, {130, 98}}}),
     [](const testing::TestParamInfo<PrzypadekPulapu>& przypadek) { return std::string(przypadek.param.nazwa); });
