@@ -101,10 +101,17 @@ void Usredniacz::DodajWiersz(int y, const std::uint8_t* wiersz)
     if (narastajaco_.empty())
         return;
     // The running sums: entry 3 * x + k holds colour k of the pixels before x.
-    std::uint32_t* p = narastajaco_.data();
-    const std::size_t dlugosc = narastajaco_.size() - 3;
-    for (std::size_t i = 0; i < dlugosc; ++i)
-        p[i + 3] = p[i] + wiersz[i];
+    std::uint32_t* p = narastajaco_.data() + 3;
+    const std::uint8_t* koniec = wiersz + (narastajaco_.size() - 3);
+    std::uint32_t r = 0, g = 0, b = 0;
+    for (const std::uint8_t* z = wiersz; z < koniec; z += 3, p += 3) {
+        r += z[0];
+        g += z[1];
+        b += z[2];
+        p[0] = r;
+        p[1] = g;
+        p[2] = b;
+    }
     for (Wyjscie& w : wyjscia_) {
         if (!w.poziomo.empty())
             Dodaj(w, y, wiersz);
@@ -117,30 +124,33 @@ void Usredniacz::Dodaj(Wyjscie& w, int y, const std::uint8_t* wiersz) const
 {
     const std::uint32_t* p = narastajaco_.data();
     std::uint32_t* cel = w.wiersz.data();
+    const std::uint32_t wnetrze = w.wagaWnetrza;
     for (const Zakres& z : w.poziomo) {
-        const std::size_t a = static_cast<std::size_t>(z.pierwszy) * 3;
-        for (std::size_t k = 0; k < 3; ++k) {
-            std::uint32_t suma = z.wagaPierwszego * wiersz[a + k];
-            if (z.ostatni != z.pierwszy) {
-                const std::size_t b = static_cast<std::size_t>(z.ostatni) * 3;
-                suma += w.wagaWnetrza * (p[b + k] - p[a + 3 + k]) + z.wagaOstatniego * wiersz[b + k];
-            }
-            cel[k] = suma;
-        }
+        const std::uint8_t* a = wiersz + static_cast<std::size_t>(z.pierwszy) * 3;
+        const std::uint8_t* b = wiersz + static_cast<std::size_t>(z.ostatni) * 3;
+        // A pixel wholly inside one source pixel has the same first and last; its inside is empty.
+        const std::uint32_t* od = p + static_cast<std::size_t>(z.pierwszy) * 3 + 3;
+        const std::uint32_t* do_ = p + static_cast<std::size_t>(std::max(z.ostatni, z.pierwszy + 1)) * 3;
+        const std::uint32_t wagaOstatniego = z.ostatni != z.pierwszy ? z.wagaOstatniego : 0;
+        for (std::size_t k = 0; k < 3; ++k)
+            cel[k] = z.wagaPierwszego * a[k] + wnetrze * (do_[k] - od[k]) + wagaOstatniego * b[k];
         cel += 3;
     }
     const std::int64_t h = w.wysokosc;
     const std::int64_t r = liczbaWierszy_;
     const std::int64_t od = std::int64_t{y} * h;
     const std::int64_t do_ = od + h;
+    const std::size_t dlugosc = w.sumy.size();
     for (std::int64_t linia = od / r; linia * r < do_; ++linia) {
         if (linia != w.biezacy) {
             Zapisz(w);
             w.biezacy = static_cast<int>(linia);
         }
         const std::uint64_t waga = static_cast<std::uint64_t>(std::min(do_, (linia + 1) * r) - std::max(od, linia * r));
-        for (std::size_t i = 0; i < w.sumy.size(); ++i)
-            w.sumy[i] += waga * w.wiersz[i];
+        std::uint64_t* sumy = w.sumy.data();
+        const std::uint32_t* udzial = w.wiersz.data();
+        for (std::size_t i = 0; i < dlugosc; ++i)
+            sumy[i] += waga * udzial[i];
     }
 }
 
@@ -152,6 +162,19 @@ void Usredniacz::Zapisz(Wyjscie& w) const
     const int gy = odbicia.y ? w.wysokosc - 1 - w.biezacy : w.biezacy;
     const std::size_t szerokosc = static_cast<std::size_t>(w.obraz.szerokosc);
     const std::uint64_t polowa = calosc_ / 2;
+    const std::uint64_t dzielnik = calosc_;
+    // The rounded quotient from one multiplication, mended by one step either way: the sums stay
+    // below 2^53, so the estimate is off by less than one.
+    const double odwrotnosc = 1.0 / static_cast<double>(dzielnik);
+    const auto podziel = [&](std::uint64_t suma) {
+        const std::uint64_t licznik = suma + polowa;
+        auto q = static_cast<std::uint64_t>(static_cast<double>(licznik) * odwrotnosc);
+        if (q * dzielnik > licznik)
+            --q;
+        else if ((q + 1) * dzielnik <= licznik)
+            ++q;
+        return static_cast<std::uint8_t>(q);
+    };
     for (int x = 0; x < w.szerokosc; ++x) {
         const int gx = odbicia.x ? w.szerokosc - 1 - x : x;
         const std::size_t ux = static_cast<std::size_t>(zamiana ? gy : gx);
@@ -159,7 +182,7 @@ void Usredniacz::Zapisz(Wyjscie& w) const
         std::uint8_t* piksel = w.obraz.piksele.data() + (uy * szerokosc + ux) * 3;
         std::uint64_t* suma = w.sumy.data() + static_cast<std::size_t>(x) * 3;
         for (int k = 0; k < 3; ++k) {
-            piksel[k] = static_cast<std::uint8_t>((suma[k] + polowa) / calosc_);
+            piksel[k] = podziel(suma[k]);
             suma[k] = 0;
         }
     }
