@@ -4,6 +4,7 @@
 #include "core/galeria/nazwy_galerii.h"
 #include "core/obrazy/dane_zdjecia.h"
 #include "core/obrazy/otworz_zdjecie.h"
+#include "core/obrazy/usrednianie.h"
 #include "core/obrazy/wczytaj_obraz.h"
 #include "core/platforma/blad.h"
 
@@ -46,6 +47,19 @@ bool ZPamieci(ObrazyZdjecia& wynik, const ZadanieZdjecia& zadanie, const Ustawie
     if (u.daneZdjecia)
         wynik.daneZdjecia = LiniaDanychZdjecia(CzytajMetadane(zadanie.sciezkaZrodla, u.heif).exif);
     return true;
+}
+
+// What the photo holds while its images are made, but for the decoder's buffer that a block of
+// the pool takes: every output carries the photo's colour profile through the encoder too.
+std::int64_t PamiecZdjecia(const ZrodloWierszy& dekoder, const std::vector<Pudelko>& pudelka, Filtr filtr)
+{
+    const std::int64_t profil = dekoder.ProfilIcc().size();
+    std::int64_t bajty = dekoder.PamiecDekodowania() - dekoder.PamiecBloku();
+    for (const Pudelko& pudelko : pudelka)
+        bajty += PamiecObrazu(pudelko, filtr, dekoder.Wysokosc()) + 3 * profil;
+    if (filtr == Filtr::Usredniajacy)
+        bajty += Usredniacz::PamiecWspolna(dekoder.Szerokosc());
+    return bajty;
 }
 
 } // namespace
@@ -110,13 +124,12 @@ std::optional<ObrazyZdjecia> ZrobObrazy(const ZadanieZdjecia& zadanie, const Ust
     OtwarteZdjecie zdjecie = OtworzZdjecie(zadanie.sciezkaZrodla, u.limity, u.heif);
     ZrodloWierszy& dekoder = *zdjecie.dekoder;
     const std::vector<Pudelko> pudelka = PudelkaObrazow(u);
-    // Every output also carries the photo's colour profile through the encoder.
-    const std::int64_t profil = dekoder.ProfilIcc().size();
-    std::int64_t pamiecWyjsc = 0;
-    for (const Pudelko& pudelko : pudelka)
-        pamiecWyjsc += PamiecObrazu(pudelko, u.filtr, dekoder.Wysokosc()) + 3 * profil;
-    if (!przydzial.Zajmij(dekoder.PamiecDekodowania() + pamiecWyjsc))
+    if (!przydzial.Zajmij(PamiecZdjecia(dekoder, pudelka, u.filtr), dekoder.PamiecBloku()))
         return std::nullopt;
+    if (przydzial.Blok())
+        dekoder.UzyjBloku(*przydzial.Blok());
+    if (dekoder.WieleWatkow())
+        dekoder.UstawWatki(1 + przydzial.WolneWatki());
     if (u.daneZdjecia)
         wynik.daneZdjecia = LiniaDanychZdjecia(CzytajMetadane(zadanie.sciezkaZrodla, u.heif).exif);
     std::vector<Przeskalowany> obrazy = SkalujZDekodera(dekoder, zdjecie.orientacja, pudelka, u.filtr);
