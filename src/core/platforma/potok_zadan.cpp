@@ -48,6 +48,7 @@ PotokZadan::PotokZadan(std::vector<std::int64_t> koszty, UstawieniaPotoku ustawi
       // waiting inside it hold only what their jobs kept.
       okno_(std::max(64, 16 * LiczbaWatkow(ustawienia.watki))),
       zadan_(static_cast<int>(koszty_.size())),
+      rdzeni_(LiczbaWatkow(ustawienia.watki)),
       dopuszczone_(koszty_.size(), false),
       stan_(koszty_.size(), Stan::Czeka),
       potrzeba_(koszty_.size(), 0),
@@ -352,14 +353,15 @@ bool PotokZadan::Zajmij(Przydzial& przydzial, std::int64_t bajty, std::int64_t b
     return true;
 }
 
-// Workers with no job to take, shared among the jobs in work and those still to start.
+// The threads the pool may run that no job is left for (it starts no more workers than jobs),
+// shared among the jobs in work and those still to start.
 int PotokZadan::Pozycz()
 {
     const int aktywne = zadanWPracy_ + czekajacych_;
-    const int bezczynne = liczbaWatkow_ - aktywne - pozyczonych_;
+    const int bezczynne = rdzeni_ - aktywne - pozyczonych_;
     if (bezczynne <= 0 || aktywne <= 0)
         return 0;
-    const int dodatkowe = std::min(bezczynne, (liczbaWatkow_ - aktywne) / aktywne);
+    const int dodatkowe = std::min(bezczynne, (rdzeni_ - aktywne) / aktywne);
     pozyczonych_ += dodatkowe;
     return dodatkowe;
 }

@@ -31,8 +31,9 @@ public:
     // Of what the job took, what its result keeps until it is taken; the rest goes back when the
     // job ends.
     void Zatrzymaj(std::int64_t bajty) { zatrzymane_ = bajty; }
-    // Workers the job may keep busy besides its own thread: while fewer jobs are left than
-    // workers, those with nothing to take are shared among the jobs in work. 0 otherwise.
+    // Threads the job may keep busy besides its own: while fewer jobs are left than the pool may
+    // run threads, those with nothing to take are shared among the jobs in work and those still to
+    // start. 0 otherwise.
     int WolneWatki();
 
 private:
@@ -109,6 +110,7 @@ private:
     const PracaZadania praca_;
     const int okno_;
     const int zadan_;
+    const int rdzeni_; // the threads asked for
     int liczbaWatkow_ = 0;
 
     std::mutex mutex_;
