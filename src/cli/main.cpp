@@ -93,8 +93,7 @@ int Uruchom(const ArgumentyCli& argumenty)
         throw Blad(QStringLiteral("Brak wartości pola %1 (ustaw je opcją --ustaw %1=...).").arg(brak));
 
     PostepPrzerywany postep(liczbaZdjec, stderr, ::isatty(STDERR_FILENO) == 1);
-    OpcjeGeneracji opcje = OpcjeUzytkownika(argumenty.przelaczniki);
-    opcje.watki = argumenty.watki;
+    OpcjeGeneracji opcje = OpcjeUzytkownika(argumenty.przelaczniki, argumenty.watki);
     if (argumenty.pamiecMiB > 0)
         opcje.budzetPamieci = std::int64_t{argumenty.pamiecMiB} << 20;
     const WynikGeneracji wynik = GenerujGalerieZWynikiem(argumenty.ustawienia, lista, zrodla, cel, postep, opcje,

@@ -5,6 +5,7 @@
 #include "core/obrazy/podpis_zdjecia.h"
 
 #include <QStandardPaths>
+#include <QThread>
 
 #include <algorithm>
 
@@ -64,9 +65,9 @@ const std::vector<OpisPrzelacznika>& OpisyPrzelacznikow()
     return opisy;
 }
 
-std::int64_t BudzetPamieci(const PamiecMaszyny& pamiec)
+std::int64_t BudzetPamieci(const PamiecMaszyny& pamiec, int watki)
 {
-    std::int64_t budzet = kNajwiekszyBudzetPamieci;
+    std::int64_t budzet = kBudzetNaWatek * (watki > 0 ? watki : std::max(1, QThread::idealThreadCount()));
     if (pamiec.fizyczna)
         budzet = std::min(budzet, *pamiec.fizyczna / 4);
     if (pamiec.limitGrupy)
@@ -86,11 +87,12 @@ OpcjeListy OpcjeListyPrzelacznikow(const PrzelacznikiGeneracji& przelaczniki)
     return opcje;
 }
 
-OpcjeGeneracji OpcjeUzytkownika(const PrzelacznikiGeneracji& przelaczniki)
+OpcjeGeneracji OpcjeUzytkownika(const PrzelacznikiGeneracji& przelaczniki, int watki)
 {
     OpcjeGeneracji opcje;
     opcje.przelaczniki = przelaczniki;
-    opcje.budzetPamieci = BudzetPamieci(OdczytajPamiecMaszyny(QString()));
+    opcje.watki = watki;
+    opcje.budzetPamieci = BudzetPamieci(OdczytajPamiecMaszyny(QString()), watki);
     opcje.katalogPamieci = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     return opcje;
 }
