@@ -43,14 +43,14 @@ int LicznikSkaliDct(int szerokosc, int wysokosc, int orientacja, const std::vect
 
 std::int64_t Usredniacz::PamiecPudelka(int bokPudelka)
 {
-    // Per column: its range, the row's share and the row of sums, three colours each.
+    // Per column: where it ends, the row's share and the row of sums, three colours each.
     const std::int64_t bok = std::max(bokPudelka, 0);
-    return bok * (static_cast<std::int64_t>(sizeof(Zakres)) + 3 * 4 + 3 * 8);
+    return bok * (static_cast<std::int64_t>(sizeof(Granica)) + 3 * 4 + 3 * 8);
 }
 
 std::int64_t Usredniacz::PamiecWspolna(int szerokoscWierszy)
 {
-    return (std::int64_t{std::max(szerokoscWierszy, 0)} + 1) * 3 * 4;
+    return (std::int64_t{std::max(szerokoscWierszy, 0)} + 2) * 3 * (4 + 2);
 }
 
 Usredniacz::Usredniacz(int szerokoscPelna, int wysokoscPelna, int szerokoscWierszy, int liczbaWierszy,
@@ -59,14 +59,16 @@ Usredniacz::Usredniacz(int szerokoscPelna, int wysokoscPelna, int szerokoscWiers
 {
     const bool zamiana = ZamieniaBoki(orientacja);
     const bool zrodlo = szerokoscWierszy > 0 && liczbaWierszy > 0;
+    // One pixel more than the row, so the pixel after the last may be read with a weight of 0.
     if (zrodlo) {
-        calosc_ = std::uint64_t(szerokoscWierszy) * std::uint64_t(liczbaWierszy);
-        narastajaco_.assign((static_cast<std::size_t>(szerokoscWierszy) + 1) * 3, 0);
+        narastajaco_.assign((static_cast<std::size_t>(szerokoscWierszy) + 2) * 3, 0);
+        pasmo_.resize(static_cast<std::size_t>(szerokoscWierszy) * 3);
+        linie_.assign(pudelka.size(), 0);
     }
-    wyjscia_.reserve(pudelka.size());
-    for (const Pudelko& pudelko : pudelka) {
-        Wyjscie& w = wyjscia_.emplace_back();
-        const Wymiary siatka = WymiarySiatki(szerokoscPelna, wysokoscPelna, orientacja, pudelko);
+    wyjscia_.resize(pudelka.size());
+    for (std::size_t i = 0; i < pudelka.size(); ++i) {
+        Wyjscie& w = wyjscia_[i];
+        const Wymiary siatka = WymiarySiatki(szerokoscPelna, wysokoscPelna, orientacja, pudelka[i]);
         w.szerokosc = siatka.szerokosc;
         w.wysokosc = siatka.wysokosc;
         w.obraz.szerokosc = zamiana ? w.wysokosc : w.szerokosc;
@@ -74,25 +76,45 @@ Usredniacz::Usredniacz(int szerokoscPelna, int wysokoscPelna, int szerokoscWiers
         if (w.obraz.Pusty())
             continue;
         w.obraz.piksele.assign(static_cast<std::size_t>(w.szerokosc) * static_cast<std::size_t>(w.wysokosc) * 3, 0);
-        if (!zrodlo)
+        w.sumy.assign(static_cast<std::size_t>(w.szerokosc) * 3, 0);
+    }
+    if (!zrodlo)
+        return;
+    for (std::size_t i = 0; i < wyjscia_.size(); ++i) {
+        Wyjscie& w = wyjscia_[i];
+        if (w.obraz.Pusty())
             continue;
-        // Output pixel d spans [d * S, (d + 1) * S), source pixel s spans [s * D, (s + 1) * D).
-        const std::int64_t s = szerokoscWierszy;
-        const std::int64_t d = w.szerokosc;
-        w.poziomo.reserve(static_cast<std::size_t>(d));
-        for (std::int64_t i = 0; i < d; ++i) {
-            const std::int64_t od = i * s;
-            const std::int64_t do_ = od + s;
-            const std::int64_t pierwszy = od / d;
-            const std::int64_t ostatni = (do_ - 1) / d;
-            const auto czesc = [&](std::int64_t x) {
-                return static_cast<std::uint32_t>(std::min(do_, (x + 1) * d) - std::max(od, x * d));
-            };
-            w.poziomo.push_back({static_cast<int>(pierwszy), static_cast<int>(ostatni), czesc(pierwszy), czesc(ostatni)});
+        const auto wiekszy = std::find_if(wyjscia_.begin(), wyjscia_.end(), [&w](const Wyjscie& v) {
+            return v.szerokosc == 2 * std::int64_t{w.szerokosc} && v.wysokosc == 2 * std::int64_t{w.wysokosc};
+        });
+        if (wiekszy != wyjscia_.end()) {
+            wiekszy->pochodne.push_back(i);
+            w.dzielnik = 0;
+            continue;
         }
-        w.wagaWnetrza = static_cast<std::uint32_t>(d);
+        // Source pixel s spans [s * D, (s + 1) * D), output pixel d ends at (d + 1) * S.
+        const std::int64_t d = w.szerokosc;
+        w.dlugoscPiksela = static_cast<std::uint32_t>(d);
+        w.dzielnik = std::uint64_t(szerokoscWierszy) * std::uint64_t(liczbaWierszy);
+        w.granice.reserve(static_cast<std::size_t>(d));
+        for (std::int64_t x = 1; x <= d; ++x) {
+            const std::int64_t koniec = x * szerokoscWierszy;
+            w.granice.push_back({static_cast<std::uint32_t>(koniec / d), static_cast<std::uint32_t>(koniec % d)});
+        }
         w.wiersz.resize(static_cast<std::size_t>(d) * 3);
-        w.sumy.assign(static_cast<std::size_t>(d) * 3, 0);
+    }
+    // A box made from another has four times its weight in each pixel, however deep the chain.
+    for (bool zmiana = true; zmiana;) {
+        zmiana = false;
+        for (Wyjscie& w : wyjscia_) {
+            for (const std::size_t pochodny : w.pochodne) {
+                Wyjscie& v = wyjscia_[pochodny];
+                if (w.dzielnik != 0 && v.dzielnik == 0) {
+                    v.dzielnik = 4 * w.dzielnik;
+                    zmiana = true;
+                }
+            }
+        }
     }
 }
 
@@ -100,11 +122,93 @@ void Usredniacz::DodajWiersz(int y, const std::uint8_t* wiersz)
 {
     if (narastajaco_.empty())
         return;
-    // The running sums: entry 3 * x + k holds colour k of the pixels before x.
+    if (!Wnetrze(y)) {
+        ZamknijPasmo();
+        DodajSam(y, wiersz);
+        return;
+    }
+    if (wierszyPasma_ > 0 && (linie_ != liniePasma_ || wierszyPasma_ == kWierszyPasma))
+        ZamknijPasmo();
+    if (wierszyPasma_ == 0)
+        liniePasma_ = linie_;
+    DodajDoPasma(wiersz);
+}
+
+// Whether source row y lies wholly inside one output row of every box summed from the rows;
+// linie_ then holds those rows. Output row r spans [r * R, (r + 1) * R), source row y spans
+// [y * H, (y + 1) * H).
+bool Usredniacz::Wnetrze(int y)
+{
+    bool wnetrze = true;
+    const std::int64_t r = liczbaWierszy_;
+    for (std::size_t i = 0; i < wyjscia_.size(); ++i) {
+        const std::int64_t h = wyjscia_[i].wysokosc;
+        if (wyjscia_[i].granice.empty())
+            continue;
+        linie_[i] = std::int64_t{y} * h / r;
+        wnetrze = wnetrze && ((std::int64_t{y} + 1) * h - 1) / r == linie_[i];
+    }
+    return wnetrze;
+}
+
+void Usredniacz::DodajDoPasma(const std::uint8_t* wiersz)
+{
+    std::uint16_t* pasmo = pasmo_.data();
+    const std::size_t ile = pasmo_.size();
+    if (wierszyPasma_ == 0) {
+        for (std::size_t i = 0; i < ile; ++i)
+            pasmo[i] = wiersz[i];
+    } else {
+        for (std::size_t i = 0; i < ile; ++i)
+            pasmo[i] = static_cast<std::uint16_t>(pasmo[i] + wiersz[i]);
+    }
+    ++wierszyPasma_;
+}
+
+// Each row of the band lies wholly inside the same output row of each box: it counts there by its
+// whole height.
+void Usredniacz::ZamknijPasmo()
+{
+    if (wierszyPasma_ == 0)
+        return;
+    Narastajaco(pasmo_.data());
+    for (std::size_t i = 0; i < wyjscia_.size(); ++i) {
+        Wyjscie& w = wyjscia_[i];
+        if (w.granice.empty())
+            continue;
+        Udzialy(w);
+        Dolicz(i, liniePasma_[i], static_cast<std::uint64_t>(w.wysokosc));
+    }
+    wierszyPasma_ = 0;
+}
+
+// A row on the border of two output rows of some box counts in each by the part of it inside.
+void Usredniacz::DodajSam(int y, const std::uint8_t* wiersz)
+{
+    Narastajaco(wiersz);
+    const std::int64_t r = liczbaWierszy_;
+    for (std::size_t i = 0; i < wyjscia_.size(); ++i) {
+        Wyjscie& w = wyjscia_[i];
+        if (w.granice.empty())
+            continue;
+        Udzialy(w);
+        const std::int64_t h = w.wysokosc;
+        const std::int64_t od = std::int64_t{y} * h;
+        const std::int64_t do_ = od + h;
+        for (std::int64_t linia = od / r; linia * r < do_; ++linia)
+            Dolicz(i, linia, static_cast<std::uint64_t>(std::min(do_, (linia + 1) * r) - std::max(od, linia * r)));
+    }
+}
+
+// The running sums: entry 3 * x + k holds colour k of the pixels before x; one pixel more holds
+// the whole row again.
+template <typename Probka>
+void Usredniacz::Narastajaco(const Probka* wiersz)
+{
     std::uint32_t* p = narastajaco_.data() + 3;
-    const std::uint8_t* koniec = wiersz + (narastajaco_.size() - 3);
+    const Probka* koniec = wiersz + (narastajaco_.size() - 6);
     std::uint32_t r = 0, g = 0, b = 0;
-    for (const std::uint8_t* z = wiersz; z < koniec; z += 3, p += 3) {
+    for (const Probka* z = wiersz; z < koniec; z += 3, p += 3) {
         r += z[0];
         g += z[1];
         b += z[2];
@@ -112,57 +216,57 @@ void Usredniacz::DodajWiersz(int y, const std::uint8_t* wiersz)
         p[1] = g;
         p[2] = b;
     }
-    for (Wyjscie& w : wyjscia_) {
-        if (!w.poziomo.empty())
-            Dodaj(w, y, wiersz);
-    }
+    p[0] = r;
+    p[1] = g;
+    p[2] = b;
 }
 
-// Output row r spans [r * R, (r + 1) * R) of the source's rows, source row y spans [y * H, (y + 1) * H).
-// Rows come in order, so once a later output row takes a share, the one before is whole.
-void Usredniacz::Dodaj(Wyjscie& w, int y, const std::uint8_t* wiersz) const
+// Each output pixel's share of what the running sums hold: the sum up to where it ends, a point
+// inside source pixel x in the units of the box, is D * P[x] + czesc * (P[x + 1] - P[x]), less the
+// same where it starts. In 32 bits modulo 2^32: the difference, a pixel's share, is far below it.
+void Usredniacz::Udzialy(Wyjscie& w)
 {
     const std::uint32_t* p = narastajaco_.data();
     std::uint32_t* cel = w.wiersz.data();
-    const std::uint32_t wnetrze = w.wagaWnetrza;
-    for (const Zakres& z : w.poziomo) {
-        const std::uint8_t* a = wiersz + static_cast<std::size_t>(z.pierwszy) * 3;
-        const std::uint8_t* b = wiersz + static_cast<std::size_t>(z.ostatni) * 3;
-        // A pixel wholly inside one source pixel has the same first and last; its inside is empty.
-        const std::uint32_t* od = p + static_cast<std::size_t>(z.pierwszy) * 3 + 3;
-        const std::uint32_t* do_ = p + static_cast<std::size_t>(std::max(z.ostatni, z.pierwszy + 1)) * 3;
-        const std::uint32_t wagaOstatniego = z.ostatni != z.pierwszy ? z.wagaOstatniego : 0;
-        for (std::size_t k = 0; k < 3; ++k)
-            cel[k] = z.wagaPierwszego * a[k] + wnetrze * (do_[k] - od[k]) + wagaOstatniego * b[k];
-        cel += 3;
-    }
-    const std::int64_t h = w.wysokosc;
-    const std::int64_t r = liczbaWierszy_;
-    const std::int64_t od = std::int64_t{y} * h;
-    const std::int64_t do_ = od + h;
-    const std::size_t dlugosc = w.sumy.size();
-    for (std::int64_t linia = od / r; linia * r < do_; ++linia) {
-        if (linia != w.biezacy) {
-            Zapisz(w);
-            w.biezacy = static_cast<int>(linia);
+    const std::uint32_t dlugosc = w.dlugoscPiksela;
+    std::uint32_t przed[3] = {0, 0, 0};
+    for (const Granica& g : w.granice) {
+        const std::uint32_t* a = p + static_cast<std::size_t>(g.piksel) * 3;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const std::uint32_t doKonca = dlugosc * a[k] + g.czesc * (a[k + 3] - a[k]);
+            cel[k] = doKonca - przed[k];
+            przed[k] = doKonca;
         }
-        const std::uint64_t waga = static_cast<std::uint64_t>(std::min(do_, (linia + 1) * r) - std::max(od, linia * r));
-        std::uint64_t* sumy = w.sumy.data();
-        const std::uint32_t* udzial = w.wiersz.data();
-        for (std::size_t i = 0; i < dlugosc; ++i)
-            sumy[i] += waga * udzial[i];
+        cel += 3;
     }
 }
 
-// Writes the output row being summed to its upright place and clears the sums.
-void Usredniacz::Zapisz(Wyjscie& w) const
+// Adds the shares, by waga, to output row linia of box i; rows come in order, so once a later
+// output row takes a share, the one before is whole.
+void Usredniacz::Dolicz(std::size_t i, std::int64_t linia, std::uint64_t waga)
 {
+    Wyjscie& w = wyjscia_[i];
+    if (linia != w.biezacy) {
+        Zapisz(i);
+        w.biezacy = static_cast<int>(linia);
+    }
+    std::uint64_t* sumy = w.sumy.data();
+    const std::uint32_t* udzial = w.wiersz.data();
+    for (std::size_t k = 0; k < w.sumy.size(); ++k)
+        sumy[k] += waga * udzial[k];
+}
+
+// Writes the output row being summed to its upright place, hands its sums to the boxes made from
+// it and clears them.
+void Usredniacz::Zapisz(std::size_t indeks)
+{
+    Wyjscie& w = wyjscia_[indeks];
     const bool zamiana = ZamieniaBoki(orientacja_);
     const Odbicia odbicia = OdbiciaOrientacji(orientacja_);
     const int gy = odbicia.y ? w.wysokosc - 1 - w.biezacy : w.biezacy;
     const std::size_t szerokosc = static_cast<std::size_t>(w.obraz.szerokosc);
-    const std::uint64_t polowa = calosc_ / 2;
-    const std::uint64_t dzielnik = calosc_;
+    const std::uint64_t dzielnik = w.dzielnik;
+    const std::uint64_t polowa = dzielnik / 2;
     // The rounded quotient from one multiplication, mended by one step either way: the sums stay
     // below 2^53, so the estimate is off by less than one.
     const double odwrotnosc = 1.0 / static_cast<double>(dzielnik);
@@ -180,23 +284,37 @@ void Usredniacz::Zapisz(Wyjscie& w) const
         const std::size_t ux = static_cast<std::size_t>(zamiana ? gy : gx);
         const std::size_t uy = static_cast<std::size_t>(zamiana ? gx : gy);
         std::uint8_t* piksel = w.obraz.piksele.data() + (uy * szerokosc + ux) * 3;
-        std::uint64_t* suma = w.sumy.data() + static_cast<std::size_t>(x) * 3;
-        for (int k = 0; k < 3; ++k) {
+        const std::uint64_t* suma = w.sumy.data() + static_cast<std::size_t>(x) * 3;
+        for (int k = 0; k < 3; ++k)
             piksel[k] = podziel(suma[k]);
-            suma[k] = 0;
+    }
+    for (const std::size_t pochodny : w.pochodne) {
+        Wyjscie& v = wyjscia_[pochodny];
+        const std::uint64_t* z = w.sumy.data();
+        for (std::size_t i = 0; i < v.sumy.size(); i += 3, z += 6) {
+            for (std::size_t k = 0; k < 3; ++k)
+                v.sumy[i + k] += z[k] + z[k + 3];
+        }
+        if (w.biezacy % 2 == 1) {
+            v.biezacy = w.biezacy / 2;
+            Zapisz(pochodny);
         }
     }
+    std::fill(w.sumy.begin(), w.sumy.end(), 0);
 }
 
 std::vector<ObrazRgb> Usredniacz::Wyniki()
 {
+    if (!narastajaco_.empty())
+        ZamknijPasmo();
+    for (std::size_t i = 0; i < wyjscia_.size(); ++i) {
+        if (!wyjscia_[i].granice.empty())
+            Zapisz(i);
+    }
     std::vector<ObrazRgb> obrazy;
     obrazy.reserve(wyjscia_.size());
-    for (Wyjscie& w : wyjscia_) {
-        if (!w.poziomo.empty())
-            Zapisz(w);
+    for (Wyjscie& w : wyjscia_)
         obrazy.push_back(std::move(w.obraz));
-    }
     wyjscia_.clear();
     return obrazy;
 }

@@ -38,17 +38,29 @@ class Usrednianie : public testing::TestWithParam<PrzypadekUsredniania> {};
 
 } // namespace
 
+namespace {
+
+std::vector<ObrazRgb> Usrednione(const ObrazRgb& zrodlo, int orientacja, const std::vector<Pudelko>& pudelka)
+{
+    Usredniacz usredniacz(zrodlo.szerokosc, zrodlo.wysokosc, zrodlo.szerokosc, zrodlo.wysokosc, orientacja, pudelka);
+    for (int y = 0; y < zrodlo.wysokosc; ++y)
+        usredniacz.DodajWiersz(y, zrodlo.piksele.data() + static_cast<std::size_t>(y) * zrodlo.szerokosc * 3);
+    return usredniacz.Wyniki();
+}
+
+} // namespace
+
 // Rows fed straight in, at full scale: the averager alone against the reference, with the case's
-// box, one of another shape and a single pixel made from the same rows at once.
+// box, one of another shape, a single pixel, and boxes of twice and four times the case's sides
+// (which it is made from) from the same rows at once; the case's box alone gives the same bytes.
 TEST_P(Usrednianie, SredniaPokrytegoObszaru)
 {
     const PrzypadekUsredniania& p = GetParam();
     const ObrazRgb zrodlo = WzorTestowy(p.szerokosc, p.wysokosc);
-    const std::vector<Pudelko> pudelka{p.pudelko, {p.pudelko.wysokosc + 7, p.pudelko.szerokosc + 3}, {1, 1}};
-    Usredniacz usredniacz(p.szerokosc, p.wysokosc, p.szerokosc, p.wysokosc, p.orientacja, pudelka);
-    for (int y = 0; y < p.wysokosc; ++y)
-        usredniacz.DodajWiersz(y, zrodlo.piksele.data() + static_cast<std::size_t>(y) * p.szerokosc * 3);
-    const std::vector<ObrazRgb> wyniki = usredniacz.Wyniki();
+    const Pudelko& b = p.pudelko;
+    const std::vector<Pudelko> pudelka{b, {b.wysokosc + 7, b.szerokosc + 3}, {1, 1}, {4 * b.szerokosc, 4 * b.wysokosc},
+                                       {2 * b.szerokosc, 2 * b.wysokosc}};
+    const std::vector<ObrazRgb> wyniki = Usrednione(zrodlo, p.orientacja, pudelka);
     ASSERT_EQ(wyniki.size(), pudelka.size());
     for (std::size_t i = 0; i < pudelka.size(); ++i) {
         SCOPED_TRACE(i);
@@ -57,6 +69,7 @@ TEST_P(Usrednianie, SredniaPokrytegoObszaru)
         ASSERT_EQ(wyniki[i].wysokosc, oczekiwany.wysokosc);
         EXPECT_LE(NajwiekszaRoznica(wyniki[i], oczekiwany), 1);
     }
+    EXPECT_TRUE(Usrednione(zrodlo, p.orientacja, {b}).front() == wyniki.front());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PrzypadekUsredniania{"square_counts_as_portrait", 50, 50, 1, {32, 24}},
                     PrzypadekUsredniania{"enlarging_blends_neighbours", 13, 9, 1, {40, 30}},
                     PrzypadekUsredniania{"one_row_photo", 64, 1, 1, {16, 12}},
+                    PrzypadekUsredniania{"output_rows_of_over_256_source_rows", 40, 1100, 1, {4, 1}},
                     PrzypadekUsredniania{"exif_2", 120, 80, 2, {50, 30}},
                     PrzypadekUsredniania{"exif_3", 120, 80, 3, {50, 30}},
                     PrzypadekUsredniania{"exif_4", 120, 80, 4, {50, 30}},
@@ -79,14 +93,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Usrednianie, BokZeroDajePustyObraz)
 {
-    Usredniacz usredniacz(30, 20, 30, 20, 1, {{0, 75}, {10, 8}, {100, 0}});
     const ObrazRgb zrodlo = WzorTestowy(30, 20);
-    for (int y = 0; y < 20; ++y)
-        usredniacz.DodajWiersz(y, zrodlo.piksele.data() + static_cast<std::size_t>(y) * 30 * 3);
-    const std::vector<ObrazRgb> wyniki = usredniacz.Wyniki();
+    const std::vector<ObrazRgb> wyniki = Usrednione(zrodlo, 1, {{0, 75}, {10, 8}, {100, 0}, {0, 0}});
     EXPECT_TRUE(wyniki[0].Pusty());
     EXPECT_LE(NajwiekszaRoznica(wyniki[1], WzorzecUsredniony(zrodlo, 1, {10, 8})), 1);
     EXPECT_TRUE(wyniki[2].Pusty());
+    EXPECT_TRUE(wyniki[3].Pusty());
 }
 
 struct PrzypadekSkali {
