@@ -162,7 +162,7 @@ constexpr int kObrazow = 4;
 struct Pomiar {
     QString nazwa;
     int kopii = 0; // photos of the folder with these bytes
-    int szerokosc = 0, wysokosc = 0, licznik = 0;
+    int szerokosc = 0, wysokosc = 0, licznik = 0, licznikZBliznietami = 0;
     bool progresywny = false;
     double zapas = 0; // the half-size decode against the largest box, the lesser side
     double najblizszy[2]{}, gladki[kObrazow]{}, pulap[kObrazow]{};
@@ -181,8 +181,13 @@ void Zmierz(Pomiar& p, const QString& zrodla, const QString& domyslna, const QSt
         p.wysokosc = naglowek.Wysokosc();
         p.progresywny = naglowek.Progresywny();
     }
-    p.licznik = LicznikSkaliDct(p.szerokosc, p.wysokosc, orientacja, kPudelka);
-    const auto gladkie = SkalujPlik(zdjecie, kPudelka, LimityDekodowania{}, Filtr::Usredniajacy);
+    p.licznik = LicznikSkaliDct(p.szerokosc, p.wysokosc, orientacja, {kPudelka[0], kPudelka[1]});
+    p.licznikZBliznietami = LicznikSkaliDct(p.szerokosc, p.wysokosc, orientacja, kPudelka);
+    // As the galleries make them: the thumbnail and large image alone, the twins with them.
+    auto gladkie = SkalujPlik(zdjecie, {kPudelka[0], kPudelka[1]}, LimityDekodowania{}, Filtr::Usredniajacy);
+    auto zBliznietami = SkalujPlik(zdjecie, kPudelka, LimityDekodowania{}, Filtr::Usredniajacy);
+    gladkie.push_back(std::move(zBliznietami[2]));
+    gladkie.push_back(std::move(zBliznietami[3]));
     const auto polowa = GladkieWSkali(zdjecie, orientacja, kPudelka, 4);
     const auto calosc = GladkieWSkali(zdjecie, orientacja, kPudelka, 8);
     const ObrazRgb& najwiekszy = gladkie[3].obraz;
@@ -245,7 +250,7 @@ int main(int argc, char* argv[])
     for (std::thread& w : pula)
         w.join();
 
-    std::printf("| photo | size | scale | half-size decode / largest twin | below the ceiling: thumbnail, large, their twins (dB) | "
+    std::printf("| photo | size | scale without / with the twins | half-size decode / largest twin | below the ceiling: thumbnail, large, their twins (dB) | "
                 "the same from the half-size decode | from the full-size decode | nearest: thumbnail, large (dB) |\n");
     std::printf("|---|---|---|---|---|---|---|---|\n");
     double sumaPonizej = 0, najgorszy = 0, sumaNajblizszy[2]{}, sumaGladki[2]{};
@@ -269,9 +274,10 @@ int main(int argc, char* argv[])
                 ++obrazowPolowy;
             }
         }
-        std::printf("| %s | %d x %d%s | %d/8 | %.2f | %.2f, %.2f, %.2f, %.2f | %.2f, %.2f, %.2f, %.2f | %.2f, %.2f, %.2f, %.2f | "
+        std::printf("| %s | %d x %d%s | %d/8, %d/8 | %.2f | %.2f, %.2f, %.2f, %.2f | %.2f, %.2f, %.2f, %.2f | %.2f, %.2f, %.2f, %.2f | "
                     "%.2f, %.2f |\n",
-                    qPrintable(p.nazwa), p.szerokosc, p.wysokosc, p.progresywny ? ", progressive" : "", p.licznik, p.zapas,
+                    qPrintable(p.nazwa), p.szerokosc, p.wysokosc, p.progresywny ? ", progressive" : "", p.licznik,
+                    p.licznikZBliznietami, p.zapas,
                     ponizej[0], ponizej[1], ponizej[2], ponizej[3], polowa[0], polowa[1], polowa[2], polowa[3], calosc[0],
                     calosc[1], calosc[2], calosc[3], p.najblizszy[0], p.najblizszy[1]);
         for (int r = 0; r < 2; ++r) {

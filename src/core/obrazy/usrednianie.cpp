@@ -8,6 +8,8 @@
 
 namespace {
 
+__extension__ using Iloczyn = unsigned __int128;
+
 // The output's sides in the source's own orientation.
 Wymiary WymiarySiatki(int szerokoscPelna, int wysokoscPelna, int orientacja, Pudelko pudelko)
 {
@@ -176,8 +178,7 @@ void Usredniacz::ZamknijPasmo()
         Wyjscie& w = wyjscia_[i];
         if (w.granice.empty())
             continue;
-        Udzialy(w);
-        Dolicz(i, liniePasma_[i], static_cast<std::uint64_t>(w.wysokosc));
+        DoliczUdzialy(i, liniePasma_[i], static_cast<std::uint64_t>(w.wysokosc));
     }
     wierszyPasma_ = 0;
 }
@@ -191,10 +192,14 @@ void Usredniacz::DodajSam(int y, const std::uint8_t* wiersz)
         Wyjscie& w = wyjscia_[i];
         if (w.granice.empty())
             continue;
-        Udzialy(w);
         const std::int64_t h = w.wysokosc;
         const std::int64_t od = std::int64_t{y} * h;
         const std::int64_t do_ = od + h;
+        if (od / r == (do_ - 1) / r) {
+            DoliczUdzialy(i, od / r, static_cast<std::uint64_t>(h));
+            continue;
+        }
+        Udzialy(w);
         for (std::int64_t linia = od / r; linia * r < do_; ++linia)
             Dolicz(i, linia, static_cast<std::uint64_t>(std::min(do_, (linia + 1) * r) - std::max(od, linia * r)));
     }
@@ -245,15 +250,40 @@ void Usredniacz::Udzialy(Wyjscie& w)
 // output row takes a share, the one before is whole.
 void Usredniacz::Dolicz(std::size_t i, std::int64_t linia, std::uint64_t waga)
 {
+    Wyjscie& w = NaWiersz(i, linia);
+    std::uint64_t* sumy = w.sumy.data();
+    const std::uint32_t* udzial = w.wiersz.data();
+    for (std::size_t k = 0; k < w.sumy.size(); ++k)
+        sumy[k] += waga * udzial[k];
+}
+
+// The same for shares that go to one output row only, without keeping them.
+void Usredniacz::DoliczUdzialy(std::size_t i, std::int64_t linia, std::uint64_t waga)
+{
+    Wyjscie& w = NaWiersz(i, linia);
+    const std::uint32_t* p = narastajaco_.data();
+    std::uint64_t* sumy = w.sumy.data();
+    const std::uint32_t dlugosc = w.dlugoscPiksela;
+    std::uint32_t przed[3] = {0, 0, 0};
+    for (const Granica& g : w.granice) {
+        const std::uint32_t* a = p + static_cast<std::size_t>(g.piksel) * 3;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const std::uint32_t doKonca = dlugosc * a[k] + g.czesc * (a[k + 3] - a[k]);
+            sumy[k] += waga * (doKonca - przed[k]);
+            przed[k] = doKonca;
+        }
+        sumy += 3;
+    }
+}
+
+Usredniacz::Wyjscie& Usredniacz::NaWiersz(std::size_t i, std::int64_t linia)
+{
     Wyjscie& w = wyjscia_[i];
     if (linia != w.biezacy) {
         Zapisz(i);
         w.biezacy = static_cast<int>(linia);
     }
-    std::uint64_t* sumy = w.sumy.data();
-    const std::uint32_t* udzial = w.wiersz.data();
-    for (std::size_t k = 0; k < w.sumy.size(); ++k)
-        sumy[k] += waga * udzial[k];
+    return w;
 }
 
 // Writes the output row being summed to its upright place, hands its sums to the boxes made from
@@ -267,15 +297,13 @@ void Usredniacz::Zapisz(std::size_t indeks)
     const std::size_t szerokosc = static_cast<std::size_t>(w.obraz.szerokosc);
     const std::uint64_t dzielnik = w.dzielnik;
     const std::uint64_t polowa = dzielnik / 2;
-    // The rounded quotient from one multiplication, mended by one step either way: the sums stay
-    // below 2^53, so the estimate is off by less than one.
-    const double odwrotnosc = 1.0 / static_cast<double>(dzielnik);
+    // The rounded quotient from one multiplication by the reciprocal, mended by one step: the
+    // sums stay below 2^53, so the estimate is at most one short.
+    const std::uint64_t odwrotnosc = ~std::uint64_t{0} / dzielnik;
     const auto podziel = [&](std::uint64_t suma) {
         const std::uint64_t licznik = suma + polowa;
-        auto q = static_cast<std::uint64_t>(static_cast<double>(licznik) * odwrotnosc);
-        if (q * dzielnik > licznik)
-            --q;
-        else if ((q + 1) * dzielnik <= licznik)
+        auto q = static_cast<std::uint64_t>((static_cast<Iloczyn>(licznik) * odwrotnosc) >> 64);
+        if ((q + 1) * dzielnik <= licznik)
             ++q;
         return static_cast<std::uint8_t>(q);
     };

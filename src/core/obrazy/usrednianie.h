@@ -71,6 +71,8 @@ private:
     void Narastajaco(const Probka* wiersz);
     void Udzialy(Wyjscie& w);
     void Dolicz(std::size_t i, std::int64_t linia, std::uint64_t waga);
+    void DoliczUdzialy(std::size_t i, std::int64_t linia, std::uint64_t waga);
+    Wyjscie& NaWiersz(std::size_t i, std::int64_t linia);
     void Zapisz(std::size_t i);
 
     int orientacja_;
