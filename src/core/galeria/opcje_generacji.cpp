@@ -15,8 +15,8 @@ const std::vector<OpisPrzelacznika>& OpisyPrzelacznikow()
         {&PrzelacznikiGeneracji::wygladzanie, ZakladkaPrzelacznika::OpcjeProgramu,
          QStringLiteral("Wygladzanie"), QStringLiteral("wygladzanie"),
          QStringLiteral("CheckBoxOpcjeWygladzanie"), QStringLiteral("Wygładzaj zmniejszone zdjęcia"),
-         QStringLiteral("miniatury i duże obrazy przez uśrednianie pikseli (bez schodków i mory), z jednego "
-                        "dekodowania w zmniejszonej skali, zapisane bez podpróbkowania barw (4:4:4)")},
+         QStringLiteral("miniatury i duże obrazy przez dokładne uśrednianie pikseli (bez schodków i mory), z jednego "
+                        "dekodowania, zapisane bez podpróbkowania barw (4:4:4)")},
         {&PrzelacznikiGeneracji::pominUszkodzone, ZakladkaPrzelacznika::OpcjeProgramu,
          QStringLiteral("PomijajUszkodzone"), QStringLiteral("pomin-uszkodzone"),
          QStringLiteral("CheckBoxOpcjePomijajUszkodzone"), QStringLiteral("Pomijaj uszkodzone zdjęcia"),

@@ -21,7 +21,7 @@ namespace {
 // averaged images change, the mark of averaged entries changes instead: an entry with an older
 // mark is no entry, so those images are made again while default galleries keep their record.
 const QByteArray kNaglowek = "kadrel-pamiec 2";
-const QByteArray kZnakUsrednionych = "usrednianie-444-2x";
+const QByteArray kZnakUsrednionych = "usrednianie-444-dokladne";
 const QByteArray kDwukrotne = "dwukrotne";
 const QByteArray kWezel = "wezel";
 // A name is percent-encoded, so no entry of a photo begins with "@".

@@ -314,7 +314,7 @@ bool PotokZadan::Zajmij(Przydzial& przydzial, std::int64_t bajty, std::int64_t b
         const std::lock_guard blokada(mutex_);
         if (koniec_)
             return false;
-        std::int64_t nowy = 0;
+        bool nowy = false;
         if (blok > 0 && !przydzial.blok_) {
             auto it = bloki_.lower_bound(blok);
             if (it != bloki_.end() && Miesci(przydzial.i_, bajty + it->first)) {
@@ -322,7 +322,7 @@ bool PotokZadan::Zajmij(Przydzial& przydzial, std::int64_t bajty, std::int64_t b
                 przydzial.blok_ = std::move(it->second);
                 bloki_.erase(it);
             } else if (Miesci(przydzial.i_, bajty + blok)) {
-                nowy = blok;
+                nowy = true;
             } else {
                 return false;
             }
@@ -330,15 +330,18 @@ bool PotokZadan::Zajmij(Przydzial& przydzial, std::int64_t bajty, std::int64_t b
             return false;
         }
         wPracy_ += bajty;
-        wBlokach_ += nowy;
-        while (!bloki_.empty() && wPracy_ + wynikow_ + wBlokach_ > ustawienia_.budzetPamieci) {
+        wBlokach_ += nowy ? blok : 0;
+        // A new block takes the place of one no job uses, so there are never more than workers.
+        bool zastap = nowy;
+        while (!bloki_.empty() && (zastap || wPracy_ + wynikow_ + wBlokach_ > ustawienia_.budzetPamieci)) {
+            zastap = false;
             auto najwiekszy = std::prev(bloki_.end());
             wBlokach_ -= najwiekszy->first;
             wolnychBlokow_ -= najwiekszy->first;
             zbedne.push_back(std::move(najwiekszy->second));
             bloki_.erase(najwiekszy);
         }
-        if (nowy == 0)
+        if (!nowy)
             return true;
     }
     zbedne.clear();
