@@ -307,14 +307,17 @@ void Usredniacz::Zapisz(std::size_t indeks)
             ++q;
         return static_cast<std::uint8_t>(q);
     };
-    for (int x = 0; x < w.szerokosc; ++x) {
-        const int gx = odbicia.x ? w.szerokosc - 1 - x : x;
-        const std::size_t ux = static_cast<std::size_t>(zamiana ? gy : gx);
-        const std::size_t uy = static_cast<std::size_t>(zamiana ? gx : gy);
-        std::uint8_t* piksel = w.obraz.piksele.data() + (uy * szerokosc + ux) * 3;
-        const std::uint64_t* suma = w.sumy.data() + static_cast<std::size_t>(x) * 3;
+    // The row's pixels lie upright at equal steps: along a row, or down a column when the sides swap.
+    const auto pierwszy = static_cast<std::ptrdiff_t>(odbicia.x ? w.szerokosc - 1 : 0);
+    const std::ptrdiff_t poczatek = zamiana ? pierwszy * static_cast<std::ptrdiff_t>(szerokosc) + gy
+                                            : static_cast<std::ptrdiff_t>(gy) * static_cast<std::ptrdiff_t>(szerokosc) + pierwszy;
+    const std::ptrdiff_t krok = (zamiana ? static_cast<std::ptrdiff_t>(szerokosc) : 1) * (odbicia.x ? -3 : 3);
+    std::uint8_t* piksele = w.obraz.piksele.data();
+    const std::uint64_t* suma = w.sumy.data();
+    std::ptrdiff_t miejsce = poczatek * 3;
+    for (int x = 0; x < w.szerokosc; ++x, miejsce += krok, suma += 3) {
         for (int k = 0; k < 3; ++k)
-            piksel[k] = podziel(suma[k]);
+            piksele[miejsce + k] = podziel(suma[k]);
     }
     for (const std::size_t pochodny : w.pochodne) {
         Wyjscie& v = wyjscia_[pochodny];
