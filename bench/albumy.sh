@@ -75,17 +75,23 @@ mkdir -p "$plaski"
 for ((i = 0; i < ${#pliki[@]}; i++)); do ln -s "$zrodla/${pliki[i]#./}" "$plaski/$(printf 'zdjecie%05d' "$i").jpg"; done
 jeden() { "$kadrel" --cel "$wyniki/cel" "$plaski" >/dev/null 2>&1; }
 echo "Zdjęć: ${#pliki[@]}, rdzeni: $rdzenie" >&2
-czasy=("" "" "")
-for ((r = 0; r < ${POWTORZEN:-3}; r++)); do
+# Wall and CPU time (user and system) of each, by turns; on a loaded machine the CPU time is
+# the steadier measure of the work.
+rund=${POWTORZEN:-3}
+czasy=("" "" ""); procesor=("" "" "")
+for ((r = 0; r < rund; r++)); do
   i=0
   for polecenie in dekoduj uruchom jeden; do
     pelny
-    t0=$(date +%s.%N); "$polecenie" >/dev/null 2>&1; t1=$(date +%s.%N)
-    czasy[i]+="$(echo "$t1 - $t0" | bc) "; i=$((i + 1))
+    TIMEFORMAT='%R %U %S'
+    { time "$polecenie" >/dev/null 2>&1; } 2> "$wyniki/t"
+    read -r sciana uzytkownik system < <(tail -n 1 "$wyniki/t")
+    czasy[i]+="$sciana "; procesor[i]+="$(echo "$uzytkownik + $system" | bc) "; i=$((i + 1))
   done
 done
 mediana() { tr ' ' '\n' <<< "$1" | grep . | sort -g | awk '{t[NR] = $1} END {print t[int((NR + 1) / 2)]}'; }
 t_dek=$(mediana "${czasy[0]}"); t_pelny=$(mediana "${czasy[1]}"); t_jeden=$(mediana "${czasy[2]}")
+c_dek=$(mediana "${procesor[0]}"); c_pelny=$(mediana "${procesor[1]}"); c_jeden=$(mediana "${procesor[2]}")
 
 pelny
 /usr/bin/time -v -o "$wyniki/czas" "$kadrel" --podkatalogi-jako-albumy --sprzataj --cel "$wyniki/cel" "$zrodla" >/dev/null 2>&1
@@ -118,18 +124,19 @@ mv "$album-nowy" "$album"
 
 awk -v n="${#pliki[@]}" -v rdz="$rdzenie" -v dek="$t_dek" -v pel="$t_pelny" -v jed="$t_jeden" -v opis="$t_opis" -v nazwa="$t_nazwa" \
     -v zr="$zrobione" -v wn="$w_nowym" -v st="$stary" -v sz="$szczyt" -v sz128="$szczyt128" -v bu="$budzet" \
-    -v bl="$bledy" -v pow="${POWTORZEN:-3}" 'BEGIN {
-  printf "%d photos in 200 folders (10 year folders above them), %d cores; medians of %d rounds\n\n", n, rdz, pow
+    -v bl="$bledy" -v pow="$rund" -v cdek="$c_dek" -v cpel="$c_pelny" -v cjed="$c_jeden" 'BEGIN {
+  printf "%d photos in 200 folders (10 year folders above them), %d cores; medians of %d rounds, wall time (CPU time in seconds)\n\n", n, rdz, pow
   printf "| measurement | time (s) |\n|---|---|\n"
-  printf "| bare full-size decode of every photo, largest file first, %d threads (the limit) | %.3f |\n", rdz, dek
-  printf "| kadrel-cli --podkatalogi-jako-albumy, a fresh gallery | %.3f |\n", pel
-  printf "| kadrel-cli, the same photos as one folder | %.3f |\n", jed
+  printf "| bare full-size decode of every photo, largest file first, %d threads (the limit) | %.3f (CPU %.1f) |\n", rdz, dek, cdek
+  printf "| kadrel-cli --podkatalogi-jako-albumy, a fresh gallery | %.3f (CPU %.1f) |\n", pel, cpel
+  printf "| kadrel-cli, the same photos as one folder | %.3f (CPU %.1f) |\n", jed, cjed
   printf "| re-run after one description changed | %.3f |\n", opis
   printf "| re-run after the 500-photo album was renamed (--sprzataj) | %.3f |\n\n", nazwa
   printf "| target | figure | goal | met |\n|---|---|---|---|\n"
   printf "| full run of the tree / bare decode | %.3f | <= 1.10 | %s |\n", pel / dek, (pel / dek <= 1.10 ? "yes" : "NO")
   printf "| full run of one folder / bare decode | %.3f | <= 1.10 | %s |\n", jed / dek, (jed / dek <= 1.10 ? "yes" : "NO")
   printf "| tree / one folder | %.3f | <= 1.05 | %s |\n", pel / jed, (pel / jed <= 1.05 ? "yes" : "NO")
+  printf "| CPU time: tree / bare decode; one folder / bare decode; tree / one folder | %.3f; %.3f; %.3f | | |\n", cpel / cdek, cjed / cdek, cpel / cjed
   printf "| re-run after a description changed / full run | %.1f %% | <= 5 %% | %s |\n", 100 * opis / pel, (opis / pel <= 0.05 ? "yes" : "NO")
   printf "| images made again after the rename (of the %d thumbnails now in the renamed album; the old album %s) | %d | 0 | %s |\n", wn, st, zr, (zr == 0 && wn == 500 ? "yes" : "NO")
   printf "| peak resident memory of the full run (MiB) / the budget (MiB) | %d / %d | within | %s |\n", sz, bu, (sz <= bu ? "yes" : "NO")

@@ -54,16 +54,27 @@ read -r k1_n k1_nm d1_n d1_nm < <(POWTORZEN=${POWTORZEN_1:-3} naprzemian \
   "taskset -c \$rdzen \"\$dekoduj\" --najwieksze-najpierw 1 \"\${pliki[@]}\"")
 
 read -r budzet fizyczna grupa < <(build-bench/bench/kadrel-bench-budzet)
-read -r m_kor t_kor < <(szczyt "$zdjecia")
+read -r m_kor _ < <(szczyt "$zdjecia")
 # 2 000 photos: the distinct photos over and over, as symlinks.
 mkdir -p "$wyniki/2000"
 mapfile -t jedne < <(find "$rozne" -name '*.jpg' | sort)
 for ((n = 0; n < 2000; n++)); do ln -s "${jedne[n % ${#jedne[@]}]}" "$wyniki/2000/$(printf 'foto%04d' "$n").jpg"; done
 read -r m_2000 t_2000 < <(szczyt "$wyniki/2000")
+# The time at each budget, POWTORZEN rounds of every budget in turn, medians; the peak of one run each.
+budzety=(128 256 384 512 1024)
+declare -A czasyBudzetow=()
+for ((r = 0; r < ${POWTORZEN:-5}; r++)); do
+  for p in 0 "${budzety[@]}"; do
+    opcje=(); [ "$p" -gt 0 ] && opcje=(--pamiec "$p")
+    czasyBudzetow[$p]+="$(czas "$kadrel" "${opcje[@]}" --cel "$wyniki/galeria" "$zdjecia") "
+  done
+done
+mediana() { tr ' ' '\n' <<< "$1" | grep . | sort -g | awk '{t[NR] = $1} END {print t[int((NR + 1) / 2)]}'; }
+t_kor=$(mediana "${czasyBudzetow[0]}")
 przeglad=""
-for p in 128 256 384 512 1024; do
-  read -r m t < <(szczyt --pamiec "$p" "$zdjecia")
-  przeglad+="$p $m $t"$'\n'
+for p in "${budzety[@]}"; do
+  read -r m _ < <(szczyt --pamiec "$p" "$zdjecia")
+  przeglad+="$p $m $(mediana "${czasyBudzetow[$p]}")"$'\n'
 done
 
 # A control group of 512 MiB. Where cgroup v2 has the memory controller and its root may be
@@ -111,7 +122,7 @@ awk -v rdz="$rdzenie" -v n="${#pliki[@]}" -v kn="$k_n" -v knm="$k_nm" -v dn="$d_
   printf "| run (best / median of turns) | kadrel-cli (s) | bare decode (s) | ratio | goal | met |\n|---|---|---|---|---|---|\n"
   printf "| all cores; decode largest file first | %.3f / %.3f | %.3f / %.3f | %.3f | <= 1.05 | %s |\n", kn, knm, dn, dnm, kn / dn, (kn / dn <= 1.05 ? "yes" : "NO")
   printf "| --watki 1; decode on 1 thread, largest file first; one core | %.3f / %.3f | %.3f / %.3f | %.3f | <= 1.02 | %s |\n\n", k1n, k1nm, d1n, d1nm, k1n / d1n, (k1n / d1n <= 1.02 ? "yes" : "NO")
-  printf "| peak memory, all cores | MiB | time (s) | goal | met |\n|---|---|---|---|---|\n"
+  printf "| peak memory (one run), all cores | MiB | time (s, median of the rounds; against the default budget) | goal | met |\n|---|---|---|---|---|\n"
   printf "| %d photos, budget %d MiB | %.1f | %.2f | <= %d | %s |\n", n, budzet, mkor, tkor, budzet + 64, (mkor <= budzet + 64 ? "yes" : "NO")
   printf "| 2000 photos, budget %d MiB | %.1f | %.2f | <= %d | %s |\n", budzet, m2000, t2000, budzet + 64, (m2000 <= budzet + 64 ? "yes" : "NO")
   k = split(przeglad, wiersze, "\n")

@@ -103,12 +103,17 @@ pelny; "$kadrel" --cel "$wyniki/galeria" "$zdjecia" >/dev/null
 RAZY=10 PRZED='echo "foto0001.jpg#opis $RANDOM" > "$zdjecia/opisy.txt"' t_pon=$(najlepszy "$kadrel" --cel "$wyniki/galeria" "$zdjecia")
 rm -f "$zdjecia"/opisy*.txt
 
-# Every image kadrel-cli wrote against the baseline's, byte for byte.
+# Every image kadrel-cli wrote against the baseline's, byte for byte; those that differ, pixel by
+# pixel (kadrel-cli carries a photo's colour profile into its images, the baseline does not).
 pelny; "$kadrel" --cel "$wyniki/galeria" "$zdjecia" >/dev/null
-rozne=0; porownane=0
+rozne=0; porownane=0; piksele=0
 for plik in "$wyniki/sekw"/*.jpg; do
   porownane=$((porownane + 1))
-  cmp -s "$plik" "$wyniki/galeria/galeria zdjęć/$(basename "$plik")" || rozne=$((rozne + 1))
+  nasz="$wyniki/galeria/galeria zdjęć/$(basename "$plik")"
+  if ! cmp -s "$plik" "$nasz"; then
+    rozne=$((rozne + 1))
+    [ "$(compare -metric AE "$plik" "$nasz" null: 2>&1)" = 0 ] && piksele=$((piksele + 1))
+  fi
 done
 
 # Smooth and nearest images against a box filter of each photo's full-size decode, and against
@@ -147,7 +152,7 @@ awk -v dek="$t_dek" -v dekn="$t_dek_n" -v kad="$t_kad" -v kadn="$t_kad_n" -v gl=
     -v sek="$t_sek" -v im="$t_im" -v vips="$t_vips" -v pon="$t_pon" -v psr="$p_sr" -v pnajg="$p_najg" \
     -v pmn="$p_mn" -v pdn="$p_dn" -v pmg="$p_mg" -v pdg="$p_dg" -v ppol="$p_pol" -v ppoln="$p_pol_najg" -v ppolk="$p_pol_n" \
     -v mb="$m_base" -v mp="$m_prog" -v mo="$m_obie" -v r="$raster" -v b420="$b420" -v bdom="$b_dom" -v bgl="$b_gl" \
-    -v prozne="$p_rozne" -v n="${#pliki[@]}" -v mpx="$megapiksele" -v rdz="$rdzenie" -v rozne="$rozne" -v por="$porownane" \
+    -v prozne="$p_rozne" -v piks="$piksele" -v n="${#pliki[@]}" -v mpx="$megapiksele" -v rdz="$rdzenie" -v rozne="$rozne" -v por="$porownane" \
     -v wp="$w_przerwa" -v wf="$w_pierwszy" -v wc="$w_calosc" -v b1="$b1_czas" -v b1b="$b1_bajty" -v b1w="$b1_wynik" \
     -v b2="$b2_czas" -v b2b="$b2_bajty" -v b2w="$b2_wynik" -v pow="${POWTORZEN:-5}" -v pow1="${POWTORZEN_1:-3}" '
 function cel(opis, x, prog, mniej) {
@@ -202,7 +207,7 @@ BEGIN {
   printf "| scan bomb (flat, last scan repeated) | s | goal |\n|---|---|---|\n"
   printf "| 8000 x 8000, 450 scans, %d bytes: %s | %.2f | <= 10 |\n", b1b, (index(b1w, "Zdjęcie") == 1 ? "refused" : "decoded"), b1
   printf "| 17000 x 17000, 490 scans, %d bytes: %s | %.2f | <= 10 |\n\n", b2b, (index(b2w, "Zdjęcie") == 1 ? "refused" : "decoded"), b2
-  printf "Images identical to the sequential baseline, byte for byte: %d of %d\n", por - rozne, por
+  printf "Images identical to the sequential baseline, byte for byte: %d of %d; of the rest, identical pixels (a colour profile carried): %d of %d\n", por - rozne, por, piks, rozne
   printf "Distinct photos whose smooth images differ from those the bench measured: %d\n\n", prozne
 }'
 echo "Each distinct photo, dB below the exact area average of its full-size decode encoded at quality 90, 4:4:4 (the ceiling), and the nearest-pixel images' PSNR against that average:"
