@@ -34,8 +34,8 @@ const std::vector<OpisOpcji>& Opcje()
              QStringLiteral("najwyżej tyle MiB pamięci na zdjęcia w pracy i obrazy czekające na zapis (domyślnie: "
                             "%1 MiB na wątek roboczy, najwyżej ćwierć pamięci komputera i połowa limitu grupy kontrolnej). "
                             "Mniej nie zmienia galerii, tylko każe rdzeniom czekać na pamięć: przy 15 wątkach i zdjęciach "
-                            "do 40 Mpx 512 MiB wydłuża pracę o około jedną trzecią, 256 MiB około dwuipółkrotnie, "
-                            "128 MiB około pięciokrotnie")
+                            "do 40 Mpx 512 MiB wydłuża pracę około półtora raza, 256 MiB około trzykrotnie, "
+                            "128 MiB około sześciokrotnie")
                  .arg(kBudzetNaWatek >> 20)},
         };
         for (const OpisPrzelacznika& opis : OpisyPrzelacznikow())
