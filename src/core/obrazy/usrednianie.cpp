@@ -60,13 +60,6 @@ Usredniacz::Usredniacz(int szerokoscPelna, int wysokoscPelna, int szerokoscWiers
     : orientacja_(orientacja), liczbaWierszy_(std::max(liczbaWierszy, 0))
 {
     const bool zamiana = ZamieniaBoki(orientacja);
-    const bool zrodlo = szerokoscWierszy > 0 && liczbaWierszy > 0;
-    // One pixel more than the row, so the pixel after the last may be read with a weight of 0.
-    if (zrodlo) {
-        narastajaco_.assign((static_cast<std::size_t>(szerokoscWierszy) + 2) * 3, 0);
-        pasmo_.resize(static_cast<std::size_t>(szerokoscWierszy) * 3);
-        linie_.assign(pudelka.size(), 0);
-    }
     wyjscia_.resize(pudelka.size());
     for (std::size_t i = 0; i < pudelka.size(); ++i) {
         Wyjscie& w = wyjscia_[i];
@@ -80,30 +73,15 @@ Usredniacz::Usredniacz(int szerokoscPelna, int wysokoscPelna, int szerokoscWiers
         w.obraz.piksele.assign(static_cast<std::size_t>(w.szerokosc) * static_cast<std::size_t>(w.wysokosc) * 3, 0);
         w.sumy.assign(static_cast<std::size_t>(w.szerokosc) * 3, 0);
     }
-    if (!zrodlo)
+    if (szerokoscWierszy <= 0 || liczbaWierszy <= 0)
         return;
+    // One pixel more than the row, so the pixel after the last may be read with a weight of 0.
+    narastajaco_.assign((static_cast<std::size_t>(szerokoscWierszy) + 2) * 3, 0);
+    pasmo_.resize(static_cast<std::size_t>(szerokoscWierszy) * 3);
+    linie_.assign(pudelka.size(), 0);
     for (std::size_t i = 0; i < wyjscia_.size(); ++i) {
-        Wyjscie& w = wyjscia_[i];
-        if (w.obraz.Pusty())
-            continue;
-        const auto wiekszy = std::find_if(wyjscia_.begin(), wyjscia_.end(), [&w](const Wyjscie& v) {
-            return v.szerokosc == 2 * std::int64_t{w.szerokosc} && v.wysokosc == 2 * std::int64_t{w.wysokosc};
-        });
-        if (wiekszy != wyjscia_.end()) {
-            wiekszy->pochodne.push_back(i);
-            w.dzielnik = 0;
-            continue;
-        }
-        // Source pixel s spans [s * D, (s + 1) * D), output pixel d ends at (d + 1) * S.
-        const std::int64_t d = w.szerokosc;
-        w.dlugoscPiksela = static_cast<std::uint32_t>(d);
-        w.dzielnik = std::uint64_t(szerokoscWierszy) * std::uint64_t(liczbaWierszy);
-        w.granice.reserve(static_cast<std::size_t>(d));
-        for (std::int64_t x = 1; x <= d; ++x) {
-            const std::int64_t koniec = x * szerokoscWierszy;
-            w.granice.push_back({static_cast<std::uint32_t>(koniec / d), static_cast<std::uint32_t>(koniec % d)});
-        }
-        w.wiersz.resize(static_cast<std::size_t>(d) * 3);
+        if (!wyjscia_[i].obraz.Pusty() && !ZPodwojnego(i))
+            ZWierszy(wyjscia_[i], szerokoscWierszy);
     }
     // A box made from another has four times its weight in each pixel, however deep the chain.
     for (bool zmiana = true; zmiana;) {
@@ -118,6 +96,35 @@ Usredniacz::Usredniacz(int szerokoscPelna, int wysokoscPelna, int szerokoscWiers
             }
         }
     }
+}
+
+// Box i is made from the sums of a box of twice its sides, when there is one.
+bool Usredniacz::ZPodwojnego(std::size_t i)
+{
+    Wyjscie& w = wyjscia_[i];
+    const auto wiekszy = std::find_if(wyjscia_.begin(), wyjscia_.end(), [&w](const Wyjscie& v) {
+        return v.szerokosc == 2 * std::int64_t{w.szerokosc} && v.wysokosc == 2 * std::int64_t{w.wysokosc};
+    });
+    if (wiekszy == wyjscia_.end())
+        return false;
+    wiekszy->pochodne.push_back(i);
+    w.dzielnik = 0;
+    return true;
+}
+
+// A box summed from the rows: where each of its pixels ends along a row, source pixel s spanning
+// [s * D, (s + 1) * D) and output pixel d ending at (d + 1) * S.
+void Usredniacz::ZWierszy(Wyjscie& w, int szerokoscWierszy) const
+{
+    const std::int64_t d = w.szerokosc;
+    w.dlugoscPiksela = static_cast<std::uint32_t>(d);
+    w.dzielnik = std::uint64_t(szerokoscWierszy) * std::uint64_t(liczbaWierszy_);
+    w.granice.reserve(static_cast<std::size_t>(d));
+    for (std::int64_t x = 1; x <= d; ++x) {
+        const std::int64_t koniec = x * szerokoscWierszy;
+        w.granice.push_back({static_cast<std::uint32_t>(koniec / d), static_cast<std::uint32_t>(koniec % d)});
+    }
+    w.wiersz.resize(static_cast<std::size_t>(d) * 3);
 }
 
 void Usredniacz::DodajWiersz(int y, const std::uint8_t* wiersz)

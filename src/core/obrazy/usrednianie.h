@@ -63,6 +63,8 @@ private:
         std::vector<std::size_t> pochodne; // the boxes of half its sides, made from its sums
         ObrazRgb obraz;
     };
+    bool ZPodwojnego(std::size_t i);
+    void ZWierszy(Wyjscie& w, int szerokoscWierszy) const;
     bool Wnetrze(int y);
     void DodajDoPasma(const std::uint8_t* wiersz);
     void ZamknijPasmo();
