@@ -25,7 +25,8 @@ int LiczbaWatkow(int zadane)
 bool Przydzial::Zajmij(std::int64_t bajty, std::int64_t blok)
 {
     if (!potok_.Zajmij(*this, bajty, blok)) {
-        odmowa_ = zajete_ + (blok_ ? static_cast<std::int64_t>(blok_->Rozmiar()) : 0) + bajty + std::max<std::int64_t>(blok, 0);
+        const std::int64_t bloku = blok_ ? static_cast<std::int64_t>(blok_->Rozmiar()) : std::max<std::int64_t>(blok, 0);
+        odmowa_ = zajete_ + bajty + bloku;
         return false;
     }
     zajete_ += bajty;
