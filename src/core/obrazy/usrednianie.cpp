@@ -5,6 +5,7 @@
 #include "core/obrazy/probkowanie.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -45,9 +46,9 @@ int LicznikSkaliDct(int szerokosc, int wysokosc, int orientacja, const std::vect
 
 std::int64_t Usredniacz::PamiecPudelka(int bokPudelka)
 {
-    // Per column: where it ends, the row's share and the row of sums, three colours each.
+    // Per column: where it ends, the row's share and two rows of sums, three colours each.
     const std::int64_t bok = std::max(bokPudelka, 0);
-    return bok * (static_cast<std::int64_t>(sizeof(Granica)) + 3 * 4 + 3 * 8);
+    return bok * (static_cast<std::int64_t>(sizeof(Granica)) + 3 * 4 + 2 * 3 * 8);
 }
 
 std::int64_t Usredniacz::PamiecWspolna(int szerokoscWierszy)
@@ -125,6 +126,7 @@ void Usredniacz::ZWierszy(Wyjscie& w, int szerokoscWierszy) const
         w.granice.push_back({static_cast<std::uint32_t>(koniec / d), static_cast<std::uint32_t>(koniec % d)});
     }
     w.wiersz.resize(static_cast<std::size_t>(d) * 3);
+    w.nastepne.assign(w.sumy.size(), 0);
 }
 
 void Usredniacz::DodajWiersz(int y, const std::uint8_t* wiersz)
@@ -202,13 +204,20 @@ void Usredniacz::DodajSam(int y, const std::uint8_t* wiersz)
         const std::int64_t h = w.wysokosc;
         const std::int64_t od = std::int64_t{y} * h;
         const std::int64_t do_ = od + h;
-        if (od / r == (do_ - 1) / r) {
-            DoliczUdzialy(i, od / r, static_cast<std::uint64_t>(h));
+        const std::int64_t linia = od / r;
+        if (linia == (do_ - 1) / r) {
+            DoliczUdzialy(i, linia, static_cast<std::uint64_t>(h));
             continue;
         }
+        if (linia + 1 == (do_ - 1) / r) {
+            const auto pierwsza = static_cast<std::uint64_t>((linia + 1) * r - od);
+            DoliczDwa(i, linia, pierwsza, static_cast<std::uint64_t>(h) - pierwsza);
+            continue;
+        }
+        // A box taller than the rows: the row spans several output rows.
         Udzialy(w);
-        for (std::int64_t linia = od / r; linia * r < do_; ++linia)
-            Dolicz(i, linia, static_cast<std::uint64_t>(std::min(do_, (linia + 1) * r) - std::max(od, linia * r)));
+        for (std::int64_t kolejna = linia; kolejna * r < do_; ++kolejna)
+            Dolicz(i, kolejna, static_cast<std::uint64_t>(std::min(do_, (kolejna + 1) * r) - std::max(od, kolejna * r)));
     }
 }
 
@@ -283,12 +292,38 @@ void Usredniacz::DoliczUdzialy(std::size_t i, std::int64_t linia, std::uint64_t 
     }
 }
 
+// The shares of a row on the border of output rows linia and linia + 1, by waga and nastepnej.
+void Usredniacz::DoliczDwa(std::size_t i, std::int64_t linia, std::uint64_t waga, std::uint64_t nastepnej)
+{
+    Wyjscie& w = NaWiersz(i, linia);
+    const std::uint32_t* p = narastajaco_.data();
+    std::uint64_t* sumy = w.sumy.data();
+    std::uint64_t* dalej = w.nastepne.data();
+    const std::uint32_t dlugosc = w.dlugoscPiksela;
+    std::uint32_t przed[3] = {0, 0, 0};
+    for (const Granica& g : w.granice) {
+        const std::uint32_t* a = p + static_cast<std::size_t>(g.piksel) * 3;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const std::uint32_t doKonca = dlugosc * a[k] + g.czesc * (a[k + 3] - a[k]);
+            const std::uint32_t udzial = doKonca - przed[k];
+            sumy[k] += waga * udzial;
+            dalej[k] += nastepnej * udzial;
+            przed[k] = doKonca;
+        }
+        sumy += 3;
+        dalej += 3;
+    }
+}
+
+// Makes linia the output row being summed: the rows before it are written, each taking the sums
+// already made for the next.
 Usredniacz::Wyjscie& Usredniacz::NaWiersz(std::size_t i, std::int64_t linia)
 {
     Wyjscie& w = wyjscia_[i];
-    if (linia != w.biezacy) {
+    while (w.biezacy < linia) {
         Zapisz(i);
-        w.biezacy = static_cast<int>(linia);
+        ++w.biezacy;
+        std::swap(w.sumy, w.nastepne);
     }
     return w;
 }
@@ -346,8 +381,10 @@ std::vector<ObrazRgb> Usredniacz::Wyniki()
     if (!narastajaco_.empty())
         ZamknijPasmo();
     for (std::size_t i = 0; i < wyjscia_.size(); ++i) {
-        if (!wyjscia_[i].granice.empty())
+        if (!wyjscia_[i].granice.empty()) {
+            NaWiersz(i, wyjscia_[i].wysokosc - 1);
             Zapisz(i);
+        }
     }
     std::vector<ObrazRgb> obrazy;
     obrazy.reserve(wyjscia_.size());

@@ -27,7 +27,7 @@ int LicznikSkaliDct(int szerokosc, int wysokosc, int orientacja, const std::vect
 // band of them is summed along once. A box of
 // half the sides of another (the images of a page and their twins for dense screens) is made
 // from that one's sums, four of its pixels to one of its own: the same area, so the same mean.
-// Each box keeps one row of sums and writes every finished row upright into its raster, so
+// Each box keeps two rows of sums and writes every finished row upright into its raster, so
 // neither the source raster nor a raster of sums is ever held.
 class Usredniacz {
 public:
@@ -58,6 +58,7 @@ private:
         std::vector<Granica> granice;     // empty for a box not summed from the rows
         std::vector<std::uint32_t> wiersz; // the current source row's share of each output pixel
         std::vector<std::uint64_t> sumy;   // the output row being summed
+        std::vector<std::uint64_t> nastepne; // the next, for a row on the border of both
         int biezacy = 0;                   // that row
         std::uint64_t dzielnik = 1;        // the weight of one output pixel
         std::vector<std::size_t> pochodne; // the boxes of half its sides, made from its sums
@@ -74,6 +75,7 @@ private:
     void Udzialy(Wyjscie& w);
     void Dolicz(std::size_t i, std::int64_t linia, std::uint64_t waga);
     void DoliczUdzialy(std::size_t i, std::int64_t linia, std::uint64_t waga);
+    void DoliczDwa(std::size_t i, std::int64_t linia, std::uint64_t waga, std::uint64_t nastepnej);
     Wyjscie& NaWiersz(std::size_t i, std::int64_t linia);
     void Zapisz(std::size_t i);
 
