@@ -27,7 +27,7 @@ struct Przeskalowany {
 enum class Filtr { Najblizszy, Usredniajacy };
 
 // What making one box's image holds at most, besides the decoder: the raster, the encoder with
-// its output buffer and the copy made of it, and for area averaging its row of sums; the tables
+// its output buffer and the copy made of it, and for area averaging its rows of sums; the tables
 // that map the source's rows onto the box grow with wierszeZrodla, the photo's height (0 before a
 // photo is known). Area averaging also holds Usredniacz::PamiecWspolna once per photo.
 std::int64_t PamiecObrazu(const Pudelko& pudelko, Filtr filtr, int wierszeZrodla = 0);
