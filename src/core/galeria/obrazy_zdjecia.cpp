@@ -6,6 +6,7 @@
 #include "core/obrazy/dane_zdjecia.h"
 #include "core/obrazy/orientacja.h"
 #include "core/obrazy/otworz_zdjecie.h"
+#include "core/obrazy/usrednianie.h"
 #include "core/obrazy/wczytaj_obraz.h"
 #include "core/platforma/blad.h"
 
@@ -103,6 +104,19 @@ void ZapiszWymiary(WpisPamieci& wpis, const Wymiary& zdjecie, const std::vector<
         wpis.szczeble->obrazy[i].wymiary = {obraz.szerokosc, obraz.wysokosc};
     }
     wpis.wymiary = WymiarySzczebli(*wpis.szczeble);
+}
+
+// What the photo holds while its images are made, but for the decoder's buffer that a block of
+// the pool takes: every output carries the photo's colour profile through the encoder too.
+std::int64_t PamiecZdjecia(const ZrodloWierszy& dekoder, const std::vector<Pudelko>& pudelka, Filtr filtr)
+{
+    const std::int64_t profil = dekoder.ProfilIcc().size();
+    std::int64_t bajty = dekoder.PamiecDekodowania() - dekoder.PamiecBloku();
+    for (const Pudelko& pudelko : pudelka)
+        bajty += PamiecObrazu(pudelko, filtr, dekoder.Wysokosc()) + 3 * profil;
+    if (filtr == Filtr::Usredniajacy)
+        bajty += Usredniacz::PamiecWspolna(dekoder.Szerokosc());
+    return bajty;
 }
 
 } // namespace
@@ -220,13 +234,12 @@ std::optional<ObrazyZdjecia> ZrobObrazy(const ZadanieZdjecia& zadanie, const Ust
     const Wymiary prosto{obrocone ? dekoder.Wysokosc() : dekoder.Szerokosc(),
                          obrocone ? dekoder.Szerokosc() : dekoder.Wysokosc()};
     const std::vector<Pudelko> pudelka = PudelkaObrazow(u, prosto);
-    // Every output also carries the photo's colour profile through the encoder.
-    const std::int64_t profil = dekoder.ProfilIcc().size();
-    std::int64_t pamiecWyjsc = 0;
-    for (const Pudelko& pudelko : pudelka)
-        pamiecWyjsc += PamiecObrazu(pudelko, u.filtr, dekoder.Wysokosc()) + 3 * profil;
-    if (!przydzial.Zajmij(dekoder.PamiecDekodowania() + pamiecWyjsc))
+    if (!przydzial.Zajmij(PamiecZdjecia(dekoder, pudelka, u.filtr), dekoder.PamiecBloku()))
         return std::nullopt;
+    if (przydzial.Blok())
+        dekoder.UzyjBloku(*przydzial.Blok());
+    if (dekoder.WieleWatkow())
+        dekoder.UstawWatki(1 + przydzial.WolneWatki());
     if (u.daneZdjecia)
         wynik.daneZdjecia = LiniaDanychZdjecia(CzytajMetadane(zadanie.sciezkaZrodla, u.heif).exif);
     std::vector<Przeskalowany> obrazy = SkalujZDekodera(dekoder, zdjecie.orientacja, pudelka, u.filtr,
