@@ -1,21 +1,24 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # A gallery of albums against its limit, on all cores:
-#   bash bench/albumy.sh
-# 20 000 photos in 200 folders: 10 years of 20 trips each, one trip of 500 photos, the others of
-# 97 or 98, every folder with an opisy.txt. Each trip's photos are copies (each its own file) of one
-# 1600 x 1200 progressive JPEG made with ImageMagick for that trip. Measured: the bare decode of every
-# photo (the limit), a full run, a re-run after one description changed, a re-run after the
-# 500-photo trip was renamed (with the images made again, counted by their inodes), peak memory.
-# The photos (about 4.5 GB) stay in bench/zdjecia/albumy/ for the next run; nothing is committed.
+#   ZDJEC=20000 POWTORZEN=3 bash bench/albumy.sh
+# ZDJEC photos (20 000 unless set) in 200 folders: 10 years of 20 trips each, one trip of 500
+# photos, the others sharing the rest, every folder with an opisy.txt. Each trip's photos are
+# copies (each its own file) of one 1600 x 1200 progressive JPEG made with ImageMagick for that
+# trip. Measured in POWTORZEN rounds (3), each the three runs in turn, medians: the bare decode of
+# every photo (the limit), a full run of the tree, and a full run of the same photos as one folder
+# (symlinks to them); then a re-run after one description changed, a re-run after the 500-photo
+# trip was renamed (with the images made again, counted by their inodes), peak memory with the
+# machine's budget and with --pamiec 128. The photos (about 4.5 GB for 20 000) stay in
+# bench/zdjecia/albumy_ZDJEC/ for the next run; nothing is committed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash skrypty/zaleznosci.sh --testy time bc
 bash skrypty/zbuduj.sh build-bench -DKADREL_TESTY=OFF -DKADREL_BENCH=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
 
-korpus="$PWD/bench/zdjecia/albumy"
-zdjec=20000
+zdjec="${ZDJEC:-20000}"
+korpus="$PWD/bench/zdjecia/albumy_$zdjec"
 if [ "$(find "$korpus" -name '*.jpg' 2>/dev/null | wc -l)" -ne "$zdjec" ]; then
   rm -rf "$korpus"
   mkdir -p "$korpus/wzory"
@@ -24,7 +27,7 @@ if [ "$(find "$korpus" -name '*.jpg' 2>/dev/null | wc -l)" -ne "$zdjec" ]; then
   for ((w = 0; w < 200; w++)); do
     rok=$((2015 + w / 20))
     katalog="$korpus/zdjecia/$rok/wyjazd $((w % 20 + 1))"
-    ile=$(( w == 0 ? 500 : (w <= 197 ? 98 : 97) ))
+    ile=$(( w == 0 ? 500 : (zdjec - 500) / 199 + (w <= (zdjec - 500) % 199 ? 1 : 0) ))
     mkdir -p "$katalog"
     for ((z = 1; z <= ile; z++)); do
       cp "$korpus/wzory/$w.jpg" "$katalog/zdjecie $z.jpg"
@@ -63,23 +66,42 @@ najlepszy() {
   echo "$najl"
 }
 
-# The limit: every photo decoded once at full size on every core, nothing else.
+# The limit: every photo decoded once at full size on every core, nothing else; the same photos
+# as one folder, through symlinks.
 mapfile -t pliki < <(cd "$zrodla" && find . -name '*.jpg' | sort)
-dekoduj() { (cd "$zrodla" && "$OLDPWD/build-bench/bench/kadrel-bench-dekoduj" "$rdzenie" "${pliki[@]}"); }
+dekoduj() { (cd "$zrodla" && "$OLDPWD/build-bench/bench/kadrel-bench-dekoduj" --najwieksze-najpierw "$rdzenie" "${pliki[@]}"); }
+plaski="$wyniki/plaski"
+mkdir -p "$plaski"
+for ((i = 0; i < ${#pliki[@]}; i++)); do ln -s "$zrodla/${pliki[i]#./}" "$plaski/$(printf 'zdjecie%05d' "$i").jpg"; done
+jeden() { "$kadrel" --cel "$wyniki/cel" "$plaski" >/dev/null 2>&1; }
 echo "Zdjęć: ${#pliki[@]}, rdzeni: $rdzenie" >&2
-t_dek=$(najlepszy dekoduj)
-PRZED=pelny t_pelny=$(najlepszy uruchom)
+# Wall and CPU time (user and system) of each, by turns; on a loaded machine the CPU time is
+# the steadier measure of the work.
+rund=${POWTORZEN:-3}
+czasy=("" "" ""); procesor=("" "" "")
+for ((r = 0; r < rund; r++)); do
+  i=0
+  for polecenie in dekoduj uruchom jeden; do
+    pelny
+    TIMEFORMAT='%R %U %S'
+    { time "$polecenie" >/dev/null 2>&1; } 2> "$wyniki/t"
+    read -r sciana uzytkownik system < <(tail -n 1 "$wyniki/t")
+    czasy[i]+="$sciana "; procesor[i]+="$(echo "$uzytkownik + $system" | bc) "; i=$((i + 1))
+  done
+done
+mediana() { tr ' ' '\n' <<< "$1" | grep . | sort -g | awk '{t[NR] = $1} END {print t[int((NR + 1) / 2)]}'; }
+t_dek=$(mediana "${czasy[0]}"); t_pelny=$(mediana "${czasy[1]}"); t_jeden=$(mediana "${czasy[2]}")
+c_dek=$(mediana "${procesor[0]}"); c_pelny=$(mediana "${procesor[1]}"); c_jeden=$(mediana "${procesor[2]}")
 
 pelny
 /usr/bin/time -v -o "$wyniki/czas" "$kadrel" --podkatalogi-jako-albumy --sprzataj --cel "$wyniki/cel" "$zrodla" >/dev/null 2>&1
 szczyt=$(awk '/Maximum resident/ {printf "%.0f", $NF / 1024}' "$wyniki/czas")
-# The run's budget: a quarter of the memory, at most the control group's limit, at most 2 GiB.
-budzet=$(awk '/MemTotal/ {printf "%.0f", $2 / 4 / 1024}' /proc/meminfo)
-[ "$budzet" -gt 2048 ] && budzet=2048
-if [ -r /sys/fs/cgroup/memory.max ] && [ "$(cat /sys/fs/cgroup/memory.max)" != max ]; then
-  grupa=$(( $(cat /sys/fs/cgroup/memory.max) / 1048576 ))
-  [ "$grupa" -lt "$budzet" ] && budzet=$grupa
-fi
+bledy=$(awk '/Major .*page faults|Minor .*page faults/ {s += $NF} END {print s}' "$wyniki/czas")
+pelny
+/usr/bin/time -v -o "$wyniki/czas128" "$kadrel" --pamiec 128 --podkatalogi-jako-albumy --sprzataj --cel "$wyniki/cel" "$zrodla" >/dev/null 2>&1
+szczyt128=$(awk '/Maximum resident/ {printf "%.0f", $NF / 1024}' "$wyniki/czas128")
+read -r budzet _ _ < <(build-bench/bench/kadrel-bench-budzet)
+pelny; uruchom
 
 # One description changed in one folder: a re-run writes that album's pages, nothing else is made.
 opisy="$zrodla/2019/wyjazd 7/opisy.txt"
@@ -100,17 +122,24 @@ w_nowym=$(find "$galeria/2015/wyjazd 1-nowy" -type f -name 'maly_*' | wc -l)
 stary=$([ -e "$galeria/2015/wyjazd 1" ] && echo "stays" || echo "removed")
 mv "$album-nowy" "$album"
 
-awk -v n="${#pliki[@]}" -v rdz="$rdzenie" -v dek="$t_dek" -v pel="$t_pelny" -v opis="$t_opis" -v nazwa="$t_nazwa" \
-    -v zr="$zrobione" -v wn="$w_nowym" -v st="$stary" -v sz="$szczyt" -v bu="$budzet" 'BEGIN {
-  printf "%d photos in 200 folders (10 year folders above them), %d cores\n\n", n, rdz
+awk -v n="${#pliki[@]}" -v rdz="$rdzenie" -v dek="$t_dek" -v pel="$t_pelny" -v jed="$t_jeden" -v opis="$t_opis" -v nazwa="$t_nazwa" \
+    -v zr="$zrobione" -v wn="$w_nowym" -v st="$stary" -v sz="$szczyt" -v sz128="$szczyt128" -v bu="$budzet" \
+    -v bl="$bledy" -v pow="$rund" -v cdek="$c_dek" -v cpel="$c_pelny" -v cjed="$c_jeden" 'BEGIN {
+  printf "%d photos in 200 folders (10 year folders above them), %d cores; medians of %d rounds, wall time (CPU time in seconds)\n\n", n, rdz, pow
   printf "| measurement | time (s) |\n|---|---|\n"
-  printf "| bare full-size decode of every photo, %d threads (the limit) | %.3f |\n", rdz, dek
-  printf "| kadrel-cli --podkatalogi-jako-albumy, a fresh gallery | %.3f |\n", pel
+  printf "| bare full-size decode of every photo, largest file first, %d threads (the limit) | %.3f (CPU %.1f) |\n", rdz, dek, cdek
+  printf "| kadrel-cli --podkatalogi-jako-albumy, a fresh gallery | %.3f (CPU %.1f) |\n", pel, cpel
+  printf "| kadrel-cli, the same photos as one folder | %.3f (CPU %.1f) |\n", jed, cjed
   printf "| re-run after one description changed | %.3f |\n", opis
   printf "| re-run after the 500-photo album was renamed (--sprzataj) | %.3f |\n\n", nazwa
   printf "| target | figure | goal | met |\n|---|---|---|---|\n"
-  printf "| full run / bare decode | %.3f | <= 1.15 | %s |\n", pel / dek, (pel / dek <= 1.15 ? "yes" : "NO")
+  printf "| full run of the tree / bare decode | %.3f | <= 1.10 | %s |\n", pel / dek, (pel / dek <= 1.10 ? "yes" : "NO")
+  printf "| full run of one folder / bare decode | %.3f | <= 1.10 | %s |\n", jed / dek, (jed / dek <= 1.10 ? "yes" : "NO")
+  printf "| tree / one folder | %.3f | <= 1.05 | %s |\n", pel / jed, (pel / jed <= 1.05 ? "yes" : "NO")
+  printf "| CPU time: tree / bare decode; one folder / bare decode; tree / one folder | %.3f; %.3f; %.3f | | |\n", cpel / cdek, cjed / cdek, cpel / cjed
   printf "| re-run after a description changed / full run | %.1f %% | <= 5 %% | %s |\n", 100 * opis / pel, (opis / pel <= 0.05 ? "yes" : "NO")
   printf "| images made again after the rename (of the %d thumbnails now in the renamed album; the old album %s) | %d | 0 | %s |\n", wn, st, zr, (zr == 0 && wn == 500 ? "yes" : "NO")
   printf "| peak resident memory of the full run (MiB) / the budget (MiB) | %d / %d | within | %s |\n", sz, bu, (sz <= bu ? "yes" : "NO")
+  printf "| peak resident memory with --pamiec 128 (MiB) | %d | <= 192 | %s |\n", sz128, (sz128 <= 192 ? "yes" : "NO")
+  printf "| page faults of the full run | %d | | |\n", bl
 }'

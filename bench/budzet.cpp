@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The memory budget a run gets on this machine, with what it is taken from, in MiB:
-// kadrel-bench-budzet → "BUDZET FIZYCZNA LIMIT_GRUPY" (LIMIT_GRUPY "-" when there is none).
+// kadrel-bench-budzet → "BUDZET FIZYCZNA LIMIT_GRUPY" (LIMIT_GRUPY "-" when there is none), for a
+// run on every core.
 
 #include "core/galeria/opcje_generacji.h"
 #include "core/platforma/pamiec_maszyny.h"
@@ -16,7 +17,7 @@ int main()
 {
     using namespace kadrel;
     const PamiecMaszyny pamiec = OdczytajPamiecMaszyny(QString());
-    std::printf("%lld %lld ", static_cast<long long>(BudzetPamieci(pamiec) >> 20),
+    std::printf("%lld %lld ", static_cast<long long>(BudzetPamieci(pamiec, 0) >> 20),
                 static_cast<long long>(pamiec.fizyczna.value_or(0) >> 20));
     if (pamiec.limitGrupy)
         std::printf("%lld\n", static_cast<long long>(*pamiec.limitGrupy >> 20));

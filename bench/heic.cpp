@@ -2,6 +2,9 @@
 // A HEIC photo against a JPEG of the same picture and size, through the whole path of a
 // gallery's images: open, decode, both default boxes, encode. One thread, best of N runs.
 //   kadrel-bench-heic POWTORZEN ZDJECIE.jpg...
+// With --siatka, a tiled HEIC file through the same path with libheif decoding its tiles on 1, 2,
+// 4, 8 and 15 threads: "WATKI MS" a line each.
+//   kadrel-bench-heic --siatka POWTORZEN PLIK.heic
 #include "core/obrazy/otworz_zdjecie.h"
 #include "core/obrazy/skaluj_obraz.h"
 #include "wspolne/heic_testowy.h"
@@ -20,12 +23,13 @@ namespace kadrel {
 namespace {
 
 // The whole path, or with samoDekodowanie only the open and the decoder's own work.
-double NajlepszyCzas(const QString& sciezka, int powtorzen, bool samoDekodowanie = false)
+double NajlepszyCzas(const QString& sciezka, int powtorzen, bool samoDekodowanie = false, int watki = 0)
 {
     double najlepszy = 1e9;
     for (int i = 0; i < powtorzen; ++i) {
         const auto t0 = std::chrono::steady_clock::now();
         OtwarteZdjecie zdjecie = OtworzZdjecie(sciezka, {}, true);
+        zdjecie.dekoder->UstawWatki(watki);
         if (samoDekodowanie) {
             zdjecie.dekoder->Rozpocznij();
             zdjecie.dekoder->Zakoncz();
@@ -47,6 +51,11 @@ int main(int argc, char** argv)
     using namespace kadrel;
     QCoreApplication aplikacja(argc, argv);
     const QStringList argumenty = aplikacja.arguments();
+    if (argumenty.size() == 4 && argumenty[1] == QLatin1String("--siatka")) {
+        for (const int watki : {1, 2, 4, 8, 15})
+            std::printf("%d %.0f\n", watki, NajlepszyCzas(argumenty[3], argumenty[2].toInt(), false, watki));
+        return 0;
+    }
     if (argumenty.size() < 3) {
         std::fprintf(stderr, "kadrel-bench-heic POWTORZEN ZDJECIE.jpg...\n");
         return 2;

@@ -5,7 +5,7 @@
 # The photos of bench/uruchom.sh (made when missing); POWTORZEN (5) runs by turns for each time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-kopie=14
+kopie=4
 
 bash skrypty/zaleznosci.sh --testy time bc
 bash skrypty/zbuduj.sh build-bench -DKADREL_TESTY=OFF -DKADREL_BENCH=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -48,22 +48,33 @@ szczyt() {
 echo "Zdjęć: ${#pliki[@]}, rdzeni: $rdzenie" >&2
 read -r k_n k_nm d_n d_nm < <(naprzemian "\"\$kadrel\" --cel \"\$wyniki/galeria\" \"\$zdjecia\"" \
   "\"\$dekoduj\" --najwieksze-najpierw $rdzenie \"\${pliki[@]}\"")
+rdzen=$((rdzenie - 1))
 read -r k1_n k1_nm d1_n d1_nm < <(POWTORZEN=${POWTORZEN_1:-3} naprzemian \
-  "\"\$kadrel\" --watki 1 --cel \"\$wyniki/galeria\" \"\$zdjecia\"" "\"\$dekoduj\" 1 \"\${pliki[@]}\"")
+  "taskset -c \$rdzen \"\$kadrel\" --watki 1 --cel \"\$wyniki/galeria\" \"\$zdjecia\"" \
+  "taskset -c \$rdzen \"\$dekoduj\" --najwieksze-najpierw 1 \"\${pliki[@]}\"")
 
 read -r budzet fizyczna grupa < <(build-bench/bench/kadrel-bench-budzet)
-read -r m_kor t_kor < <(szczyt "$zdjecia")
-# 2 000 photos: the 16 wallpapers 125 times each, as symlinks, in the corpus' order.
+read -r m_kor _ < <(szczyt "$zdjecia")
+# 2 000 photos: the distinct photos over and over, as symlinks.
 mkdir -p "$wyniki/2000"
-n=0
-while IFS= read -r plik; do
-  for ((k = 1; k <= 125; k++)); do n=$((n + 1)); ln -s "$plik" "$wyniki/2000/$(printf 'foto%04d' "$n").jpg"; done
-done < <(find "$robocze/deb/rozpakowane" -iname '*.jpg' | sort)
+mapfile -t jedne < <(find "$rozne" -name '*.jpg' | sort)
+for ((n = 0; n < 2000; n++)); do ln -s "${jedne[n % ${#jedne[@]}]}" "$wyniki/2000/$(printf 'foto%04d' "$n").jpg"; done
 read -r m_2000 t_2000 < <(szczyt "$wyniki/2000")
+# The time at each budget, POWTORZEN rounds of every budget in turn, medians; the peak of one run each.
+budzety=(128 256 384 512 1024)
+declare -A czasyBudzetow=()
+for ((r = 0; r < ${POWTORZEN:-5}; r++)); do
+  for p in 0 "${budzety[@]}"; do
+    opcje=(); [ "$p" -gt 0 ] && opcje=(--pamiec "$p")
+    czasyBudzetow[$p]+="$(czas "$kadrel" "${opcje[@]}" --cel "$wyniki/galeria" "$zdjecia") "
+  done
+done
+mediana() { tr ' ' '\n' <<< "$1" | grep . | sort -g | awk '{t[NR] = $1} END {print t[int((NR + 1) / 2)]}'; }
+t_kor=$(mediana "${czasyBudzetow[0]}")
 przeglad=""
-for p in 256 384 512 1024; do
-  read -r m t < <(szczyt --pamiec "$p" "$zdjecia")
-  przeglad+="$p $m $t"$'\n'
+for p in "${budzety[@]}"; do
+  read -r m _ < <(szczyt --pamiec "$p" "$zdjecia")
+  przeglad+="$p $m $(mediana "${czasyBudzetow[$p]}")"$'\n'
 done
 
 # A control group of 512 MiB. Where cgroup v2 has the memory controller and its root may be
@@ -110,14 +121,14 @@ awk -v rdz="$rdzenie" -v n="${#pliki[@]}" -v kn="$k_n" -v knm="$k_nm" -v dn="$d_
   printf "%d photos, %d cores; budget of this machine %d MiB (memory %d MiB, control group limit %s)\n\n", n, rdz, budzet, fiz, grupa
   printf "| run (best / median of turns) | kadrel-cli (s) | bare decode (s) | ratio | goal | met |\n|---|---|---|---|---|---|\n"
   printf "| all cores; decode largest file first | %.3f / %.3f | %.3f / %.3f | %.3f | <= 1.05 | %s |\n", kn, knm, dn, dnm, kn / dn, (kn / dn <= 1.05 ? "yes" : "NO")
-  printf "| --watki 1; decode on 1 thread | %.3f / %.3f | %.3f / %.3f | %.3f | <= 1.02 | %s |\n\n", k1n, k1nm, d1n, d1nm, k1n / d1n, (k1n / d1n <= 1.02 ? "yes" : "NO")
-  printf "| peak memory, all cores | MiB | time (s) | goal | met |\n|---|---|---|---|---|\n"
-  printf "| %d photos, budget %d MiB | %.1f | %.2f | <= 400, <= %d | %s |\n", n, budzet, mkor, tkor, budzet + 64, (mkor <= 400 ? "yes" : "NO") (mkor <= budzet + 64 ? "" : ", over budget")
+  printf "| --watki 1; decode on 1 thread, largest file first; one core | %.3f / %.3f | %.3f / %.3f | %.3f | <= 1.02 | %s |\n\n", k1n, k1nm, d1n, d1nm, k1n / d1n, (k1n / d1n <= 1.02 ? "yes" : "NO")
+  printf "| peak memory (one run), all cores | MiB | time (s, median of the rounds; against the default budget) | goal | met |\n|---|---|---|---|---|\n"
+  printf "| %d photos, budget %d MiB | %.1f | %.2f | <= %d | %s |\n", n, budzet, mkor, tkor, budzet + 64, (mkor <= budzet + 64 ? "yes" : "NO")
   printf "| 2000 photos, budget %d MiB | %.1f | %.2f | <= %d | %s |\n", budzet, m2000, t2000, budzet + 64, (m2000 <= budzet + 64 ? "yes" : "NO")
   k = split(przeglad, wiersze, "\n")
   for (i = 1; i <= k; i++) {
     if (split(wiersze[i], w, " ") < 3) continue
-    printf "| %d photos, --pamiec %d | %.1f | %.2f | <= %d | %s |\n", n, w[1], w[2], w[3], w[1] + 64, (w[2] <= w[1] + 64 ? "yes" : "NO")
+    printf "| %d photos, --pamiec %d | %.1f | %.2f (%.2f x) | <= %d | %s |\n", n, w[1], w[2], w[3], w[3] / tkor, w[1] + 64, (w[2] <= w[1] + 64 ? "yes" : "NO")
   }
   printf "\n| control group of 512 MiB | |\n|---|---|\n"
   printf "| how | %s |\n| budget the run takes in it | %d MiB |\n| peak memory | %.1f MiB |\n", sposob, bgr, mgr

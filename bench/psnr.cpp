@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // How close a gallery's images come to the exact area average of each photo's full-size decode,
-// and to that average encoded the same way (quality 90, 4:4:4: the best an image of the box can
-// be), per photo; what the smooth images would be at 4:2:0; and the decode time of the smooth
-// mode at its scale against the scale that only covers the box.
+// below that average encoded the same way (quality 90, 4:4:4: the best an image of the box can
+// be), per photo: the smooth thumbnail and large image, their twins of twice the box, the same
+// from a half-size and a full-size decode, and the nearest-pixel images of the default gallery.
+// The reference is this tool's own: a separable box filter in double precision whose cover of
+// each source pixel is computed apart from the program's averager.
 // kadrel-bench-psnr WATKI KATALOG_ZDJEC GALERIA_DOMYSLNA GALERIA_GLADKA
 // Prints a Markdown table, one row per distinct photo, then one line of totals.
 
@@ -22,7 +24,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -32,8 +33,6 @@
 namespace kadrel {
 
 namespace {
-
-const std::vector<Pudelko> kPudelka{{100, 75}, {520, 390}};
 
 struct Raster {
     int szerokosc = 0;
@@ -140,60 +139,38 @@ double Psnr(const ObrazRgb& a, const Raster& wzorzec)
     return 10 * std::log10(255.0 * 255.0 / mse);
 }
 
-// The scale the smooth mode took before: the smallest power of two whose rows cover every box
-// once.
-int LicznikPokrywajacy(int szerokosc, int wysokosc, int orientacja)
+// The smooth images of the boxes from a decode at scale licznik/8, as the gallery would encode them.
+std::vector<ObrazRgb> GladkieWSkali(const QString& zdjecie, int orientacja, const std::vector<Pudelko>& pudelka, int licznik)
 {
-    const bool zamiana = ZamieniaBoki(orientacja);
-    int w = 1, h = 1;
-    for (const Pudelko& p : kPudelka) {
-        const Wymiary prosty = WymiaryWyjscia(zamiana ? wysokosc : szerokosc, zamiana ? szerokosc : wysokosc, p.szerokosc, p.wysokosc);
-        w = std::max(w, zamiana ? prosty.wysokosc : prosty.szerokosc);
-        h = std::max(h, zamiana ? prosty.szerokosc : prosty.wysokosc);
-    }
-    for (int licznik = 1; licznik < 8; licznik *= 2) {
-        if ((std::int64_t{szerokosc} * licznik + 7) / 8 >= w && (std::int64_t{wysokosc} * licznik + 7) / 8 >= h)
-            return licznik;
-    }
-    return 8;
+    DekoderJpeg dekoder(zdjecie, LimityDekodowania{});
+    dekoder.UstawSkaleDct(licznik);
+    dekoder.Rozpocznij();
+    Usredniacz usredniacz(dekoder.Szerokosc(), dekoder.Wysokosc(), dekoder.SzerokoscWyjscia(), dekoder.WysokoscWyjscia(),
+                          orientacja, pudelka);
+    int y = 0;
+    while (const std::uint8_t* wiersz = dekoder.CzytajWiersz())
+        usredniacz.DodajWiersz(y++, wiersz);
+    dekoder.Zakoncz();
+    std::vector<ObrazRgb> obrazy;
+    for (const ObrazRgb& obraz : usredniacz.Wyniki())
+        obrazy.push_back(Dekoduj(KodujJpeg(obraz, 90, Chrominancja::Pelna444)));
+    return obrazy;
 }
 
-// One smooth decode of both boxes at a scale, without encoding: best of three, in milliseconds.
-double CzasDekodowania(const QString& zdjecie, int orientacja, int licznik)
-{
-    double najlepszy = 1e30;
-    for (int proba = 0; proba < 3; ++proba) {
-        const auto start = std::chrono::steady_clock::now();
-        DekoderJpeg dekoder(zdjecie, LimityDekodowania{});
-        dekoder.UstawSkaleDct(licznik);
-        dekoder.Rozpocznij();
-        std::vector<Usredniacz> usredniacze;
-        for (const Pudelko& p : kPudelka)
-            usredniacze.emplace_back(dekoder.Szerokosc(), dekoder.Wysokosc(), dekoder.SzerokoscWyjscia(),
-                                     dekoder.WysokoscWyjscia(), orientacja, p);
-        int y = 0;
-        while (const std::uint8_t* wiersz = dekoder.CzytajWiersz()) {
-            for (Usredniacz& u : usredniacze)
-                u.DodajWiersz(y, wiersz);
-            ++y;
-        }
-        dekoder.Zakoncz();
-        for (Usredniacz& u : usredniacze)
-            u.Wynik();
-        najlepszy = std::min(najlepszy, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    return najlepszy;
-}
+// The thumbnail, the large image and their twins of twice the box.
+const std::vector<Pudelko> kPudelka{{100, 75}, {520, 390}, {200, 150}, {1040, 780}};
+constexpr int kObrazow = 4;
 
 struct Pomiar {
     QString nazwa;
     int kopii = 0; // photos of the folder with these bytes
-    int szerokosc = 0, wysokosc = 0, licznikPrzedtem = 0, licznik = 0;
+    int szerokosc = 0, wysokosc = 0, licznik = 0, licznikZBliznietami = 0;
     bool progresywny = false;
-    double najblizszy[2]{}, gladki[2]{}, gladki420[2]{}, pulap[2]{};
+    double zapas = 0; // the half-size decode against the largest box, the lesser side
+    double najblizszy[2]{}, gladki[kObrazow]{}, pulap[kObrazow]{};
+    double polowa[kObrazow]{}, calosc[kObrazow]{}; // smooth from the half-size and the full-size decode
     qint64 bajty444 = 0, bajty420 = 0;
     bool jakWGalerii = true; // the gallery's smooth images are these bytes
-    double msPrzedtem = 0, ms = 0;
 };
 
 void Zmierz(Pomiar& p, const QString& zrodla, const QString& domyslna, const QString& gladka)
@@ -206,26 +183,36 @@ void Zmierz(Pomiar& p, const QString& zrodla, const QString& domyslna, const QSt
         p.wysokosc = naglowek.Wysokosc();
         p.progresywny = naglowek.Progresywny();
     }
-    p.licznik = LicznikSkaliDct(p.szerokosc, p.wysokosc, orientacja, kPudelka);
-    p.licznikPrzedtem = LicznikPokrywajacy(p.szerokosc, p.wysokosc, orientacja);
-    const auto gladkie = SkalujPlik(zdjecie, kPudelka, LimityDekodowania{}, Filtr::Usredniajacy);
-    for (int rodzaj = 0; rodzaj < 2; ++rodzaj) {
-        const QString nazwa = (rodzaj == 0 ? QStringLiteral("maly_") : QStringLiteral("duzy_")) + p.nazwa.toLower();
-        const ObrazRgb najblizszy = Dekoduj(Czytaj(domyslna + nazwa));
-        const QByteArray gladkiPlik = Czytaj(gladka + nazwa);
-        const bool zamiana = ZamieniaBoki(orientacja);
-        const Raster wzorzec = Wyprostuj(Pudelkowy(zdjecie, zamiana ? najblizszy.wysokosc : najblizszy.szerokosc,
-                                                   zamiana ? najblizszy.szerokosc : najblizszy.wysokosc),
-                                         orientacja);
+    p.licznik = LicznikSkaliDct(p.szerokosc, p.wysokosc, orientacja, {kPudelka[0], kPudelka[1]});
+    p.licznikZBliznietami = LicznikSkaliDct(p.szerokosc, p.wysokosc, orientacja, kPudelka);
+    // As the galleries make them: the thumbnail and large image alone, the twins with them.
+    auto gladkie = SkalujPlik(zdjecie, {kPudelka[0], kPudelka[1]}, LimityDekodowania{}, Filtr::Usredniajacy);
+    auto zBliznietami = SkalujPlik(zdjecie, kPudelka, LimityDekodowania{}, Filtr::Usredniajacy);
+    gladkie.push_back(std::move(zBliznietami[2]));
+    gladkie.push_back(std::move(zBliznietami[3]));
+    const auto polowa = GladkieWSkali(zdjecie, orientacja, kPudelka, 4);
+    const auto calosc = GladkieWSkali(zdjecie, orientacja, kPudelka, 8);
+    const ObrazRgb& najwiekszy = gladkie[3].obraz;
+    const bool zamianaBokow = ZamieniaBoki(orientacja);
+    p.zapas = std::min(((zamianaBokow ? p.wysokosc : p.szerokosc) + 1) / 2 / double(najwiekszy.szerokosc),
+                       ((zamianaBokow ? p.szerokosc : p.wysokosc) + 1) / 2 / double(najwiekszy.wysokosc));
+    for (int rodzaj = 0; rodzaj < kObrazow; ++rodzaj) {
         const Przeskalowany& g = gladkie[static_cast<std::size_t>(rodzaj)];
-        const QByteArray jpeg420 = KodujJpeg(g.obraz, 90, Chrominancja::Polowa420);
-        p.jakWGalerii = p.jakWGalerii && gladkiPlik == g.jpeg;
-        p.najblizszy[rodzaj] = Psnr(najblizszy, wzorzec);
-        p.gladki[rodzaj] = Psnr(Dekoduj(gladkiPlik), wzorzec);
-        p.gladki420[rodzaj] = Psnr(Dekoduj(jpeg420), wzorzec);
+        const bool zamiana = ZamieniaBoki(orientacja);
+        const Raster wzorzec = Wyprostuj(Pudelkowy(zdjecie, zamiana ? g.obraz.wysokosc : g.obraz.szerokosc,
+                                                   zamiana ? g.obraz.szerokosc : g.obraz.wysokosc),
+                                         orientacja);
+        p.gladki[rodzaj] = Psnr(Dekoduj(g.jpeg), wzorzec);
         p.pulap[rodzaj] = Psnr(Dekoduj(KodujJpeg(Zaokraglij(wzorzec), 90, Chrominancja::Pelna444)), wzorzec);
+        p.polowa[rodzaj] = Psnr(polowa[static_cast<std::size_t>(rodzaj)], wzorzec);
+        p.calosc[rodzaj] = Psnr(calosc[static_cast<std::size_t>(rodzaj)], wzorzec);
+        if (rodzaj >= 2)
+            continue;
+        const QString nazwa = (rodzaj == 0 ? QStringLiteral("maly_") : QStringLiteral("duzy_")) + p.nazwa.toLower();
+        p.najblizszy[rodzaj] = Psnr(Dekoduj(Czytaj(domyslna + nazwa)), wzorzec);
+        p.jakWGalerii = p.jakWGalerii && Czytaj(gladka + nazwa) == g.jpeg;
         p.bajty444 += g.jpeg.size();
-        p.bajty420 += jpeg420.size();
+        p.bajty420 += KodujJpeg(g.obraz, 90, Chrominancja::Polowa420).size();
     }
 }
 
@@ -267,45 +254,53 @@ int main(int argc, char* argv[])
     }
     for (std::thread& w : pula)
         w.join();
-    // Times on one thread, with nothing else of this tool running.
-    for (Pomiar& p : pomiary) {
-        const QString zdjecie = zrodla + p.nazwa;
-        const int orientacja = OdczytajOrientacjePliku(zdjecie);
-        p.msPrzedtem = CzasDekodowania(zdjecie, orientacja, p.licznikPrzedtem);
-        p.ms = CzasDekodowania(zdjecie, orientacja, p.licznik);
-    }
 
-    std::printf("| photo | size | scale before / now | thumbnail: nearest, smooth, smooth 4:2:0, ceiling (dB) | below the ceiling | "
-                "large: nearest, smooth, smooth 4:2:0, ceiling (dB) | below the ceiling | decode before / now (ms) |\n");
+    std::printf("| photo | size | scale without / with the twins | half-size decode / largest twin | below the ceiling: thumbnail, large, their twins (dB) | "
+                "the same from the half-size decode | from the full-size decode | nearest: thumbnail, large (dB) |\n");
     std::printf("|---|---|---|---|---|---|---|---|\n");
-    double suma[8]{}, najgorszy[2]{}, msPrzedtem = 0, ms = 0;
+    double sumaPonizej = 0, najgorszy = 0, sumaNajblizszy[2]{}, sumaGladki[2]{};
+    double sumaPolowy = 0, najgorszyPolowy = 0;
     qint64 bajty444 = 0, bajty420 = 0;
-    int zdjec = 0, rozne = 0;
+    int zdjec = 0, obrazow = 0, obrazowPolowy = 0, rozne = 0;
     for (const Pomiar& p : pomiary) {
-        std::printf("| %s | %d x %d%s | %d/8 / %d/8 | %.2f, %.2f, %.2f, %.2f | %.2f | %.2f, %.2f, %.2f, %.2f | %.2f | %.1f / %.1f |\n",
-                    qPrintable(p.nazwa), p.szerokosc, p.wysokosc, p.progresywny ? ", progressive" : "", p.licznikPrzedtem,
-                    p.licznik, p.najblizszy[0], p.gladki[0], p.gladki420[0], p.pulap[0], p.pulap[0] - p.gladki[0],
-                    p.najblizszy[1], p.gladki[1], p.gladki420[1], p.pulap[1], p.pulap[1] - p.gladki[1], p.msPrzedtem, p.ms);
+        double ponizej[kObrazow], polowa[kObrazow], calosc[kObrazow];
+        for (int r = 0; r < kObrazow; ++r) {
+            ponizej[r] = p.pulap[r] - p.gladki[r];
+            polowa[r] = p.pulap[r] - p.polowa[r];
+            calosc[r] = p.pulap[r] - p.calosc[r];
+            sumaPonizej += p.kopii * ponizej[r];
+            najgorszy = std::max(najgorszy, ponizej[r]);
+            obrazow += p.kopii;
+            // Where the half-size decode leaves at least the margin the rule asks for, for any box.
+            const double zapasPudelka = p.zapas * kPudelka[3].szerokosc / kPudelka[static_cast<std::size_t>(r)].szerokosc;
+            if (zapasPudelka >= kZapasPolowy) {
+                sumaPolowy += polowa[r];
+                najgorszyPolowy = std::max(najgorszyPolowy, polowa[r]);
+                ++obrazowPolowy;
+            }
+        }
+        std::printf("| %s | %d x %d%s | %d/8, %d/8 | %.2f | %.2f, %.2f, %.2f, %.2f | %.2f, %.2f, %.2f, %.2f | %.2f, %.2f, %.2f, %.2f | "
+                    "%.2f, %.2f |\n",
+                    qPrintable(p.nazwa), p.szerokosc, p.wysokosc, p.progresywny ? ", progressive" : "", p.licznik,
+                    p.licznikZBliznietami, p.zapas,
+                    ponizej[0], ponizej[1], ponizej[2], ponizej[3], polowa[0], polowa[1], polowa[2], polowa[3], calosc[0],
+                    calosc[1], calosc[2], calosc[3], p.najblizszy[0], p.najblizszy[1]);
         for (int r = 0; r < 2; ++r) {
-            suma[r] += p.kopii * p.najblizszy[r];
-            suma[2 + r] += p.kopii * p.gladki[r];
-            suma[4 + r] += p.kopii * p.gladki420[r];
-            suma[6 + r] += p.kopii * p.pulap[r];
-            najgorszy[r] = std::max(najgorszy[r], p.pulap[r] - p.gladki[r]);
+            sumaNajblizszy[r] += p.kopii * p.najblizszy[r];
+            sumaGladki[r] += p.kopii * p.gladki[r];
         }
         bajty444 += p.kopii * p.bajty444;
         bajty420 += p.kopii * p.bajty420;
-        msPrzedtem += p.kopii * p.msPrzedtem;
-        ms += p.kopii * p.ms;
         zdjec += p.kopii;
         rozne += p.jakWGalerii ? 0 : 1;
     }
-    // Means of nearest, smooth, smooth 4:2:0 and ceiling (thumbnail, large), the largest shortfalls
-    // below the ceiling, bytes of the smooth images at 4:4:4 and 4:2:0, decode ms before and now,
-    // and the distinct photos whose smooth images differ from the gallery's.
-    std::printf("\n%.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.3f %.3f %lld %lld %.0f %.0f %d\n", suma[0] / zdjec,
-                suma[1] / zdjec, suma[2] / zdjec, suma[3] / zdjec, suma[4] / zdjec, suma[5] / zdjec, suma[6] / zdjec,
-                suma[7] / zdjec, najgorszy[0], najgorszy[1], static_cast<long long>(bajty444),
-                static_cast<long long>(bajty420), msPrzedtem, ms, rozne);
+    // Mean and worst shortfall below the ceiling of every image; nearest and smooth means (thumbnail,
+    // large); bytes of the smooth images at 4:4:4 and 4:2:0; distinct photos whose smooth images differ
+    // from the gallery's; mean and worst shortfall of the half-size decode where it has the margin,
+    // and of how many distinct images.
+    std::printf("\n%.3f %.3f %.2f %.2f %.2f %.2f %lld %lld %d %.3f %.3f %d\n", sumaPonizej / obrazow, najgorszy,
+                sumaNajblizszy[0] / zdjec, sumaNajblizszy[1] / zdjec, sumaGladki[0] / zdjec, sumaGladki[1] / zdjec,
+                static_cast<long long>(bajty444), static_cast<long long>(bajty420), rozne,
+                obrazowPolowy ? sumaPolowy / obrazowPolowy : 0.0, najgorszyPolowy, obrazowPolowy);
     return 0;
 }

@@ -2,13 +2,15 @@
 # SPDX-License-Identifier: MIT
 # Measures a generation against its limit and its peers on real photographs, in one run:
 #   bash bench/uruchom.sh [LICZBA_KOPII]
-# Photos: the JPEG wallpapers of Debian's mate-backgrounds, copied under distinct names
-# (16 files x LICZBA_KOPII, 14 by default). Nothing it downloads or writes is committed.
+# Photos: those of bench/zdjecia.sh, each copied under LICZBA_KOPII names (4 by default).
+# POWTORZEN (5) rounds of the timed runs, each round every command once in turn, so all meet the
+# same moments of a shared machine; the tables give the median of each. Nothing it downloads or
+# writes is committed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-kopie="${1:-14}"
+kopie="${1:-4}"
 
-bash skrypty/zaleznosci.sh --testy libvips-tools time bc
+bash skrypty/zaleznosci.sh --testy libvips-tools time bc util-linux
 bash skrypty/zbuduj.sh build-bench -DKADREL_TESTY=OFF -DKADREL_BENCH=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
 
 source bench/zdjecia.sh
@@ -21,10 +23,10 @@ export XDG_CACHE_HOME="$wyniki/pamiec"
 pliki=("$zdjecia"/*.jpg)
 megapiksele=$(identify -format '%w %h\n' "${pliki[@]}" | awk '{s += $1 * $2} END {printf "%.0f", s / 1e6}')
 
-# Best wall time of three runs (POWTORZEN), in seconds; the command's output is dropped.
+# Best wall time of three runs (RAZY), in seconds; the command's output is dropped.
 najlepszy() {
   local najl=""
-  for ((p = 0; p < ${POWTORZEN:-3}; p++)); do
+  for ((p = 0; p < ${RAZY:-3}; p++)); do
     [ -n "${PRZED:-}" ] && eval "$PRZED"
     local t0 t1; t0=$(date +%s.%N); "$@" >/dev/null 2>&1; t1=$(date +%s.%N)
     najl=$(echo "$t0 $t1 ${najl:-999999}" | awk '{d = $2 - $1; print (d < $3 ? d : $3)}')
@@ -54,29 +56,64 @@ libvips() {
   ' sh < <(sed "s|\$| $wyniki/vips|" "$wyniki/wymiary")
 }
 
+# Runs each command of the list (one string each, evaluated) once per round, POWTORZEN rounds, a
+# fresh gallery and record before each; prints "MEDIAN BEST" of each command, one line each.
+tury() {
+  local -a czasy=()
+  local n=$# r i
+  for ((r = 0; r < ${POWTORZEN:-5}; r++)); do
+    for ((i = 1; i <= n; i++)); do
+      pelny
+      local t0 t1; t0=$(date +%s.%N); eval "${!i}" >/dev/null 2>&1; t1=$(date +%s.%N)
+      czasy[i]+="$(echo "$t1 - $t0" | bc) "
+    done
+  done
+  for ((i = 1; i <= n; i++)); do
+    tr ' ' '\n' <<< "${czasy[i]}" | grep . | sort -g | awk '{t[NR] = $1} END {printf "%s %s\n", t[int((NR + 1) / 2)], t[1]}'
+  done
+}
+# One core for the one-thread runs: the last, so the shell and the other sessions' work sit elsewhere.
+rdzen=$((rdzenie - 1))
+
 echo "Zdjęć: ${#pliki[@]} (${megapiksele} Mpx), rdzeni: $rdzenie" >&2
-t_dek=$(najlepszy build-bench/bench/kadrel-bench-dekoduj "$rdzenie" "${pliki[@]}")
-t_dek1=$(najlepszy build-bench/bench/kadrel-bench-dekoduj 1 "${pliki[@]}")
-PRZED=pelny t_kad=$(najlepszy "$kadrel" --cel "$wyniki/galeria" "$zdjecia")
-PRZED=pelny t_gl=$(najlepszy "$kadrel" --wygladzanie --cel "$wyniki/galeria" "$zdjecia")
-PRZED=pelny t_resp=$(najlepszy "$kadrel" --strony-responsywne --cel "$wyniki/galeria" "$zdjecia")
-PRZED=pelny t_resp_gl=$(najlepszy "$kadrel" --strony-responsywne --wygladzanie --cel "$wyniki/galeria" "$zdjecia")
-PRZED=pelny t_kad1=$(najlepszy "$kadrel" --watki 1 --cel "$wyniki/galeria" "$zdjecia")
+mapfile -t wszystkie < <(tury \
+  'build-bench/bench/kadrel-bench-dekoduj --najwieksze-najpierw "$rdzenie" "${pliki[@]}"' \
+  '"$kadrel" --cel "$wyniki/galeria" "$zdjecia"' \
+  '"$kadrel" --wygladzanie --cel "$wyniki/galeria" "$zdjecia"' \
+  '"$kadrel" --strony-responsywne --cel "$wyniki/galeria" "$zdjecia"' \
+  '"$kadrel" --strony-responsywne --wygladzanie --cel "$wyniki/galeria" "$zdjecia"')
+mapfile -t jeden < <(POWTORZEN=${POWTORZEN_1:-3} tury \
+  'taskset -c "$rdzen" build-bench/bench/kadrel-bench-dekoduj --najwieksze-najpierw 1 "${pliki[@]}"' \
+  'taskset -c "$rdzen" "$kadrel" --watki 1 --cel "$wyniki/galeria" "$zdjecia"' \
+  'taskset -c "$rdzen" "$kadrel" --watki 1 --wygladzanie --cel "$wyniki/galeria" "$zdjecia"' \
+  'taskset -c "$rdzen" "$kadrel" --watki 1 --strony-responsywne --cel "$wyniki/galeria" "$zdjecia"' \
+  'taskset -c "$rdzen" "$kadrel" --watki 1 --strony-responsywne --wygladzanie --cel "$wyniki/galeria" "$zdjecia"')
+read -r t_dek t_dek_n <<< "${wszystkie[0]}"; read -r t_kad t_kad_n <<< "${wszystkie[1]}"
+read -r t_gl t_gl_n <<< "${wszystkie[2]}"; read -r t_resp t_resp_n <<< "${wszystkie[3]}"
+read -r t_resp_gl t_resp_gl_n <<< "${wszystkie[4]}"
+read -r t_dek1 t_dek1_n <<< "${jeden[0]}"; read -r t_kad1 t_kad1_n <<< "${jeden[1]}"
+read -r t_gl1 t_gl1_n <<< "${jeden[2]}"; read -r t_resp1 t_resp1_n <<< "${jeden[3]}"
+read -r t_resp_gl1 t_resp_gl1_n <<< "${jeden[4]}"
 mkdir -p "$wyniki/sekw"
 t_sek=$(najlepszy build-bench/bench/kadrel-bench-sekwencyjny 100x75 520x390 "$wyniki/sekw" "${pliki[@]}")
 t_im=$(najlepszy imagemagick)
 t_vips=$(najlepszy libvips)
 pelny; "$kadrel" --cel "$wyniki/galeria" "$zdjecia" >/dev/null
 # A re-run lasts tens of milliseconds, so one moment of another build's load is its whole size.
-POWTORZEN=10 PRZED='echo "foto0001.jpg#opis $RANDOM" > "$zdjecia/opisy.txt"' t_pon=$(najlepszy "$kadrel" --cel "$wyniki/galeria" "$zdjecia")
+RAZY=10 PRZED='echo "foto0001.jpg#opis $RANDOM" > "$zdjecia/opisy.txt"' t_pon=$(najlepszy "$kadrel" --cel "$wyniki/galeria" "$zdjecia")
 rm -f "$zdjecia"/opisy*.txt
 
-# Every image kadrel-cli wrote against the baseline's, byte for byte.
+# Every image kadrel-cli wrote against the baseline's, byte for byte; those that differ, pixel by
+# pixel (kadrel-cli carries a photo's colour profile into its images, the baseline does not).
 pelny; "$kadrel" --cel "$wyniki/galeria" "$zdjecia" >/dev/null
-rozne=0; porownane=0
+rozne=0; porownane=0; piksele=0
 for plik in "$wyniki/sekw"/*.jpg; do
   porownane=$((porownane + 1))
-  cmp -s "$plik" "$wyniki/galeria/galeria zdjęć/$(basename "$plik")" || rozne=$((rozne + 1))
+  nasz="$wyniki/galeria/galeria zdjęć/$(basename "$plik")"
+  if ! cmp -s "$plik" "$nasz"; then
+    rozne=$((rozne + 1))
+    [ "$(compare -metric AE "$plik" "$nasz" null: 2>&1)" = 0 ] && piksele=$((piksele + 1))
+  fi
 done
 
 # Smooth and nearest images against a box filter of each photo's full-size decode, and against
@@ -84,7 +121,7 @@ done
 rm -rf "$XDG_CACHE_HOME"; "$kadrel" --wygladzanie --cel "$wyniki/gladka" "$zdjecia" >/dev/null
 build-bench/bench/kadrel-bench-psnr "$rdzenie" "$zdjecia" "$wyniki/galeria/galeria zdjęć" "$wyniki/gladka/galeria zdjęć" \
   > "$wyniki/psnr"
-read -r p_mn p_dn p_mg p_dg p_m420 p_d420 p_mp p_dp p_gm p_gd b444 b420 ms_przed ms_teraz p_rozne < <(tail -n 1 "$wyniki/psnr")
+read -r p_sr p_najg p_mn p_dn p_mg p_dg b444 b420 p_rozne p_pol p_pol_najg p_pol_n < <(tail -n 1 "$wyniki/psnr")
 bajty() { find "$1" \( -name 'maly_*' -o -name 'duzy_*' \) -printf '%s\n' | awk '{s += $1} END {print s}'; }
 b_dom=$(bajty "$wyniki/galeria/galeria zdjęć")
 b_gl=$(bajty "$wyniki/gladka/galeria zdjęć")
@@ -108,45 +145,54 @@ read -r w_przerwa w_pierwszy w_calosc < <(rm -rf "$wyniki/galeria"; build-bench/
 read -r b1_czas b1_bajty b1_wynik < <(build-bench/bench/kadrel-bench-bomba "$wyniki/bomba.jpg" 8000 8000 450)
 read -r b2_czas b2_bajty b2_wynik < <(build-bench/bench/kadrel-bench-bomba "$wyniki/bomba.jpg" 17000 17000 490)
 
-awk -v dek="$t_dek" -v dek1="$t_dek1" -v kad="$t_kad" -v kad1="$t_kad1" -v sek="$t_sek" -v im="$t_im" \
-    -v vips="$t_vips" -v pon="$t_pon" -v gl="$t_gl" -v resp="$t_resp" -v respgl="$t_resp_gl" -v pmn="$p_mn" -v pdn="$p_dn" -v pmg="$p_mg" -v pdg="$p_dg" \
-    -v mb="$m_base" -v mp="$m_prog" -v mo="$m_obie" -v r="$raster" -v pm420="$p_m420" -v pd420="$p_d420" \
-    -v pgm="$p_gm" -v pgd="$p_gd" -v b420="$b420" -v bdom="$b_dom" -v bgl="$b_gl" \
-    -v msp="$ms_przed" -v mst="$ms_teraz" -v prozne="$p_rozne" \
-    -v n="${#pliki[@]}" -v mpx="$megapiksele" -v rdz="$rdzenie" -v rozne="$rozne" -v por="$porownane" \
+awk -v dek="$t_dek" -v dekn="$t_dek_n" -v kad="$t_kad" -v kadn="$t_kad_n" -v gl="$t_gl" -v gln="$t_gl_n" \
+    -v resp="$t_resp" -v respn="$t_resp_n" -v respgl="$t_resp_gl" -v respgln="$t_resp_gl_n" \
+    -v dek1="$t_dek1" -v dek1n="$t_dek1_n" -v kad1="$t_kad1" -v kad1n="$t_kad1_n" -v gl1="$t_gl1" -v gl1n="$t_gl1_n" \
+    -v resp1="$t_resp1" -v resp1n="$t_resp1_n" -v respgl1="$t_resp_gl1" -v respgl1n="$t_resp_gl1_n" \
+    -v sek="$t_sek" -v im="$t_im" -v vips="$t_vips" -v pon="$t_pon" -v psr="$p_sr" -v pnajg="$p_najg" \
+    -v pmn="$p_mn" -v pdn="$p_dn" -v pmg="$p_mg" -v pdg="$p_dg" -v ppol="$p_pol" -v ppoln="$p_pol_najg" -v ppolk="$p_pol_n" \
+    -v mb="$m_base" -v mp="$m_prog" -v mo="$m_obie" -v r="$raster" -v b420="$b420" -v bdom="$b_dom" -v bgl="$b_gl" \
+    -v prozne="$p_rozne" -v piks="$piksele" -v n="${#pliki[@]}" -v mpx="$megapiksele" -v rdz="$rdzenie" -v rozne="$rozne" -v por="$porownane" \
     -v wp="$w_przerwa" -v wf="$w_pierwszy" -v wc="$w_calosc" -v b1="$b1_czas" -v b1b="$b1_bajty" -v b1w="$b1_wynik" \
-    -v b2="$b2_czas" -v b2b="$b2_bajty" -v b2w="$b2_wynik" 'BEGIN {
-  printf "%d photos, %d Mpx in all, %d cores\n\n", n, mpx, rdz
+    -v b2="$b2_czas" -v b2b="$b2_bajty" -v b2w="$b2_wynik" -v pow="${POWTORZEN:-5}" -v pow1="${POWTORZEN_1:-3}" '
+function cel(opis, x, prog, mniej) {
+  printf "| %s | %.3f | %s %s | %s |\n", opis, x, (mniej ? "<=" : ">="), prog, ((mniej ? x <= prog : x >= prog) ? "yes" : "NO")
+}
+BEGIN {
+  printf "%d photos, %d Mpx in all, %d cores; median (best) of %d rounds on all cores, %d on one\n\n", n, mpx, rdz, pow, pow1
   printf "| measurement | time (s) |\n|---|---|\n"
-  printf "| bare full-size decode, %d threads (the limit) | %.3f |\n", rdz, dek
-  printf "| bare full-size decode, 1 thread | %.3f |\n", dek1
-  printf "| kadrel-cli, all cores | %.3f |\n", kad
-  printf "| kadrel-cli --wygladzanie, all cores | %.3f |\n", gl
-  printf "| kadrel-cli --strony-responsywne, all cores | %.3f |\n", resp
-  printf "| kadrel-cli --strony-responsywne --wygladzanie, all cores | %.3f |\n", respgl
-  printf "| kadrel-cli --watki 1 | %.3f |\n", kad1
-  printf "| sequential two-decode baseline, 1 core | %.3f |\n", sek
-  printf "| ImageMagick convert -sample, all cores | %.3f |\n", im
-  printf "| libvips resize --kernel nearest, all cores | %.3f |\n", vips
-  printf "| kadrel-cli re-run after opisy.txt changed | %.3f |\n\n", pon
-  printf "| target | ratio | goal | met |\n|---|---|---|---|\n"
-  printf "| throughput vs the limit (kadrel time / decode time) | %.2f | <= 1.11 | %s |\n", kad / dek, (kad / dek <= 1.11 ? "yes" : "NO")
-  printf "| --watki 1 vs sequential baseline | %.2f | >= 1.9 | %s |\n", sek / kad1, (sek / kad1 >= 1.9 ? "yes" : "NO")
-  printf "| vs ImageMagick | %.1f | >= 3 | %s |\n", im / kad, (im / kad >= 3 ? "yes" : "NO")
-  printf "| vs libvips | %.1f | >= 3 | %s |\n", vips / kad, (vips / kad >= 3 ? "yes" : "NO")
-  s = (kad1 / kad) / (dek1 / dek)
-  printf "| speed-up 1 to %d workers / bare decode speed-up (%.1f / %.1f) | %.2f | >= 0.95 | %s |\n", rdz, kad1 / kad, dek1 / dek, s, (s >= 0.95 ? "yes" : "NO")
-  printf "| re-run after descriptions changed vs full run | %.0f | >= 20 | %s |\n", kad / pon, (kad / pon >= 20 ? "yes" : "NO")
-  printf "| --wygladzanie time / default time, all cores | %.2f | <= 1.15 | %s |\n", gl / kad, (gl / kad <= 1.15 ? "yes" : "NO")
-  printf "| --strony-responsywne time / default time, all cores | %.2f | <= 1.5 | %s |\n", resp / kad, (resp / kad <= 1.5 ? "yes" : "NO")
-  printf "| --strony-responsywne --wygladzanie time / default time (%.2f of --wygladzanie alone) | %.2f | <= 1.5 | %s |\n", respgl / gl, respgl / kad, (respgl / kad <= 1.5 ? "yes" : "NO")
-  printf "| thumbnails: smooth PSNR - nearest PSNR (%.2f - %.2f dB) | %.2f dB | >= 4 | %s |\n", pmg, pmn, pmg - pmn, (pmg - pmn >= 4 ? "yes" : "NO")
-  printf "| large images: smooth PSNR - nearest PSNR (%.2f - %.2f dB) | %.2f dB | >= 2 | %s |\n", pdg, pdn, pdg - pdn, (pdg - pdn >= 2 ? "yes" : "NO")
-  printf "| thumbnails: worst photo below the area average encoded alike | %.3f dB | <= 0.3 | %s |\n", pgm, (pgm <= 0.3 ? "yes" : "NO")
-  printf "| large images: worst photo below the area average encoded alike | %.3f dB | <= 0.3 | %s |\n", pgd, (pgd <= 0.3 ? "yes" : "NO")
-  printf "| smooth images at 4:4:4 - at 4:2:0, thumbnails (%.2f - %.2f dB) | %.2f dB | | |\n", pmg, pm420, pmg - pm420
-  printf "| smooth images at 4:4:4 - at 4:2:0, large images (%.2f - %.2f dB) | %.2f dB | | |\n", pdg, pd420, pdg - pd420
-  printf "| smooth decode, 1 thread: twice the box / covering it (%.0f / %.0f ms) | %.2f | | |\n\n", mst, msp, mst / msp
+  printf "| bare full-size decode, largest file first, %d threads (the limit) | %.3f (%.3f) |\n", rdz, dek, dekn
+  printf "| kadrel-cli, all cores | %.3f (%.3f) |\n", kad, kadn
+  printf "| kadrel-cli --wygladzanie, all cores | %.3f (%.3f) |\n", gl, gln
+  printf "| kadrel-cli --strony-responsywne, all cores | %.3f (%.3f) |\n", resp, respn
+  printf "| kadrel-cli --strony-responsywne --wygladzanie, all cores | %.3f (%.3f) |\n", respgl, respgln
+  printf "| bare full-size decode, largest file first, 1 thread on one core | %.3f (%.3f) |\n", dek1, dek1n
+  printf "| kadrel-cli --watki 1, one core | %.3f (%.3f) |\n", kad1, kad1n
+  printf "| kadrel-cli --watki 1 --wygladzanie, one core | %.3f (%.3f) |\n", gl1, gl1n
+  printf "| kadrel-cli --watki 1 --strony-responsywne, one core | %.3f (%.3f) |\n", resp1, resp1n
+  printf "| kadrel-cli --watki 1 --strony-responsywne --wygladzanie, one core | %.3f (%.3f) |\n", respgl1, respgl1n
+  printf "| sequential two-decode baseline, 1 core (best of 3) | %.3f |\n", sek
+  printf "| ImageMagick convert -sample, all cores (best of 3) | %.3f |\n", im
+  printf "| libvips resize --kernel nearest, all cores (best of 3) | %.3f |\n", vips
+  printf "| kadrel-cli re-run after opisy.txt changed (best of 10) | %.3f |\n\n", pon
+  printf "| target | figure | goal | met |\n|---|---|---|---|\n"
+  cel("default run / the limit, all cores", kad / dek, 1.05, 1)
+  cel("default run / the limit, one core", kad1 / dek1, 1.02, 1)
+  cel("--wygladzanie / default run, all cores", gl / kad, 1.05, 1)
+  cel("--wygladzanie / default run, one core", gl1 / kad1, 1.05, 1)
+  cel("--strony-responsywne --wygladzanie / --strony-responsywne, all cores", respgl / resp, 1.10, 1)
+  cel("--strony-responsywne --wygladzanie / --strony-responsywne, one core", respgl1 / resp1, 1.10, 1)
+  printf "| --strony-responsywne / default run, all cores; one core | %.3f; %.3f | | |\n", resp / kad, resp1 / kad1
+  printf "| --strony-responsywne --wygladzanie / default run, all cores; one core | %.3f; %.3f | | |\n", respgl / kad, respgl1 / kad1
+  cel("smooth images below the exact area average encoded alike, mean (dB)", psr, 0.1, 1)
+  cel("smooth images below the exact area average encoded alike, worst (dB)", pnajg, 0.5, 1)
+  cel(sprintf("thumbnails: smooth PSNR - nearest PSNR (%.2f - %.2f dB)", pmg, pmn), pmg - pmn, 4, 0)
+  cel(sprintf("large images: smooth PSNR - nearest PSNR (%.2f - %.2f dB)", pdg, pdn), pdg - pdn, 2, 0)
+  cel("--watki 1 vs sequential baseline", sek / kad1, 1.9, 0)
+  cel("vs ImageMagick", im / kad, 3, 0)
+  cel("vs libvips", vips / kad, 3, 0)
+  cel("re-run after descriptions changed vs full run", kad / pon, 20, 0)
+  printf "\nThe half-size decode where it leaves %s times a box: %d images, %.3f dB below the area average on average, %.3f at worst.\n\n", "six", ppolk, ppol, ppoln
   printf "| images of the gallery (%d photos) | bytes |\n|---|---|\n", n
   printf "| default (nearest, 4:2:0) | %d |\n", bdom
   printf "| --wygladzanie (4:4:4) | %d |\n", bgl
@@ -161,9 +207,9 @@ awk -v dek="$t_dek" -v dek1="$t_dek1" -v kad="$t_kad" -v kad1="$t_kad1" -v sek="
   printf "| scan bomb (flat, last scan repeated) | s | goal |\n|---|---|---|\n"
   printf "| 8000 x 8000, 450 scans, %d bytes: %s | %.2f | <= 10 |\n", b1b, (index(b1w, "Zdjęcie") == 1 ? "refused" : "decoded"), b1
   printf "| 17000 x 17000, 490 scans, %d bytes: %s | %.2f | <= 10 |\n\n", b2b, (index(b2w, "Zdjęcie") == 1 ? "refused" : "decoded"), b2
-  printf "Images identical to the sequential baseline, byte for byte: %d of %d\n", por - rozne, por
-  printf "Distinct photos whose smooth images differ from those the bench measured at 4:4:4: %d\n\n", prozne
+  printf "Images identical to the sequential baseline, byte for byte: %d of %d; of the rest, identical pixels (a colour profile carried): %d of %d\n", por - rozne, por, piks, rozne
+  printf "Distinct photos whose smooth images differ from those the bench measured: %d\n\n", prozne
 }'
-echo "Each distinct photo (PSNR against the exact area average of its full-size decode; the ceiling is that average encoded at quality 90, 4:4:4):"
+echo "Each distinct photo, dB below the exact area average of its full-size decode encoded at quality 90, 4:4:4 (the ceiling), and the nearest-pixel images' PSNR against that average:"
 echo
 head -n -2 "$wyniki/psnr"

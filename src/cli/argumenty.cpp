@@ -34,8 +34,11 @@ const std::vector<OpisOpcji>& Opcje()
              QStringLiteral("najwyżej N wątków roboczych (domyślnie: wszystkie rdzenie)")},
             {{QStringLiteral("pamiec")}, QStringLiteral("MiB"),
              QStringLiteral("najwyżej tyle MiB pamięci na zdjęcia w pracy i obrazy czekające na zapis (domyślnie: "
-                            "ćwierć pamięci komputera, połowa limitu grupy kontrolnej, najwyżej %1)")
-                 .arg(kNajwiekszyBudzetPamieci >> 20)},
+                            "%1 MiB na wątek roboczy, najwyżej ćwierć pamięci komputera i połowa limitu grupy kontrolnej). "
+                            "Mniej nie zmienia galerii, tylko każe rdzeniom czekać na pamięć: przy 15 wątkach i zdjęciach "
+                            "do 40 Mpx 512 MiB wydłuża pracę około półtora raza, 256 MiB około trzykrotnie, "
+                            "128 MiB około sześciokrotnie")
+                 .arg(kBudzetNaWatek >> 20)},
         };
         for (const OpisPrzelacznika& opis : OpisyPrzelacznikow())
             lista.push_back({{opis.flaga}, QString(), opis.pomoc});

@@ -82,8 +82,7 @@ int Uruchom(const ArgumentyCli& argumenty)
         Wypisz(stderr, QStringLiteral("kadrel-cli: ") + ostrzezenie + u'\n');
     const QString cel = argumenty.katalogDocelowy.isEmpty() ? DomyslnyKatalogDocelowy()
                                                             : KatalogBezwzgledny(argumenty.katalogDocelowy);
-    OpcjeGeneracji opcje = OpcjeUzytkownika(p);
-    opcje.watki = argumenty.watki;
+    OpcjeGeneracji opcje = OpcjeUzytkownika(p, argumenty.watki);
     if (argumenty.pamiecMiB > 0)
         opcje.budzetPamieci = std::int64_t{argumenty.pamiecMiB} << 20;
     const ParametryPrzebiegu parametry = ParametryZUstawien(argumenty.ustawienia, opcje);

@@ -5,11 +5,11 @@
 
 namespace kadrel {
 
-OpcjePublikacji OpcjePublikacjiFilmu(int najdluzszyBok, const SygnalyPracy& sygnaly)
+OpcjePublikacji OpcjePublikacjiFilmu(int najdluzszyBok, int watki, const SygnalyPracy& sygnaly)
 {
     return {
         .najdluzszyBok = najdluzszyBok,
-        .watki = kWatkowFilmu,
+        .watki = watki,
         .limity = {},
         .postep = [&sygnaly](double zrobione, double calosc) {
             if (sygnaly.postep && calosc > 0)

@@ -8,6 +8,7 @@
 #include "core/obrazy/dane_zdjecia.h"
 #include "core/obrazy/orientacja.h"
 #include "core/obrazy/otworz_zdjecie.h"
+#include "core/obrazy/usrednianie.h"
 #include "core/obrazy/wczytaj_obraz.h"
 #include "core/platforma/blad.h"
 #include "core/zdjecia/lista_plikow.h"
@@ -128,7 +129,8 @@ void Skaluj(ObrazyZdjecia& wynik, ZrodloWierszy& wiersze, int orientacja, const 
 
 // A video's images are its still frame's, made as a photo's are, and its published file comes
 // with them. The still and its images come first, then the publication; the images' bytes stay
-// meanwhile, so the job reserves the larger of the two and the images.
+// meanwhile, so the job reserves the larger of the two and the images. The publication takes the
+// pool's idle workers too.
 std::optional<ObrazyZdjecia> ObrazyFilmu(const ZadanieZdjecia& zadanie, const UstawieniaObrazow& u,
                                          const GaleriaNaDysku& galeria, ObrazyZdjecia wynik, Przydzial& przydzial,
                                          const SygnalyPracy& sygnaly)
@@ -136,8 +138,9 @@ std::optional<ObrazyZdjecia> ObrazyFilmu(const ZadanieZdjecia& zadanie, const Us
     const InformacjeOFilmie film = ZbadajFilm(zadanie.sciezkaZrodla);
     const Wymiary prosto{film.SzerokoscWyswietlana(), film.WysokoscWyswietlana()};
     const std::vector<Pudelko> pudelka = PudelkaObrazow(u, prosto);
-    const OpcjePublikacji opcje = OpcjePublikacjiFilmu(NajdluzszyBokFilmu(u), sygnaly);
-    std::int64_t wyjscia = 0;
+    const OpcjePublikacji opcje =
+        OpcjePublikacjiFilmu(NajdluzszyBokFilmu(u), std::max(kWatkowFilmu, 1 + przydzial.WolneWatki()), sygnaly);
+    std::int64_t wyjscia = u.filtr == Filtr::Usredniajacy ? Usredniacz::PamiecWspolna(prosto.szerokosc) : 0;
     for (const Pudelko& pudelko : pudelka)
         wyjscia += PamiecObrazu(pudelko, u.filtr, prosto.wysokosc);
     if (!przydzial.Zajmij(std::max(PamiecKlatki(film), PamiecPublikacji(film, opcje)) + wyjscia))
@@ -154,6 +157,19 @@ std::optional<ObrazyZdjecia> ObrazyFilmu(const ZadanieZdjecia& zadanie, const Us
     wynik.film = std::move(opublikowany.plik);
     wynik.wpis.film->dlugosc = opublikowany.dlugosc;
     return wynik;
+}
+
+// What the photo holds while its images are made, but for the decoder's buffer that a block of
+// the pool takes: every output carries the photo's colour profile through the encoder too.
+std::int64_t PamiecZdjecia(const ZrodloWierszy& dekoder, const std::vector<Pudelko>& pudelka, Filtr filtr)
+{
+    const std::int64_t profil = dekoder.ProfilIcc().size();
+    std::int64_t bajty = dekoder.PamiecDekodowania() - dekoder.PamiecBloku();
+    for (const Pudelko& pudelko : pudelka)
+        bajty += PamiecObrazu(pudelko, filtr, dekoder.Wysokosc()) + 3 * profil;
+    if (filtr == Filtr::Usredniajacy)
+        bajty += Usredniacz::PamiecWspolna(dekoder.Szerokosc());
+    return bajty;
 }
 
 } // namespace
@@ -283,13 +299,12 @@ std::optional<ObrazyZdjecia> ZrobObrazy(const ZadanieZdjecia& zadanie, const Ust
     const Wymiary prosto{obrocone ? dekoder.Wysokosc() : dekoder.Szerokosc(),
                          obrocone ? dekoder.Szerokosc() : dekoder.Wysokosc()};
     const std::vector<Pudelko> pudelka = PudelkaObrazow(u, prosto);
-    // Every output also carries the photo's colour profile through the encoder.
-    const std::int64_t profil = dekoder.ProfilIcc().size();
-    std::int64_t pamiecWyjsc = 0;
-    for (const Pudelko& pudelko : pudelka)
-        pamiecWyjsc += PamiecObrazu(pudelko, u.filtr, dekoder.Wysokosc()) + 3 * profil;
-    if (!przydzial.Zajmij(dekoder.PamiecDekodowania() + pamiecWyjsc))
+    if (!przydzial.Zajmij(PamiecZdjecia(dekoder, pudelka, u.filtr), dekoder.PamiecBloku()))
         return std::nullopt;
+    if (przydzial.Blok())
+        dekoder.UzyjBloku(*przydzial.Blok());
+    if (dekoder.WieleWatkow())
+        dekoder.UstawWatki(1 + przydzial.WolneWatki());
     if (u.daneZdjecia)
         wynik.daneZdjecia = LiniaDanychZdjecia(CzytajMetadane(zadanie.sciezkaZrodla, u.heif).exif);
     Skaluj(wynik, dekoder, zdjecie.orientacja, prosto, pudelka, u);

@@ -8,6 +8,7 @@
 #include "core/platforma/blad.h"
 
 #include <QStandardPaths>
+#include <QThread>
 
 #include <algorithm>
 
@@ -19,8 +20,8 @@ const std::vector<OpisPrzelacznika>& OpisyPrzelacznikow()
         {&PrzelacznikiGeneracji::wygladzanie, ZakladkaPrzelacznika::OpcjeProgramu,
          QStringLiteral("Wygladzanie"), QStringLiteral("wygladzanie"),
          QStringLiteral("CheckBoxOpcjeWygladzanie"), QStringLiteral("Wygładzaj zmniejszone zdjęcia"),
-         QStringLiteral("miniatury i duże obrazy przez uśrednianie pikseli (bez schodków i mory), z jednego "
-                        "dekodowania w zmniejszonej skali, zapisane bez podpróbkowania barw (4:4:4)")},
+         QStringLiteral("miniatury i duże obrazy przez dokładne uśrednianie pikseli (bez schodków i mory), z jednego "
+                        "dekodowania, zapisane bez podpróbkowania barw (4:4:4)")},
         {&PrzelacznikiGeneracji::pominUszkodzone, ZakladkaPrzelacznika::OpcjeProgramu,
          QStringLiteral("PomijajUszkodzone"), QStringLiteral("pomin-uszkodzone"),
          QStringLiteral("CheckBoxOpcjePomijajUszkodzone"), QStringLiteral("Pomijaj uszkodzone zdjęcia"),
@@ -110,9 +111,9 @@ QString DawnyKluczStronDlaTelefonow()
     return QStringLiteral("StronyResponsywne=");
 }
 
-std::int64_t BudzetPamieci(const PamiecMaszyny& pamiec)
+std::int64_t BudzetPamieci(const PamiecMaszyny& pamiec, int watki)
 {
-    std::int64_t budzet = kNajwiekszyBudzetPamieci;
+    std::int64_t budzet = kBudzetNaWatek * (watki > 0 ? watki : std::max(1, QThread::idealThreadCount()));
     if (pamiec.fizyczna)
         budzet = std::min(budzet, *pamiec.fizyczna / 4);
     if (pamiec.limitGrupy)
@@ -145,11 +146,12 @@ OpcjeListy OpcjeListyPrzelacznikow(const PrzelacznikiGeneracji& przelaczniki)
     return opcje;
 }
 
-OpcjeGeneracji OpcjeUzytkownika(const PrzelacznikiGeneracji& przelaczniki)
+OpcjeGeneracji OpcjeUzytkownika(const PrzelacznikiGeneracji& przelaczniki, int watki)
 {
     OpcjeGeneracji opcje;
     opcje.przelaczniki = przelaczniki;
-    opcje.budzetPamieci = BudzetPamieci(OdczytajPamiecMaszyny(QString()));
+    opcje.watki = watki;
+    opcje.budzetPamieci = BudzetPamieci(OdczytajPamiecMaszyny(QString()), watki);
     opcje.katalogPamieci = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     return opcje;
 }

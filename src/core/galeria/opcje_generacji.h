@@ -84,20 +84,21 @@ const std::vector<OpisRodzajuStron>& OpisyRodzajowStron();
 QString KluczRodzajuStron();
 QString DawnyKluczStronDlaTelefonow();
 
-inline constexpr std::int64_t kNajwiekszyBudzetPamieci = std::int64_t{2} << 30;
+inline constexpr std::int64_t kBudzetNaWatek = std::int64_t{128} << 20;
 
-// What the photos in work and the images waiting for their turn may hold on this machine: a
-// quarter of its memory, half the limit of its control group (which also holds the program
-// itself, the page cache of the files it reads and writes, and whatever else runs in the group),
-// never more than kNajwiekszyBudzetPamieci.
-std::int64_t BudzetPamieci(const PamiecMaszyny& pamiec);
+// What the photos in work and the images waiting for their turn may hold on this machine with
+// watki workers (0: every core): kBudzetNaWatek each, where a run of photos of up to 40
+// megapixels has all the speed there is, but no more than a quarter of its memory and half the
+// limit of its control group (which also holds the program itself, the page cache of the files
+// it reads and writes, and whatever else runs in the group). Less only makes cores wait.
+std::int64_t BudzetPamieci(const PamiecMaszyny& pamiec, int watki);
 
 // Everything a run is told besides the gallery's look, the list and the folders.
 struct OpcjeGeneracji {
     PrzelacznikiGeneracji przelaczniki;
     int watki = 0; // worker threads; 0 means every core
     LimityDekodowania limity;
-    std::int64_t budzetPamieci = kNajwiekszyBudzetPamieci; // for the photos in flight and their images
+    std::int64_t budzetPamieci = 16 * kBudzetNaWatek; // for the photos in flight and their images
     // Where the record of a gallery's images is kept, so a re-run decodes only what changed;
     // empty: no record.
     QString katalogPamieci;
@@ -106,8 +107,8 @@ struct OpcjeGeneracji {
 // What the photo list reads for a run of these switches: which photos, and their captions.
 OpcjeListy OpcjeListyPrzelacznikow(const PrzelacznikiGeneracji& przelaczniki);
 
-// The options of a run started by the user: the switches as given, the memory budget of this
-// machine, the record in the user's cache folder.
-OpcjeGeneracji OpcjeUzytkownika(const PrzelacznikiGeneracji& przelaczniki);
+// The options of a run started by the user: the switches as given, watki workers (0: every
+// core) and the memory budget of this machine for them, the record in the user's cache folder.
+OpcjeGeneracji OpcjeUzytkownika(const PrzelacznikiGeneracji& przelaczniki, int watki = 0);
 
 } // namespace kadrel

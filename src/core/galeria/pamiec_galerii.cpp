@@ -25,7 +25,7 @@ namespace {
 // averaged images change, the mark of averaged entries changes instead: an entry with an older
 // mark is no entry, so those images are made again while default galleries keep their record.
 const QByteArray kNaglowek = "kadrel-pamiec 3";
-const QByteArray kZnakUsrednionych = "usrednianie-444-2x";
+const QByteArray kZnakUsrednionych = "usrednianie-444-dokladne";
 const QByteArray kDwukrotne = "dwukrotne";
 const QByteArray kSzczeble = "szczeble";
 const QByteArray kWezel = "wezel";

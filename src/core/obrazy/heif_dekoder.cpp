@@ -236,7 +236,8 @@ bool DekoderHeif::Przezroczyste() const
 
 void DekoderHeif::UstawWatki(int watki)
 {
-    heif_context_set_max_decoding_threads(stan_->kontekst, std::max(watki, 0));
+    // libheif's caller waits while its threads decode, so one thread is no help.
+    heif_context_set_max_decoding_threads(stan_->kontekst, watki > 1 ? watki : 0);
 }
 
 int DekoderHeif::SzerokoscWyjscia() const { return Szerokosc(); }

@@ -33,9 +33,10 @@ public:
     // The file's own ICC profile, else one made from its nclx colour description.
     QByteArray ProfilIcc() const override;
 
-    // The threads libheif decodes a grid's tiles on; 0 (as set) decodes them on the caller's
-    // thread, which is what a run of one photo per core wants. Before Rozpocznij.
-    void UstawWatki(int watki);
+    // The threads libheif decodes a grid's tiles on; 0 or 1 (0 as set) decodes them on the
+    // caller's thread, which is what a run of one photo per core wants. Before Rozpocznij.
+    bool WieleWatkow() const override { return true; }
+    void UstawWatki(int watki) override;
 
     // libheif decodes at full size only.
     void UstawSkaleDct(int) override {}

@@ -4,13 +4,17 @@
 #include "core/obrazy/bledy_jpeg.h"
 #include "core/obrazy/profil_icc.h"
 #include "core/platforma/blad.h"
+#include "core/platforma/blok_pamieci.h"
 #include "core/platforma/opis_bledu.h"
 #include "core/platforma/sciezki.h"
 
+#include <jerror.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace kadrel {
@@ -73,6 +77,98 @@ void Pomin(j_decompress_ptr info, long ile)
         info->src->skip_input_data(info, ile);
 }
 
+// A whole-image coefficient array kept in a lent block. libjpeg reaches such an array only
+// through access_virt_barray, so its record is ours; it lives in libjpeg's image pool.
+struct TablicaBlokow {
+    JBLOCKARRAY wiersze;
+    JDIMENSION liczbaWierszy;
+    JDIMENSION blokowWWierszu;
+    JDIMENSION maksDostep;
+    JDIMENSION pierwszyNieokreslony; // rows from here on were never written
+    boolean zerowac;
+    TablicaBlokow* nastepna;
+};
+
+// What libjpeg's callbacks reach through client_data.
+struct Klient {
+    KawalkiIcc icc;
+    BlokPamieci* blok = nullptr;
+    TablicaBlokow* tablice = nullptr; // asked for, made when libjpeg makes its own arrays
+    void (*realizujSwoje)(j_common_ptr) = nullptr;
+};
+
+[[noreturn]] void PrzerwijJpeg(j_common_ptr info, int kod)
+{
+    info->err->msg_code = kod;
+    (*info->err->error_exit)(info);
+    std::abort();
+}
+
+extern "C" jvirt_barray_ptr ZamowTabliceBlokow(j_common_ptr info, int pula, boolean zerowac, JDIMENSION blokowWWierszu,
+                                               JDIMENSION liczbaWierszy, JDIMENSION maksDostep)
+{
+    if (pula != JPOOL_IMAGE)
+        PrzerwijJpeg(info, JERR_BAD_POOL_ID);
+    auto* klient = static_cast<Klient*>(info->client_data);
+    auto* tablica = static_cast<TablicaBlokow*>((*info->mem->alloc_small)(info, JPOOL_IMAGE, sizeof(TablicaBlokow)));
+    *tablica = {nullptr, liczbaWierszy, blokowWWierszu, maksDostep, 0, zerowac, klient->tablice};
+    klient->tablice = tablica;
+    return reinterpret_cast<jvirt_barray_ptr>(tablica);
+}
+
+// The arrays asked for share the block, one after another; libjpeg's own arrays of samples are
+// made as libjpeg makes them. A block too small (never lent so) leaves them to libjpeg's pool.
+extern "C" void RealizujTablice(j_common_ptr info)
+{
+    auto* klient = static_cast<Klient*>(info->client_data);
+    std::size_t potrzeba = 0;
+    for (const TablicaBlokow* t = klient->tablice; t; t = t->nastepna)
+        potrzeba += std::size_t{t->liczbaWierszy} * t->blokowWWierszu * sizeof(JBLOCK);
+    std::uint8_t* miejsce = nullptr;
+    if (klient->blok && klient->blok->Rozmiar() >= potrzeba)
+        miejsce = klient->blok->Dane();
+    else if (potrzeba > 0)
+        miejsce = static_cast<std::uint8_t*>((*info->mem->alloc_large)(info, JPOOL_IMAGE, potrzeba));
+    for (TablicaBlokow* t = klient->tablice; t; t = t->nastepna) {
+        t->wiersze = static_cast<JBLOCKARRAY>(
+            (*info->mem->alloc_small)(info, JPOOL_IMAGE, std::size_t{t->liczbaWierszy} * sizeof(JBLOCKROW)));
+        for (JDIMENSION w = 0; w < t->liczbaWierszy; ++w) {
+            t->wiersze[w] = reinterpret_cast<JBLOCKROW>(miejsce);
+            miejsce += std::size_t{t->blokowWWierszu} * sizeof(JBLOCK);
+        }
+    }
+    klient->realizujSwoje(info);
+}
+
+// As libjpeg's own in-memory arrays behave: rows are cleared the first time they are reached
+// when the array asks for it (the block holds the last photo's coefficients), a writer may not
+// skip rows, a reader may look ahead.
+extern "C" JBLOCKARRAY DostepDoTablicy(j_common_ptr info, jvirt_barray_ptr wskaznik, JDIMENSION pierwszy, JDIMENSION ile,
+                                       boolean zapis)
+{
+    auto* t = reinterpret_cast<TablicaBlokow*>(wskaznik);
+    const JDIMENSION koniec = pierwszy + ile;
+    if (koniec > t->liczbaWierszy || ile > t->maksDostep || !t->wiersze)
+        PrzerwijJpeg(info, JERR_BAD_VIRTUAL_ACCESS);
+    if (t->pierwszyNieokreslony < koniec) {
+        JDIMENSION od = t->pierwszyNieokreslony;
+        if (od < pierwszy) {
+            if (zapis)
+                PrzerwijJpeg(info, JERR_BAD_VIRTUAL_ACCESS);
+            od = pierwszy;
+        }
+        if (zapis)
+            t->pierwszyNieokreslony = koniec;
+        if (!t->zerowac && !zapis)
+            PrzerwijJpeg(info, JERR_BAD_VIRTUAL_ACCESS);
+        if (t->zerowac) {
+            for (JDIMENSION w = od; w < koniec; ++w)
+                std::memset(t->wiersze[w], 0, std::size_t{t->blokowWWierszu} * sizeof(JBLOCK));
+        }
+    }
+    return t->wiersze + pierwszy;
+}
+
 // libjpeg's own saving of markers keeps every APP2 segment of a file, however many; this keeps
 // only the chunks of one profile. libjpeg may jump out of any read here, so no object with a
 // destructor lives in this frame: the chunk's room is made before its bytes are read.
@@ -95,8 +191,8 @@ extern "C" boolean CzytajSegmentIcc(j_decompress_ptr info)
     reszta -= kNaglowekKawalkaIcc;
     std::uint8_t* miejsce = nullptr;
     if (std::equal(kZnacznikIcc, kZnacznikIcc + sizeof kZnacznikIcc, naglowek))
-        miejsce = static_cast<KawalkiIcc*>(info->client_data)
-                      ->Miejsce(naglowek[12], naglowek[13], static_cast<std::size_t>(reszta));
+        miejsce = static_cast<Klient*>(info->client_data)
+                      ->icc.Miejsce(naglowek[12], naglowek[13], static_cast<std::size_t>(reszta));
     if (!miejsce) {
         Pomin(info, reszta);
         return TRUE;
@@ -118,7 +214,7 @@ struct DekoderJpeg::Stan {
     jpeg_decompress_struct info{};
     BledyJpeg bledy{};
     Monitor monitor{};
-    KawalkiIcc icc;
+    Klient klient;
     QByteArray dane;
     std::unique_ptr<std::FILE, ZamknijPlik> plik;
     std::vector<std::uint8_t> wiersz;
@@ -260,7 +356,7 @@ void DekoderJpeg::Przygotuj(const LimityDekodowania& limity)
     s.monitor.maksSkanow = limity.maksSkanow;
     s.monitor.maksBlokow = limity.maksBlokowSkanow;
     s.info.progress = &s.monitor.mgr;
-    s.info.client_data = &s.icc;
+    s.info.client_data = &s.klient;
     jpeg_set_marker_processor(&s.info, JPEG_APP0 + 2, CzytajSegmentIcc);
     if (!CzytajNaglowek(&s.info, &s.bledy, s.plik.get(), &s.dane))
         ZglosBlad();
@@ -292,14 +388,17 @@ bool DekoderJpeg::Progresywny() const { return jpeg_has_multiple_scans(&stan_->i
 
 std::int64_t DekoderJpeg::PamiecDekodowania() const
 {
-    const jpeg_decompress_struct& info = stan_->info;
     // libjpeg's tables and pools of a decoder (about 25 KiB whatever the photo), the rows it
     // keeps for upsampling and colour conversion, and ours, with room to spare.
-    const std::int64_t wiersze = 64 * 1024 + std::int64_t{info.image_width} * 3 * 48;
+    return 64 * 1024 + std::int64_t{stan_->info.image_width} * 3 * 48 + PamiecBloku();
+}
+
+std::int64_t DekoderJpeg::PamiecBloku() const
+{
+    const jpeg_decompress_struct& info = stan_->info;
     if (!Progresywny())
-        return wiersze;
-    // The whole-image coefficient buffer, each component rounded up to whole MCUs as libjpeg
-    // allocates it.
+        return 0;
+    // Each component rounded up to whole MCUs, as libjpeg asks for it.
     const auto zaokraglij = [](std::int64_t n, std::int64_t krok) { return (n + krok - 1) / krok * krok; };
     std::int64_t bloki = 0;
     for (int i = 0; i < info.num_components; ++i) {
@@ -307,12 +406,24 @@ std::int64_t DekoderJpeg::PamiecDekodowania() const
         bloki += zaokraglij(skladowa.width_in_blocks, skladowa.h_samp_factor)
                  * zaokraglij(skladowa.height_in_blocks, skladowa.v_samp_factor);
     }
-    return bloki * DCTSIZE2 * static_cast<std::int64_t>(sizeof(JCOEF)) + wiersze;
+    return bloki * static_cast<std::int64_t>(sizeof(JBLOCK));
+}
+
+void DekoderJpeg::UzyjBloku(BlokPamieci& blok)
+{
+    Stan& s = *stan_;
+    s.klient.blok = &blok;
+    if (!s.klient.realizujSwoje) {
+        s.klient.realizujSwoje = s.info.mem->realize_virt_arrays;
+        s.info.mem->request_virt_barray = ZamowTabliceBlokow;
+        s.info.mem->realize_virt_arrays = RealizujTablice;
+        s.info.mem->access_virt_barray = DostepDoTablicy;
+    }
 }
 
 QByteArray DekoderJpeg::ProfilIcc() const
 {
-    const QByteArray profil = stan_->icc.Profil();
+    const QByteArray profil = stan_->klient.icc.Profil();
     return !stan_->cmyk && ProfilRgb(profil) ? profil : QByteArray();
 }
 

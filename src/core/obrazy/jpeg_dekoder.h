@@ -56,6 +56,10 @@ public:
     // What libjpeg itself will hold while decoding: the whole-image coefficient buffer of a
     // progressive file, a few rows of a baseline one.
     std::int64_t PamiecDekodowania() const override;
+    // The whole-image coefficient buffer of a progressive or multi-scan file, to the byte;
+    // 0 for a baseline one. Lent a block, libjpeg keeps the buffer there instead of allocating it.
+    std::int64_t PamiecBloku() const override;
+    void UzyjBloku(BlokPamieci& blok) override;
     // The RGB profile of the APP2 "ICC_PROFILE" chunks, whole and sound; empty otherwise (none,
     // a chunk missing, or a profile of another colour space, which the RGB rows do not match).
     QByteArray ProfilIcc() const override;

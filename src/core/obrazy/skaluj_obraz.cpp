@@ -31,15 +31,12 @@ std::vector<Przeskalowany> Zakoduj(std::vector<ObrazRgb> obrazy, int jakosc, Chr
     return wyniki;
 }
 
-template <typename Wyjscie>
-void Dekoduj(ZrodloWierszy& dekoder, std::vector<Wyjscie>& wyjscia)
+template <typename Dodaj>
+void Dekoduj(ZrodloWierszy& dekoder, Dodaj dodaj)
 {
     int y = 0;
-    while (const std::uint8_t* wiersz = dekoder.CzytajWiersz()) {
-        for (Wyjscie& wyjscie : wyjscia)
-            wyjscie.DodajWiersz(y, wiersz);
-        ++y;
-    }
+    while (const std::uint8_t* wiersz = dekoder.CzytajWiersz())
+        dodaj(y++, wiersz);
     dekoder.Zakoncz();
 }
 
@@ -51,7 +48,10 @@ std::vector<ObrazRgb> Najblizsze(ZrodloWierszy& dekoder, int orientacja, const s
         probkowniki.emplace_back(dekoder.Szerokosc(), dekoder.Wysokosc(), orientacja, pudelko.szerokosc,
                                  pudelko.wysokosc);
     dekoder.Rozpocznij();
-    Dekoduj(dekoder, probkowniki);
+    Dekoduj(dekoder, [&probkowniki](int y, const std::uint8_t* wiersz) {
+        for (Probkownik& probkownik : probkowniki)
+            probkownik.DodajWiersz(y, wiersz);
+    });
     std::vector<ObrazRgb> obrazy;
     for (Probkownik& probkownik : probkowniki)
         obrazy.push_back(std::move(probkownik.Wynik()));
@@ -62,16 +62,10 @@ std::vector<ObrazRgb> Usrednione(ZrodloWierszy& dekoder, int orientacja, const s
 {
     dekoder.UstawSkaleDct(LicznikSkaliDct(dekoder.Szerokosc(), dekoder.Wysokosc(), orientacja, pudelka));
     dekoder.Rozpocznij();
-    std::vector<Usredniacz> usredniacze;
-    usredniacze.reserve(pudelka.size());
-    for (const Pudelko& pudelko : pudelka)
-        usredniacze.emplace_back(dekoder.Szerokosc(), dekoder.Wysokosc(), dekoder.SzerokoscWyjscia(),
-                                 dekoder.WysokoscWyjscia(), orientacja, pudelko);
-    Dekoduj(dekoder, usredniacze);
-    std::vector<ObrazRgb> obrazy;
-    for (Usredniacz& usredniacz : usredniacze)
-        obrazy.push_back(usredniacz.Wynik());
-    return obrazy;
+    Usredniacz usredniacz(dekoder.Szerokosc(), dekoder.Wysokosc(), dekoder.SzerokoscWyjscia(), dekoder.WysokoscWyjscia(),
+                          orientacja, pudelka);
+    Dekoduj(dekoder, [&usredniacz](int y, const std::uint8_t* wiersz) { usredniacz.DodajWiersz(y, wiersz); });
+    return usredniacz.Wyniki();
 }
 
 // libjpeg's working rows and tables for an output, measured at about 40 bytes per column and
@@ -80,9 +74,6 @@ std::vector<ObrazRgb> Usrednione(ZrodloWierszy& dekoder, int orientacja, const s
 constexpr std::int64_t kKoderNaKolumne = 64;
 constexpr std::int64_t kKoderStaly = 256 * 1024;
 constexpr std::int64_t kWyjscieNaPiksel = 2 * 3;
-// The sums of area averaging, three 64-bit values per output pixel, and one row of them.
-constexpr std::int64_t kSumyNaPiksel = 3 * 8;
-constexpr std::int64_t kSumyNaKolumne = 3 * 4 + 16;
 // The row tables of both scalers: which output lines each source row feeds.
 constexpr std::int64_t kTabliceNaWiersz = 24;
 
@@ -96,7 +87,7 @@ std::int64_t PamiecObrazu(const Pudelko& pudelko, Filtr filtr, int wierszeZrodla
     // A picture that is not wider than high gets the box turned: its longer side may be a row.
     std::int64_t bajty = piksele * (3 + kWyjscieNaPiksel) + bok * kKoderNaKolumne + kKoderStaly;
     if (filtr == Filtr::Usredniajacy)
-        bajty += piksele * kSumyNaPiksel + bok * kSumyNaKolumne;
+        bajty += Usredniacz::PamiecPudelka(static_cast<int>(bok));
     return bajty + std::int64_t{std::max(wierszeZrodla, 0)} * kTabliceNaWiersz;
 }
 

@@ -24,14 +24,14 @@ struct Przeskalowany {
 };
 
 // How the outputs are made from the source: nearest-pixel sampling of the full-size decode,
-// encoded 4:2:0, or area averaging of a decode at a DCT scale that leaves at least twice every
-// box, encoded 4:4:4.
+// encoded 4:2:0, or exact area averaging of the full-size decode (or of the half-size one where
+// that leaves four times every box), encoded 4:4:4.
 enum class Filtr { Najblizszy, Usredniajacy };
 
 // What making one box's image holds at most, besides the decoder: the raster, the encoder with
-// its output buffer and the copy made of it, and for area averaging the sums; the tables that
-// map the source's rows onto the box grow with wierszeZrodla, the photo's height (0 before a
-// photo is known).
+// its output buffer and the copy made of it, and for area averaging its rows of sums; the tables
+// that map the source's rows onto the box grow with wierszeZrodla, the photo's height (0 before a
+// photo is known). Area averaging also holds Usredniacz::PamiecWspolna once per photo.
 std::int64_t PamiecObrazu(const Pudelko& pudelko, Filtr filtr, int wierszeZrodla = 0);
 
 // Decodes once from a decoder whose header has been read, one output per box, each encoded at

@@ -5,10 +5,13 @@
 #include "core/obrazy/probkowanie.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kadrel {
 
 namespace {
+
+__extension__ using Iloczyn = unsigned __int128;
 
 // The output's sides in the source's own orientation.
 Wymiary WymiarySiatki(int szerokoscPelna, int wysokoscPelna, int orientacja, Pudelko pudelko)
@@ -37,137 +40,360 @@ int LicznikSkaliDct(int szerokosc, int wysokosc, int orientacja, const std::vect
         potrzebnaSzerokosc = std::max(potrzebnaSzerokosc, siatka.szerokosc);
         potrzebnaWysokosc = std::max(potrzebnaWysokosc, siatka.wysokosc);
     }
-    for (const int licznik : {1, 4}) {
-        if (DlugoscWSkali(szerokosc, licznik) >= 2 * potrzebnaSzerokosc
-            && DlugoscWSkali(wysokosc, licznik) >= 2 * potrzebnaWysokosc)
-            return licznik;
-    }
+    if (DlugoscWSkali(szerokosc, 4) >= std::int64_t{kZapasPolowy} * potrzebnaSzerokosc
+        && DlugoscWSkali(wysokosc, 4) >= std::int64_t{kZapasPolowy} * potrzebnaWysokosc)
+        return 4;
     return 8;
 }
 
-Usredniacz::Os Usredniacz::Podzial(int zrodlo, int cel)
+std::int64_t Usredniacz::PamiecPudelka(int bokPudelka)
 {
-    // Source pixel s spans [s * cel, (s + 1) * cel), output pixel d spans [d * zrodlo, (d + 1) * zrodlo).
-    Os os;
-    os.poczatek.reserve(static_cast<std::size_t>(zrodlo) + 1);
-    for (int s = 0; s < zrodlo; ++s) {
-        os.poczatek.push_back(static_cast<int>(os.udzialy.size()));
-        if (cel <= 0)
-            continue;
-        const std::int64_t od = std::int64_t{s} * cel;
-        const std::int64_t do_ = od + cel;
-        for (std::int64_t d = od / zrodlo; d * zrodlo < do_; ++d) {
-            const std::int64_t czesc = std::min(do_, (d + 1) * zrodlo) - std::max(od, d * zrodlo);
-            os.udzialy.push_back({static_cast<int>(d), static_cast<std::uint32_t>(czesc)});
-        }
-    }
-    os.poczatek.push_back(static_cast<int>(os.udzialy.size()));
-    return os;
+    // Per column: where it ends, the row's share and two rows of sums, three colours each.
+    const std::int64_t bok = std::max(bokPudelka, 0);
+    return bok * (static_cast<std::int64_t>(sizeof(Granica)) + 3 * 4 + 2 * 3 * 8);
 }
 
-std::vector<Usredniacz::Zakres> Usredniacz::Zakresy(int zrodlo, int cel)
+std::int64_t Usredniacz::PamiecWspolna(int szerokoscWierszy)
 {
-    // Output pixel d spans [d * zrodlo, (d + 1) * zrodlo), source pixel s spans [s * cel, (s + 1) * cel).
-    std::vector<Zakres> zakresy;
-    zakresy.reserve(static_cast<std::size_t>(cel));
-    for (int d = 0; d < cel; ++d) {
-        const std::int64_t od = std::int64_t{d} * zrodlo;
-        const std::int64_t do_ = od + zrodlo;
-        const std::int64_t pierwszy = od / cel;
-        const std::int64_t ostatni = (do_ - 1) / cel;
-        const auto czesc = [&](std::int64_t s) {
-            return static_cast<std::uint32_t>(std::min(do_, (s + 1) * cel) - std::max(od, s * cel));
-        };
-        zakresy.push_back({static_cast<int>(pierwszy), static_cast<int>(ostatni), czesc(pierwszy), czesc(ostatni)});
-    }
-    return zakresy;
+    return (std::int64_t{std::max(szerokoscWierszy, 0)} + 2) * 3 * (4 + 2);
 }
 
 Usredniacz::Usredniacz(int szerokoscPelna, int wysokoscPelna, int szerokoscWierszy, int liczbaWierszy,
-                       int orientacja, Pudelko pudelko)
-    : orientacja_(orientacja)
+                       int orientacja, const std::vector<Pudelko>& pudelka)
+    : orientacja_(orientacja), liczbaWierszy_(std::max(liczbaWierszy, 0))
 {
-    const Wymiary siatka = WymiarySiatki(szerokoscPelna, wysokoscPelna, orientacja, pudelko);
-    szerokoscSiatki_ = siatka.szerokosc;
-    wysokoscSiatki_ = siatka.wysokosc;
-    if (szerokoscSiatki_ == 0 || wysokoscSiatki_ == 0 || szerokoscWierszy <= 0 || liczbaWierszy <= 0) {
-        pionowo_ = Podzial(std::max(liczbaWierszy, 0), 0);
-        return;
+    const bool zamiana = ZamieniaBoki(orientacja);
+    wyjscia_.resize(pudelka.size());
+    for (std::size_t i = 0; i < pudelka.size(); ++i) {
+        Wyjscie& w = wyjscia_[i];
+        const Wymiary siatka = WymiarySiatki(szerokoscPelna, wysokoscPelna, orientacja, pudelka[i]);
+        w.szerokosc = siatka.szerokosc;
+        w.wysokosc = siatka.wysokosc;
+        w.obraz.szerokosc = zamiana ? w.wysokosc : w.szerokosc;
+        w.obraz.wysokosc = zamiana ? w.szerokosc : w.wysokosc;
+        if (w.obraz.Pusty())
+            continue;
+        w.obraz.piksele.assign(static_cast<std::size_t>(w.szerokosc) * static_cast<std::size_t>(w.wysokosc) * 3, 0);
+        w.sumy.assign(static_cast<std::size_t>(w.szerokosc) * 3, 0);
     }
-    calosc_ = std::uint64_t(szerokoscWierszy) * std::uint64_t(liczbaWierszy);
-    poziomo_ = Zakresy(szerokoscWierszy, szerokoscSiatki_);
-    wagaWnetrza_ = static_cast<std::uint32_t>(szerokoscSiatki_);
-    pionowo_ = Podzial(liczbaWierszy, wysokoscSiatki_);
-    wiersz_.resize(static_cast<std::size_t>(szerokoscSiatki_) * 3);
-    sumy_.assign(static_cast<std::size_t>(szerokoscSiatki_) * static_cast<std::size_t>(wysokoscSiatki_) * 3, 0);
+    if (szerokoscWierszy <= 0 || liczbaWierszy <= 0)
+        return;
+    // One pixel more than the row, so the pixel after the last may be read with a weight of 0.
+    narastajaco_.assign((static_cast<std::size_t>(szerokoscWierszy) + 2) * 3, 0);
+    pasmo_.resize(static_cast<std::size_t>(szerokoscWierszy) * 3);
+    linie_.assign(pudelka.size(), 0);
+    for (std::size_t i = 0; i < wyjscia_.size(); ++i) {
+        if (!wyjscia_[i].obraz.Pusty() && !ZPodwojnego(i))
+            ZWierszy(wyjscia_[i], szerokoscWierszy);
+    }
+    // A box made from another has four times its weight in each pixel, however deep the chain.
+    for (bool zmiana = true; zmiana;) {
+        zmiana = false;
+        for (Wyjscie& w : wyjscia_) {
+            for (const std::size_t pochodny : w.pochodne) {
+                Wyjscie& v = wyjscia_[pochodny];
+                if (w.dzielnik != 0 && v.dzielnik == 0) {
+                    v.dzielnik = 4 * w.dzielnik;
+                    zmiana = true;
+                }
+            }
+        }
+    }
+}
+
+// Box i is made from the sums of a box of twice its sides, when there is one.
+bool Usredniacz::ZPodwojnego(std::size_t i)
+{
+    Wyjscie& w = wyjscia_[i];
+    const auto wiekszy = std::find_if(wyjscia_.begin(), wyjscia_.end(), [&w](const Wyjscie& v) {
+        return v.szerokosc == 2 * std::int64_t{w.szerokosc} && v.wysokosc == 2 * std::int64_t{w.wysokosc};
+    });
+    if (wiekszy == wyjscia_.end())
+        return false;
+    wiekszy->pochodne.push_back(i);
+    w.dzielnik = 0;
+    return true;
+}
+
+// A box summed from the rows: where each of its pixels ends along a row, source pixel s spanning
+// [s * D, (s + 1) * D) and output pixel d ending at (d + 1) * S.
+void Usredniacz::ZWierszy(Wyjscie& w, int szerokoscWierszy) const
+{
+    const std::int64_t d = w.szerokosc;
+    w.dlugoscPiksela = static_cast<std::uint32_t>(d);
+    w.dzielnik = std::uint64_t(szerokoscWierszy) * std::uint64_t(liczbaWierszy_);
+    w.granice.reserve(static_cast<std::size_t>(d));
+    for (std::int64_t x = 1; x <= d; ++x) {
+        const std::int64_t koniec = x * szerokoscWierszy;
+        w.granice.push_back({static_cast<std::uint32_t>(koniec / d), static_cast<std::uint32_t>(koniec % d)});
+    }
+    w.wiersz.resize(static_cast<std::size_t>(d) * 3);
+    w.nastepne.assign(w.sumy.size(), 0);
 }
 
 void Usredniacz::DodajWiersz(int y, const std::uint8_t* wiersz)
 {
-    const auto ys = static_cast<std::size_t>(y);
-    const int pierwszy = pionowo_.poczatek[ys];
-    const int koniec = pionowo_.poczatek[ys + 1];
-    if (pierwszy == koniec)
+    if (narastajaco_.empty())
         return;
-    std::uint32_t* cel = wiersz_.data();
-    for (const Zakres& z : poziomo_) {
-        const std::uint8_t* p = wiersz + static_cast<std::size_t>(z.pierwszy) * 3;
-        std::uint32_t r = z.wagaPierwszego * p[0];
-        std::uint32_t g = z.wagaPierwszego * p[1];
-        std::uint32_t b = z.wagaPierwszego * p[2];
-        if (z.ostatni != z.pierwszy) {
-            std::uint32_t wr = 0, wg = 0, wb = 0;
-            for (p += 3; p < wiersz + static_cast<std::size_t>(z.ostatni) * 3; p += 3) {
-                wr += p[0];
-                wg += p[1];
-                wb += p[2];
-            }
-            r += wr * wagaWnetrza_ + z.wagaOstatniego * p[0];
-            g += wg * wagaWnetrza_ + z.wagaOstatniego * p[1];
-            b += wb * wagaWnetrza_ + z.wagaOstatniego * p[2];
-        }
-        cel[0] = r;
-        cel[1] = g;
-        cel[2] = b;
-        cel += 3;
+    if (!Wnetrze(y)) {
+        ZamknijPasmo();
+        DodajSam(y, wiersz);
+        return;
     }
-    const std::size_t dlugosc = wiersz_.size();
-    for (int i = pierwszy; i < koniec; ++i) {
-        const Udzial& u = pionowo_.udzialy[static_cast<std::size_t>(i)];
-        std::uint64_t* suma = sumy_.data() + static_cast<std::size_t>(u.cel) * dlugosc;
-        for (std::size_t k = 0; k < dlugosc; ++k)
-            suma[k] += std::uint64_t{u.waga} * wiersz_[k];
+    if (wierszyPasma_ > 0 && (linie_ != liniePasma_ || wierszyPasma_ == kWierszyPasma))
+        ZamknijPasmo();
+    if (wierszyPasma_ == 0)
+        liniePasma_ = linie_;
+    DodajDoPasma(wiersz);
+}
+
+// Whether source row y lies wholly inside one output row of every box summed from the rows;
+// linie_ then holds those rows. Output row r spans [r * R, (r + 1) * R), source row y spans
+// [y * H, (y + 1) * H).
+bool Usredniacz::Wnetrze(int y)
+{
+    bool wnetrze = true;
+    const std::int64_t r = liczbaWierszy_;
+    for (std::size_t i = 0; i < wyjscia_.size(); ++i) {
+        const std::int64_t h = wyjscia_[i].wysokosc;
+        if (wyjscia_[i].granice.empty())
+            continue;
+        linie_[i] = std::int64_t{y} * h / r;
+        wnetrze = wnetrze && ((std::int64_t{y} + 1) * h - 1) / r == linie_[i];
+    }
+    return wnetrze;
+}
+
+void Usredniacz::DodajDoPasma(const std::uint8_t* wiersz)
+{
+    std::uint16_t* pasmo = pasmo_.data();
+    const std::size_t ile = pasmo_.size();
+    if (wierszyPasma_ == 0) {
+        for (std::size_t i = 0; i < ile; ++i)
+            pasmo[i] = wiersz[i];
+    } else {
+        for (std::size_t i = 0; i < ile; ++i)
+            pasmo[i] = static_cast<std::uint16_t>(pasmo[i] + wiersz[i]);
+    }
+    ++wierszyPasma_;
+}
+
+// Each row of the band lies wholly inside the same output row of each box: it counts there by its
+// whole height.
+void Usredniacz::ZamknijPasmo()
+{
+    if (wierszyPasma_ == 0)
+        return;
+    Narastajaco(pasmo_.data());
+    for (std::size_t i = 0; i < wyjscia_.size(); ++i) {
+        Wyjscie& w = wyjscia_[i];
+        if (w.granice.empty())
+            continue;
+        DoliczUdzialy(i, liniePasma_[i], static_cast<std::uint64_t>(w.wysokosc));
+    }
+    wierszyPasma_ = 0;
+}
+
+// A row on the border of two output rows of some box counts in each by the part of it inside.
+void Usredniacz::DodajSam(int y, const std::uint8_t* wiersz)
+{
+    Narastajaco(wiersz);
+    const std::int64_t r = liczbaWierszy_;
+    for (std::size_t i = 0; i < wyjscia_.size(); ++i) {
+        Wyjscie& w = wyjscia_[i];
+        if (w.granice.empty())
+            continue;
+        const std::int64_t h = w.wysokosc;
+        const std::int64_t od = std::int64_t{y} * h;
+        const std::int64_t do_ = od + h;
+        const std::int64_t linia = od / r;
+        if (linia == (do_ - 1) / r) {
+            DoliczUdzialy(i, linia, static_cast<std::uint64_t>(h));
+            continue;
+        }
+        if (linia + 1 == (do_ - 1) / r) {
+            const auto pierwsza = static_cast<std::uint64_t>((linia + 1) * r - od);
+            DoliczDwa(i, linia, pierwsza, static_cast<std::uint64_t>(h) - pierwsza);
+            continue;
+        }
+        // A box taller than the rows: the row spans several output rows.
+        Udzialy(w);
+        for (std::int64_t kolejna = linia; kolejna * r < do_; ++kolejna)
+            Dolicz(i, kolejna, static_cast<std::uint64_t>(std::min(do_, (kolejna + 1) * r) - std::max(od, kolejna * r)));
     }
 }
 
-ObrazRgb Usredniacz::Wynik()
+// The running sums: entry 3 * x + k holds colour k of the pixels before x; one pixel more holds
+// the whole row again.
+template <typename Probka>
+void Usredniacz::Narastajaco(const Probka* wiersz)
 {
+    std::uint32_t* p = narastajaco_.data() + 3;
+    const Probka* koniec = wiersz + (narastajaco_.size() - 6);
+    std::uint32_t r = 0, g = 0, b = 0;
+    for (const Probka* z = wiersz; z < koniec; z += 3, p += 3) {
+        r += z[0];
+        g += z[1];
+        b += z[2];
+        p[0] = r;
+        p[1] = g;
+        p[2] = b;
+    }
+    p[0] = r;
+    p[1] = g;
+    p[2] = b;
+}
+
+// Each output pixel's share of what the running sums hold: the sum up to where it ends, a point
+// inside source pixel x in the units of the box, is D * P[x] + czesc * (P[x + 1] - P[x]), less the
+// same where it starts. In 32 bits modulo 2^32: the difference, a pixel's share, is far below it.
+void Usredniacz::Udzialy(Wyjscie& w)
+{
+    const std::uint32_t* p = narastajaco_.data();
+    std::uint32_t* cel = w.wiersz.data();
+    const std::uint32_t dlugosc = w.dlugoscPiksela;
+    std::uint32_t przed[3] = {0, 0, 0};
+    for (const Granica& g : w.granice) {
+        const std::uint32_t* a = p + static_cast<std::size_t>(g.piksel) * 3;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const std::uint32_t doKonca = dlugosc * a[k] + g.czesc * (a[k + 3] - a[k]);
+            cel[k] = doKonca - przed[k];
+            przed[k] = doKonca;
+        }
+        cel += 3;
+    }
+}
+
+// Adds the shares, by waga, to output row linia of box i; rows come in order, so once a later
+// output row takes a share, the one before is whole.
+void Usredniacz::Dolicz(std::size_t i, std::int64_t linia, std::uint64_t waga)
+{
+    Wyjscie& w = NaWiersz(i, linia);
+    std::uint64_t* sumy = w.sumy.data();
+    const std::uint32_t* udzial = w.wiersz.data();
+    for (std::size_t k = 0; k < w.sumy.size(); ++k)
+        sumy[k] += waga * udzial[k];
+}
+
+// The same for shares that go to one output row only, without keeping them.
+void Usredniacz::DoliczUdzialy(std::size_t i, std::int64_t linia, std::uint64_t waga)
+{
+    Wyjscie& w = NaWiersz(i, linia);
+    const std::uint32_t* p = narastajaco_.data();
+    std::uint64_t* sumy = w.sumy.data();
+    const std::uint32_t dlugosc = w.dlugoscPiksela;
+    std::uint32_t przed[3] = {0, 0, 0};
+    for (const Granica& g : w.granice) {
+        const std::uint32_t* a = p + static_cast<std::size_t>(g.piksel) * 3;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const std::uint32_t doKonca = dlugosc * a[k] + g.czesc * (a[k + 3] - a[k]);
+            sumy[k] += waga * (doKonca - przed[k]);
+            przed[k] = doKonca;
+        }
+        sumy += 3;
+    }
+}
+
+// The shares of a row on the border of output rows linia and linia + 1, by waga and nastepnej.
+void Usredniacz::DoliczDwa(std::size_t i, std::int64_t linia, std::uint64_t waga, std::uint64_t nastepnej)
+{
+    Wyjscie& w = NaWiersz(i, linia);
+    const std::uint32_t* p = narastajaco_.data();
+    std::uint64_t* sumy = w.sumy.data();
+    std::uint64_t* dalej = w.nastepne.data();
+    const std::uint32_t dlugosc = w.dlugoscPiksela;
+    std::uint32_t przed[3] = {0, 0, 0};
+    for (const Granica& g : w.granice) {
+        const std::uint32_t* a = p + static_cast<std::size_t>(g.piksel) * 3;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const std::uint32_t doKonca = dlugosc * a[k] + g.czesc * (a[k + 3] - a[k]);
+            const std::uint32_t udzial = doKonca - przed[k];
+            sumy[k] += waga * udzial;
+            dalej[k] += nastepnej * udzial;
+            przed[k] = doKonca;
+        }
+        sumy += 3;
+        dalej += 3;
+    }
+}
+
+// Makes linia the output row being summed: the rows before it are written, each taking the sums
+// already made for the next.
+Usredniacz::Wyjscie& Usredniacz::NaWiersz(std::size_t i, std::int64_t linia)
+{
+    Wyjscie& w = wyjscia_[i];
+    while (w.biezacy < linia) {
+        Zapisz(i);
+        ++w.biezacy;
+        std::swap(w.sumy, w.nastepne);
+    }
+    return w;
+}
+
+// Writes the output row being summed to its upright place, hands its sums to the boxes made from
+// it and clears them.
+void Usredniacz::Zapisz(std::size_t indeks)
+{
+    Wyjscie& w = wyjscia_[indeks];
     const bool zamiana = ZamieniaBoki(orientacja_);
     const Odbicia odbicia = OdbiciaOrientacji(orientacja_);
-    ObrazRgb obraz;
-    obraz.szerokosc = zamiana ? wysokoscSiatki_ : szerokoscSiatki_;
-    obraz.wysokosc = zamiana ? szerokoscSiatki_ : wysokoscSiatki_;
-    if (obraz.Pusty() || sumy_.empty())
-        return obraz;
-    obraz.piksele.resize(sumy_.size());
-    for (int uy = 0; uy < obraz.wysokosc; ++uy) {
-        for (int ux = 0; ux < obraz.szerokosc; ++ux) {
-            int gx = zamiana ? uy : ux;
-            int gy = zamiana ? ux : uy;
-            if (odbicia.x)
-                gx = szerokoscSiatki_ - 1 - gx;
-            if (odbicia.y)
-                gy = wysokoscSiatki_ - 1 - gy;
-            const std::uint64_t* suma =
-                sumy_.data() + (static_cast<std::size_t>(gy) * static_cast<std::size_t>(szerokoscSiatki_) + static_cast<std::size_t>(gx)) * 3;
-            std::uint8_t* cel = obraz.piksele.data()
-                                + (static_cast<std::size_t>(uy) * static_cast<std::size_t>(obraz.szerokosc) + static_cast<std::size_t>(ux)) * 3;
-            for (int k = 0; k < 3; ++k)
-                cel[k] = static_cast<std::uint8_t>((suma[k] + calosc_ / 2) / calosc_);
+    const int gy = odbicia.y ? w.wysokosc - 1 - w.biezacy : w.biezacy;
+    const std::size_t szerokosc = static_cast<std::size_t>(w.obraz.szerokosc);
+    const std::uint64_t dzielnik = w.dzielnik;
+    const std::uint64_t polowa = dzielnik / 2;
+    // The rounded quotient from one multiplication by the reciprocal, mended by one step: the
+    // sums stay below 2^53, so the estimate is at most one short.
+    const std::uint64_t odwrotnosc = ~std::uint64_t{0} / dzielnik;
+    const auto podziel = [&](std::uint64_t suma) {
+        const std::uint64_t licznik = suma + polowa;
+        auto q = static_cast<std::uint64_t>((static_cast<Iloczyn>(licznik) * odwrotnosc) >> 64);
+        if ((q + 1) * dzielnik <= licznik)
+            ++q;
+        return static_cast<std::uint8_t>(q);
+    };
+    // The row's pixels lie upright at equal steps: along a row, or down a column when the sides swap.
+    const auto pierwszy = static_cast<std::ptrdiff_t>(odbicia.x ? w.szerokosc - 1 : 0);
+    const std::ptrdiff_t poczatek = zamiana ? pierwszy * static_cast<std::ptrdiff_t>(szerokosc) + gy
+                                            : static_cast<std::ptrdiff_t>(gy) * static_cast<std::ptrdiff_t>(szerokosc) + pierwszy;
+    const std::ptrdiff_t krok = (zamiana ? static_cast<std::ptrdiff_t>(szerokosc) : 1) * (odbicia.x ? -3 : 3);
+    std::uint8_t* piksele = w.obraz.piksele.data();
+    const std::uint64_t* suma = w.sumy.data();
+    std::ptrdiff_t miejsce = poczatek * 3;
+    for (int x = 0; x < w.szerokosc; ++x, miejsce += krok, suma += 3) {
+        for (int k = 0; k < 3; ++k)
+            piksele[miejsce + k] = podziel(suma[k]);
+    }
+    for (const std::size_t pochodny : w.pochodne) {
+        Wyjscie& v = wyjscia_[pochodny];
+        const std::uint64_t* z = w.sumy.data();
+        for (std::size_t i = 0; i < v.sumy.size(); i += 3, z += 6) {
+            for (std::size_t k = 0; k < 3; ++k)
+                v.sumy[i + k] += z[k] + z[k + 3];
+        }
+        if (w.biezacy % 2 == 1) {
+            v.biezacy = w.biezacy / 2;
+            Zapisz(pochodny);
         }
     }
-    sumy_ = {};
-    return obraz;
+    std::fill(w.sumy.begin(), w.sumy.end(), 0);
+}
+
+std::vector<ObrazRgb> Usredniacz::Wyniki()
+{
+    if (!narastajaco_.empty())
+        ZamknijPasmo();
+    for (std::size_t i = 0; i < wyjscia_.size(); ++i) {
+        if (!wyjscia_[i].granice.empty()) {
+            NaWiersz(i, wyjscia_[i].wysokosc - 1);
+            Zapisz(i);
+        }
+    }
+    std::vector<ObrazRgb> obrazy;
+    obrazy.reserve(wyjscia_.size());
+    for (Wyjscie& w : wyjscia_)
+        obrazy.push_back(std::move(w.obraz));
+    wyjscia_.clear();
+    return obrazy;
 }
 
 } // namespace kadrel

@@ -8,6 +8,8 @@
 
 namespace kadrel {
 
+class BlokPamieci;
+
 // A decoded photo handed over row by row, whatever its file format: the scalers take rows
 // from any decoder through this.
 class ZrodloWierszy {
@@ -21,6 +23,16 @@ public:
     virtual std::int64_t PamiecDekodowania() const = 0;
     // The colour profile the pixels are in; empty for sRGB.
     virtual QByteArray ProfilIcc() const = 0;
+    // Of PamiecDekodowania, the largest buffer, which may lie in a block lent by UzyjBloku: 0
+    // when the decoder has none worth lending.
+    virtual std::int64_t PamiecBloku() const { return 0; }
+    // Before Rozpocznij: that buffer goes into the block, of at least PamiecBloku() bytes, which
+    // must outlive the decode.
+    virtual void UzyjBloku(BlokPamieci&) {}
+    // Whether the decode can share its work among threads (UstawWatki), before Rozpocznij: how
+    // many it may keep busy, the caller's among them.
+    virtual bool WieleWatkow() const { return false; }
+    virtual void UstawWatki(int) {}
 
     // Asks for rows at licznik/8 of the full size (1 to 8), before Rozpocznij; a decoder that
     // cannot scale keeps the full size, so the rows' size is read from SzerokoscWyjscia after.

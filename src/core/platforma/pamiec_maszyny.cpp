@@ -6,11 +6,6 @@
 #include <QList>
 
 #include <algorithm>
-#include <mutex>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace kadrel {
 
@@ -158,14 +153,6 @@ PamiecMaszyny OdczytajPamiecMaszyny(const QString& korzen)
     const Hierarchia v1{false, {QStringLiteral("memory.limit_in_bytes")}};
     return {PamiecFizyczna(korzen), Mniejsza(LimitHierarchii(korzen, mountinfo, cgroup, v2),
                                              LimitHierarchii(korzen, mountinfo, cgroup, v1))};
-}
-
-void OddawajZwolnionaPamiec()
-{
-#if defined(__GLIBC__)
-    static std::once_flag raz;
-    std::call_once(raz, [] { mallopt(M_MMAP_THRESHOLD, 1 << 20); });
-#endif
 }
 
 } // namespace kadrel

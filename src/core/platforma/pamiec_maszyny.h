@@ -21,13 +21,4 @@ struct PamiecMaszyny {
 // or cannot be read leaves its value unknown.
 PamiecMaszyny OdczytajPamiecMaszyny(const QString& korzen);
 
-// Makes every block of memory of 1 MiB or more a mapping of its own, returned to the system the
-// moment it is freed. glibc otherwise raises that threshold after the first large block is freed
-// and keeps the freed coefficient buffers in each thread's arena: memory the process holds but no
-// budget sees. Smaller blocks (rows, rasters of small boxes, encoded images) stay in the arenas,
-// a few MiB each, and are used again without new page faults; mapping those too costs every
-// thread the faults and the TLB flushes of each unmapping. Applies to the whole process; calling
-// it again changes nothing.
-void OddawajZwolnionaPamiec();
-
 } // namespace kadrel

@@ -38,6 +38,7 @@ struct Przypadek {
     const char* mountinfo;
     std::vector<std::pair<const char*, const char*>> pliki; // under the root: path, contents
     std::int64_t budzet;
+    int watki = 16; // 128 MiB each: the 2 GiB of the first case
 };
 
 void Zapisz(const QString& korzen, const QString& sciezka, const QByteArray& tresc)
@@ -48,14 +49,17 @@ void Zapisz(const QString& korzen, const QString& sciezka, const QByteArray& tre
 
 } // namespace
 
-TEST(BudzetPamieci, CwiercPamieciPolowaGrupyNajwyzejDwaGiB)
+TEST(BudzetPamieci, CwiercPamieciPolowaGrupy128MiBNaWatek)
 {
     const std::vector<Przypadek> przypadki{
-        {"a big machine, no limit: the ceiling", "MemTotal:       65840128 kB\n", "0::/user.slice\n", kMontowaniaV2,
+        {"a big machine, no limit: 128 MiB a worker", "MemTotal:       65840128 kB\n", "0::/user.slice\n", kMontowaniaV2,
          {{"/sys/fs/cgroup/user.slice/memory.max", "max\n"}}, 2 * kGiB},
+        {"a big machine, 4 workers", "MemTotal:       65840128 kB\n", "0::/user.slice\n", kMontowaniaV2,
+         {{"/sys/fs/cgroup/user.slice/memory.max", "max\n"}}, 512 * kMiB, 4},
+        {"a big machine, 96 workers: a quarter", "MemTotal:       33554432 kB\n", "0::/\n", kMontowaniaV2, {}, 8 * kGiB, 96},
         {"a laptop of 4 GiB: a quarter", "MemTotal:        4194304 kB\nMemFree:  1000 kB\n", "0::/\n", kMontowaniaV2, {},
          kGiB},
-        {"memory unknown, no group: the ceiling", "", "", "", {}, 2 * kGiB},
+        {"memory unknown, no group: 128 MiB a worker", "", "", "", {}, 2 * kGiB},
         {"v2 group of 512 MiB: half of it", "MemTotal:       65840128 kB\n", "0::/system.slice/kadrel.scope\n",
          kMontowaniaV2,
          {{"/sys/fs/cgroup/system.slice/kadrel.scope/memory.max", "536870912\n"},
@@ -104,7 +108,7 @@ TEST(BudzetPamieci, CwiercPamieciPolowaGrupyNajwyzejDwaGiB)
         Zapisz(korzen.path(), QStringLiteral("/proc/self/mountinfo"), p.mountinfo);
         for (const auto& [sciezka, tresc] : p.pliki)
             Zapisz(korzen.path(), QString::fromUtf8(sciezka), tresc);
-        EXPECT_EQ(BudzetPamieci(OdczytajPamiecMaszyny(korzen.path())), p.budzet);
+        EXPECT_EQ(BudzetPamieci(OdczytajPamiecMaszyny(korzen.path()), p.watki), p.budzet);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/obrazy/segmenty_jpeg.h"
 #include "core/obrazy/skaluj_obraz.h"
 #include "core/platforma/blad.h"
+#include "core/platforma/blok_pamieci.h"
 #include "core/platforma/pliki.h"
 #include "wspolne/jpeg_testowy.h"
 
@@ -148,6 +149,68 @@ TEST(DekoderJpeg, PamiecDekodowaniaObejmujeToCoZajmujeLibjpeg)
         const DekoderJpeg dekoder(QStringLiteral("/zdjecia/a.jpg"), jpeg, {});
         EXPECT_TRUE(LibjpegMiesciSieW(jpeg, static_cast<long>(dekoder.PamiecDekodowania())));
     }
+}
+
+namespace {
+
+struct Dekodowanie {
+    ObrazRgb obraz;
+    QString uszkodzenie;
+};
+
+// Every row of the decode, at licznik/8, its coefficients in blok when one is given.
+Dekodowanie DekodujZBlokiem(const QByteArray& jpeg, int licznik, BlokPamieci* blok)
+{
+    DekoderJpeg dekoder(QStringLiteral("a.jpg"), jpeg, {});
+    if (blok)
+        dekoder.UzyjBloku(*blok);
+    dekoder.UstawSkaleDct(licznik);
+    dekoder.Rozpocznij();
+    Dekodowanie wynik{{dekoder.SzerokoscWyjscia(), dekoder.WysokoscWyjscia(), {}}, {}};
+    while (const std::uint8_t* wiersz = dekoder.CzytajWiersz())
+        wynik.obraz.piksele.insert(wynik.obraz.piksele.end(), wiersz, wiersz + static_cast<std::size_t>(wynik.obraz.szerokosc) * 3);
+    dekoder.Zakoncz();
+    wynik.uszkodzenie = dekoder.Uszkodzenie();
+    return wynik;
+}
+
+} // namespace
+
+// A progressive photo's coefficients in a lent block that still holds another photo's: the rows
+// are those of libjpeg's own buffer, whole, cut short or at half size, and the block is what
+// holds them.
+TEST(DekoderJpeg, WspolczynnikiWPozyczonymBlokuJakWeWlasnymBuforze)
+{
+    const struct {
+        int szerokosc;
+        int wysokosc;
+        OpcjeJpeg opcje;
+        double czesc; // of the file kept
+        int licznik;
+        const char* opis;
+    } przypadki[] = {
+        {317, 211, {.progresywny = true}, 1.0, 8, "4:2:0"},
+        {7, 301, {.progresywny = true, .probkowaniePionowo = 1}, 1.0, 8, "4:2:2, one block wide"},
+        {641, 481, {.progresywny = true, .probkowaniePoziomo = 1, .probkowaniePionowo = 1}, 1.0, 8, "4:4:4"},
+        {300, 200, {.progresywny = true, .szary = true}, 1.0, 8, "grey"},
+        {317, 211, {.progresywny = true}, 0.4, 8, "cut short"},
+        {640, 480, {.progresywny = true}, 1.0, 4, "half size, read only as far as needed"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const QByteArray caly = KodujTestowy(WzorPierscieni(p.szerokosc, p.wysokosc), p.opcje);
+        const QByteArray jpeg = caly.left(static_cast<qsizetype>(static_cast<double>(caly.size()) * p.czesc));
+        const std::int64_t bajty = DekoderJpeg(QStringLiteral("a.jpg"), jpeg, {}).PamiecBloku();
+        ASSERT_GT(bajty, 0);
+        BlokPamieci blok(static_cast<std::size_t>(bajty));
+        std::fill(blok.Dane(), blok.Dane() + blok.Rozmiar(), std::uint8_t{0xA5});
+        const Dekodowanie wlasny = DekodujZBlokiem(jpeg, p.licznik, nullptr);
+        const Dekodowanie wBloku = DekodujZBlokiem(jpeg, p.licznik, &blok);
+        EXPECT_TRUE(wBloku.obraz == wlasny.obraz) << "largest difference " << NajwiekszaRoznica(wBloku.obraz, wlasny.obraz);
+        EXPECT_EQ(wBloku.uszkodzenie, wlasny.uszkodzenie);
+        EXPECT_NE(std::count(blok.Dane(), blok.Dane() + blok.Rozmiar(), std::uint8_t{0xA5}), bajty);
+    }
+    EXPECT_EQ(DekoderJpeg(QStringLiteral("a.jpg"), KodujTestowy(WzorTestowy(64, 48)), {}).PamiecBloku(), 0);
 }
 
 TEST(DekoderJpeg, UcietyPlikToTylkoOstrzezenie)

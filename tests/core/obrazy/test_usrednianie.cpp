@@ -39,19 +39,38 @@ class Usrednianie : public testing::TestWithParam<PrzypadekUsredniania> {};
 
 } // namespace
 
-// Rows fed straight in, at full scale: the averager alone against the reference.
+namespace {
+
+std::vector<ObrazRgb> Usrednione(const ObrazRgb& zrodlo, int orientacja, const std::vector<Pudelko>& pudelka)
+{
+    Usredniacz usredniacz(zrodlo.szerokosc, zrodlo.wysokosc, zrodlo.szerokosc, zrodlo.wysokosc, orientacja, pudelka);
+    for (int y = 0; y < zrodlo.wysokosc; ++y)
+        usredniacz.DodajWiersz(y, zrodlo.piksele.data() + static_cast<std::size_t>(y) * zrodlo.szerokosc * 3);
+    return usredniacz.Wyniki();
+}
+
+} // namespace
+
+// Rows fed straight in, at full scale: the averager alone against the reference, with the case's
+// box, one of another shape, a single pixel, and boxes of twice and four times the case's sides
+// (which it is made from) from the same rows at once; the case's box alone gives the same bytes.
 TEST_P(Usrednianie, SredniaPokrytegoObszaru)
 {
     const PrzypadekUsredniania& p = GetParam();
     const ObrazRgb zrodlo = WzorTestowy(p.szerokosc, p.wysokosc);
-    Usredniacz usredniacz(p.szerokosc, p.wysokosc, p.szerokosc, p.wysokosc, p.orientacja, p.pudelko);
-    for (int y = 0; y < p.wysokosc; ++y)
-        usredniacz.DodajWiersz(y, zrodlo.piksele.data() + static_cast<std::size_t>(y) * p.szerokosc * 3);
-    const ObrazRgb wynik = usredniacz.Wynik();
-    const ObrazRgb oczekiwany = WzorzecUsredniony(zrodlo, p.orientacja, p.pudelko);
-    ASSERT_EQ(wynik.szerokosc, oczekiwany.szerokosc);
-    ASSERT_EQ(wynik.wysokosc, oczekiwany.wysokosc);
-    EXPECT_LE(NajwiekszaRoznica(wynik, oczekiwany), 1);
+    const Pudelko& b = p.pudelko;
+    const std::vector<Pudelko> pudelka{b, {b.wysokosc + 7, b.szerokosc + 3}, {1, 1}, {4 * b.szerokosc, 4 * b.wysokosc},
+                                       {2 * b.szerokosc, 2 * b.wysokosc}};
+    const std::vector<ObrazRgb> wyniki = Usrednione(zrodlo, p.orientacja, pudelka);
+    ASSERT_EQ(wyniki.size(), pudelka.size());
+    for (std::size_t i = 0; i < pudelka.size(); ++i) {
+        SCOPED_TRACE(i);
+        const ObrazRgb oczekiwany = WzorzecUsredniony(zrodlo, p.orientacja, pudelka[i]);
+        ASSERT_EQ(wyniki[i].szerokosc, oczekiwany.szerokosc);
+        ASSERT_EQ(wyniki[i].wysokosc, oczekiwany.wysokosc);
+        EXPECT_LE(NajwiekszaRoznica(wyniki[i], oczekiwany), 1);
+    }
+    EXPECT_TRUE(Usrednione(zrodlo, p.orientacja, {b}).front() == wyniki.front());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PrzypadekUsredniania{"square_counts_as_portrait", 50, 50, 1, {32, 24}},
                     PrzypadekUsredniania{"enlarging_blends_neighbours", 13, 9, 1, {40, 30}},
                     PrzypadekUsredniania{"one_row_photo", 64, 1, 1, {16, 12}},
+                    PrzypadekUsredniania{"output_rows_of_over_256_source_rows", 40, 1100, 1, {4, 1}},
                     PrzypadekUsredniania{"exif_2", 120, 80, 2, {50, 30}},
                     PrzypadekUsredniania{"exif_3", 120, 80, 3, {50, 30}},
                     PrzypadekUsredniania{"exif_4", 120, 80, 4, {50, 30}},
@@ -74,13 +94,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Usrednianie, BokZeroDajePustyObraz)
 {
-    for (const Pudelko pudelko : {Pudelko{0, 75}, Pudelko{100, 0}}) {
-        Usredniacz usredniacz(30, 20, 30, 20, 1, pudelko);
-        const ObrazRgb zrodlo = WzorTestowy(30, 20);
-        for (int y = 0; y < 20; ++y)
-            usredniacz.DodajWiersz(y, zrodlo.piksele.data() + static_cast<std::size_t>(y) * 30 * 3);
-        EXPECT_TRUE(usredniacz.Wynik().Pusty());
-    }
+    const ObrazRgb zrodlo = WzorTestowy(30, 20);
+    const std::vector<ObrazRgb> wyniki = Usrednione(zrodlo, 1, {{0, 75}, {10, 8}, {100, 0}, {0, 0}});
+    EXPECT_TRUE(wyniki[0].Pusty());
+    EXPECT_LE(NajwiekszaRoznica(wyniki[1], WzorzecUsredniony(zrodlo, 1, {10, 8})), 1);
+    EXPECT_TRUE(wyniki[2].Pusty());
+    EXPECT_TRUE(wyniki[3].Pusty());
 }
 
 struct PrzypadekSkali {
@@ -96,7 +115,7 @@ void PrintTo(const PrzypadekSkali& p, std::ostream* os) { *os << p.nazwa; }
 
 class SkalaDct : public testing::TestWithParam<PrzypadekSkali> {};
 
-TEST_P(SkalaDct, NajmniejszaZDwukrotnymZapasem)
+TEST_P(SkalaDct, PolowaTylkoZSzesciokrotnymZapasem)
 {
     const PrzypadekSkali& p = GetParam();
     EXPECT_EQ(LicznikSkaliDct(p.szerokosc, p.wysokosc, p.orientacja, p.pudelka), p.licznik);
@@ -104,16 +123,15 @@ TEST_P(SkalaDct, NajmniejszaZDwukrotnymZapasem)
 
 INSTANTIATE_TEST_SUITE_P(
     Przypadki, SkalaDct,
-    testing::Values(PrzypadekSkali{"eighth_leaving_twice_the_box", 8320, 6240, 1, {{100, 75}, {520, 390}}, 1},
-                    PrzypadekSkali{"one_pixel_short_of_twice_takes_half", 8312, 6240, 1, {{520, 390}}, 4},
-                    PrzypadekSkali{"quarter_would_leave_twice_takes_half", 4160, 3120, 1, {{520, 390}}, 4},
-                    PrzypadekSkali{"half_leaving_twice_the_box", 2080, 1560, 1, {{100, 75}, {520, 390}}, 4},
-                    PrzypadekSkali{"half_one_pixel_short_needs_full_size", 2080, 1558, 1, {{520, 390}}, 8},
-                    PrzypadekSkali{"half_covering_only_once_needs_full_size", 1920, 1200, 1, {{100, 75}, {520, 390}}, 8},
-                    PrzypadekSkali{"portrait_turned_box", 2000, 2800, 1, {{520, 390}}, 4},
-                    PrzypadekSkali{"rotated_stored_wide", 2800, 2000, 6, {{520, 390}}, 4},
-                    PrzypadekSkali{"thumbnail_box_bigger", 8400, 6300, 1, {{800, 600}, {520, 390}}, 4},
-                    PrzypadekSkali{"thumbnail_box_smaller", 8400, 6300, 1, {{100, 75}, {520, 390}}, 1},
+    testing::Values(PrzypadekSkali{"half_leaving_six_times_the_box", 6240, 4680, 1, {{100, 75}, {520, 390}}, 4},
+                    PrzypadekSkali{"half_one_pixel_short_needs_full_size", 6238, 4680, 1, {{520, 390}}, 8},
+                    PrzypadekSkali{"half_one_row_short_needs_full_size", 6240, 4678, 1, {{520, 390}}, 8},
+                    PrzypadekSkali{"half_leaving_four_times_needs_full_size", 4160, 3120, 1, {{100, 75}, {520, 390}}, 8},
+                    PrzypadekSkali{"huge_photo_still_half", 16640, 12480, 1, {{100, 75}, {520, 390}}, 4},
+                    PrzypadekSkali{"portrait_turned_box", 4800, 6400, 1, {{520, 390}}, 4},
+                    PrzypadekSkali{"rotated_stored_wide", 6400, 4800, 6, {{520, 390}}, 4},
+                    PrzypadekSkali{"thumbnail_box_bigger", 8000, 6000, 1, {{800, 600}, {520, 390}}, 8},
+                    PrzypadekSkali{"thumbnail_box_smaller", 8000, 6000, 1, {{100, 75}, {520, 390}}, 4},
                     PrzypadekSkali{"box_bigger_than_photo", 300, 200, 1, {{520, 390}}, 8}),
     [](const testing::TestParamInfo<PrzypadekSkali>& przypadek) { return std::string(przypadek.param.nazwa); });
 
@@ -273,7 +291,8 @@ TEST_P(PulapFormatu, GladkieObrazyBliskoUsrednieniaZakodowanegoTakSamo)
 INSTANTIATE_TEST_SUITE_P(
     Przypadki, PulapFormatu,
     testing::Values(PrzypadekPulapu{"half_would_only_cover_the_box", 1040, 780, {}, {{100, 75}, {520, 390}}},
-                    PrzypadekPulapu{"eighth_would_only_cover_the_box", 1040, 780, {}, {{26, 20}, {130, 98}}},
+                    PrzypadekPulapu{"half_at_six_times_the_box", 1560, 1176, {}, {{26, 20}, {130, 98}}},
+                    PrzypadekPulapu{"half_would_leave_twice_the_box", 1040, 780, {}, {{26, 20}, {260, 195}}},
                     PrzypadekPulapu{"progressive", 1040, 780, {.progresywny = true}, {{26, 20}, {130, 98}}},
                     PrzypadekPulapu{"portrait", 780, 1040, {}, {{26, 20}, {130, 98}}}),
     [](const testing::TestParamInfo<PrzypadekPulapu>& przypadek) { return std::string(przypadek.param.nazwa); });
