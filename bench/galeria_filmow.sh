@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # A gallery run with videos, as a user starts it: kadrel-cli --filmy on a folder of 20 photos, a
 # minute of 1080p30 H.264 + AAC (remuxed) and the same minute as HEVC + AAC (transcoded), for the
-# classic pages (the transcode's long side 520) and the pages for phones (1040):
+# classic pages (the transcode's long side 520), the pages for phones (1040) and the modern pages
+# (2400, so the 1080p picture keeps its size):
 #   bash bench/galeria_filmow.sh
 # It prints the wall time and the peak resident memory of the whole process, the same run
 # without the videos, the re-run (which makes nothing), and how long the program takes to end
@@ -41,9 +42,10 @@ echo "$(nproc) cores, $(ffmpeg -version | head -1 | cut -d' ' -f1-3)"
 echo
 echo "| run | wall (s) | peak resident (MiB) |"
 echo "|---|---|---|"
-for rodzaj in klasyczne telefony; do
+for rodzaj in klasyczne telefony nowoczesne; do
   opcje=(--filmy)
   [ "$rodzaj" = telefony ] && opcje+=(--strony-responsywne)
+  [ "$rodzaj" = nowoczesne ] && opcje+=(--strony-nowoczesne)
   read -r w m <<<"$(przebieg "$wyniki/cel-zdjecia-$rodzaj" "${opcje[@]}" "$wyniki/zdjecia")"
   echo "| $rodzaj, 20 photos of 12 Mpx | $w | $m |"
   read -r w m <<<"$(przebieg "$wyniki/cel-$rodzaj" "${opcje[@]}" "$wyniki/filmy")"
