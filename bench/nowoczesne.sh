@@ -3,10 +3,8 @@
 # The modern pages against the default run on the bench's photos, and what each JPEG quality of
 # their large images costs and saves:
 #   bash bench/nowoczesne.sh [LICZBA_KOPII]      # POWTORZEN=5 by default
-# The four runs go in turns, each time from a fresh record, and every figure is the best of its
-# repetitions: the wall time and the CPU time (user + system) of the whole process. Each run is
-# made twice, as built and with the pool's mallopt() made a no-op through LD_PRELOAD, which shows
-# what the blocks of 1 MiB and more mapped each for itself cost the modern pages' many large images.
+# The two runs go in turns, each time from a fresh record, and every figure is the best of its
+# repetitions: the wall time and the CPU time (user + system) of the whole process.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kopie="${1:-14}"
@@ -22,17 +20,15 @@ source bench/zdjecia.sh
 kadrel=build-bench/src/kadrel-cli
 wyniki=$(mktemp -d)
 trap 'rm -rf "$wyniki"' EXIT
-printf 'int mallopt(int p, int v) { (void)p; (void)v; return 1; }\n' > "$wyniki/mallopt.c"
-g++ -x c -shared -fPIC -o "$wyniki/mallopt.so" "$wyniki/mallopt.c"
 
 declare -A sciana procesor
-przebiegi=("domyslny||" "nowoczesne|--strony-nowoczesne|" "domyslny_bez||bez" "nowoczesne_bez|--strony-nowoczesne|bez")
+przebiegi=("domyslny|" "nowoczesne|--strony-nowoczesne")
 for ((p = 0; p < powtorzen; p++)); do
   for przebieg in "${przebiegi[@]}"; do
-    IFS='|' read -r nazwa opcja bez <<< "$przebieg"
+    IFS='|' read -r nazwa opcja <<< "$przebieg"
     rm -rf "$wyniki/galeria" "$wyniki/pamiec"
     t0=$(date +%s.%N)
-    cpu=$(XDG_CACHE_HOME="$wyniki/pamiec" LD_PRELOAD="${bez:+$wyniki/mallopt.so}" /usr/bin/time -f '%U %S' \
+    cpu=$(XDG_CACHE_HOME="$wyniki/pamiec" /usr/bin/time -f '%U %S' \
       "$kadrel" $opcja --cel "$wyniki/galeria" "$zdjecia" 2>&1 >/dev/null | tail -n 1 | awk '{print $1 + $2}')
     t1=$(date +%s.%N)
     s=$(echo "$t0 $t1" | awk '{print $2 - $1}')
@@ -46,12 +42,10 @@ echo "$(find "$zdjecia" -name '*.jpg' | wc -l) photos, $rdzenie cores, best of $
 echo
 echo "| run | wall (s) | CPU (s) |"
 echo "|---|---|---|"
-for nazwa in domyslny nowoczesne domyslny_bez nowoczesne_bez; do
+for nazwa in domyslny nowoczesne; do
   case $nazwa in
     domyslny) opis="kadrel-cli, default" ;;
     nowoczesne) opis="kadrel-cli --strony-nowoczesne" ;;
-    domyslny_bez) opis="kadrel-cli, default, mallopt a no-op" ;;
-    nowoczesne_bez) opis="kadrel-cli --strony-nowoczesne, mallopt a no-op" ;;
   esac
   printf '| %s | %.3f | %.2f |\n' "$opis" "${sciana[$nazwa]}" "${procesor[$nazwa]}"
 done
@@ -60,8 +54,6 @@ echo "| target | wall | CPU | goal |"
 echo "|---|---|---|---|"
 awk -v s1="${sciana[domyslny]}" -v s2="${sciana[nowoczesne]}" -v c1="${procesor[domyslny]}" -v c2="${procesor[nowoczesne]}" \
   'BEGIN { printf "| modern / default | %.2f | %.2f | <= 1.4 |\n", s2 / s1, c2 / c1 }'
-awk -v s1="${sciana[domyslny_bez]}" -v s2="${sciana[nowoczesne_bez]}" -v c1="${procesor[domyslny_bez]}" -v c2="${procesor[nowoczesne_bez]}" \
-  'BEGIN { printf "| the same, mallopt a no-op in both | %.2f | %.2f | <= 1.4 |\n", s2 / s1, c2 / c1 }'
 echo
 echo "Large images of the last modern run: $obrazy"
 echo
