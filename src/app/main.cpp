@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/ekran.h"
 #include "app/wiersz_programu.h"
+#include "core/filmy/film.h"
 #include "core/platforma/wiersz_polecen.h"
 #include "core/platforma/lokale.h"
 #include "core/ustawienia/miejsce_ustawien.h"
@@ -71,6 +72,7 @@ int main(int argc, char* argv[])
     using namespace kadrel;
     ZabezpieczStandardoweDeskryptory();
     WybierzLokaleUtf8();
+    WyciszBibliotekiFilmow();
     ArgumentyProgramu argumenty;
     if (const std::optional<int> kod = Odpowiedz(argc, argv, argumenty))
         return *kod;

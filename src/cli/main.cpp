@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/argumenty.h"
 #include "cli/postep_terminala.h"
+#include "core/filmy/film.h"
 #include "core/galeria/generuj_galerie.h"
 #include "core/galeria/nazwy_galerii.h"
 #include "core/zdjecia/drzewo_katalogow.h"
@@ -87,7 +88,7 @@ int Uruchom(const ArgumentyCli& argumenty)
     const ParametryPrzebiegu parametry = ParametryZUstawien(argumenty.ustawienia, opcje);
     const bool albumy = p.podkatalogiJakoAlbumy;
     const DrzewoKatalogow drzewo =
-        albumy ? PrzejdzDrzewo(zrodla, RozszerzeniaZdjec(p.heif), {KatalogGalerii(parametry.wyglad, cel), cel})
+        albumy ? PrzejdzDrzewo(zrodla, RozszerzeniaZdjec(p.heif, p.filmy), {KatalogGalerii(parametry.wyglad, cel), cel})
                : DrzewoKatalogow{};
     for (const QString& ostrzezenie : drzewo.Ostrzezenia)
         Wypisz(stderr, QStringLiteral("kadrel-cli: ") + ostrzezenie + u'\n');
@@ -95,10 +96,16 @@ int Uruchom(const ArgumentyCli& argumenty)
         throw Blad(drzewo.Niedokonczone);
     const int liczbaZdjec = albumy ? drzewo.LiczbaZdjec() : lista.LiczbaZdjec();
     if (const std::optional<BrakUstawien> brak = PierwszyBrak(parametry.kontrola, liczbaZdjec)) {
-        if (brak->rodzaj == BrakUstawien::Rodzaj::BrakZdjec)
+        if (brak->rodzaj == BrakUstawien::Rodzaj::BrakZdjec) {
+            const QString gdzie = albumy ? QStringLiteral(" ani w jego podkatalogach") : QString();
+            if (p.filmy)
+                throw Blad(QStringLiteral("W katalogu %1%2 nie ma zdjęć %3 ani filmów .mp4, .m4v, .mov.")
+                               .arg(zrodla, gdzie, p.heif ? QStringLiteral(".jpg, .jpeg, .jpe, .heic, .heif")
+                                                          : QStringLiteral(".jpg")));
             throw Blad((p.heif ? QStringLiteral("W katalogu %1%2 nie ma zdjęć .jpg, .jpeg, .jpe, .heic ani .heif.")
                                : QStringLiteral("W katalogu %1%2 nie ma zdjęć .jpg."))
-                           .arg(zrodla, albumy ? QStringLiteral(" ani w jego podkatalogach") : QString()));
+                           .arg(zrodla, gdzie));
+        }
         throw Blad(QStringLiteral("Brak wartości pola %1 (ustaw je opcją --ustaw %1=...).").arg(brak->pole));
     }
 
@@ -122,6 +129,7 @@ int main(int argc, char* argv[])
     using namespace kadrel;
     ZabezpieczStandardoweDeskryptory();
     WybierzLokaleUtf8();
+    WyciszBibliotekiFilmow();
     QCoreApplication aplikacja(argc, argv);
     PrzechwycPrzerwanie();
     QCoreApplication::setApplicationName(QStringLiteral("kadrel"));

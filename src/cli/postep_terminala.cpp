@@ -48,6 +48,11 @@ void PostepTerminala::PokazZdjecie(const QString&, const ObrazRgb&)
 
 void PostepTerminala::UstawPozycje(int) {}
 
+void PostepTerminala::UstawCzescZdjecia(double czesc)
+{
+    Rysuj(zrobione_ + std::clamp(czesc, 0.0, 1.0));
+}
+
 void PostepTerminala::Zamknij()
 {
     if (!terminal_)
@@ -61,19 +66,21 @@ void PostepTerminala::Zamknij()
     liniaOtwarta_ = false;
 }
 
-void PostepTerminala::Rysuj(int zrobione)
+void PostepTerminala::Rysuj(double zrobione)
 {
     if (!terminal_)
         return;
     constexpr qsizetype kSzerokosc = 30;
-    const qint64 uplynelo = zegar_.elapsed() / 1000;
-    const qint64 zostalo = zrobione > 0 ? uplynelo * (liczbaZdjec_ - zrobione) / zrobione : 0;
-    const QString reszta =
-        QStringLiteral("] %1/%2  pozostało %3").arg(zrobione).arg(liczbaZdjec_).arg(CzasMinuty(zostalo));
+    const double uplynelo = static_cast<double>(zegar_.elapsed()) / 1000;
+    const auto zostalo = static_cast<qint64>(zrobione > 0 ? uplynelo * (liczbaZdjec_ - zrobione) / zrobione : 0);
+    const QString reszta = QStringLiteral("] %1/%2  pozostało %3")
+                               .arg(static_cast<int>(zrobione))
+                               .arg(liczbaZdjec_)
+                               .arg(CzasMinuty(zostalo));
     // The last column stays empty: a terminal may wrap a line that fills it.
     const qsizetype miejsce = SzerokoscTerminala(wyjscie_) - 1;
     const qsizetype pasek = std::clamp(miejsce - 1 - reszta.size(), qsizetype{0}, kSzerokosc);
-    const qsizetype pelne = std::min<qsizetype>(pasek, qint64{zrobione} * pasek / liczbaZdjec_);
+    const qsizetype pelne = std::min<qsizetype>(pasek, static_cast<qsizetype>(zrobione * static_cast<double>(pasek) / liczbaZdjec_));
     QString linia = (u'[' + QString(pelne, u'#') + QString(pasek - pelne, u'.') + reszta).left(miejsce);
     // Blanks over what a longer line before it left.
     const qsizetype dlugosc = linia.size();

@@ -21,11 +21,13 @@ public:
 
     void PokazZdjecie(const QString& sciezka, const ObrazRgb& miniatura) override;
     void UstawPozycje(int pozycja) override;
+    void UstawCzescZdjecia(double czesc) override;
     void PrzepuscKomunikaty() override {}
     void Zamknij() override;
 
 private:
-    void Rysuj(int zrobione);
+    // zrobione: photos done and the part of the next.
+    void Rysuj(double zrobione);
 
     int liczbaZdjec_;
     std::FILE* wyjscie_;

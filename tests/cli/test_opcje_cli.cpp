@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/galeria/opcje_generacji.h"
 #include "core/ustawienia/ustawienia_programu.h"
+#include "wspolne/film_testowy.h"
 #include "wspolne/jpeg_testowy.h"
 #include "wspolne/metadane_testowe.h"
 #include "wspolne/pliki_testowe.h"
@@ -213,7 +214,7 @@ TEST_F(OpcjeCli, PomocOpisujeNoweOpcje)
     ASSERT_EQ(wynik.kod, 0);
     const char* const flagi[] = {"--wygladzanie", "--pomin-uszkodzone", "--sprzataj", "--strony-responsywne", "--heic",
                                  "--opisy-z-metadanych", "--dane-zdjecia", "--podkatalogi-jako-albumy",
-                                 "--wedlug-daty", "--strony-nowoczesne"};
+                                 "--wedlug-daty", "--strony-nowoczesne", "--filmy"};
     // A flag too long for the column stands on a line of its own.
     for (const char* opcja : flagi)
         EXPECT_TRUE(wynik.wyjscie.contains(QString::fromLatin1(opcja) + QStringLiteral("  "))
@@ -272,6 +273,7 @@ TEST_F(OpcjeCli, ZapisanyPrzelacznikDzialaJakFlaga)
         // Taken before a.jpg, which has no date: first by date, second by name.
         {&PrzelacznikiGeneracji::wedlugDaty,
          zJpegiem("h.jpg", {.exif = BlokExifZWpisami({WpisTekstu(1, EXIF_TAG_DATE_TIME_ORIGINAL, "2026:07:24 10:04:11")})})},
+        {&PrzelacznikiGeneracji::filmy, [](const QString& zrodla) { ZapiszFilm(zrodla + QStringLiteral("i.mp4"), {}); }},
     };
     for (const OpisPrzelacznika& opis : OpisyPrzelacznikow()) {
         SCOPED_TRACE(opis.klucz.toStdString());

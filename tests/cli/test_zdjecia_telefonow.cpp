@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/platforma/kodowanie.h"
+#include "wspolne/film_testowy.h"
 #include "wspolne/heic_testowy.h"
 #include "wspolne/jpeg_testowy.h"
 #include "wspolne/metadane_testowe.h"
@@ -12,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -292,7 +294,50 @@ TEST_F(ZdjeciaTelefonow, NicPrywatnegoWGalerii)
     }
 }
 
-// Photos that carry nothing: the three switches change not one byte of the gallery.
+// A phone's photo and its video of one moment under one name, the video with a place in it: both
+// in the gallery side by side, and nothing of the place, the maker or the model published.
+TEST_F(ZdjeciaTelefonow, FilmObokZdjeciaBezPolozenia)
+{
+    ZapiszHeic(zrodla_ + QStringLiteral("IMG_1.HEIC"), WzorTestowy(64, 48));
+    ZapiszFilm(zrodla_ + QStringLiteral("IMG_1.MOV"), {.kontener = QStringLiteral("mov"), .dzwiek = true, .polozenie = true});
+    const Wynik bez = Kadrel({"--heic"});
+    ASSERT_EQ(bez.kod, 0) << bez.bledy.toStdString();
+    EXPECT_FALSE(NazwyWKatalogu(galeria_).join(u' ').contains(QStringLiteral("mov")));
+
+    const Wynik wynik = Kadrel({"--heic", "--filmy", "--sprzataj"});
+    ASSERT_EQ(wynik.kod, 0) << wynik.bledy.toStdString();
+    EXPECT_EQ(NazwyWKatalogu(galeria_),
+              (QStringList{"ani1.htm", "ani2.htm", "duzy_img_1.jpg", "duzy_img_1.mov.jpg", "film_img_1.mov.mp4", "index.html",
+                           "maly_img_1.jpg", "maly_img_1.mov.jpg", "zdj1.htm", "zdj2.htm"}));
+    QProcess exiftool;
+    exiftool.start(QStringLiteral("exiftool"), {"-j", "-a", "-G1", "-u", "-ee", galeria_ + QStringLiteral("film_img_1.mov.mp4")});
+    ASSERT_TRUE(exiftool.waitForFinished(60'000)) << "exiftool (libimage-exiftool-perl) did not run";
+    const QJsonArray wyniki = QJsonDocument::fromJson(exiftool.readAllStandardOutput()).array();
+    ASSERT_EQ(wyniki.size(), 1);
+    const QJsonObject znaczniki = wyniki[0].toObject();
+    EXPECT_EQ(znaczniki.value(QStringLiteral("QuickTime:MajorBrand")).toString().left(4), QStringLiteral("MP4 "));
+    for (const QString& klucz : znaczniki.keys()) {
+        SCOPED_TRACE(klucz.toStdString());
+        for (const char* slowo : {"GPS", "Location", "Make", "Model", "Serial", "UserData", "Keys:", "ItemList", "XMP"})
+            EXPECT_FALSE(klucz.contains(QLatin1String(slowo)));
+    }
+}
+
+// Only videos, and the option off: nothing to make a gallery of, said as such.
+TEST_F(ZdjeciaTelefonow, SameFilmyBezOpcji)
+{
+    ZapiszFilm(zrodla_ + QStringLiteral("a.mp4"), {});
+    const Wynik bez = Kadrel({});
+    EXPECT_EQ(bez.kod, 1);
+    EXPECT_TRUE(bez.bledy.contains(QStringLiteral("nie ma zdjęć .jpg."))) << bez.bledy.toStdString();
+    ZapiszBajty(zrodla_ + QStringLiteral("a.mp4"), {});
+    QFile::remove(zrodla_ + QStringLiteral("a.mp4"));
+    const Wynik pusty = Kadrel({"--filmy"});
+    EXPECT_EQ(pusty.kod, 1);
+    EXPECT_TRUE(pusty.bledy.contains(QStringLiteral("nie ma zdjęć .jpg ani filmów .mp4, .m4v, .mov."))) << pusty.bledy.toStdString();
+}
+
+// Photos that carry nothing: the four switches change not one byte of the gallery.
 TEST_F(ZdjeciaTelefonow, ZwykleZdjeciaBezZmian)
 {
     Jpeg(QStringLiteral("a.jpg"));
@@ -302,7 +347,7 @@ TEST_F(ZdjeciaTelefonow, ZwykleZdjeciaBezZmian)
     for (const QString& nazwa : NazwyWKatalogu(galeria_))
         przed.insert(nazwa, Strona(nazwa));
     QDir(galeria_).removeRecursively();
-    ASSERT_EQ(Kadrel({"--heic", "--opisy-z-metadanych", "--dane-zdjecia", "--ustaw", "PokazOpisZdjecia=T"}).kod, 0);
+    ASSERT_EQ(Kadrel({"--heic", "--opisy-z-metadanych", "--dane-zdjecia", "--filmy", "--ustaw", "PokazOpisZdjecia=T"}).kod, 0);
     QMap<QString, QByteArray> po;
     for (const QString& nazwa : NazwyWKatalogu(galeria_))
         po.insert(nazwa, Strona(nazwa));

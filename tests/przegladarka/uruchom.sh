@@ -20,4 +20,5 @@ for pakiet in playwright-core axe-core html-validate; do
   fi
 done
 KADREL_CLI="$(realpath ../../build-testy/src/kadrel-cli)" \
-  node --test galeria.test.mjs ekrany.test.mjs nowoczesne.test.mjs
+  KADREL_KODER_FILMU="$(realpath ../../build-testy/tests/wspolne/kadrel-koder-filmu)" \
+  node --test galeria.test.mjs ekrany.test.mjs nowoczesne.test.mjs filmy.test.mjs

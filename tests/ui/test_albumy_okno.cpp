@@ -108,7 +108,7 @@ TEST_F(AlbumyOkno, GeneracjaDrzewaZOkna)
     });
     Kontrolka<QPushButton>("BitBtnGGZ")->click();
     EXPECT_TRUE(dialogi_.bledy.isEmpty()) << dialogi_.bledy.join(u'\n').toStdString();
-    EXPECT_EQ(zakres, 4);
+    EXPECT_EQ(zakres, 4 * 100) << "a hundred steps a photo";
     EXPECT_EQ(pierwsze, zdjecia_ + QStringLiteral("2024/Morze/m.jpg")) << "the album written first";
     EXPECT_TRUE(obraz) << "the last photo, of an album, is in the picture";
     EXPECT_TRUE(memo.contains(QStringLiteral("Zapisano album 2024 › Tatry (2 zdjęcia) w katalogu 2024/tatry/")))

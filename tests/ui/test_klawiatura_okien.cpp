@@ -128,7 +128,8 @@ TEST_F(KlawiaturaWOknie, ZakladkaOpcjiZKlawiatury)
               "ComboBoxOpcjeOpisy SpeedButtonOpcjeOpisyD SpeedButtonOpcjeOpisyU CheckBoxOpcjeOpisyDodaj "
               "CheckBoxOpcjeOpisyUzupelniaj CheckBoxOpcjeOpisyPokazOpisZdj CheckBoxOpcjeWygladzanie "
               "CheckBoxOpcjePomijajUszkodzone CheckBoxOpcjeSprzataj CheckBoxOpcjeHeic CheckBoxOpcjeOpisyZMetadanych "
-              "CheckBoxOpcjeDaneZdjecia CheckBoxOpcjeWedlugDaty BitBtnZamknij qt_tabwidget_tabbar BitBtnOpcjeZapiszUstawienia");
+              "CheckBoxOpcjeDaneZdjecia CheckBoxOpcjeWedlugDaty CheckBoxOpcjeFilmy BitBtnZamknij qt_tabwidget_tabbar "
+              "BitBtnOpcjeZapiszUstawienia");
     ASSERT_TRUE(DojdzTabem("CheckBoxOpcjeSprzataj"));
     Nacisnij(Qt::Key_Space);
     EXPECT_TRUE(okno_->Opcje().Generacja.sprzataj);

@@ -92,7 +92,8 @@ TEST_F(OpcjeGenerowaniaOkno, PolaZapisaneIOdczytanePoPonownymUruchomieniu)
                 {&PrzelacznikiGeneracji::opisyZMetadanych, "CheckBoxOpcjeOpisyZMetadanych", "Opisy z metadanych zdjęć", 3},
                 {&PrzelacznikiGeneracji::daneZdjecia, "CheckBoxOpcjeDaneZdjecia", "Dane zdjęcia pod zdjęciem", 3},
                 {&PrzelacznikiGeneracji::podkatalogiJakoAlbumy, "CheckBoxPodkatalogiJakoAlbumy", "Podkatalogi jako albumy", 1},
-                {&PrzelacznikiGeneracji::wedlugDaty, "CheckBoxOpcjeWedlugDaty", "Kolejność według daty zrobienia", 3}};
+                {&PrzelacznikiGeneracji::wedlugDaty, "CheckBoxOpcjeWedlugDaty", "Kolejność według daty zrobienia", 3},
+                {&PrzelacznikiGeneracji::filmy, "CheckBoxOpcjeFilmy", "Również filmy", 3}};
     for (const OpisPrzelacznika& opis : OpisyPrzelacznikow()) {
         SCOPED_TRACE(opis.klucz.toStdString());
         const auto p = std::find_if(std::begin(pola), std::end(pola),
@@ -114,7 +115,7 @@ TEST_F(OpcjeGenerowaniaOkno, PolaZapisaneIOdczytanePoPonownymUruchomieniu)
     EXPECT_TRUE(CzytajBajty(katalog_.filePath(QStringLiteral("kadrel.ini")))
                     .endsWith("\r\nWygladzanie=T\r\nPomijajUszkodzone=T\r\nSprzataj=T\r\n"
                               "ZdjeciaHeic=T\r\nOpisyZMetadanych=T\r\nDaneZdjecia=T\r\nPodkatalogiJakoAlbumy=T\r\n"
-                              "KolejnoscWedlugDaty=T\r\n"));
+                              "KolejnoscWedlugDaty=T\r\nFilmy=T\r\n"));
     Uruchom();
     PrzelacznikiGeneracji wszystkie;
     for (const auto& p : pola)

@@ -36,15 +36,16 @@ protected:
 
     QString Galeria() const { return katalog_.path() + QStringLiteral("/usun_galerie/galeria zdjęć/"); }
 
-    // Generates from the window; once the gauge has passed a tenth, przerwij does what the user
-    // does. Returns the report's label and memo, or nothing when no report came.
+    // Generates from the window; once the gauge (a hundred steps a photo) has passed a tenth,
+    // przerwij does what the user does. Returns the report's label and memo, or nothing when no
+    // report came.
     std::optional<QStringList> Generuj(const std::function<void(TfrmKadrelZdjec&)>& przerwij)
     {
         std::optional<QStringList> raport;
         dialogi_.okna.push_back([&](QDialog* okno) {
             QTimer zegar;
             QObject::connect(&zegar, &QTimer::timeout, okno, [&, okno] {
-                if (okno->findChild<QProgressBar*>(QStringLiteral("Gauge1"))->value() >= kZdjec / 10) {
+                if (okno->findChild<QProgressBar*>(QStringLiteral("Gauge1"))->value() >= kZdjec / 10 * 100) {
                     zegar.stop();
                     przerwij(static_cast<TfrmKadrelZdjec&>(*okno));
                 }

@@ -3,7 +3,9 @@
 #include "okno_testowe.h"
 
 #include "ui/widzety/completing_combo_box.h"
+#include "ui/widzety/dlugosc_filmu_w_komorce.h"
 #include "ui/widzety/tfejpeg.h"
+#include "wspolne/film_testowy.h"
 #include "wspolne/heic_testowy.h"
 #include "wspolne/jpeg_testowy.h"
 #include "wspolne/metadane_testowe.h"
@@ -95,6 +97,58 @@ TEST_F(ZdjeciaWOknie, HeicWLiscieIPodgladzie)
     Klawisz(0, Qt::Key_Return);
     EXPECT_TRUE(dialogi_.bledy.isEmpty()) << dialogi_.bledy.join(u'\n').toStdString();
     EXPECT_EQ(wPodgladzie, QSize(40, 30));
+}
+
+// A phone's video turned a quarter: in the list with its length beside its name, shown by its
+// still frame upright, in the picture and in the preview, which plays nothing.
+TEST_F(ZdjeciaWOknie, FilmWLiscieZDlugosciaIKlatkaWObrazie)
+{
+    ZapiszTestowy(zdjecia_ + QStringLiteral("a.jpg"), 32, 24);
+    ZapiszFilm(zdjecia_ + QStringLiteral("b.MOV"), {.kodek = QStringLiteral("hevc"), .kontener = QStringLiteral("mov"), .obrot = 90});
+    WybierzKatalogZrodlowy(zdjecia_);
+    EXPECT_EQ(Nazwy(), (QStringList{"a.jpg", QString()}));
+
+    Zaznacz("CheckBoxOpcjeFilmy");
+    ASSERT_EQ(Nazwy(), (QStringList{"a.jpg", "b.mov", QString()}));
+    const QTableWidgetItem* film = siatka_->item(1, 1);
+    EXPECT_EQ(film->data(DlugoscFilmuWKomorce::RolaDlugosci).toString(), QStringLiteral("▶ 0:02"));
+    EXPECT_EQ(film->toolTip(), QStringLiteral("Film, długość 0:02"));
+    EXPECT_FALSE(siatka_->item(0, 1)->data(DlugoscFilmuWKomorce::RolaDlugosci).isValid());
+    // What the grid shows: at the right end of the name's cell, the length in the video's row only.
+    Aktywuj(okno_.get());
+    const QImage siatka = siatka_->viewport()->grab().toImage();
+    const auto znakiNaKoncu = [&](int wiersz) {
+        const QRect komorka = siatka_->visualItemRect(siatka_->item(wiersz, 1));
+        const QRgb tlo = siatka.pixel(komorka.right() - 1, komorka.top() + 1);
+        int inne = 0;
+        for (int y = komorka.top() + 2; y < komorka.bottom() - 1; ++y)
+            for (int x = komorka.right() - 40; x < komorka.right() - 2; ++x)
+                inne += siatka.pixel(x, y) != tlo;
+        return inne;
+    };
+    siatka_->setCurrentCell(2, 1);
+    EXPECT_EQ(znakiNaKoncu(0), 0);
+    EXPECT_GT(znakiNaKoncu(1), 20);
+
+    siatka_->setCurrentCell(1, 1);
+    auto* zdjecie = Kontrolka<TFEJpeg>("FEJpegzdjecie");
+    ASSERT_TRUE(zdjecie->MaObraz());
+    const QImage klatka = zdjecie->Obraz();
+    ASSERT_EQ(klatka.size(), QSize(48, 64));
+    // The stored picture's bright top-left quarter, turned clockwise, stands at the top right.
+    EXPECT_GT(qGray(klatka.pixel(40, 8)), 200);
+    EXPECT_LT(qGray(klatka.pixel(8, 8)), 150);
+
+    QSize wPodgladzie;
+    dialogi_.okna.push_back([&wPodgladzie](QDialog* okno) {
+        okno->show();
+        wPodgladzie = okno->findChild<TFEJpeg*>(QStringLiteral("FEJpeg1"))->Obraz().size();
+        okno->close();
+        return 0;
+    });
+    Klawisz(1, Qt::Key_Return);
+    EXPECT_TRUE(dialogi_.bledy.isEmpty()) << dialogi_.bledy.join(u'\n').toStdString();
+    EXPECT_EQ(wPodgladzie, QSize(48, 64));
 }
 
 // The list shows the caption a photo carries where it has no description, told apart; it reaches

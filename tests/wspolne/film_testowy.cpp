@@ -7,30 +7,80 @@ extern "C" {
 #include <libavutil/display.h>
 }
 
-#include <QProcess>
-#include <QProcessEnvironment>
-
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace kadrel {
+
+namespace {
+
+// The encoder started with fork and exec, which ThreadSanitizer follows: QProcess starts a child
+// in the parent's memory, where the child's calls leave this process's record of its threads'
+// locks wrong, and the runs of the tests after it would report races that are not there.
+void UruchomKoder(const QStringList& argumenty)
+{
+    std::vector<QByteArray> bajty{QByteArray(KADREL_KODER_FILMU)};
+    for (const QString& argument : argumenty)
+        bajty.push_back(argument.toUtf8());
+    std::vector<char*> argv;
+    for (QByteArray& b : bajty)
+        argv.push_back(b.data());
+    argv.push_back(nullptr);
+    // The leak libx265 keeps to the end of the encoding process is not the program's.
+    std::vector<QByteArray> zmienne{"ASAN_OPTIONS=detect_leaks=0"};
+    for (char** z = environ; *z; ++z) {
+        if (std::strncmp(*z, "ASAN_OPTIONS=", 13) != 0)
+            zmienne.emplace_back(*z);
+    }
+    std::vector<char*> envp;
+    for (QByteArray& z : zmienne)
+        envp.push_back(z.data());
+    envp.push_back(nullptr);
+    int potok[2];
+    if (::pipe(potok) != 0)
+        throw std::runtime_error("the test video encoder: no pipe");
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        throw std::runtime_error("the test video encoder: no fork");
+    if (pid == 0) {
+        ::dup2(potok[1], STDERR_FILENO);
+        ::close(potok[0]);
+        ::execve(argv[0], argv.data(), envp.data());
+        ::_exit(127);
+    }
+    ::close(potok[1]);
+    QByteArray bledy;
+    char bufor[4096];
+    for (ssize_t n; (n = ::read(potok[0], bufor, sizeof bufor)) != 0;) {
+        if (n > 0)
+            bledy.append(bufor, n);
+        else if (errno != EINTR)
+            break;
+    }
+    ::close(potok[0]);
+    int stan = 0;
+    while (::waitpid(pid, &stan, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(stan) || WEXITSTATUS(stan) != 0)
+        throw std::runtime_error(("the test video encoder failed: " + bledy).toStdString());
+}
+
+} // namespace
 
 void ZapiszFilm(const QString& sciezka, const OpcjeFilmuTestowego& opcje)
 {
     const auto Flaga = [](bool wartosc) { return wartosc ? QStringLiteral("1") : QStringLiteral("0"); };
-    QProcess koder;
-    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
-    // The leak libx265 keeps to the end of the encoding process is not the program's.
-    srodowisko.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-    koder.setProcessEnvironment(srodowisko);
-    koder.start(QStringLiteral(KADREL_KODER_FILMU),
-                {sciezka, opcje.kodek, opcje.kontener, QString::number(opcje.szerokosc), QString::number(opcje.wysokosc),
-                 QString::number(opcje.klatek), QString::number(opcje.czarnych), QString::number(opcje.obrot),
-                 Flaga(opcje.dzwiek), Flaga(opcje.polozenie), Flaga(opcje.indeksZPrzodu), QString::number(opcje.bitow)});
-    if (!koder.waitForFinished(120'000) || koder.exitStatus() != QProcess::NormalExit || koder.exitCode() != 0)
-        throw std::runtime_error(("the test video encoder failed: " + koder.readAllStandardError()).toStdString());
+    UruchomKoder({sciezka, opcje.kodek, opcje.kontener, QString::number(opcje.szerokosc), QString::number(opcje.wysokosc),
+                  QString::number(opcje.klatek), QString::number(opcje.czarnych), QString::number(opcje.obrot),
+                  Flaga(opcje.dzwiek), Flaga(opcje.polozenie), Flaga(opcje.indeksZPrzodu), QString::number(opcje.bitow)});
 }
 
 namespace {

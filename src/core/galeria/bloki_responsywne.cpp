@@ -79,14 +79,18 @@ QString ObrazDwuGestosci(const QString& obraz, const QString& obraz2x, const Wym
            + u'"' + dodatki + u'>';
 }
 
+// The width that gives the screen's height, in units of that height.
+QString StylWysokosciEkranu(const Wymiary& wymiary)
+{
+    return wymiary.wysokosc > 0 ? QStringLiteral(R"x( STYLE="max-width: min(100%, %1svh)")x")
+                                      .arg(100.0 * wymiary.szerokosc / wymiary.wysokosc, 0, 'f', 2)
+                                : QString();
+}
+
 QStringList LinieObrazuResponsywnego(const WygladStron& w, const DaneStrony& d, int wciecie)
 {
     const ZestawObrazow& o = d.zestaw;
-    // As high as the screen at most: the width that gives that height, in units of its height.
-    const QString wysokosc = o.wymiary.wysokosc > 0
-                                 ? QStringLiteral(R"x( STYLE="max-width: min(100%, %1svh)")x")
-                                       .arg(100.0 * o.wymiary.szerokosc / o.wymiary.wysokosc, 0, 'f', 2)
-                                 : QString();
+    const QString wysokosc = StylWysokosciEkranu(o.wymiary);
     QStringList linie{Wciecie(wciecie) + QStringLiteral("<!-- Wyświetl zdjęcie -->"),
                       Wciecie(wciecie) + QStringLiteral(R"(<P ALIGN="center">)")
                           + ObrazDwuGestosci(NazwaObrazu(o.zdjecie), NazwaObrazuDwukrotnego(o.zdjecie), o.wymiary,
@@ -151,6 +155,13 @@ QStringList LinieSkryptuKlawiszy(int wciecie)
     for (const QString& linia : skrypt)
         linie << Wciecie(wciecie) + linia;
     return linie;
+}
+
+QStringList LinieSkryptuOdtwarzacza(int wciecie)
+{
+    return {Wciecie(wciecie) + QStringLiteral("<SCRIPT>"),
+            Wciecie(wciecie) + QStringLiteral(R"(document.querySelector("video").addEventListener("keydown", function (e) { e.stopPropagation(); });)"),
+            Wciecie(wciecie) + QStringLiteral("</SCRIPT>")};
 }
 
 } // namespace kadrel

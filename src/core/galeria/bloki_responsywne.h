@@ -19,6 +19,10 @@ namespace kadrel {
 // screen and as high as it; then the description line when the look shows one.
 QStringList LinieObrazuResponsywnego(const WygladStron& w, const DaneStrony& d, int wciecie);
 
+// The STYLE attribute that keeps a picture of this size as high as the screen at most; none
+// for a size of no height.
+QString StylWysokosciEkranu(const Wymiary& wymiary);
+
 // From "<!DOCTYPE html>" to the "<BODY ...>" line. naglowkiHttp stand right after the viewport
 // (a slideshow's refresh), and after the title the large image of the photo the page loads
 // ahead (DaneStrony::zestaw), reguly at the end of the style sheet.
@@ -48,5 +52,8 @@ QString LiniaNumeruResponsywna(const WygladStron& w, int n, int m, const QString
 // A few lines of script: ← → Home End Esc, and a swipe, follow the photo page's links of those
 // IDs. The page works the same without it.
 QStringList LinieSkryptuKlawiszy(int wciecie);
+
+// The keys a video's player takes for itself (arrows seek, space pauses) lead to no other photo.
+QStringList LinieSkryptuOdtwarzacza(int wciecie);
 
 } // namespace kadrel

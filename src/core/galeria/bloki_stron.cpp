@@ -2,6 +2,7 @@
 #include "core/galeria/bloki_stron.h"
 
 #include "core/galeria/adresy_w_stronach.h"
+#include "core/filmy/dlugosc_filmu.h"
 #include "core/galeria/nazwy_galerii.h"
 #include "core/galeria/tekst_strony.h"
 #include "core/platforma/daty.h"
@@ -170,6 +171,38 @@ QStringList LinieKoncaZdjecia(const WygladStron& w, const DaneStrony& d)
     if (!d.daneZdjecia.isEmpty())
         linie << LiniaOpisu(w, d.daneZdjecia);
     return linie << QString() << Wciecie(2) + QStringLiteral("</CENTER>");
+}
+
+QStringList LinieFilmu(const WygladStron& w, const DaneStrony& d, int wciecie, const QString& dodatki)
+{
+    const FilmStrony& film = *d.film;
+    QStringList linie{Wciecie(wciecie) + QStringLiteral("<!-- Wyświetl film -->"),
+                      Wciecie(wciecie) + QStringLiteral(R"(<P ALIGN="center"><VIDEO CONTROLS PRELOAD="none" POSTER=")")
+                          + AdresPliku(d.obraz) + QStringLiteral(R"(" WIDTH=")") + QString::number(film.wymiary.szerokosc)
+                          + QStringLiteral(R"(" HEIGHT=")") + QString::number(film.wymiary.wysokosc) + u'"' + dodatki
+                          + QStringLiteral(R"(><SOURCE SRC=")") + AdresPliku(film.plik)
+                          + QStringLiteral(R"(" TYPE="video/mp4"></VIDEO></P>)"),
+                      LiniaOpisu(w, QStringLiteral("Długość filmu: ") + DlugoscFilmuTekstem(film.dlugosc))};
+    if (w.pokazOpis && !d.opis.isEmpty())
+        linie << LiniaOpisu(w, d.opis);
+    return linie;
+}
+
+QString ZnakFilmu(double dlugosc)
+{
+    return QStringLiteral(R"(<SPAN CLASS="znak-filmu">▶ )") + DlugoscFilmuTekstem(dlugosc) + QStringLiteral("</SPAN>");
+}
+
+QString RegulaZnakuFilmu()
+{
+    return QStringLiteral(".znak-filmu { position: absolute; left: 4px; bottom: 4px; padding: 1px 4px; "
+                          "border-radius: 3px; background: rgba(0, 0, 0, 0.6); color: #FFFFFF; "
+                          "font: bold 11px sans-serif; }");
+}
+
+QString AltFilmu(const QString& alt)
+{
+    return QStringLiteral("film: ") + alt;
 }
 
 } // namespace kadrel

@@ -89,4 +89,18 @@ QStringList LinieZdjecia(const WygladStron& w, const DaneStrony& d, int wciecie)
 // "</CENTER>".
 QStringList LinieKoncaZdjecia(const WygladStron& w, const DaneStrony& d);
 
+// A video's player on its photo page (DaneStrony::film), centred: nothing loaded before the user
+// starts it, its still frame (the large image) shown meanwhile, at the large image's size.
+// dodatki are further attributes of the player, each with its leading blank. Then the line of its
+// length and the description line when the look shows one.
+QStringList LinieFilmu(const WygladStron& w, const DaneStrony& d, int wciecie, const QString& dodatki = {});
+
+// The mark on a video's thumbnail in the index: a play sign and its length.
+QString ZnakFilmu(double dlugosc);
+// The style of that mark, over the lower left corner of the thumbnail.
+QString RegulaZnakuFilmu();
+
+// A video's thumbnail named as a video for those who do not see it: "film: " and the text.
+QString AltFilmu(const QString& alt);
+
 } // namespace kadrel

@@ -5,17 +5,9 @@
 #include "core/obrazy/data_zrobienia.h"
 #include "core/obrazy/otworz_zdjecie.h"
 #include "core/platforma/blad.h"
+#include "core/zdjecia/lista_plikow.h"
 
 namespace kadrel {
-
-bool NazwaFilmu(const QString& nazwa)
-{
-    for (const char* rozszerzenie : {".mp4", ".m4v", ".mov"}) {
-        if (nazwa.endsWith(QLatin1String(rozszerzenie), Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
-}
 
 std::optional<ChwilaZrobienia> ChwilaZrobieniaPliku(const QString& sciezka, bool heif)
 {

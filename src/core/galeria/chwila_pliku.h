@@ -14,7 +14,4 @@ namespace kadrel {
 // file without one or that cannot be read.
 std::optional<ChwilaZrobienia> ChwilaZrobieniaPliku(const QString& sciezka, bool heif);
 
-// ".mp4", ".m4v" and ".mov" in any case.
-bool NazwaFilmu(const QString& nazwa);
-
 } // namespace kadrel

@@ -22,6 +22,16 @@ struct ZestawObrazow {
     QList<Wymiary> szczebleNastepnego{};
 };
 
+// A video as its photo page plays it: the published file, the player's size (that of the large
+// image, its still frame) and the video's length.
+struct FilmStrony {
+    QString plik;      // "film_a.mov.mp4"
+    Wymiary wymiary;   // of the player on the page
+    double dlugosc = 0; // seconds
+
+    bool operator==(const FilmStrony&) const = default;
+};
+
 // The pages the photo page's arrows lead to: nothing wraps round, the first page's previous and
 // the last page's next are the page itself.
 struct Sasiedzi {
@@ -46,6 +56,7 @@ struct DaneStrony {
     QString daneZdjecia{};       // the photo-data line under the photo page's image; empty: none
     QStringList sciezkaAlbumu{}; // the albums an album's path line names under the heading (LiniaSciezkiAlbumu)
     ZestawObrazow zestaw{};      // what the pages that give the images' sizes and densities show
+    std::optional<FilmStrony> film{}; // the photo is a video: its photo page plays it
     // From N and M, by DopasujDaneStrony:
     Sasiedzi sasiedzi{};
     QString kolejnySlajd{}; // the slideshow's next page; after the last, the first

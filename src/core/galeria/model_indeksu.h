@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace kadrel {
 
 // The model of "index.html": the head of the page, then a table of cells, those of the
@@ -17,6 +19,7 @@ struct ModelIndeksu {
     int kolumny = 4;             // cells in a row of the table
     bool pokaz = true;           // a slideshow to start: the album holds photos
     bool podalbumy = false;      // the table begins with sub-albums' cells
+    bool filmy = false;          // some cells are videos' and carry their mark
 };
 
 // Where a cell stands in the table.
@@ -32,6 +35,7 @@ struct MiniaturaIndeksu {
     QString opis{};
     Wymiary wymiary{}; // of the thumbnail
     QList<Wymiary> szczeble{}; // the modern pages' thumbnails, every width made, smallest first
+    std::optional<double> dlugoscFilmu{}; // a video's length in seconds, marked on its thumbnail; none for a photo
 };
 
 } // namespace kadrel

@@ -5,6 +5,7 @@
 #include "core/galeria/parametry_przebiegu.h"
 #include "core/platforma/katalog.h"
 #include "core/platforma/tekst.h"
+#include "core/zdjecia/lista_plikow.h"
 
 #include <QRegularExpression>
 
@@ -28,7 +29,19 @@ QString NazwaZdjeciaWGalerii(const QString& nazwaNaLiscie)
         if (nazwaNaLiscie.endsWith(heif, Qt::CaseInsensitive))
             return nazwaNaLiscie.chopped(heif.size()) + QStringLiteral(".jpg");
     }
+    if (NazwaFilmu(nazwaNaLiscie))
+        return nazwaNaLiscie + QStringLiteral(".jpg");
     return nazwaNaLiscie;
+}
+
+QString NazwaFilmuNaLiscie(const QString& zdjecie)
+{
+    return zdjecie.endsWith(QLatin1String(".jpg")) ? zdjecie.chopped(QLatin1String(".jpg").size()) : zdjecie;
+}
+
+QString NazwaFilmuWGalerii(const QString& zdjecie)
+{
+    return QStringLiteral("film_") + NazwaFilmuNaLiscie(zdjecie) + QStringLiteral(".mp4");
 }
 
 QString NazwaMiniatury(const QString& zdjecie)
@@ -101,7 +114,7 @@ bool NazwaTymczasowaProgramu(const QString& nazwa)
 bool NazwaWzoruGalerii(const QString& nazwa)
 {
     static const QRegularExpression wzor(
-        QStringLiteral(R"(\A(?:(?:maly|duzy)(?:2x|[1-9][0-9]*)?_.+\.(?:jpg|jpeg|jpe)|(?:zdj|ani)[1-9][0-9]*\.htm)\z)"),
+        QStringLiteral(R"(\A(?:(?:maly|duzy)(?:2x|[1-9][0-9]*)?_.+\.(?:jpg|jpeg|jpe)|film_.+\.mp4|(?:zdj|ani)[1-9][0-9]*\.htm)\z)"),
         QRegularExpression::DotMatchesEverythingOption);
     return wzor.match(nazwa).hasMatch() || NazwaTymczasowaProgramu(nazwa);
 }

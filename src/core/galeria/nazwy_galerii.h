@@ -15,8 +15,15 @@ QString KatalogGalerii(const WygladStron& wyglad, const QString& katalogDocelowy
 // every link takes them from here. A photo's name is its lower-cased list name.
 QString NazwaIndeksu();
 // The name a listed photo goes by in the gallery: its list name, or for a HEIC or HEIF photo
-// that name with ".jpg" for its extension, since its images are JPEGs ("a.heic": "a.jpg").
+// that name with ".jpg" for its extension, since its images are JPEGs ("a.heic": "a.jpg"). A
+// video keeps its extension before the ".jpg" ("a.mov": "a.mov.jpg"), as a phone keeps a photo
+// and the video of the same moment under one name.
 QString NazwaZdjeciaWGalerii(const QString& nazwaNaLiscie);
+// The video published for a video's gallery name: "film_" and the name with ".mp4" for its
+// ".jpg" ("a.mov.jpg": "film_a.mov.mp4").
+QString NazwaFilmuWGalerii(const QString& zdjecie);
+// The list name of a video from its gallery name ("a.mov.jpg": "a.mov").
+QString NazwaFilmuNaLiscie(const QString& zdjecie);
 QString NazwaMiniatury(const QString& zdjecie);
 QString NazwaObrazu(const QString& zdjecie);
 // The same images at twice the box, for screens of twice the density.
@@ -41,8 +48,8 @@ bool NazwaTymczasowaProgramu(const QString& nazwa);
 
 // Whether a file name is one of those a run writes into a gallery folder: the images "maly_",
 // "duzy_", "maly2x_" or "duzy2x_" + a photo's name, "maly" or "duzy" + a number + "_" + a
-// photo's name, the pages "zdj" / "ani" + N + ".htm", and the
-// temporary names; what a tidy run may remove.
+// photo's name, the videos "film_" + a name + ".mp4", the pages "zdj" / "ani" + N + ".htm", and
+// the temporary names; what a tidy run may remove.
 bool NazwaWzoruGalerii(const QString& nazwa);
 
 } // namespace kadrel

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "core/galeria/obrazy_zdjecia.h"
 
+#include "core/filmy/film.h"
+#include "core/filmy/wiersze_klatki.h"
 #include "core/galeria/nazwy_galerii.h"
 #include "core/galeria/nowoczesne/szczeble.h"
 #include "core/obrazy/dane_zdjecia.h"
@@ -9,6 +11,7 @@
 #include "core/obrazy/usrednianie.h"
 #include "core/obrazy/wczytaj_obraz.h"
 #include "core/platforma/blad.h"
+#include "core/zdjecia/lista_plikow.h"
 
 #include <algorithm>
 #include <limits>
@@ -64,6 +67,9 @@ ObrazyZdjecia WpisZdjecia(const ZadanieZdjecia& zadanie, const UstawieniaObrazow
     for (const QString& nazwa : NazwyObrazowWpisu(wynik.wpis, zadanie.nazwa))
         stany << galeria.Stan(nazwa);
     UstawStanyObrazow(wynik.wpis, stany);
+    if (NazwaFilmu(zadanie.sciezkaZrodla))
+        wynik.wpis.film = WpisFilmu{.stan = galeria.Stan(NazwaFilmuWGalerii(zadanie.nazwa)),
+                                    .najdluzszyBok = NajdluzszyBokFilmu(u)};
     return wynik;
 }
 
@@ -77,8 +83,10 @@ bool ZPamieci(ObrazyZdjecia& wynik, const ZadanieZdjecia& zadanie, const Ustawie
         return false;
     wynik.zPamieci = true;
     wynik.wpis.wymiary = poprzedni->wymiary;
+    if (wynik.wpis.film)
+        wynik.wpis.film->dlugosc = poprzedni->film->dlugosc;
     // The pages are written anew, the line with them.
-    if (u.daneZdjecia)
+    if (u.daneZdjecia && !wynik.wpis.film)
         wynik.daneZdjecia = LiniaDanychZdjecia(CzytajMetadane(zadanie.sciezkaZrodla, u.heif).exif);
     return true;
 }
@@ -104,6 +112,51 @@ void ZapiszWymiary(WpisPamieci& wpis, const Wymiary& zdjecie, const std::vector<
         wpis.szczeble->obrazy[i].wymiary = {obraz.szerokosc, obraz.wysokosc};
     }
     wpis.wymiary = WymiarySzczebli(*wpis.szczeble);
+}
+
+// The images of a photo, or of a video's still, from its rows, once what they hold is reserved.
+void Skaluj(ObrazyZdjecia& wynik, ZrodloWierszy& wiersze, int orientacja, const Wymiary& prosto,
+            const std::vector<Pudelko>& pudelka, const UstawieniaObrazow& u)
+{
+    std::vector<Przeskalowany> obrazy =
+        SkalujZDekodera(wiersze, orientacja, pudelka, u.filtr, u.szczeble ? nowoczesne::kJakoscObrazow : 90);
+    ZapiszWymiary(wynik.wpis, prosto, obrazy);
+    for (Przeskalowany& obraz : obrazy)
+        wynik.jpegi.push_back(std::move(obraz.jpeg));
+    if (u.podglad)
+        wynik.podglad = std::move(obrazy.front().obraz);
+}
+
+// A video's images are its still frame's, made as a photo's are, and its published file comes
+// with them. The still and its images come first, then the publication; the images' bytes stay
+// meanwhile, so the job reserves the larger of the two and the images. The publication takes the
+// pool's idle workers too.
+std::optional<ObrazyZdjecia> ObrazyFilmu(const ZadanieZdjecia& zadanie, const UstawieniaObrazow& u,
+                                         const GaleriaNaDysku& galeria, ObrazyZdjecia wynik, Przydzial& przydzial,
+                                         const SygnalyPracy& sygnaly)
+{
+    const InformacjeOFilmie film = ZbadajFilm(zadanie.sciezkaZrodla);
+    const Wymiary prosto{film.SzerokoscWyswietlana(), film.WysokoscWyswietlana()};
+    const std::vector<Pudelko> pudelka = PudelkaObrazow(u, prosto);
+    const OpcjePublikacji opcje =
+        OpcjePublikacjiFilmu(NajdluzszyBokFilmu(u), std::max(kWatkowFilmu, 1 + przydzial.WolneWatki()), sygnaly);
+    std::int64_t wyjscia = u.filtr == Filtr::Usredniajacy ? Usredniacz::PamiecWspolna(prosto.szerokosc) : 0;
+    for (const Pudelko& pudelko : pudelka)
+        wyjscia += PamiecObrazu(pudelko, u.filtr, prosto.wysokosc);
+    if (!przydzial.Zajmij(std::max(PamiecKlatki(film), PamiecPublikacji(film, opcje)) + wyjscia))
+        return std::nullopt;
+    {
+        const KlatkaFilmu klatka = KlatkaFilmuZPliku(zadanie.sciezkaZrodla);
+        WierszeKlatki wiersze(klatka.obraz);
+        Skaluj(wynik, wiersze, 1, prosto, pudelka, u);
+    }
+    OpublikowanyFilm opublikowany =
+        OpublikujWGalerii(zadanie.sciezkaZrodla, galeria.Folder(), NazwaFilmuWGalerii(zadanie.nazwa), opcje);
+    if (!opublikowany.plik)
+        return std::nullopt;
+    wynik.film = std::move(opublikowany.plik);
+    wynik.wpis.film->dlugosc = opublikowany.dlugosc;
+    return wynik;
 }
 
 // What the photo holds while its images are made, but for the decoder's buffer that a block of
@@ -201,6 +254,16 @@ QStringList NajdluzszeNazwyObrazow(const UstawieniaObrazow& u, const QString& zd
     return u.szczeble ? NazwySzczebli(zdjecie) : NazwyObrazow(zdjecie, u.dwukrotne);
 }
 
+int NajdluzszyBokFilmu(const UstawieniaObrazow& u)
+{
+    if (u.szczeble)
+        return nowoczesne::DlugosciObrazow().last();
+    int bok = 0;
+    for (const Pudelko& pudelko : PudelkaObrazow(u))
+        bok = std::max({bok, pudelko.szerokosc, pudelko.wysokosc});
+    return bok;
+}
+
 std::optional<ObrazyZdjecia> ObrazyZPamieci(const ZadanieZdjecia& zadanie, const UstawieniaObrazow& u,
                                             const GaleriaNaDysku& galeria, const PamiecGalerii& pamiec)
 {
@@ -214,7 +277,7 @@ std::optional<ObrazyZdjecia> ObrazyZPamieci(const ZadanieZdjecia& zadanie, const
 
 std::optional<ObrazyZdjecia> ZrobObrazy(const ZadanieZdjecia& zadanie, const UstawieniaObrazow& u,
                                         const GaleriaNaDysku& galeria, const PamiecGalerii& pamiec,
-                                        Przydzial& przydzial)
+                                        Przydzial& przydzial, const SygnalyPracy& sygnaly)
 {
     ObrazyZdjecia wynik = WpisZdjecia(zadanie, u, galeria, pamiec);
     if (ZPamieci(wynik, zadanie, u, pamiec)) {
@@ -227,6 +290,8 @@ std::optional<ObrazyZdjecia> ZrobObrazy(const ZadanieZdjecia& zadanie, const Ust
         }
         return wynik;
     }
+    if (wynik.wpis.film)
+        return ObrazyFilmu(zadanie, u, galeria, std::move(wynik), przydzial, sygnaly);
     OtwarteZdjecie zdjecie = OtworzZdjecie(zadanie.sciezkaZrodla, u.limity, u.heif);
     ZrodloWierszy& dekoder = *zdjecie.dekoder;
     dekoder.UstawTlo(u.tlo);
@@ -242,15 +307,9 @@ std::optional<ObrazyZdjecia> ZrobObrazy(const ZadanieZdjecia& zadanie, const Ust
         dekoder.UstawWatki(1 + przydzial.WolneWatki());
     if (u.daneZdjecia)
         wynik.daneZdjecia = LiniaDanychZdjecia(CzytajMetadane(zadanie.sciezkaZrodla, u.heif).exif);
-    std::vector<Przeskalowany> obrazy = SkalujZDekodera(dekoder, zdjecie.orientacja, pudelka, u.filtr,
-                                                        u.szczeble ? nowoczesne::kJakoscObrazow : 90);
-    ZapiszWymiary(wynik.wpis, prosto, obrazy);
-    for (Przeskalowany& obraz : obrazy)
-        wynik.jpegi.push_back(std::move(obraz.jpeg));
+    Skaluj(wynik, dekoder, zdjecie.orientacja, prosto, pudelka, u);
     wynik.uszkodzenie = dekoder.Uszkodzenie();
     wynik.przezroczyste = dekoder.Przezroczyste();
-    if (u.podglad)
-        wynik.podglad = std::move(obrazy.front().obraz);
     return wynik;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/galeria/galeria_na_dysku.h"
+#include "core/galeria/obrazy_filmu.h"
 #include "core/galeria/pamiec_galerii.h"
 #include "core/galeria/potok_zdjec.h"
 #include "core/obrazy/jpeg_dekoder.h"
@@ -59,6 +60,9 @@ void UstawStanyObrazow(WpisPamieci& wpis, const QList<StanPliku>& stany);
 // allows.
 QStringList NajdluzszeNazwyObrazow(const UstawieniaObrazow& ustawienia, const QString& zdjecie);
 
+// The longest side of a video transcoded for the gallery: that of its largest image.
+int NajdluzszyBokFilmu(const UstawieniaObrazow& ustawienia);
+
 // A photo whose images in the gallery the record says are still its own, as a worker would hand it
 // over without making anything; nothing when they must be made.
 std::optional<ObrazyZdjecia> ObrazyZPamieci(const ZadanieZdjecia& zadanie, const UstawieniaObrazow& ustawienia,
@@ -69,9 +73,11 @@ std::optional<ObrazyZdjecia> ObrazyZPamieci(const ZadanieZdjecia& zadanie, const
 ObrazRgb MiniaturaZGalerii(const GaleriaNaDysku& galeria, const QString& nazwa, const LimityDekodowania& limity);
 
 // The work on one photo, on a worker: its images decoded once, scaled and encoded, or, when the
-// record says those in the gallery are still its own, nothing made at all.
+// record says those in the gallery are still its own, nothing made at all. A video's images are
+// its still frame's, and its published file comes with them (ZrobObrazyFilmu), reporting through
+// sygnaly.
 std::optional<ObrazyZdjecia> ZrobObrazy(const ZadanieZdjecia& zadanie, const UstawieniaObrazow& ustawienia,
                                         const GaleriaNaDysku& galeria, const PamiecGalerii& pamiec,
-                                        Przydzial& przydzial);
+                                        Przydzial& przydzial, const SygnalyPracy& sygnaly = {});
 
 } // namespace kadrel

@@ -2,8 +2,10 @@
 #include "core/galeria/opcje_generacji.h"
 
 #include "core/galeria/chwila_pliku.h"
+#include "core/filmy/film.h"
 #include "core/obrazy/otworz_zdjecie.h"
 #include "core/obrazy/podpis_zdjecia.h"
+#include "core/platforma/blad.h"
 
 #include <QStandardPaths>
 #include <QThread>
@@ -31,8 +33,8 @@ const std::vector<OpisPrzelacznika>& OpisyPrzelacznikow()
          QStringLiteral("Sprzataj"), QStringLiteral("sprzataj"),
          QStringLiteral("CheckBoxOpcjeSprzataj"), QStringLiteral("Usuń z galerii stare pliki"),
          QStringLiteral("po udanym przebiegu usuwa z katalogu galerii stare pliki programu (maly_*, duzy_*, maly2x_*, "
-                        "duzy2x_*, malyN_*, duzyN_*, zdjN.htm, aniN.htm, pliki tymczasowe), których ten przebieg nie zapisał; każdy usunięty plik jest "
-                        "wypisywany na standardowe wyjście błędów")},
+                        "duzy2x_*, malyN_*, duzyN_*, film_*.mp4, zdjN.htm, aniN.htm, pliki tymczasowe), których ten przebieg "
+                        "nie zapisał; każdy usunięty plik jest wypisywany na standardowe wyjście błędów")},
         {&PrzelacznikiGeneracji::heif, ZakladkaPrzelacznika::OpcjeProgramu, QStringLiteral("ZdjeciaHeic"), QStringLiteral("heic"),
          QStringLiteral("CheckBoxOpcjeHeic"), QStringLiteral("Również zdjęcia HEIC i pliki .jpeg"),
          QStringLiteral("lista i galeria obejmują też zdjęcia *.heic, *.heif (z telefonów), *.jpeg i *.jpe; obrazy "
@@ -65,6 +67,14 @@ const std::vector<OpisPrzelacznika>& OpisyPrzelacznikow()
                         "OffsetTimeOriginal i ułamkami sekundy SubSecTimeOriginal, także w zdjęciach HEIC), a nie "
                         "według nazw; czas bez strefy jest czasem tego komputera; pliki bez daty na końcu według "
                         "nazw, pliki o tym samym czasie według nazw"),
+         true},
+        {&PrzelacznikiGeneracji::filmy, ZakladkaPrzelacznika::OpcjeProgramu, QStringLiteral("Filmy"),
+         QStringLiteral("filmy"), QStringLiteral("CheckBoxOpcjeFilmy"), QStringLiteral("Również filmy"),
+         QStringLiteral("lista i galeria obejmują też filmy *.mp4, *.m4v i *.mov, numerowane razem ze zdjęciami: "
+                        "miniatura i duży obraz to klatka z filmu, strona zdjęcia odtwarza film (film_*.mp4); film "
+                        "H.264 z dźwiękiem AAC trafia do galerii bez ponownego kodowania, każdy inny jest "
+                        "przekodowywany do H.264 (x264, CRF 23) i AAC, z dłuższym bokiem najwyżej takim jak dłuższy "
+                        "bok największego obrazu galerii; filmy nie niosą do galerii położenia ani innych metadanych"),
          true},
     };
     return opisy;
@@ -115,9 +125,19 @@ OpcjeListy OpcjeListyPrzelacznikow(const PrzelacznikiGeneracji& przelaczniki)
 {
     OpcjeListy opcje;
     opcje.heif = przelaczniki.heif;
+    opcje.filmy = przelaczniki.filmy;
     if (przelaczniki.opisyZMetadanych) {
         opcje.podpis = [heif = przelaczniki.heif](const QString& sciezka) {
-            return PodpisZMetadanych(CzytajMetadane(sciezka, heif));
+            return NazwaFilmu(sciezka) ? QString() : PodpisZMetadanych(CzytajMetadane(sciezka, heif));
+        };
+    }
+    if (przelaczniki.filmy) {
+        opcje.dlugoscFilmu = [](const QString& sciezka) -> std::optional<double> {
+            try {
+                return ZbadajFilm(sciezka).czasTrwania;
+            } catch (const Blad&) {
+                return std::nullopt;
+            }
         };
     }
     if (przelaczniki.wedlugDaty) {

@@ -42,6 +42,9 @@ struct PrzelacznikiGeneracji {
     // The list and the gallery in the order the photos were taken (EXIF, a video's creation
     // time), not by name.
     bool wedlugDaty = false;
+    // Videos (".mp4", ".m4v", ".mov") are listed and published beside the photos: their still
+    // frame as the thumbnail and the large image, the video itself for the web on the photo page.
+    bool filmy = false;
 
     bool operator==(const PrzelacznikiGeneracji&) const = default;
 };

@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <vector>
 #include <sys/stat.h>
@@ -28,6 +29,7 @@ const QByteArray kZnakUsrednionych = "usrednianie-444-dokladne";
 const QByteArray kDwukrotne = "dwukrotne";
 const QByteArray kSzczeble = "szczeble";
 const QByteArray kWezel = "wezel";
+const QByteArray kFilm = "film";
 // A name is percent-encoded, so no entry of a photo begins with "@".
 const QByteArray kAlbum = "@album";
 const QByteArray kStrona = "@strona";
@@ -63,6 +65,11 @@ QByteArray Linia(const WpisPamieci& w)
         pola.append(kZnakUsrednionych);
     if (w.wezelZrodla.numer != 0)
         pola << kWezel << QByteArray::number(w.wezelZrodla.urzadzenie) << QByteArray::number(w.wezelZrodla.numer);
+    if (const auto& f = w.film) {
+        pola.append(kFilm);
+        liczby({f->stan.rozmiar, f->stan.czasNs, f->stan.czasZmianyNs, f->najdluzszyBok, std::llround(f->dlugosc * 1000),
+                w.wymiary.maly.szerokosc, w.wymiary.maly.wysokosc, w.wymiary.duzy.szerokosc, w.wymiary.duzy.wysokosc});
+    }
     return pola.join('\t');
 }
 
@@ -155,6 +162,19 @@ std::optional<WpisPamieci> Wpis(const QByteArray& linia)
             return std::nullopt;
         wpis.wezelZrodla = {static_cast<quint64>((*w)[0]), static_cast<quint64>((*w)[1])};
         i += 3;
+    }
+    if (i < pola.size() && pola[i] == kFilm) {
+        constexpr qsizetype kLiczbFilmu = 9;
+        const auto f = Liczby(pola, i + 1, kLiczbFilmu);
+        if (!f)
+            return std::nullopt;
+        wpis.film = WpisFilmu{{(*f)[0], (*f)[1], (*f)[2]}, Bok((*f)[3]), static_cast<double>((*f)[4]) / 1000};
+        // The ladders' sizes are their own; the two images' are kept here for every kind.
+        if (!wpis.szczeble) {
+            wpis.wymiary.maly = {Bok((*f)[5]), Bok((*f)[6])};
+            wpis.wymiary.duzy = {Bok((*f)[7]), Bok((*f)[8])};
+        }
+        i += 1 + kLiczbFilmu;
     }
     if (i != pola.size())
         return std::nullopt;
@@ -256,7 +276,7 @@ bool WpisPamieci::operator==(const WpisPamieci& inny) const
            && maly.szerokosc == inny.maly.szerokosc && maly.wysokosc == inny.maly.wysokosc
            && duzy.szerokosc == inny.duzy.szerokosc && duzy.wysokosc == inny.duzy.wysokosc
            && stanMalego == inny.stanMalego && stanDuzego == inny.stanDuzego && filtr == inny.filtr
-           && dwukrotne == inny.dwukrotne && szczeble == inny.szczeble;
+           && dwukrotne == inny.dwukrotne && szczeble == inny.szczeble && film == inny.film;
 }
 
 PamiecGalerii::PamiecGalerii(const QString& katalogPamieci, const QString& katalogGalerii)
@@ -295,7 +315,10 @@ const WpisPamieci* PamiecGalerii::Aktualny(const WpisPamieci& biezacy) const
     const auto it = poprzednie_.constFind(biezacy.nazwa);
     if (it == poprzednie_.constEnd())
         return nullptr;
-    return biezacy.stanZrodla.rozmiar >= 0 && SaPlikiObrazow(biezacy) && *it == biezacy ? &*it : nullptr;
+    return biezacy.stanZrodla.rozmiar >= 0 && SaPlikiObrazow(biezacy) && (!biezacy.film || biezacy.film->stan.rozmiar >= 0)
+                   && *it == biezacy
+               ? &*it
+               : nullptr;
 }
 
 void PamiecGalerii::Zapamietaj(const WpisPamieci& wpis)

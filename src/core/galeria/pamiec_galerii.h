@@ -76,6 +76,16 @@ struct ObrazySzczebli {
 // The sizes the pages give the images of the ladders.
 WymiaryObrazow WymiarySzczebli(const ObrazySzczebli& szczeble);
 
+// A video's published file as it stood right after it was written, and what it was made for.
+struct WpisFilmu {
+    StanPliku stan;
+    int najdluzszyBok = 0; // the longest side a transcode was given
+    // Follows from the rest, so two entries compare without it: the pages give it.
+    double dlugosc = 0; // seconds
+
+    bool operator==(const WpisFilmu& inny) const { return stan == inny.stan && najdluzszyBok == inny.najdluzszyBok; }
+};
+
 // What one photo's images were made from, and how they stood on disk right after.
 struct WpisPamieci {
     QString nazwa; // the lower-cased name the gallery uses
@@ -96,6 +106,8 @@ struct WpisPamieci {
     // The source file itself, so its images can follow it when its folder moves; not compared,
     // since the images in place stand for the same inputs whatever inode the source has.
     WezelPliku wezelZrodla{};
+    // Only for a video: its images are its still frame's, and beside them its published file.
+    std::optional<WpisFilmu> film{};
 
     bool operator==(const WpisPamieci&) const;
 };

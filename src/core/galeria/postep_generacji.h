@@ -19,6 +19,9 @@ public:
     virtual void PokazZdjecie(const QString& sciezka, const ObrazRgb& miniatura) = 0;
     // The list position k - 1 of the photo at position k.
     virtual void UstawPozycje(int pozycja) = 0;
+    // How far the work on that photo has come, from 0 to 1, while the run waits for it: a video
+    // being transcoded moves on by its time.
+    virtual void UstawCzescZdjecia(double) {}
     virtual void PrzepuscKomunikaty() = 0;
     // The user asked the run to stop: it ends after the photos in work, leaving the gallery
     // incomplete for the next run to finish.

@@ -3,6 +3,7 @@
 
 #include "core/galeria/pamiec_galerii.h"
 #include "core/obrazy/obraz_rgb.h"
+#include "core/platforma/katalog.h"
 #include "core/platforma/potok_zadan.h"
 
 #include <QByteArray>
@@ -10,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -38,6 +40,7 @@ struct ObrazyZdjecia {
     WpisPamieci wpis;              // what the images are made from
     QString daneZdjecia;           // the photo-data line, when the run writes one
     bool przezroczyste = false;    // laid over the pages' background, so the images follow its colour
+    std::shared_ptr<NowyPlik> film; // a video's published file, under its temporary name until committed
 };
 
 // The work on one photo, on a worker thread; nothing given up returns no result.

@@ -236,8 +236,14 @@ void PrzebiegDrzewa::UtworzObrazyIStrony()
     {
         PotokZdjec potok(zadania, {.watki = opcje_.watki, .budzetPamieci = opcje_.budzetPamieci},
                          [this](const ZadanieZdjecia& zadanie, Przydzial& przydzial) {
-                             return albumy_[static_cast<std::size_t>(zadanie.album)].przebieg->ZrobObrazy(zadanie, przydzial);
+                             return albumy_[static_cast<std::size_t>(zadanie.album)].przebieg->ZrobObrazy(zadanie, przydzial,
+                                                                                                         koniecPracy_);
                          });
+        // Before the pool waits for its workers: whatever ends the commits ends their work.
+        const struct Koniec {
+            std::atomic<bool>& flaga;
+            ~Koniec() { flaga = true; }
+        } koniec{koniecPracy_};
         for (; i < albumy_.size() && !blad; ++i) {
             try {
                 if (!ZatwierdzAlbum(albumy_[i], &potok, pierwsze[i])) {

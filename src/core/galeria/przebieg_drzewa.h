@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -98,6 +99,9 @@ private:
     QStringList bledyPamieci_; // why records could not be written
     QStringList usunieteStare_;
     bool przerwany_ = false;
+    // Set as the pool's work ends, so a video still being transcoded stops instead of holding up
+    // a run that stopped or failed.
+    std::atomic<bool> koniecPracy_{false};
 };
 
 } // namespace kadrel

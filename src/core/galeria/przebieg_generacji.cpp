@@ -48,7 +48,8 @@ PrzebiegGeneracji::PrzebiegGeneracji(const ParametryPrzebiegu& parametry, const 
       katalogDocelowy_(ZUkosnikiem(Przytnij(katalogDocelowy))),
       dzien_(dzien),
       miejsce_(std::move(miejsce)),
-      obrazy_(ObrazyPrzebiegu(parametry, postep.ChcePodgladu()))
+      obrazy_(ObrazyPrzebiegu(parametry, postep.ChcePodgladu())),
+      postepy_(std::make_unique<std::atomic<float>[]>(static_cast<std::size_t>(lista.LiczbaZdjec())))
 {
 }
 
@@ -140,9 +141,11 @@ void PrzebiegGeneracji::ZbierzGotowe()
     }
 }
 
-std::optional<ObrazyZdjecia> PrzebiegGeneracji::ZrobObrazy(const ZadanieZdjecia& zadanie, Przydzial& przydzial) const
+std::optional<ObrazyZdjecia> PrzebiegGeneracji::ZrobObrazy(const ZadanieZdjecia& zadanie, Przydzial& przydzial,
+                                                         const std::atomic<bool>& koniec) const
 {
-    return kadrel::ZrobObrazy(zadanie, obrazy_, *galeria_, *pamiec_, przydzial);
+    return kadrel::ZrobObrazy(zadanie, obrazy_, *galeria_, *pamiec_, przydzial,
+                              {.postep = &postepy_[static_cast<std::size_t>(zadanie.pozycja - 1)], .koniec = &koniec});
 }
 
 // The photos are made on the workers and committed here in list order: the images put in place,
@@ -182,13 +185,15 @@ bool PrzebiegGeneracji::UtworzObrazyIStrony(PotokZdjec* potok, int pierwszy, con
 bool PrzebiegGeneracji::ZatwierdzZdjecia(PotokZdjec* potok, int pierwszy)
 {
     const bool pomijaj = opcje_.przelaczniki.pominUszkodzone;
-    const auto przepusc = [this] {
-        postep_.PrzepuscKomunikaty();
-        return !postep_.Przerwano();
-    };
     int wPotoku = pierwszy;
     for (int i = 0; i < static_cast<int>(zadania_.size()); ++i) {
         const ZadanieZdjecia& zadanie = zadania_[i];
+        const std::atomic<float>& czesc = postepy_[static_cast<std::size_t>(zadanie.pozycja - 1)];
+        const auto przepusc = [this, &czesc] {
+            postep_.UstawCzescZdjecia(czesc.load());
+            postep_.PrzepuscKomunikaty();
+            return !postep_.Przerwano();
+        };
         std::optional<ObrazyZdjecia>& gotowe = gotowe_[static_cast<std::size_t>(i)];
         if (!potok && !gotowe)
             continue;
@@ -233,6 +238,10 @@ void PrzebiegGeneracji::Zatwierdz(const ZadanieZdjecia& zadanie, ObrazyZdjecia& 
             stany << galeria_->Stan(nazwy[i]);
         }
         UstawStanyObrazow(obrazy.wpis, stany);
+        if (obrazy.film) {
+            obrazy.film->Umiesc();
+            obrazy.wpis.film->stan = galeria_->Stan(NazwaFilmuWGalerii(zadanie.nazwa));
+        }
     }
     // A damaged photo is decoded again by every run, so that every run names it; a transparent
     // one, so that its images take the background the settings give now.
@@ -242,7 +251,12 @@ void PrzebiegGeneracji::Zatwierdz(const ZadanieZdjecia& zadanie, ObrazyZdjecia& 
         uszkodzone_.append({.sciezka = zadanie.sciezkaZrodla, .powod = obrazy.uszkodzenie});
     for (const QString& nazwa : nazwy)
         zapisaneObrazy_ << nazwa;
-    strony_->Dodaj(DoStron(zadanie, obrazy), obrazy.wpis.wymiary);
+    std::optional<double> dlugoscFilmu;
+    if (obrazy.wpis.film) {
+        zapisaneObrazy_ << NazwaFilmuWGalerii(zadanie.nazwa);
+        dlugoscFilmu = obrazy.wpis.film->dlugosc;
+    }
+    strony_->Dodaj(DoStron(zadanie, obrazy), obrazy.wpis.wymiary, dlugoscFilmu);
     if (zapisanych_++ == 0) {
         pierwszeZapisane_ = zadanie.nazwa;
         wymiaryPierwszego_ = obrazy.wpis.wymiary;

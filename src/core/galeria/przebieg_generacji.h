@@ -18,6 +18,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <memory>
 #include <optional>
 
 namespace kadrel {
@@ -53,8 +55,9 @@ public:
     // the pool, so that a re-run hardly wakes its workers; the others are left to it.
     void ZbierzGotowe();
     const QList<ZadanieZdjecia>& DoZrobienia() const { return doZrobienia_; }
-    // The work on one photo of this album, on a worker.
-    std::optional<ObrazyZdjecia> ZrobObrazy(const ZadanieZdjecia& zadanie, Przydzial& przydzial) const;
+    // The work on one photo of this album, on a worker; a video's work stops once koniec is set.
+    std::optional<ObrazyZdjecia> ZrobObrazy(const ZadanieZdjecia& zadanie, Przydzial& przydzial,
+                                            const std::atomic<bool>& koniec) const;
     // Commits the album's photos, those the pool makes (DoZrobienia) from its position pierwszy
     // on; podalbumy are the cells its index begins with. False when the user stopped the run.
     // Without a pool (after another album failed), only the photos found in the gallery. On a
@@ -111,6 +114,8 @@ private:
     QList<ZadanieZdjecia> doZrobienia_;
     QList<ZadanieZdjecia> doStron_; // the photos the pages are meant to show
     QList<std::pair<int, PominieteZdjecie>> pominiete_; // with their list positions
+    // How far each photo's work has come, by list position, as its worker tells the gauge.
+    std::unique_ptr<std::atomic<float>[]> postepy_;
 
     std::optional<GaleriaNaDysku> galeria_;
     std::optional<PamiecGalerii> pamiec_;

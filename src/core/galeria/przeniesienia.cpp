@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/galeria/przeniesienia.h"
 
+#include "core/galeria/nazwy_galerii.h"
 #include "core/galeria/nowoczesne/szczeble.h"
 
 #include <QHash>
@@ -39,8 +40,27 @@ bool TeSamePudelka(const Pudelko& a, const Pudelko& b)
     return a.szerokosc == b.szerokosc && a.wysokosc == b.wysokosc;
 }
 
-// The entry's images would be this run's and are on disk as that run left them: the modern
-// pages' made by the same ladders, the others in the same boxes.
+// Every file of the entry: its images in the order a run makes them, then a video's published file.
+QStringList NazwyPlikow(const WpisPamieci& wpis, const QString& nazwa)
+{
+    QStringList nazwy = NazwyObrazowWpisu(wpis, nazwa);
+    if (wpis.film)
+        nazwy << NazwaFilmuWGalerii(nazwa);
+    return nazwy;
+}
+
+// How those files stood when they were written.
+QList<StanPliku> StanyPlikow(const WpisPamieci& wpis)
+{
+    QList<StanPliku> stany = StanyObrazowWpisu(wpis);
+    if (wpis.film)
+        stany << wpis.film->stan;
+    return stany;
+}
+
+// The entry's files would be this run's and are on disk as that run left them: the modern
+// pages' images made by the same ladders, the others in the same boxes, a video's published file
+// for the same longest side.
 bool PasujaObrazy(const WpisPamieci& wpis, const Katalog& folder, const UstawieniaObrazow& u)
 {
     if (wpis.filtr != u.filtr || wpis.dwukrotne.has_value() != u.dwukrotne || wpis.szczeble.has_value() != u.szczeble)
@@ -48,8 +68,10 @@ bool PasujaObrazy(const WpisPamieci& wpis, const Katalog& folder, const Ustawien
     if (wpis.szczeble ? wpis.szczeble->znak != nowoczesne::ZnakSzczebli() || wpis.szczeble->obrazy.isEmpty()
                       : !TeSamePudelka(wpis.maly, u.maly) || !TeSamePudelka(wpis.duzy, u.duzy))
         return false;
-    const QStringList nazwy = NazwyObrazowWpisu(wpis, wpis.nazwa);
-    const QList<StanPliku> stany = StanyObrazowWpisu(wpis);
+    if (wpis.film && wpis.film->najdluzszyBok != NajdluzszyBokFilmu(u))
+        return false;
+    const QStringList nazwy = NazwyPlikow(wpis, wpis.nazwa);
+    const QList<StanPliku> stany = StanyPlikow(wpis);
     for (qsizetype i = 0; i < nazwy.size(); ++i) {
         if (stany[i].rozmiar < 0 || StanPlikuZ(folder.Stan(nazwy[i])) != stany[i])
             return false;
@@ -78,8 +100,8 @@ QMultiHash<Klucz, Wolne> WolneObrazy(const std::vector<AlbumZObrazami>& albumy)
 bool Przenies(const AlbumZObrazami& z, const WpisPamieci& wpis, const AlbumZObrazami& dokad,
               const ZadanieZdjecia& zadanie)
 {
-    const QStringList stare = NazwyObrazowWpisu(wpis, wpis.nazwa);
-    const QStringList nowe = NazwyObrazowWpisu(wpis, zadanie.nazwa);
+    const QStringList stare = NazwyPlikow(wpis, wpis.nazwa);
+    const QStringList nowe = NazwyPlikow(wpis, zadanie.nazwa);
     qsizetype przeniesione = 0;
     while (przeniesione < stare.size() && z.folder.Przenies(stare[przeniesione], dokad.folder, nowe[przeniesione]))
         ++przeniesione;
@@ -93,6 +115,10 @@ bool Przenies(const AlbumZObrazami& z, const WpisPamieci& wpis, const AlbumZObra
     WpisPamieci przeniesiony = wpis;
     przeniesiony.nazwa = zadanie.nazwa;
     przeniesiony.zrodlo = zadanie.sciezkaZrodla;
+    if (wpis.film) {
+        przeniesiony.film->stan = stany.back();
+        stany.removeLast();
+    }
     UstawStanyObrazow(przeniesiony, stany);
     dokad.pamiec.Przyjmij(przeniesiony);
     return true;

@@ -32,6 +32,13 @@ QByteArray SkrotStrony(const QByteArray& skrotUstawien, const QString& rodzaj, c
         Dodaj(skrot, czesc);
     for (const int liczba : {d.N, d.M, o.wymiary.szerokosc, o.wymiary.wysokosc})
         Dodaj(skrot, liczba);
+    // A photo's page keeps the digest it had before videos were known.
+    if (const std::optional<FilmStrony>& film = d.film) {
+        for (const QString& czesc : {QStringLiteral("film"), film->plik, QString::number(film->dlugosc, 'g', 17)})
+            Dodaj(skrot, czesc);
+        for (const int liczba : {film->wymiary.szerokosc, film->wymiary.wysokosc})
+            Dodaj(skrot, liczba);
+    }
     // Only the modern pages give these, so the digests of the other kinds' pages stay as they were.
     if (o.szczeble.isEmpty() && o.szczebleNastepnego.isEmpty())
         return skrot.result();

@@ -34,7 +34,10 @@ QStringList LinieKomorki(const WygladStron& w, const ModelIndeksu& model, const 
 
 QStringList LinieNaglowkaIndeksu(const WygladStron& w, const ModelIndeksu& model, const QDate& data)
 {
-    QStringList linie = LinieGlowyStrony(w, model.tytul, data)
+    const QStringList reguly = model.filmy ? QStringList{QStringLiteral(".film { position: relative; display: inline-block; }"),
+                                                         QStringLiteral(".film img { display: block; }"), RegulaZnakuFilmu()}
+                                           : QStringList();
+    QStringList linie = LinieGlowyStrony(w, model.tytul, data, {.reguly = reguly})
                         + LiniePoczatkuTresci(w, QStringLiteral("Kadrel"), model.tytul, model.sciezkaAlbumu, 20,
                                               QStringLiteral("Galeria"));
     linie << Wciecie(4) + QStringLiteral(R"(<TABLE BORDER="0" WIDTH=")")
@@ -56,6 +59,13 @@ QStringList LinieMiniatury(const WygladStron& w, const ModelIndeksu& model, cons
                            const KomorkaIndeksu& komorka)
 {
     const QString miniatura = NazwaMiniatury(m.nazwa);
+    if (m.dlugoscFilmu)
+        return LinieKomorki(w, model,
+                            QStringLiteral(R"(<A HREF=")") + NazwaStronyZdjecia(m.n) + QStringLiteral(R"(" CLASS="film"><IMG SRC=")")
+                                + AdresPliku(miniatura) + QStringLiteral(R"(" ALT=")")
+                                + TekstAtrybutu(AltFilmu(NazwaFilmuNaLiscie(m.nazwa))) + QStringLiteral(R"(" BORDER="0">)")
+                                + ZnakFilmu(*m.dlugoscFilmu) + QStringLiteral("</A>"),
+                            komorka);
     return LinieKomorki(w, model,
                         QStringLiteral(R"(<A HREF=")") + NazwaStronyZdjecia(m.n) + QStringLiteral(R"("><IMG SRC=")")
                             + AdresPliku(miniatura) + QStringLiteral(R"(" ALT=")") + TekstAtrybutu(miniatura)

@@ -48,6 +48,8 @@ QStringList RegulyIndeksu(const WygladStron& w, const ModelIndeksu& model)
                << QStringLiteral(".album img { max-height: 100%; width: auto; }")
                << QStringLiteral(".album .odnosnik { display: -webkit-inline-box; -webkit-box-orient: vertical; "
                                  "-webkit-line-clamp: 2; overflow: hidden; }");
+    if (model.filmy)
+        reguly << QStringLiteral(".film { position: relative; }") << RegulaZnakuFilmu();
     return reguly;
 }
 
@@ -79,10 +81,15 @@ QStringList LinieNaglowkaIndeksuResponsywnego(const WygladStron& w, const ModelI
 QString LiniaMiniaturyResponsywnej(const WygladStron& w, const MiniaturaIndeksu& m)
 {
     const QString leniwie = m.n > MiniaturyPierwszegoEkranu(w) ? QStringLiteral(R"( LOADING="lazy")") : QString();
+    const QString obraz = ObrazDwuGestosci(NazwaMiniatury(m.nazwa), NazwaMiniaturyDwukrotnej(m.nazwa), m.wymiary,
+                                           m.dlugoscFilmu ? AltFilmu(TekstAlternatywny(w, m.opis, NazwaFilmuNaLiscie(m.nazwa)))
+                                                          : TekstAlternatywny(w, m.opis, m.nazwa),
+                                           leniwie);
+    if (m.dlugoscFilmu)
+        return Wciecie(6) + QStringLiteral(R"(<A HREF=")") + NazwaStronyZdjecia(m.n)
+               + QStringLiteral(R"(" CLASS="komorka film">)") + obraz + ZnakFilmu(*m.dlugoscFilmu) + QStringLiteral("</A>");
     return Wciecie(6) + QStringLiteral(R"(<A HREF=")") + NazwaStronyZdjecia(m.n) + QStringLiteral(R"(" CLASS="komorka">)")
-           + ObrazDwuGestosci(NazwaMiniatury(m.nazwa), NazwaMiniaturyDwukrotnej(m.nazwa), m.wymiary,
-                              TekstAlternatywny(w, m.opis, m.nazwa), leniwie)
-           + QStringLiteral("</A>");
+           + obraz + QStringLiteral("</A>");
 }
 
 QString LiniaKomorkiAlbumuResponsywnej(const WygladStron& w, const KomorkaAlbumu& album)

@@ -47,7 +47,8 @@ QStringList LinieStronyZdjecia(const WygladStron& w, const DaneStrony& d, const 
 {
     return LinieGlowyStrony(w, d.tytul, data)
            + LiniePoczatkuTresci(w, QStringLiteral("Galeria"), d.naglowek, d.sciezkaAlbumu, 23, QStringLiteral("Sterowanie"))
-           + LinieSterowania(w, d) + QStringList{QString(), QString()} + LinieZdjecia(w, d, 4) + LinieKoncaZdjecia(w, d)
+           + LinieSterowania(w, d) + QStringList{QString(), QString()}
+           + (d.film ? LinieFilmu(w, d, 4) : LinieZdjecia(w, d, 4)) + LinieKoncaZdjecia(w, d)
            + QStringList{QStringLiteral("</BODY>"), QStringLiteral("</HTML>")};
 }
 

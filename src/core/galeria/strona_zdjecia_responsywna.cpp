@@ -11,15 +11,18 @@ namespace kadrel {
 namespace {
 
 // A sideways swipe is the page's own: the browser's swipe through its history would go along too.
-QStringList RegulyStrony(const WygladStron& w)
+QStringList RegulyStrony(const WygladStron& w, const DaneStrony& d)
 {
-    return {QStringLiteral("html { overscroll-behavior-x: none; }"),
+    QStringList reguly{QStringLiteral("html { overscroll-behavior-x: none; }"),
             QStringLiteral(".sterowanie { display: flex; flex-wrap: wrap; align-items: center; "
                            "justify-content: space-between; max-width: ")
                 + QString::number(w.obraz.szerokosc) + QStringLiteral("px; margin: 0 auto; }"),
             QStringLiteral(".uruchom { flex: 1 0 100%; text-align: right; }"),
             QStringLiteral(".licznik { flex: 0 0 auto; text-align: left; }"),
             QStringLiteral(".przyciski { flex: 1 1 auto; text-align: right; }")};
+    if (d.film)
+        reguly << QStringLiteral("video { max-width: 100%; height: auto; }");
+    return reguly;
 }
 
 QStringList LinieSterowania(const WygladStron& w, const DaneStrony& d)
@@ -55,10 +58,12 @@ QStringList LinieSterowania(const WygladStron& w, const DaneStrony& d)
 
 QStringList LinieStronyZdjeciaResponsywnej(const WygladStron& w, const DaneStrony& d, const QDate& data)
 {
-    return LinieGlowyResponsywnej(w, d, data, {}, RegulyStrony(w))
+    return LinieGlowyResponsywnej(w, d, data, {}, RegulyStrony(w, d))
            + LiniePoczatkuTresci(w, QStringLiteral("Galeria"), d.naglowek, d.sciezkaAlbumu, 23, QStringLiteral("Sterowanie"))
-           + LinieSterowania(w, d) + QStringList{QString()} + LinieObrazuResponsywnego(w, d, 4) + LinieKoncaZdjecia(w, d)
-           + LinieSkryptuKlawiszy(2) + QStringList{QStringLiteral("</BODY>"), QStringLiteral("</HTML>")};
+           + LinieSterowania(w, d) + QStringList{QString()}
+           + (d.film ? LinieFilmu(w, d, 4, StylWysokosciEkranu(d.film->wymiary)) : LinieObrazuResponsywnego(w, d, 4))
+           + LinieKoncaZdjecia(w, d) + LinieSkryptuKlawiszy(2) + (d.film ? LinieSkryptuOdtwarzacza(2) : QStringList())
+           + QStringList{QStringLiteral("</BODY>"), QStringLiteral("</HTML>")};
 }
 
 } // namespace kadrel

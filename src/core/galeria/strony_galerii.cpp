@@ -4,6 +4,9 @@
 #include "core/galeria/nazwy_galerii.h"
 #include "core/galeria/skrot_strony.h"
 #include "core/platforma/blad.h"
+#include "core/zdjecia/lista_plikow.h"
+
+#include <algorithm>
 
 namespace kadrel {
 
@@ -30,7 +33,10 @@ void StronyGalerii::OtworzIndeks(const AlbumWStronach& album)
                                  .sciezkaAlbumu = album.sciezka,
                                  .kolumny = wyglad_.kolumny,
                                  .pokaz = !album.bezZdjec,
-                                 .podalbumy = !album.podalbumy.isEmpty()});
+                                 .podalbumy = !album.podalbumy.isEmpty(),
+                                 .filmy = std::any_of(zdjecia_.cbegin(), zdjecia_.cend(), [](const ZadanieZdjecia& z) {
+                                     return NazwaFilmu(z.sciezkaZrodla);
+                                 })});
 }
 
 void StronyGalerii::Rozpocznij()
@@ -50,9 +56,9 @@ void StronyGalerii::ZapiszPodalbumy(int m)
 // While M is known, every photo of the run is written in its order or the run ends, so the
 // photo after the n-th is the run's (n+1)-th, which the pages of the other kinds know by name;
 // the modern pages' wait for it.
-void StronyGalerii::Dodaj(const ZadanieZdjecia& zadanie, const WymiaryObrazow& wymiary)
+void StronyGalerii::Dodaj(const ZadanieZdjecia& zadanie, const WymiaryObrazow& wymiary, std::optional<double> dlugoscFilmu)
 {
-    dodane_.append({.zadanie = zadanie, .wymiary = wymiary});
+    dodane_.append({.zadanie = zadanie, .wymiary = wymiary, .dlugoscFilmu = dlugoscFilmu});
     if (!liczbaZdjec_)
         return;
     const int n = static_cast<int>(dodane_.size());
@@ -163,10 +169,15 @@ void StronyGalerii::Zapisz(const Zdjecie& zdjecie, int n, int m, const Zdjecie* 
                                .nastepne = wczytywane ? wczytywane->zadanie.nazwa : QString(),
                                .szczeble = zdjecie.wymiary.duze,
                                .szczebleNastepnego = wczytywane ? wczytywane->wymiary.duze : QList<Wymiary>()}};
+    if (zdjecie.dlugoscFilmu)
+        dane.film = FilmStrony{.plik = NazwaFilmuWGalerii(zadanie.nazwa),
+                               .wymiary = zdjecie.wymiary.duzy,
+                               .dlugosc = *zdjecie.dlugoscFilmu};
     ZapiszStrone(QStringLiteral("zdj"), dane, pisarz_.stronaZdjecia);
     dane.sciezka = NazwaStronyPokazu(n);
     dane.stronaPowiazana = NazwaStronyZdjecia(n);
     dane.daneZdjecia.clear();
+    dane.film.reset();
     if (n == m && m > 1 && pierwsze) {
         dane.zestaw.nastepne = pierwsze->zadanie.nazwa;
         dane.zestaw.szczebleNastepnego = pierwsze->wymiary.duze;
@@ -176,7 +187,8 @@ void StronyGalerii::Zapisz(const Zdjecie& zdjecie, int n, int m, const Zdjecie* 
                              .nazwa = zadanie.nazwa,
                              .opis = zadanie.opis,
                              .wymiary = zdjecie.wymiary.maly,
-                             .szczeble = zdjecie.wymiary.male},
+                             .szczeble = zdjecie.wymiary.male,
+                             .dlugoscFilmu = zdjecie.dlugoscFilmu},
                             n < m);
 }
 

@@ -38,8 +38,9 @@ public:
 
     // Writes the head of "index.html" and, once M is known, the cells of the sub-albums.
     void Rozpocznij();
-    // A photo whose images are in the gallery, of these sizes.
-    void Dodaj(const ZadanieZdjecia& zadanie, const WymiaryObrazow& wymiary);
+    // A photo whose images are in the gallery, of these sizes; for a video, with its length (its
+    // published file in the gallery too).
+    void Dodaj(const ZadanieZdjecia& zadanie, const WymiaryObrazow& wymiary, std::optional<double> dlugoscFilmu = {});
     // Writes the pages that waited, numbered over the photos added, and the end of the index;
     // czekanie runs now and then meanwhile.
     void Zakoncz(const std::function<void()>& czekanie);
@@ -57,6 +58,7 @@ private:
     struct Zdjecie {
         ZadanieZdjecia zadanie;
         WymiaryObrazow wymiary;
+        std::optional<double> dlugoscFilmu{};
     };
     // nastepne and pierwsze: the photo after this one and the first, whose large images the
     // pages load ahead; none when there is none.

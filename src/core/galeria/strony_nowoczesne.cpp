@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/galeria/strony_nowoczesne.h"
 
+#include "core/filmy/dlugosc_filmu.h"
 #include "core/galeria/nazwy_galerii.h"
 #include "core/galeria/nowoczesne/strony.h"
 #include "core/galeria/tekst_z_html.h"
@@ -83,7 +84,8 @@ QStringList PoczatekIndeksuNowoczesnego(const WygladStron& w, const ModelIndeksu
                               .sciezka = SciezkaWGore(w, model.sciezkaAlbumu, false),
                               .pokaz = model.pokaz ? NazwaStronyPokazu(1) : QString(),
                               .tekstPokazu = w.tekstPokazu,
-                              .komorki = {}};
+                              .komorki = {},
+                              .filmy = model.filmy};
     return {n::PoczatekIndeksu(WygladNowoczesny(w), dane)};
 }
 
@@ -104,9 +106,13 @@ QStringList KomorkaAlbumuNowoczesna(const WygladStron&, const ModelIndeksu&, con
 QStringList MiniaturaNowoczesna(const WygladStron&, const ModelIndeksu&, const MiniaturaIndeksu& miniatura,
                                 const KomorkaIndeksu& komorka)
 {
-    const n::KomorkaZdjecia k{.strona = NazwaStronyZdjecia(miniatura.n),
-                              .miniatury = Zestaw(QString(), miniatura.nazwa, true, miniatura.szczeble),
-                              .alt = Alt(miniatura.opis, miniatura.nazwa)};
+    const std::optional<double>& film = miniatura.dlugoscFilmu;
+    const n::KomorkaZdjecia k{
+        .strona = NazwaStronyZdjecia(miniatura.n),
+        .miniatury = Zestaw(QString(), miniatura.nazwa, true, miniatura.szczeble),
+        .alt = film ? QStringLiteral("film: ") + Alt(miniatura.opis, NazwaFilmuNaLiscie(miniatura.nazwa))
+                    : Alt(miniatura.opis, miniatura.nazwa),
+        .dlugoscFilmu = film ? DlugoscFilmuTekstem(*film) : QString()};
     return {n::HtmlKomorki(k, komorka.numer - 1)};
 }
 
@@ -135,10 +141,11 @@ QStringList StronaZdjeciaNowoczesna(const WygladStron& w, const DaneStrony& d, c
         .pokaz = d.stronaPowiazana,
         .tekstPokazu = w.tekstPokazu,
         .obraz = Zestaw(QString(), z.zdjecie, false, z.szczeble),
-        .alt = Alt(d.opis, z.zdjecie),
+        .alt = d.film ? QStringLiteral("film: ") + Alt(d.opis, NazwaFilmuNaLiscie(z.zdjecie)) : Alt(d.opis, z.zdjecie),
         .opis = OpisPokazany(w, d.opis),
         .daneZdjecia = TekstZHtml(d.daneZdjecia),
-        .nastepny = z.nastepne.isEmpty() ? n::ZestawObrazow() : Zestaw(QString(), z.nastepne, false, z.szczebleNastepnego)};
+        .nastepny = z.nastepne.isEmpty() ? n::ZestawObrazow() : Zestaw(QString(), z.nastepne, false, z.szczebleNastepnego),
+        .film = d.film ? n::Film{.adres = d.film->plik, .dlugosc = DlugoscFilmuTekstem(d.film->dlugosc)} : n::Film{}};
     return {n::StronaZdjecia(WygladNowoczesny(w), dane)};
 }
 

@@ -89,7 +89,10 @@ QList<ZaDlugaNazwa> ZaDlugieNazwy(const QList<ZadanieZdjecia>& zadania, long naj
 {
     QList<ZaDlugaNazwa> za;
     for (int i = 0; i < static_cast<int>(zadania.size()); ++i) {
-        for (const QString& nazwa : nazwyObrazow(zadania[i].nazwa)) {
+        QStringList nazwy = nazwyObrazow(zadania[i].nazwa);
+        if (NazwaFilmu(zadania[i].sciezkaZrodla))
+            nazwy << NazwaFilmuWGalerii(zadania[i].nazwa);
+        for (const QString& nazwa : nazwy) {
             const qsizetype dlugosc = BajtySciezki(nazwa).size();
             if (dlugosc <= najdluzszaNazwa)
                 continue;

@@ -19,12 +19,23 @@ QString PrzyrostekKopii(const QDate& dzien)
     return u'_' + BezPolskichZnakow(DzienTygodnia(dzien)).toLower().left(3);
 }
 
-QStringList RozszerzeniaZdjec(bool heif)
+QStringList RozszerzeniaZdjec(bool heif, bool filmy)
 {
-    if (!heif)
-        return {QStringLiteral("jpg")};
-    return {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("jpe"), QStringLiteral("heic"),
-            QStringLiteral("heif")};
+    QStringList rozszerzenia{QStringLiteral("jpg")};
+    if (heif)
+        rozszerzenia << QStringLiteral("jpeg") << QStringLiteral("jpe") << QStringLiteral("heic") << QStringLiteral("heif");
+    if (filmy)
+        rozszerzenia << QStringLiteral("mp4") << QStringLiteral("m4v") << QStringLiteral("mov");
+    return rozszerzenia;
+}
+
+bool NazwaFilmu(const QString& nazwa)
+{
+    for (const char* rozszerzenie : {".mp4", ".m4v", ".mov"}) {
+        if (nazwa.endsWith(QLatin1String(rozszerzenie), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
 }
 
 namespace {
@@ -62,6 +73,15 @@ void UzupelnijPodpisy(ListaPlikow& lista, const QString& katalog, const std::fun
     }
 }
 
+void UzupelnijDlugosci(ListaPlikow& lista, const QString& katalog,
+                       const std::function<std::optional<double>(const QString&)>& dlugosc)
+{
+    for (PozycjaListy& pozycja : lista.Pozycje) {
+        if (NazwaFilmu(pozycja.NazwaNaDysku))
+            pozycja.DlugoscFilmu = dlugosc(katalog + pozycja.NazwaNaDysku);
+    }
+}
+
 void UporzadkujWedlugDaty(ListaPlikow& lista, const QString& katalog, const OpcjeListy& opcje)
 {
     std::vector<WpisKolejnosci> wpisy;
@@ -83,7 +103,7 @@ ListaPlikow WczytajListe(const QString& katalogZrodlowy, const QDate& dzis, cons
     const QString katalog = Przytnij(katalogZrodlowy);
     if (katalog.isEmpty())
         return lista;
-    const QStringList nazwy = PlikiZRozszerzeniem(katalog, RozszerzeniaZdjec(opcje.heif));
+    const QStringList nazwy = PlikiZRozszerzeniem(katalog, RozszerzeniaZdjec(opcje.heif, opcje.filmy));
     lista.Pozycje.reserve(nazwy.size());
     for (const QString& nazwa : nazwy) {
         PozycjaListy pozycja;
@@ -95,7 +115,7 @@ ListaPlikow WczytajListe(const QString& katalogZrodlowy, const QDate& dzis, cons
         UporzadkujWedlugDaty(lista, ZUkosnikiem(katalog), opcje);
     for (int i = 0; i < lista.Pozycje.size(); ++i)
         lista.Pozycje[i].Lp = u' ' + QString::number(i + 1);
-    for (const QString& nazwa : NazwyNieUtf8(katalog, RozszerzeniaZdjec(opcje.heif)))
+    for (const QString& nazwa : NazwyNieUtf8(katalog, RozszerzeniaZdjec(opcje.heif, opcje.filmy)))
         lista.Ostrzezenia.append(QStringLiteral("Pominięto plik „%1”: jego nazwa nie jest zapisana w UTF-8, więc nie "
                                                 "można go otworzyć. Zmień nazwę tego pliku.")
                                      .arg(nazwa));
@@ -103,6 +123,8 @@ ListaPlikow WczytajListe(const QString& katalogZrodlowy, const QDate& dzis, cons
     WczytajOpisyListy(lista, katalog, dzis);
     if (opcje.podpis)
         UzupelnijPodpisy(lista, ZUkosnikiem(katalog), opcje.podpis);
+    if (opcje.dlugoscFilmu)
+        UzupelnijDlugosci(lista, ZUkosnikiem(katalog), opcje.dlugoscFilmu);
     return lista;
 }
 

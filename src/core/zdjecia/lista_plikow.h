@@ -25,6 +25,9 @@ struct PozycjaListy {
     // The caption the photo carries in its metadata, for a photo without a description, when the
     // list is asked for it. Shown, and published in its place, but never written to "opisy.txt".
     QString OpisZMetadanych{};
+    // A video's length in seconds, when the list is asked for it; nothing for a photo or for a
+    // video whose header cannot be read.
+    std::optional<double> DlugoscFilmu{};
 
     bool operator==(const PozycjaListy&) const = default;
 };
@@ -48,16 +51,22 @@ QString PrzyrostekKopii(const QDate& dzien);
 // What a list takes from the folder beyond its ".jpg" photos and "opisy.txt".
 struct OpcjeListy {
     bool heif = false; // photos ending ".heic", ".heif", ".jpeg" and ".jpe" too
+    bool filmy = false; // videos ending ".mp4", ".m4v" and ".mov" too
     // The caption a photo's file carries, for each photo without a description; none when empty.
     std::function<QString(const QString& sciezka)> podpis;
     // When each file was taken; when given, the list is in that order (KolejnoscWedlugDaty), a
     // time without an offset read as the clock of strefa.
     std::function<std::optional<ChwilaZrobienia>(const QString& sciezka)> dataZrobienia{};
     QTimeZone strefa = QTimeZone::systemTimeZone();
+    // A video's length in seconds, for each video listed; none when empty.
+    std::function<std::optional<double>(const QString& sciezka)> dlugoscFilmu{};
 };
 
-// The extensions of the listed photos.
-QStringList RozszerzeniaZdjec(bool heif);
+// The extensions of the listed photos, and with filmy of the videos.
+QStringList RozszerzeniaZdjec(bool heif, bool filmy);
+
+// ".mp4", ".m4v" and ".mov" in any case: a video, not a photo.
+bool NazwaFilmu(const QString& nazwa);
 
 // Lists the folder's ".jpg" photos, makes the day's backup of "opisy.txt" when it exists and
 // fills each photo's description from it. An empty folder path gives an empty list. Photos whose

@@ -16,9 +16,14 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace kadrel {
 
 namespace {
+
+// The gauge's steps within one photo, so a long video moves it as it is transcoded.
+constexpr int kKrokowZdjecia = 100;
 
 QImage NaQImage(const ObrazRgb& obraz)
 {
@@ -96,8 +101,9 @@ void TfrmKadrelZdjec::FormShow()
         }
     }
     FEJpeg1->repaint();
-    Gauge1->setRange(0, std::max(LiczbaZdjec, 1));
+    Gauge1->setRange(0, std::max(LiczbaZdjec, 1) * kKrokowZdjecia);
     Gauge1->setValue(0);
+    pozycja_ = 0;
     Timer1.setInterval(1000);
     Timer1.start();
 }
@@ -128,7 +134,17 @@ void TfrmKadrelZdjec::PokazZdjecie(const QString&, const ObrazRgb& miniatura)
 
 void TfrmKadrelZdjec::UstawPozycje(int pozycja)
 {
-    Gauge1->setValue(pozycja);
+    pozycja_ = pozycja;
+    Gauge1->setValue(pozycja * kKrokowZdjecia);
+    Gauge1->repaint();
+}
+
+void TfrmKadrelZdjec::UstawCzescZdjecia(double czesc)
+{
+    const int wartosc = pozycja_ * kKrokowZdjecia + static_cast<int>(std::clamp(czesc, 0.0, 1.0) * kKrokowZdjecia);
+    if (wartosc == Gauge1->value())
+        return;
+    Gauge1->setValue(wartosc);
     Gauge1->repaint();
 }
 

@@ -31,6 +31,7 @@ public:
     bool ChcePodgladu() const override { return true; }
     void PokazZdjecie(const QString& sciezka, const ObrazRgb& miniatura) override;
     void UstawPozycje(int pozycja) override;
+    void UstawCzescZdjecia(double czesc) override;
     void PrzepuscKomunikaty() override;
     bool Przerwano() const override { return przerwano_; }
     void Zamknij() override;
@@ -57,6 +58,7 @@ private:
     QPushButton* BitBtnPrzerwij;
     QTimer Timer1;
     bool przerwano_ = false;
+    int pozycja_ = 0;
 };
 
 } // namespace kadrel

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/okno_glowne/tform1.h"
+#include "ui/widzety/dlugosc_filmu_w_komorce.h"
 #include "ui/widzety/kolko_z_fokusem.h"
 #include "ui/widzety/panel_koloru.h"
 #include "ui/widzety/tfejpeg.h"
@@ -191,6 +192,7 @@ QWidget* TForm1::ZbudujZakladkeListy()
     StringGrid1->setTabKeyNavigation(false);
     StringGrid1->installEventFilter(this);
     StringGrid1->viewport()->installEventFilter(this); // the names' column follows its width
+    StringGrid1->setItemDelegateForColumn(1, new DlugoscFilmuWKomorce(StringGrid1));
 
     PanelZdjecie1 = new QFrame(grupa5);
     PanelZdjecie1->setObjectName(QStringLiteral("PanelZdjecie1"));
@@ -371,7 +373,7 @@ QWidget* TForm1::ZbudujZakladkeOpcji()
     ButtonOpcjeKatalogDocelowy = Przycisk(cel, QStringLiteral("ButtonOpcjeKatalogDocelowy"), QString(), 700, 30, 26, 28);
 
     // The descriptions and the run's options side by side, so all is seen without scrolling;
-    // the run's column takes up to seven check boxes.
+    // the run's column takes up to eight check boxes.
     QGroupBox* opisy = Grupa(z, QStringLiteral("Opisy zdjęć"), 15, 220, 440, 216);
     QLabel* szablony = Etykieta(opisy, QStringLiteral("Szablony mają za zadanie ułatwienie opisywania zdjęć."), 20, 35,
                                 QStringLiteral("Label2"));
@@ -407,8 +409,10 @@ QWidget* TForm1::ZbudujZakladkeOpcji()
     QGroupBox* generowanie = Grupa(z, QStringLiteral("Generowanie galerii"), 465, 220, 296, 216);
     generowanie->setObjectName(QStringLiteral("GroupBoxGenerowanie"));
     DodajPolaPrzelacznikow(generowanie, ZakladkaPrzelacznika::OpcjeProgramu);
-    // Seven switches fit the group's height, so the tab still needs no scrolling.
-    generowanie->layout()->setSpacing(2);
+    // Eight switches fit the group's height, each as high as it asks, so the tab still needs no
+    // scrolling.
+    generowanie->layout()->setSpacing(0);
+    generowanie->layout()->setContentsMargins(20, 26, 10, 4);
 
     // The folder and the templates' field widen with the window; the save button and the run's
     // options keep to the right edge.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/okno_glowne/tform1.h"
 
+#include "core/filmy/dlugosc_filmu.h"
 #include "core/galeria/generuj_galerie.h"
 #include "core/galeria/nazwy_galerii.h"
 #include "core/platforma/blad.h"
@@ -9,6 +10,7 @@
 #include "core/platforma/tekst.h"
 #include "ui/dialogi/tfrm_przeszukiwanie_drzewa.h"
 #include "ui/dialogi/tfrm_wybierz_katalog.h"
+#include "ui/widzety/dlugosc_filmu_w_komorce.h"
 #include "ui/widzety/siatka.h"
 #include "ui/widzety/tfejpeg.h"
 
@@ -28,6 +30,20 @@ QTableWidgetItem* Komorka(const QString& tekst)
 {
     auto* komorka = new QTableWidgetItem(tekst);
     komorka->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return komorka;
+}
+
+// A video is told by its play sign and length beside its name, the cell's text staying the name.
+QTableWidgetItem* KomorkaNazwy(const PozycjaListy& pozycja)
+{
+    QTableWidgetItem* komorka = Komorka(pozycja.NazwaPliku);
+    if (!NazwaFilmu(pozycja.NazwaNaDysku.isEmpty() ? pozycja.NazwaPliku : pozycja.NazwaNaDysku))
+        return komorka;
+    komorka->setData(DlugoscFilmuWKomorce::RolaDlugosci,
+                     pozycja.DlugoscFilmu ? QStringLiteral("▶ ") + DlugoscFilmuTekstem(*pozycja.DlugoscFilmu) : QStringLiteral("▶"));
+    komorka->setToolTip(pozycja.DlugoscFilmu
+                            ? QStringLiteral("Film, długość %1").arg(DlugoscFilmuTekstem(*pozycja.DlugoscFilmu))
+                            : QStringLiteral("Film, którego nagłówka nie da się odczytać"));
     return komorka;
 }
 
@@ -92,7 +108,7 @@ void TForm1::WczytajDrzewo()
     const PrzelacznikiGeneracji przelaczniki = Opcje().Generacja;
     const bool albumy = przelaczniki.podkatalogiJakoAlbumy && !KatalogZrodlowy().isEmpty();
     drzewo_ = albumy ? TfrmPrzeszukiwanieDrzewa(dialogi_, this)
-                           .Przejdz(KatalogZrodlowy(), RozszerzeniaZdjec(przelaczniki.heif),
+                           .Przejdz(KatalogZrodlowy(), RozszerzeniaZdjec(przelaczniki.heif, przelaczniki.filmy),
                                     {KatalogGalerii(ParametryZUstawien(Ustawienia(), {}).wyglad, KatalogDocelowy()),
                                      KatalogDocelowy()})
                      : DrzewoKatalogow{};
@@ -138,7 +154,7 @@ void TForm1::PokazListe()
     for (int r = 0; r < lista_.LiczbaZdjec(); ++r) {
         const PozycjaListy& pozycja = lista_.Pozycje[r];
         StringGrid1->setItem(r, 0, Komorka(pozycja.Lp));
-        StringGrid1->setItem(r, 1, Komorka(pozycja.NazwaPliku));
+        StringGrid1->setItem(r, 1, KomorkaNazwy(pozycja));
         StringGrid1->setItem(r, 2, KomorkaOpisu(r));
     }
     DopelnijTabele(StringGrid1);
@@ -159,8 +175,12 @@ void TForm1::DopasujKolumny()
         return;
     }
     int nazwy = 0;
-    for (const PozycjaListy& pozycja : lista_.Pozycje)
-        nazwy = std::max(nazwy, StringGrid1->fontMetrics().horizontalAdvance(pozycja.NazwaPliku));
+    for (int r = 0; r < lista_.LiczbaZdjec(); ++r) {
+        const QTableWidgetItem* komorka = StringGrid1->item(r, 1);
+        const QString dlugosc = komorka ? komorka->data(DlugoscFilmuWKomorce::RolaDlugosci).toString() : QString();
+        nazwy = std::max(nazwy, StringGrid1->fontMetrics().horizontalAdvance(lista_.Pozycje[r].NazwaPliku)
+                                    + DlugoscFilmuWKomorce::Szerokosc(StringGrid1->fontMetrics(), dlugosc));
+    }
     constexpr int kNajwezszaNazw = 244, kNajwezszyOpis = 200, kMargines = 16;
     const int miejsce = StringGrid1->viewport()->width() - StringGrid1->columnWidth(0) - kNajwezszyOpis;
     naglowek->setSectionResizeMode(1, QHeaderView::Interactive);

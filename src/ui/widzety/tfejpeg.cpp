@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "ui/widzety/tfejpeg.h"
 
+#include "core/filmy/film.h"
 #include "core/obrazy/probkowanie.h"
 #include "core/obrazy/wczytaj_obraz.h"
 #include "core/platforma/blad.h"
 #include "core/platforma/tekst.h"
+#include "core/zdjecia/lista_plikow.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -75,6 +77,9 @@ QImage WczytajDoWyswietlenia(const QString& sciezka, const OpcjeDekodowania& opc
         return NaQImage(WczytajObraz(sciezka, {}, opcje));
     if (JestHeifWedlugRozszerzenia(sciezka))
         return NaQImage(WczytajHeif(sciezka, {}, opcje));
+    // A video is shown by the still frame that stands for it in the gallery; nothing plays.
+    if (NazwaFilmu(sciezka))
+        return NaQImage(KlatkaFilmuZPliku(sciezka).obraz);
     const QString rozszerzenie = QFileInfo(sciezka).suffix();
     if (rozszerzenie.compare(QLatin1String("bmp"), Qt::CaseInsensitive) != 0
         && rozszerzenie.compare(QLatin1String("ico"), Qt::CaseInsensitive) != 0)

@@ -160,7 +160,7 @@ protected:
 
     WynikGeneracji Generuj(PostepGeneracji& postep)
     {
-        const DrzewoKatalogow drzewo = PrzejdzDrzewo(zrodla_, RozszerzeniaZdjec(false), {Galeria()});
+        const DrzewoKatalogow drzewo = PrzejdzDrzewo(zrodla_, RozszerzeniaZdjec(false, false), {Galeria()});
         return GenerujGalerieZWynikiem(ustawienia_, WczytajListe(zrodla_, QDate::currentDate()), zrodla_, cel_,
                                        postep, Opcje(), &drzewo);
     }
@@ -601,7 +601,7 @@ TEST_F(AlbumyTest, PrzemianowanyAlbumPrzenosiObrazy)
     BezPostepu postep;
     OpcjeGeneracji opcje = Opcje();
     opcje.katalogPamieci.clear();
-    const DrzewoKatalogow drzewo = PrzejdzDrzewo(zrodla_, RozszerzeniaZdjec(false));
+    const DrzewoKatalogow drzewo = PrzejdzDrzewo(zrodla_, RozszerzeniaZdjec(false, false));
     GenerujGalerieZWynikiem(ustawienia_, WczytajListe(zrodla_, QDate::currentDate()), zrodla_, wzorzec, postep, opcje,
                             &drzewo);
     for (const char* album : {"2024/góry/", "2024/góry/dzień 1/"}) {
@@ -689,7 +689,7 @@ TEST_F(AlbumyTest, OkladkaZPierwszegoZapisanegoZdjecia)
 {
     Drzewo();
     ZapiszBajty(zrodla_ + QStringLiteral("2024/Tatry/t1.jpg"), "nie JPEG");
-    const DrzewoKatalogow drzewo = PrzejdzDrzewo(zrodla_, RozszerzeniaZdjec(false));
+    const DrzewoKatalogow drzewo = PrzejdzDrzewo(zrodla_, RozszerzeniaZdjec(false, false));
     OpcjeGeneracji opcje = Opcje();
     opcje.przelaczniki.pominUszkodzone = true;
     BezPostepu postep;
@@ -761,7 +761,7 @@ TEST_F(AlbumyTest, PonownyPrzebiegJakSwiezy)
         BezPostepu postep;
         OpcjeGeneracji opcje = Opcje();
         opcje.katalogPamieci.clear();
-        const DrzewoKatalogow drzewo = PrzejdzDrzewo(zrodla_, RozszerzeniaZdjec(false), {Galeria()});
+        const DrzewoKatalogow drzewo = PrzejdzDrzewo(zrodla_, RozszerzeniaZdjec(false, false), {Galeria()});
         GenerujGalerieZWynikiem(ustawienia_, WczytajListe(zrodla_, QDate::currentDate()), zrodla_, wzorzec, postep,
                                 opcje, &drzewo);
         for (const char* album : {"", "2024/", "2024/tatry/", "2024/tatry/dzień 1/", "a#b%c/"}) {

@@ -61,6 +61,34 @@ TEST(KolejnoscWedlugDaty, ListaFolderuZJpegIHeic)
     }
 }
 
+// A phone's video among the photos: listed with "Również filmy" only, and then in the order it
+// was recorded, its time in UTC, between the photos taken before and after it.
+TEST(KolejnoscWedlugDaty, FilmMiedzyZdjeciami)
+{
+    QTemporaryDir katalog;
+    Zdjecie(katalog, QStringLiteral("a.jpg"), Exif("2026:07:24 12:05:00", "+02:00"));
+    Zdjecie(katalog, QStringLiteral("b.jpg"), Exif("2026:07:24 12:04:00", "+02:00"));
+    Zdjecie(katalog, QStringLiteral("d.jpg"), {});
+    ZapiszFilm(katalog.filePath(QStringLiteral("VID.MOV")), {.kontener = "mov"}); // recorded 10:04:12 UTC
+    struct Przypadek {
+        PrzelacznikiGeneracji przelaczniki;
+        QStringList oczekiwana;
+    };
+    const std::vector<Przypadek> przypadki{
+        {{.wedlugDaty = true, .filmy = true}, {" 1 b.jpg", " 2 vid.mov", " 3 a.jpg", " 4 d.jpg"}},
+        {{.filmy = true}, {" 1 a.jpg", " 2 b.jpg", " 3 d.jpg", " 4 vid.mov"}},
+        {{.wedlugDaty = true}, {" 1 b.jpg", " 2 a.jpg", " 3 d.jpg"}},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.oczekiwana.join(u',').toStdString());
+        const ListaPlikow lista =
+            WczytajListe(katalog.path() + u'/', QDate(2027, 1, 4), OpcjeListyPrzelacznikow(p.przelaczniki));
+        EXPECT_EQ(Nazwy(lista), p.oczekiwana);
+        for (const PozycjaListy& pozycja : lista.Pozycje)
+            EXPECT_EQ(pozycja.DlugoscFilmu.has_value(), pozycja.NazwaPliku == QLatin1String("vid.mov"));
+    }
+}
+
 TEST(KolejnoscWedlugDaty, CzasFilmuZJegoNaglowka)
 {
     QTemporaryDir katalog;

@@ -62,7 +62,7 @@ protected:
         OpcjeGeneracji opcje = zadane.value_or(Opcje());
         if (!cel.isEmpty())
             opcje.katalogPamieci.clear();
-        const DrzewoKatalogow drzewo = PrzejdzDrzewo(zrodla_, RozszerzeniaZdjec(false), {Galeria()});
+        const DrzewoKatalogow drzewo = PrzejdzDrzewo(zrodla_, RozszerzeniaZdjec(false, false), {Galeria()});
         BezPostepu postep;
         return GenerujGalerieZWynikiem(ustawienia_, WczytajListe(zrodla_, QDate::currentDate()), zrodla_,
                                        cel.isEmpty() ? cel_ : cel, postep, opcje, &drzewo);

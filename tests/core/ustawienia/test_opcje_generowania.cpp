@@ -34,6 +34,7 @@ TEST(OpcjeGenerowania, LinieTylkoDlaWlaczonych)
         {&PrzelacznikiGeneracji::daneZdjecia, "DaneZdjecia=T"},
         {&PrzelacznikiGeneracji::podkatalogiJakoAlbumy, "PodkatalogiJakoAlbumy=T"},
         {&PrzelacznikiGeneracji::wedlugDaty, "KolejnoscWedlugDaty=T"},
+        {&PrzelacznikiGeneracji::filmy, "Filmy=T"},
     };
     const UstawieniaProgramu domyslne;
     const UstawieniaGalerii galeria;

@@ -16,7 +16,8 @@ QString Ikona(const char* rysunek, const QString& klasa = {})
            + QString::fromLatin1(rysunek) + QStringLiteral(R"("/></svg>)");
 }
 
-// The file a browser without srcset shows: the largest whose long side is at most 1280.
+} // namespace
+
 const Plik& PlikZastepczy(const ZestawObrazow& zestaw)
 {
     const Plik* wybrany = &zestaw.first();
@@ -25,8 +26,6 @@ const Plik& PlikZastepczy(const ZestawObrazow& zestaw)
             wybrany = &plik;
     return *wybrany;
 }
-
-} // namespace
 
 QString Glowa(const Wyglad& wyglad, RodzajStrony rodzaj, const QString& tytul, const QString& dodatki)
 {

@@ -18,6 +18,9 @@ QString Glowa(const Wyglad& wyglad, RodzajStrony rodzaj, const QString& tytul, c
 // each with its leading blank.
 QString Obraz(const ZestawObrazow& zestaw, const QString& alt, const QString& rozmiary, const QString& atrybuty = {});
 
+// The file a browser without srcset shows: the largest whose long side is at most 1280.
+const Plik& PlikZastepczy(const ZestawObrazow& zestaw);
+
 // The photo's shape for the style sheet: "--a:1.5000;--w:2400px", the width that of its largest file.
 QString Ksztalt(const ZestawObrazow& zestaw);
 

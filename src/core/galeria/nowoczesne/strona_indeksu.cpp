@@ -33,11 +33,20 @@ QString KomorkaHtml(const KomorkaAlbumu& album, int numer)
 QString KomorkaHtml(const KomorkaZdjecia& zdjecie, int numer)
 {
     const Wymiary ksztalt = zdjecie.miniatury.isEmpty() ? kKsztaltOkladki : zdjecie.miniatury.last().wymiary;
+    const QString znak = zdjecie.dlugoscFilmu.isEmpty()
+                             ? QString()
+                             : QStringLiteral(R"(<span class="znak-filmu">▶ )") + Tekst(zdjecie.dlugoscFilmu)
+                                   + QStringLiteral("</span>");
     return QStringLiteral(R"(<li style=")") + Ksztalt(zdjecie.miniatury) + QStringLiteral(R"("><a href=")")
            + Adres(zdjecie.strona) + QStringLiteral(R"(">)")
-           + Obraz(zdjecie.miniatury, zdjecie.alt, RozmiaryMiniatury(ksztalt), Ladowanie(numer))
+           + Obraz(zdjecie.miniatury, zdjecie.alt, RozmiaryMiniatury(ksztalt), Ladowanie(numer)) + znak
            + QStringLiteral("</a></li>\n");
 }
+
+// The mark over a video's thumbnail: a play sign and its length in its lower left corner.
+const char* const kStylZnakuFilmu = "<style>\n.znak-filmu{position:absolute;left:6px;bottom:6px;padding:1px 7px;"
+                                    "border-radius:4px;background:rgba(8,8,10,.72);color:#fff;font-size:.8rem;"
+                                    "font-weight:600;line-height:1.5;pointer-events:none}\n</style>\n";
 
 QString Naglowek(const DaneIndeksu& d)
 {
@@ -56,7 +65,8 @@ QString Naglowek(const DaneIndeksu& d)
 
 QString PoczatekIndeksu(const Wyglad& wyglad, const DaneIndeksu& d)
 {
-    return Glowa(wyglad, RodzajStrony::Indeks, d.tytul) + QStringLiteral("<body class=\"indeks\">\n") + Naglowek(d)
+    return Glowa(wyglad, RodzajStrony::Indeks, d.tytul, d.filmy ? QString::fromUtf8(kStylZnakuFilmu) : QString())
+           + QStringLiteral("<body class=\"indeks\">\n") + Naglowek(d)
            + QStringLiteral("<main>\n<ul class=\"siatka\">\n");
 }
 

@@ -47,6 +47,7 @@ struct KomorkaZdjecia {
     QString strona{};          // its photo page
     ZestawObrazow miniatury{}; // the thumbnail at its widths
     QString alt{};             // its description when it has one, else its name
+    QString dlugoscFilmu{};    // a video's length as players show it ("1:23"), marked on it; empty: a photo
 };
 
 struct KomorkaAlbumu {
@@ -66,6 +67,7 @@ struct DaneIndeksu {
     QString pokaz{};      // the first slideshow page; empty when the album holds no photo itself
     QString tekstPokazu{};
     QList<Komorka> komorki{}; // albums first, then photos
+    bool filmy = false;       // some photos are videos, whose thumbnails carry a mark
 };
 
 // The pages the arrows lead to; an empty address where there is none (before the first photo,
@@ -76,6 +78,13 @@ struct Sasiedzi {
     QString indeks{};
     QString nastepna{};
     QString ostatnia{};
+};
+
+// The video a photo page plays instead of showing the photo, its still frame: the published file
+// and its length as players show it ("1:23").
+struct Film {
+    QString adres{};
+    QString dlugosc{};
 };
 
 struct DaneZdjecia {
@@ -92,6 +101,7 @@ struct DaneZdjecia {
     QString opis{};          // empty: none shown
     QString daneZdjecia{};   // the photo-data line; empty: none
     ZestawObrazow nastepny{}; // loaded once this photo has loaded; empty: none
+    Film film{};              // an empty address: a photo
 };
 
 struct DanePokazu {
