@@ -13,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace kadrel {
@@ -168,17 +170,26 @@ TEST_F(DrzewoKatalogowTest, BezKataloguPusteDrzewo)
 TEST_F(DrzewoKatalogowTest, DowiazaniaPozaZdjeciaNieSaPrzeszukiwane)
 {
     Zdjecie(QStringLiteral("lato/l.jpg"));
-    const struct {
+    struct Dowiazanie {
         const char* nazwa;
         const char* cel;
         const char* powod;
-    } dowiazania[] = {
-        {"cały dysk", "/", "leży w nim katalog źródłowy"},
-        {"wyżej", "..", "leży w nim katalog źródłowy"},
-        {"procesy", "/proc", "leży w systemie plików proc"},
-        {"jądro", "/sys", "leży w systemie plików sysfs"},
-        {"terminale", "/dev/pts", "leży w systemie plików devpts"},
+        long system; // the file system the target must be for the link to be tried; 0: any
     };
+    const Dowiazanie wszystkie[] = {
+        {"cały dysk", "/", "leży w nim katalog źródłowy", 0},
+        {"wyżej", "..", "leży w nim katalog źródłowy", 0},
+        {"procesy", "/proc", "leży w systemie plików proc", PROC_SUPER_MAGIC},
+        {"jądro", "/sys", "leży w systemie plików sysfs", SYSFS_MAGIC},
+        {"terminale", "/dev/pts", "leży w systemie plików devpts", DEVPTS_SUPER_MAGIC},
+    };
+    // A build root (a chroot, a package builder) may not mount /sys or /dev/pts there.
+    std::vector<Dowiazanie> dowiazania;
+    for (const Dowiazanie& d : wszystkie) {
+        struct statfs system {};
+        if (d.system == 0 || (::statfs(d.cel, &system) == 0 && static_cast<long>(system.f_type) == d.system))
+            dowiazania.push_back(d);
+    }
     for (const auto& d : dowiazania)
         ASSERT_EQ(::symlink(d.cel, BajtySciezki(zrodla_ + QString::fromUtf8(d.nazwa)).constData()), 0);
 
